@@ -1,0 +1,64 @@
+#include "core/PlainRandom.h"
+
+#include <chrono>
+#include <cmath>
+#include <deque>
+#include <random>
+#include <unistd.h>
+
+namespace core {
+
+namespace {
+
+struct State {
+    std::mt19937 engine{12345u};
+    std::deque<double> scripted;
+    bool seeded = false;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+}  // namespace
+
+int PlainRandom::nextInteger() {
+    State& s = state();
+    if (!s.seeded) seedFromClock();
+    if (!s.scripted.empty()) {
+        double d = s.scripted.front();
+        s.scripted.pop_front();
+        return static_cast<int>(std::lround(d * 32767.0));
+    }
+    return static_cast<int>(s.engine() >> 17);  // the top 15 bits: 0..32767
+}
+
+double PlainRandom::next() {
+    State& s = state();
+    if (!s.scripted.empty()) {
+        double d = s.scripted.front();
+        s.scripted.pop_front();
+        return d;
+    }
+    return nextInteger() / 32767.0;
+}
+
+void PlainRandom::seed(std::uint32_t seed) {
+    state().engine.seed(seed);
+    state().seeded = true;
+}
+
+void PlainRandom::seedFromClock() {
+    auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    seed(static_cast<std::uint32_t>(now) ^ (static_cast<std::uint32_t>(getpid()) << 16));
+}
+
+void PlainRandom::script(std::vector<double> draws) { state().scripted.assign(draws.begin(), draws.end()); }
+
+void PlainRandom::reset() {
+    state().scripted.clear();
+    seedFromClock();
+}
+
+}  // namespace core

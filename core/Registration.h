@@ -1,0 +1,111 @@
+#pragma once
+// The macros and the builder that register a class (see Object.h for the shape).
+
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "core/ClassInfo.h"
+#include "core/Convert.h"
+
+namespace core {
+
+template <class T> class ClassBuilder {
+public:
+    explicit ClassBuilder(ClassInfo& info) : info_(info) {}
+
+    // A data member, converted to and from Dynamic by its type.
+    template <class M, class C> ClassBuilder& field(const char* name, M C::*member) {
+        static_assert(std::is_base_of_v<C, T>, "field of another class");
+        info_.addField(FieldInfo{
+            name,
+            [member](const Object& o) { return Convert<M>::to(static_cast<const T&>(o).*member); },
+            [member](Object& o, const Dynamic& v) { static_cast<T&>(o).*member = Convert<M>::from(v); }});
+        return *this;
+    }
+
+    // A value behind a getter and an optional setter (pass nullptr for read-only).
+    template <class V> ClassBuilder& property(const char* name, V (*get)(const T&), void (*set)(T&, V)) {
+        using Plain = std::decay_t<V>;
+        FieldInfo f{name, [get](const Object& o) { return Convert<Plain>::to(get(static_cast<const T&>(o))); }, {}};
+        if (set) f.set = [set](Object& o, const Dynamic& v) { set(static_cast<T&>(o), Convert<Plain>::from(v)); };
+        info_.addField(std::move(f));
+        return *this;
+    }
+
+    // An operation callable by name with Dynamic arguments.
+    template <class F> ClassBuilder& method(const char* name, F fn) {
+        info_.addMethod(MethodInfo{name, [fn](Object& o, const std::vector<Dynamic>& args) -> Dynamic {
+                                       if constexpr (std::is_void_v<std::invoke_result_t<F, T&, const std::vector<Dynamic>&>>) {
+                                           fn(static_cast<T&>(o), args);
+                                           return Dynamic();
+                                       } else {
+                                           return Dynamic(fn(static_cast<T&>(o), args));
+                                       }
+                                   }});
+        return *this;
+    }
+
+    static const ClassInfo& build(void (*reg)(ClassBuilder<T>&)) {
+        static ClassInfo info(T::className, &T::Super::staticClass(), factory());
+        ClassBuilder<T> b(info);
+        reg(b);
+        Registry::add(info);
+        return info;
+    }
+
+private:
+    static ClassInfo::Factory factory() {
+        if constexpr (std::is_abstract_v<T>) {
+            return {};
+        } else if constexpr (std::is_default_constructible_v<T>) {
+            // What `create()` does with no arguments: make it, then run the designed
+            // constructor body when the class (or a base) has one without arguments.
+            return [] {
+                auto object = std::make_shared<T>();
+                if constexpr (requires(T& t) { t.construct(); }) object->construct();
+                return std::static_pointer_cast<Object>(object);
+            };
+        } else {
+            return {};
+        }
+    }
+
+    ClassInfo& info_;
+};
+
+}  // namespace core
+
+// In the class body: the dotted name and the parent class.
+#define CORE_CLASS(T, NAME, PARENT)                                  \
+public:                                                              \
+    using Super = PARENT;                                            \
+    static constexpr const char* className = NAME;                   \
+    static const ::core::ClassInfo& staticClass();                   \
+    const ::core::ClassInfo& getClass() const override { return staticClass(); }
+
+// In the class's source file, inside its namespace, followed by a body that registers
+// fields on `b`. Registration runs at program start.
+#define CORE_REGISTER(T)                                                                        \
+    static void coreRegister_##T(::core::ClassBuilder<T>& b);                                   \
+    const ::core::ClassInfo& T::staticClass() {                                                 \
+        static const ::core::ClassInfo& info = ::core::ClassBuilder<T>::build(&coreRegister_##T); \
+        return info;                                                                            \
+    }                                                                                           \
+    [[maybe_unused]] static const bool coreRegistered_##T = (T::staticClass(), true);           \
+    static void coreRegister_##T([[maybe_unused]] ::core::ClassBuilder<T>& b)
+
+// Registers data members by name: CORE_FIELDS(Point, x, y).
+#define CORE_PARENS ()
+#define CORE_EXPAND(...) CORE_EXPAND4(CORE_EXPAND4(CORE_EXPAND4(CORE_EXPAND4(__VA_ARGS__))))
+#define CORE_EXPAND4(...) CORE_EXPAND3(CORE_EXPAND3(CORE_EXPAND3(CORE_EXPAND3(__VA_ARGS__))))
+#define CORE_EXPAND3(...) CORE_EXPAND2(CORE_EXPAND2(CORE_EXPAND2(CORE_EXPAND2(__VA_ARGS__))))
+#define CORE_EXPAND2(...) CORE_EXPAND1(CORE_EXPAND1(CORE_EXPAND1(CORE_EXPAND1(__VA_ARGS__))))
+#define CORE_EXPAND1(...) __VA_ARGS__
+#define CORE_FIELD_ONE(T, f) b.field(#f, &T::f);
+#define CORE_FOR_EACH_FIELD(T, ...) __VA_OPT__(CORE_EXPAND(CORE_FOR_EACH_FIELD_HELPER(T, __VA_ARGS__)))
+#define CORE_FOR_EACH_FIELD_HELPER(T, f, ...) \
+    CORE_FIELD_ONE(T, f) __VA_OPT__(CORE_FOR_EACH_FIELD_AGAIN CORE_PARENS(T, __VA_ARGS__))
+#define CORE_FOR_EACH_FIELD_AGAIN() CORE_FOR_EACH_FIELD_HELPER
+#define CORE_FIELDS(T, ...) \
+    CORE_REGISTER(T) { CORE_FOR_EACH_FIELD(T, __VA_ARGS__) }

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "core/Object.h"
+#include "core/Trace.h"
+
+namespace regtest {
+
+class Animal : public core::Object {
+public:
+    CORE_CLASS(Animal, "test.Animal", core::Object)
+    int legs = 4;
+    double weight = 1.5;
+    std::string name = "rex";
+    bool tame = false;
+    std::vector<int> marks;
+    std::vector<std::string> getFields() const override { return {"legs", "weight", "name", "tame"}; }
+};
+CORE_FIELDS(Animal, legs, weight, name, tame, marks)
+
+class Dog : public Animal {
+public:
+    CORE_CLASS(Dog, "test.Dog", Animal)
+    std::shared_ptr<Animal> friendOf;
+    int barks = 0;
+    static std::shared_ptr<Dog> create() {
+        auto d = std::make_shared<Dog>();
+        d->construct();
+        return d;
+    }
+    void construct() { barks = 3; }  // runs after make_shared: the second construction step
+};
+CORE_REGISTER(Dog) {
+    b.field("friendOf", &Dog::friendOf);
+    b.field("barks", &Dog::barks);
+    b.method("bark", [](Dog& d, const std::vector<core::Dynamic>& args) { return d.barks += args.empty() ? 1 : args[0].asInt(); });
+}
+
+class Puppy : public Dog {
+public:
+    CORE_CLASS(Puppy, "test.Puppy", Dog)
+};
+CORE_REGISTER(Puppy) {}
+
+}  // namespace regtest
+
+using core::Dynamic;
+
+TEST(Registry, MakesByDottedNameThroughCreate) {
+    auto p = core::Registry::make("test.Puppy");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(core::classNameOf(*p), "test.Puppy");
+    EXPECT_EQ(core::getField(*p, "barks").asInt(), 3);  // create() ran the designed constructor
+    EXPECT_EQ(core::Registry::make("test.Nothing"), nullptr);
+    EXPECT_EQ(core::Registry::find("test.Nothing"), nullptr);
+}
+
+TEST(Registry, IsAAcrossThreeLevels) {
+    auto p = core::Registry::make("test.Puppy");
+    EXPECT_TRUE(core::isA(*p, "test.Puppy"));
+    EXPECT_TRUE(core::isA(*p, "test.Dog"));
+    EXPECT_TRUE(core::isA(*p, "test.Animal"));
+    EXPECT_TRUE(core::isA(*p, "Object"));
+    auto a = core::Registry::make("test.Animal");
+    EXPECT_FALSE(core::isA(*a, "test.Dog"));
+    EXPECT_EQ(core::Registry::find("test.Puppy")->parent()->name(), "test.Dog");
+}
+
+TEST(Registry, SetFieldConvertsToTheFieldsType) {
+    auto p = core::Registry::make("test.Dog");
+    struct Case { const char* field; Dynamic in; Dynamic expected; };
+    const Case cases[] = {
+        {"legs", Dynamic(3.9), Dynamic(3)},          // truncates toward zero
+        {"legs", Dynamic(-3.9), Dynamic(-3)},
+        {"legs", Dynamic("12abc"), Dynamic(12)},     // leading number of a text
+        {"legs", Dynamic("abc"), Dynamic(0)},        // text without a number reads as 0
+        {"weight", Dynamic("2.25"), Dynamic(2.25)},
+        {"weight", Dynamic("x"), Dynamic(0)},
+        {"name", Dynamic(0.5), Dynamic("0.5")},      // number into text: "%.10g"
+        {"name", Dynamic(1.0 / 3.0), Dynamic("0.3333333333")},
+        {"name", Dynamic(7), Dynamic("7")},
+        {"tame", Dynamic(1), Dynamic(true)},
+        {"tame", Dynamic("false"), Dynamic(false)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(core::setField(*p, c.field, c.in)) << c.field;
+        EXPECT_EQ(core::getField(*p, c.field), c.expected) << c.field << " <- " << c.in.toString();
+    }
+}
+
+TEST(Registry, MissingNamesReadAsNullAndAreNotWritten) {
+    auto p = core::Registry::make("test.Dog");
+    EXPECT_TRUE(core::getField(*p, "wings").isNull());
+    EXPECT_FALSE(core::setField(*p, "wings", Dynamic(2)));
+    EXPECT_FALSE(core::hasField(*p, "wings"));
+    EXPECT_TRUE(core::hasField(*p, "legs"));  // inherited
+}
+
+TEST(Registry, ObjectListAndOperationFieldsByName) {
+    auto d = core::Registry::make("test.Dog");
+    auto a = core::Registry::make("test.Animal");
+    core::setField(*d, "friendOf", Dynamic(a));
+    EXPECT_EQ(core::getField(*d, "friendOf").object(), a);
+    core::setField(*d, "friendOf", Dynamic("not an animal"));
+    EXPECT_TRUE(core::getField(*d, "friendOf").isNull());
+
+    auto list = Dynamic::newArray();
+    list.push(1.7);
+    list.push("2");
+    core::setField(*d, "marks", list);
+    EXPECT_EQ(core::getField(*d, "marks").toString(), "[1,2]");
+
+    Dynamic bark = core::getField(*d, "bark");
+    ASSERT_TRUE(bark.isFunction());
+    EXPECT_EQ(bark.call({Dynamic(2)}).asInt(), 5);
+}
+
+TEST(Trace, CaptureCollectsAndRestores) {
+    {
+        core::TraceCapture capture;
+        CORE_TRACE("hello");
+        EXPECT_TRUE(capture.contains("hello"));
+    }
+    core::setTraceHook(core::noTrace);
+    CORE_TRACE("discarded");
+    core::resetTraceHook();
+}
