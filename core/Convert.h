@@ -63,6 +63,18 @@ template <class T> struct Convert<std::weak_ptr<T>, std::enable_if_t<std::is_bas
     static std::weak_ptr<T> from(const Dynamic& v) { return v.as<T>(); }
 };
 
+// Plain maps and arrays held by reference (a record's values, a chain's lists) pass through
+// as they are, so a by-name read shares them with the object.
+template <> struct Convert<std::shared_ptr<DynMap>> {
+    static Dynamic to(const std::shared_ptr<DynMap>& v) { return Dynamic(v); }
+    static std::shared_ptr<DynMap> from(const Dynamic& v) { return v.mapPtr(); }
+};
+
+template <> struct Convert<std::shared_ptr<DynArray>> {
+    static Dynamic to(const std::shared_ptr<DynArray>& v) { return Dynamic(v); }
+    static std::shared_ptr<DynArray> from(const Dynamic& v) { return v.arrayPtr(); }
+};
+
 template <class T> struct Convert<std::vector<T>> {
     static Dynamic to(const std::vector<T>& v) {
         auto a = std::make_shared<DynArray>();

@@ -24,8 +24,10 @@ public:
         return *this;
     }
 
-    // A value behind a getter and an optional setter (pass nullptr for read-only).
-    template <class V> ClassBuilder& property(const char* name, V (*get)(const T&), void (*set)(T&, V)) {
+    // A value behind a getter and an optional setter (leave it out, or pass nullptr, for a
+    // read-only value). The setter's type follows the getter's, so nullptr needs no cast.
+    template <class V>
+    ClassBuilder& property(const char* name, V (*get)(const T&), void (*set)(T&, std::type_identity_t<V>) = nullptr) {
         using Plain = std::decay_t<V>;
         FieldInfo f{name, [get](const Object& o) { return Convert<Plain>::to(get(static_cast<const T&>(o))); }, {}};
         if (set) f.set = [set](Object& o, const Dynamic& v) { set(static_cast<T&>(o), Convert<Plain>::from(v)); };

@@ -1,0 +1,63 @@
+#include "qor/json/JSON.h"
+
+#include "qor/json/JSONDecoder.h"
+#include "qor/json/JSONEncoder.h"
+#include "qor/tools/Base64.h"
+
+namespace qor::json {
+
+namespace {
+
+constexpr std::string_view kPlain = "json/";
+constexpr std::string_view kCompressed = "jsnc/";
+
+bool isBlank(char c) { return c == ' ' || (c >= 9 && c <= 13); }
+
+std::string writeText(const core::Dynamic& value) {
+    JSONEncoder encoder;
+    encoder.construct(value);
+    return std::move(encoder.jsonString);
+}
+
+}  // namespace
+
+std::string JSON::encode(const core::Dynamic& value) {
+    std::string out(kPlain);
+    out += writeText(value);
+    return out;
+}
+
+std::string JSON::encodeAndCompress(const core::Dynamic& value) {
+    std::string text = writeText(value);
+    // zlib is deterministic, so the checked result is the one stored.
+    std::string packed = tools::Base64::compress(text);
+    if (tools::Base64::decompress(packed) != text) return "";
+    return std::string(kCompressed) + packed;
+}
+
+core::Dynamic JSON::decode(std::string_view text, bool strict) {
+    while (text.substr(0, kPlain.size()) == kPlain) text.remove_prefix(kPlain.size());
+    std::string body = text.substr(0, kCompressed.size()) == kCompressed
+                           ? tools::Base64::decompress(text.substr(kCompressed.size()))
+                           : std::string(text);
+    std::size_t first = 0;
+    while (first < body.size() && isBlank(body[first])) ++first;
+    if (first == body.size() || body[first] != '{') return {};
+    JSONDecoder decoder;
+    decoder.construct(std::move(body), strict);
+    return decoder.value;
+}
+
+CORE_REGISTER(JSON) {
+    using Args = std::vector<core::Dynamic>;
+    b.method("encode", [](JSON&, const Args& a) { return JSON::encode(a.empty() ? core::Dynamic() : a[0]); });
+    b.method("encodeAndCompress",
+             [](JSON&, const Args& a) { return JSON::encodeAndCompress(a.empty() ? core::Dynamic() : a[0]); });
+    b.method("decode", [](JSON&, const Args& a) {
+        // An absent or null strict flag counts as strict.
+        bool strict = a.size() < 2 || a[1].isNull() || a[1].asBool();
+        return JSON::decode(a.empty() ? std::string() : a[0].str(), strict);
+    });
+}
+
+}  // namespace qor::json

@@ -1,0 +1,52 @@
+#pragma once
+// Turns JSON text into values by recursive descent over the tokenizer's tokens. An object
+// with a "proto" member becomes an instance of the class registered under that name, filled
+// from the members its class lists in getFields; objects are built innermost first.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/Object.h"
+#include "qor/json/JSONToken.h"
+#include "qor/json/JSONTokenizer.h"
+
+namespace qor::json {
+
+class JSONDecoder : public core::Object {
+public:
+    CORE_CLASS(JSONDecoder, "qor.json.JSONDecoder", core::Object)
+
+    // Nesting deeper than this is refused: no saved object graph comes near it, and a
+    // hostile text of a million "[" must not exhaust the stack.
+    static constexpr int kMaxDepth = 512;
+
+    // Parses the whole text at once; a malformed text raises a JSONParseError.
+    static std::shared_ptr<JSONDecoder> create(std::string text, bool strict);
+    void construct(std::string text, bool strict);
+
+    const core::Dynamic& getValue() const { return value; }
+
+    bool strict = true;
+    core::Dynamic value;
+    std::shared_ptr<JSONTokenizer> tokenizer;
+    std::optional<JSONToken> token;  // none once the text is used up
+
+    // A plain object just read: unchanged, a typed instance, or null for an unknown class.
+    static core::Dynamic buildObject(const std::shared_ptr<core::DynMap>& object);
+
+private:
+    const std::optional<JSONToken>& nextToken();
+    const JSONToken& requireToken();
+    [[noreturn]] void fail(const std::string& message) const { tokenizer->parseError(message); }
+    [[noreturn]] void failWithToken(const std::string& message) const;
+    bool at(JSONTokenType type) const { return token && token->type == type; }
+
+    core::Dynamic parseValue();
+    core::Dynamic parseArray();
+    core::Dynamic parseObject();
+
+    int depth_ = 0;
+};
+
+}  // namespace qor::json

@@ -1,0 +1,186 @@
+#include "qor/json/JSONEncoder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "core/Number.h"
+#include "core/Trace.h"
+#include "qor/json/JSONEncodeError.h"
+
+namespace qor::json {
+
+std::shared_ptr<JSONEncoder> JSONEncoder::create(const core::Dynamic& value) {
+    auto e = std::make_shared<JSONEncoder>();
+    e->construct(value);
+    return e;
+}
+
+void JSONEncoder::construct(const core::Dynamic& value) { jsonString = convertToString(value); }
+
+std::string JSONEncoder::convertToString(const core::Dynamic& value) {
+    std::string out;
+    open_.clear();
+    write(value, out);
+    return out;
+}
+
+void JSONEncoder::write(const core::Dynamic& value, std::string& out) {
+    using K = core::Dynamic::Kind;
+    switch (value.kind()) {
+        case K::String: appendEscaped(out, value.str()); return;
+        case K::Int: out += core::intToText(value.asInt()); return;
+        case K::Double: appendNumber(out, value.asNumber()); return;
+        case K::Bool: out += value.asBool() ? "true" : "false"; return;
+        case K::Array: writeArray(*value.arrayPtr(), out); return;
+        case K::Map: writeMap(*value.mapPtr(), out); return;
+        case K::Object: writeObject(*value.object(), out); return;
+        // A function has no written form; as an object member it is left out altogether.
+        case K::Function:
+        case K::Null: out += "null"; return;
+    }
+}
+
+void JSONEncoder::appendNumber(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    char text[32];
+    int length = std::snprintf(text, sizeof text, "%.10g", value);
+    std::string_view all(text, static_cast<std::size_t>(length));
+    // Keep at most three characters behind the point, but never cut into the exponent:
+    // "1.23456e-05" becomes "1.234e-05", not "1.234".
+    std::size_t exponent = std::min(all.find('e'), all.size());
+    std::string_view mantissa = all.substr(0, exponent);
+    std::size_t point = mantissa.find('.');
+    if (point != std::string_view::npos && mantissa.size() > point + 4) mantissa = mantissa.substr(0, point + 4);
+    out += mantissa;
+    out += all.substr(exponent);
+}
+
+void JSONEncoder::enter(const void* container, std::string_view what, std::string_view className) {
+    if (std::find(open_.begin(), open_.end(), container) != open_.end()) {
+        throw JSONEncodeError("JSON Error: " + std::string(what) + std::string(className) +
+                              " refers back to itself and cannot be written");
+    }
+    open_.push_back(container);
+}
+
+void JSONEncoder::writeArray(const core::DynArray& array, std::string& out) {
+    enter(&array, "an array");
+    out += '[';
+    bool first = true;
+    for (const auto& item : array) {
+        if (!first) out += ',';
+        first = false;
+        write(item, out);
+    }
+    out += ']';
+    leave();
+}
+
+// Plain objects and text-keyed hashes are written as their members in their own order,
+// without "proto", and read back as plain objects.
+void JSONEncoder::writeMap(const core::DynMap& map, std::string& out) {
+    enter(&map, "a map");
+    out += '{';
+    bool first = true;
+    for (const auto& [key, item] : map) {
+        if (!first) out += ',';
+        first = false;
+        appendEscaped(out, key);
+        out += ':';
+        write(item, out);
+    }
+    out += '}';
+    leave();
+}
+
+void JSONEncoder::writeObject(const core::Object& object, std::string& out) {
+    const std::string& className = core::classNameOf(object);
+    enter(&object, "an object of class ", className);
+    out += '{';
+    bool first = true;
+    for (const std::string& name : object.getFields()) {
+        core::Dynamic field = core::getField(object, name);
+        if (field.isFunction()) continue;
+        if (!first) out += ',';
+        first = false;
+        appendEscaped(out, name);
+        out += ':';
+        write(field, out);
+        // The class name written last is the one a reader keeps.
+        if (name == "proto") CORE_TRACE("JSON Error: Proto key found!");
+    }
+    if (!first) out += ',';
+    out += "\"proto\":";
+    appendEscaped(out, className);
+    out += '}';
+    leave();
+}
+
+void JSONEncoder::appendEscaped(std::string& out, std::string_view text) {
+    static const char kHex[] = "0123456789ABCDEF";
+    out += '"';
+    for (char c : text) {
+        auto byte = static_cast<unsigned char>(c);
+        switch (byte) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (byte < 0x20) {
+                    out += "\\u00";
+                    out += kHex[byte >> 4];
+                    out += kHex[byte & 0xF];
+                } else {
+                    // Bytes from 0x80 up pass through unchanged, so UTF-8 text reads back
+                    // as the same bytes.
+                    out += c;
+                }
+        }
+    }
+    out += '"';
+}
+
+std::string JSONEncoder::escapeString(std::string_view text) {
+    std::string out;
+    appendEscaped(out, text);
+    return out;
+}
+
+std::shared_ptr<core::DynMap> JSONEncoder::mapHash(const core::DynMap& hash) {
+    auto object = std::make_shared<core::DynMap>();
+    for (const auto& [key, item] : hash) object->set(key, item);
+    return object;
+}
+
+std::string JSONEncoder::arrayToString(const core::DynArray& array) {
+    std::string out;
+    open_.clear();
+    writeArray(array, out);
+    return out;
+}
+
+std::string JSONEncoder::objectToString(const core::Object& object) {
+    std::string out;
+    open_.clear();
+    writeObject(object, out);
+    return out;
+}
+
+CORE_REGISTER(JSONEncoder) {
+    b.field("jsonString", &JSONEncoder::jsonString);
+    b.method("getString", [](JSONEncoder& e, const std::vector<core::Dynamic>&) { return e.getString(); });
+    b.method("convertToString", [](JSONEncoder& e, const std::vector<core::Dynamic>& args) {
+        return e.convertToString(args.empty() ? core::Dynamic() : args[0]);
+    });
+    b.method("escapeString", [](JSONEncoder&, const std::vector<core::Dynamic>& args) {
+        return JSONEncoder::escapeString(args.empty() ? std::string() : args[0].toString());
+    });
+}
+
+}  // namespace qor::json

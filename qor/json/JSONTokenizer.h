@@ -1,0 +1,56 @@
+#pragma once
+// The lexer of the game's JSON text: walks the input byte by byte, skips white space and
+// comments, and hands out one token per call. Every error found while reading, here or by
+// the decoder, is raised as a JSONParseError through parseError, so it carries the position
+// and the input.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/Object.h"
+#include "qor/json/JSONToken.h"
+
+namespace qor::json {
+
+class JSONTokenizer : public core::Object {
+public:
+    CORE_CLASS(JSONTokenizer, "qor.json.JSONTokenizer", core::Object)
+
+    static std::shared_ptr<JSONTokenizer> create(std::string text, bool strict);
+    void construct(std::string text, bool strict);
+
+    // The next token, or none when the text is used up.
+    std::optional<JSONToken> getNextToken();
+    // Moves one byte on; returns the new current character ("" past the end).
+    std::string nextChar();
+    [[noreturn]] void parseError(const std::string& message) const;
+
+    static int hexValToInt(std::string_view digits);
+    static bool isWhiteSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+    static bool isDigit(int c) { return c >= '0' && c <= '9'; }
+    static bool isHexDigit(int c);
+
+    // The current character as text: one byte, or "" once reading has gone past the end.
+    std::string ch() const;
+
+    std::string jsonString;
+    int loc = 0;  // index of the next byte to read
+    bool strict = true;
+
+private:
+    void advance();
+    void skipIgnored();
+    void skipWhite();
+    void skipComments();
+    JSONToken readWord(JSONTokenType type, std::string_view word, std::string_view alternative,
+                       const char* expecting);
+    JSONToken readString();
+    JSONToken readNumber();
+    void appendDigits(std::string& buffer);
+
+    int c_ = -1;  // the current byte, -1 past the end
+};
+
+}  // namespace qor::json
