@@ -1,0 +1,87 @@
+#include "qor/tools/ConfigFile.h"
+
+#include <algorithm>
+
+namespace qor::tools {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || (c >= 9 && c <= 13); }
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+std::string without(std::string_view s, std::string_view dropped) {
+    std::string out;
+    out.reserve(s.size());
+    for (char c : s)
+        if (dropped.find(c) == std::string_view::npos) out += c;
+    return out;
+}
+
+}  // namespace
+
+std::shared_ptr<ConfigFile> ConfigFile::create(std::shared_ptr<platform::ByteArray> bytes) {
+    auto file = std::make_shared<ConfigFile>();
+    file->construct(std::move(bytes));
+    return file;
+}
+
+void ConfigFile::construct(std::shared_ptr<platform::ByteArray> bytes) {
+    data = std::move(bytes);
+    setup();
+}
+
+void ConfigFile::setup() {
+    outHash.clear();
+    if (!data) return;
+    data->setPosition(0);
+    const std::string text = data->readUTFBytes(data->length());
+    // Key lines before the first header land in this detached record and are lost.
+    Record current = std::make_shared<core::DynMap>();
+    std::string_view rest = text;
+    for (;;) {
+        std::size_t end = rest.find('\n');
+        parseLine(rest.substr(0, end), current);
+        if (end == std::string_view::npos) break;
+        rest.remove_prefix(end + 1);
+    }
+}
+
+void ConfigFile::parseLine(std::string_view raw, Record& current) {
+    raw = raw.substr(0, raw.find('#'));
+    // A lone carriage return does not end a line; it is dropped wherever it stands.
+    std::string line = raw.find('\r') == std::string_view::npos ? std::string(raw) : without(raw, "\r");
+    if (!line.empty() && line[0] == '[') {
+        current = std::make_shared<core::DynMap>();
+        current->set("name", without(line, "[]"));
+        outHash.push_back(current);
+        return;
+    }
+    std::size_t equals = line.find('=');
+    if (equals == std::string::npos) return;
+    std::string_view all = line;
+    current->set(trim(all.substr(0, equals)), std::string(trim(all.substr(equals + 1))));
+}
+
+CORE_REGISTER(ConfigFile) {
+    b.property(
+        "outHash",
+        +[](const ConfigFile& f) {
+            auto list = std::make_shared<core::DynArray>();
+            for (const auto& record : f.outHash) list->push_back(core::Dynamic(record));
+            return core::Dynamic(list);
+        },
+        +[](ConfigFile& f, core::Dynamic v) {
+            f.outHash.clear();
+            for (std::size_t i = 0; i < v.size(); ++i)
+                if (auto m = v.at(i).mapPtr()) f.outHash.push_back(m);
+        });
+    b.method("setup", [](ConfigFile& f, const std::vector<core::Dynamic>&) { f.setup(); });
+    b.method("getHash", [](ConfigFile& f, const std::vector<core::Dynamic>&) { return core::getField(f, "outHash"); });
+}
+
+}  // namespace qor::tools
