@@ -1,0 +1,7 @@
+#include "qor/tools/CallFunc.h"
+
+namespace qor::tools {
+
+CORE_FIELDS(CallFunc, name, calls, time)
+
+}  // namespace qor::tools
