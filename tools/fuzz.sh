@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (build/fuzz) and runs each for N seconds
+# (default 60). A crash leaves its input in build/fuzz/findings/<target>/ and fails the run.
+#   tools/fuzz.sh [seconds] [target...]
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+source scripts/setup.sh
+
+seconds="${1:-60}"
+shift || true
+build="$root/build/fuzz"
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" "${vellumar_generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DVELLUMAR_FUZZ=ON -DVELLUMAR_SANITIZE=ON -DVELLUMAR_BENCH=OFF -DVELLUMAR_TOOLS=OFF >/dev/null
+cmake --build "$build" --target fuzz_all -j "$vellumar_jobs"
+
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  for src in "$root"/tests/fuzz/*.cpp; do targets+=("$(basename "$src" .cpp)"); done
+fi
+
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+status=0
+for t in "${targets[@]}"; do
+  corpus="$build/corpus/$t"
+  findings="$build/findings/$t"
+  mkdir -p "$corpus" "$findings"
+  dict=()
+  [ -f "$root/tests/fuzz/$t.dict" ] && dict=(-dict="$root/tests/fuzz/$t.dict")
+  echo "== $t for ${seconds}s"
+  if ! "$build/tests/fuzz/$t" "$corpus" "${dict[@]}" -max_total_time="$seconds" -artifact_prefix="$findings/" \
+      -print_final_stats=1 2>"$build/$t.log"; then
+    echo "!! $t found a problem; see $build/$t.log and $findings/"
+    status=1
+  fi
+  grep -E "stat::number_of_executed_units|Done [0-9]+ runs" "$build/$t.log" | tail -1 || true
+done
+exit $status
