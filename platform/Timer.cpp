@@ -42,6 +42,7 @@ void Timer::stop() {
 }
 
 std::shared_ptr<Timer> Timer::next() {
+    std::erase_if(runningTimers(), [](const std::weak_ptr<Timer>& w) { return w.expired(); });
     std::shared_ptr<Timer> best;
     for (const auto& w : runningTimers()) {
         auto t = w.lock();
