@@ -13,7 +13,6 @@ struct Event {
     std::string type;
     EventDispatcher* target = nullptr;  // set by the dispatcher; valid during the dispatch only
     int keyCode = 0;
-    unsigned charCode = 0;
     double localX = 0;
     double localY = 0;
     int delta = 0;
