@@ -11,6 +11,7 @@
 namespace platform {
 
 class DisplayObjectContainer;
+class Stage;
 
 class DisplayObject : public EventDispatcher {
 public:
@@ -27,6 +28,8 @@ public:
     virtual void setHeight(double h) { height_ = h; }
 
     std::shared_ptr<DisplayObjectContainer> parent() const { return parent_.lock(); }
+    // The stage while this object is the root or below it, else null.
+    std::shared_ptr<Stage> stage() const;
 
 protected:
     double width_ = 0;

@@ -70,10 +70,14 @@ void deliver(Event& event) {
     if (s.stage) s.stage->dispatchEvent(event);
 }
 
+// Window pixels to frame pixels: they differ only when the system gave the window another
+// size than the frame (a full-screen window on a screen of another size).
 Event mouseEvent(const char* type, double x, double y, bool down) {
     Event e(type);
-    e.localX = x;
-    e.localY = y;
+    int w = 0, h = 0;
+    if (Video::window()) SDL_GetWindowSize(Video::window(), &w, &h);
+    e.localX = w > 0 ? x * Video::width() / w : x;
+    e.localY = h > 0 ? y * Video::height() / h : y;
     e.buttonDown = down;
     return e;
 }

@@ -93,8 +93,10 @@ TEST_F(LibTest, TypedTextGoesToTheTopmostVisibleFieldOnTheRoot) {
     Lib::injectEvent(typed);
     EXPECT_EQ(field->text, "h");
     EXPECT_EQ(below->text, "h\xC3\xA9llo!");
+    EXPECT_EQ(below->stage(), Lib::stage());
     root->removeChild(below);
     EXPECT_EQ(root->getChildIndex(below), -1);
+    EXPECT_EQ(below->stage(), nullptr);
     Lib::injectEvent(typed);
     EXPECT_EQ(below->text, "h\xC3\xA9llo!");
 }
