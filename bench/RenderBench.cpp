@@ -1,5 +1,6 @@
 // Cost of one frame of the batched renderer: 2,000 textured, tinted quads drawn in one
 // drawTriangles call, headless (SDL's software renderer into the off-screen frame).
+// Argument 0: upright quads, as most sprites are; 1: every quad turned (ships, shots).
 
 #include <benchmark/benchmark.h>
 
@@ -24,7 +25,7 @@ void BM_Frame2000Quads(benchmark::State& state) {
     constexpr int kQuads = 2000;
     for (int i = 0; i < kQuads; ++i) {
         const double x = (i * 37) % 1240, y = (i * 53) % 760, s = 24;
-        const double a = i * 0.1, c = std::cos(a) * s, n = std::sin(a) * s;
+        const double a = state.range(0) ? i * 0.1 : 0.0, c = std::cos(a) * s, n = std::sin(a) * s;
         for (auto [u, v] : {std::pair{0.0, 0.0}, {1.0, 0.0}, {0.0, 1.0}, {1.0, 1.0}}) {
             const double px = (u - 0.5) * 2, py = (v - 0.5) * 2;
             vertices.push_back(x + 20 + c * px - n * py);
@@ -46,6 +47,6 @@ void BM_Frame2000Quads(benchmark::State& state) {
     state.counters["triangles"] = g.triangles();
     platform::Lib::reset();
 }
-BENCHMARK(BM_Frame2000Quads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame2000Quads)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

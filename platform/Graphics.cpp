@@ -163,10 +163,15 @@ void Graphics::submit(int blendMode, std::span<const double> viewport, const std
     SDL_SetTextureBlendMode(texture, blendMode == BLEND_ADD ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, fillSmooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     const int stride = 2 * static_cast<int>(sizeof(float));
-    SDL_RenderGeometryRaw(renderer, texture, xy_.data(), stride, reinterpret_cast<const SDL_Color*>(colors),
-                          static_cast<int>(sizeof(std::uint32_t)), uv_.data(), stride, vertexCount_, indexData_,
-                          indexCount_, static_cast<int>(sizeof(int)));
+    const int failed = SDL_RenderGeometryRaw(renderer, texture, xy_.data(), stride,
+                                             reinterpret_cast<const SDL_Color*>(colors),
+                                             static_cast<int>(sizeof(std::uint32_t)), uv_.data(), stride,
+                                             vertexCount_, indexData_, indexCount_, static_cast<int>(sizeof(int)));
     if (!viewport.empty()) SDL_RenderSetClipRect(renderer, nullptr);
+    if (failed) {
+        CORE_TRACE(std::string("drawing failed: ") + SDL_GetError());
+        return;
+    }
     ++drawCalls_;
     triangles_ += (indexData_ ? indexCount_ : vertexCount_) / 3;
 }
@@ -183,18 +188,29 @@ void Graphics::drawRect(double x, double y, double width, double height) {
     const Matrix m = fillMatrix_.value_or(Matrix{});
     if (m.b != 0 || m.c != 0) CORE_TRACE("drawRect: a turned or sheared fill is drawn without its turn");
     if (m.a == 0 || m.d == 0) return;
-    // The rectangle in bitmap pixels, then cut into whole repeats of the bitmap.
-    const double bw = fill_->width(), bh = fill_->height();
+    // The rectangle in bitmap pixels.
     double u0 = (x - m.tx) / m.a, u1 = (x + width - m.tx) / m.a;
     double v0 = (y - m.ty) / m.d, v1 = (y + height - m.ty) / m.d;
     if (u0 > u1) std::swap(u0, u1);
     if (v0 > v1) std::swap(v0, v1);
+    if (!addRepeats(u0, u1, v0, v1, m)) return;
+    vertexCount_ = static_cast<int>(xy_.size() / 2);
+    if (vertexCount_ == 0) return;
+    color_.assign(static_cast<std::size_t>(vertexCount_), 0xFFFFFFFFu);
+    indexData_ = index_.data();
+    indexCount_ = static_cast<int>(index_.size());
+    submit(BLEND_NORMAL, {}, color_.data());
+}
+
+bool Graphics::addRepeats(double u0, double u1, double v0, double v1, const Matrix& m) {
+    // Cut into whole repeats of the bitmap; without repeat, only the bitmap itself.
+    const double bw = fill_->width(), bh = fill_->height();
     double firstU = std::floor(u0 / bw), lastU = std::ceil(u1 / bw);
     double firstV = std::floor(v0 / bh), lastV = std::ceil(v1 / bh);
     if (!fillRepeat_) firstU = firstV = 0, lastU = lastV = 1;
     if ((lastU - firstU) * (lastV - firstV) > MAX_TILES) {
         CORE_TRACE("drawRect: too many repeats of the fill");
-        return;
+        return false;
     }
     xy_.clear();
     uv_.clear();
@@ -215,12 +231,7 @@ void Graphics::drawRect(double x, double y, double width, double height) {
             for (int k : {0, 1, 3, 0, 3, 2}) index_.push_back(base + k);
         }
     }
-    vertexCount_ = static_cast<int>(xy_.size() / 2);
-    if (vertexCount_ == 0) return;
-    color_.assign(static_cast<std::size_t>(vertexCount_), 0xFFFFFFFFu);
-    indexData_ = index_.data();
-    indexCount_ = static_cast<int>(index_.size());
-    submit(BLEND_NORMAL, {}, color_.data());
+    return true;
 }
 
 }  // namespace platform

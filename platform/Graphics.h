@@ -55,6 +55,7 @@ private:
     bool prepare(std::span<const double> vertices, std::span<const int> indices, std::span<const double> uvs,
                  std::span<const std::uint32_t> colors, std::span<const double> viewport);
     void cull(std::span<const double> vertices, std::span<const int> indices, int culling);
+    bool addRepeats(double u0, double u1, double v0, double v1, const Matrix& m);
     void submit(int blendMode, std::span<const double> viewport, const std::uint32_t* colors);
     void record(GraphicsCall&& call);
 
