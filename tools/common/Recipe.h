@@ -1,0 +1,15 @@
+#pragma once
+// A recipe file: one RecipeLine per non-empty line; "#" starts a comment. Tokens are
+// separated by spaces or tabs; the first is the output name, the second the kind, every
+// further token a key=value pair.
+
+#include <string>
+#include <vector>
+
+#include "RecipeLine.h"
+
+class Recipe {
+public:
+    static std::vector<RecipeLine> load(const std::string& path);  // throws ToolError
+    static std::vector<RecipeLine> parse(const std::string& text, const std::string& file);
+};
