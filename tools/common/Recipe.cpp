@@ -5,6 +5,17 @@
 
 #include "ToolError.h"
 
+namespace {
+
+// A comment starts with "#" at the start of a token, so colours like "colour=#A0B0C0" stay.
+std::size_t commentStart(const std::string& line) {
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return i;
+    return line.size();
+}
+
+}  // namespace
+
 std::vector<RecipeLine> Recipe::load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ToolError("cannot read recipe " + path);
@@ -18,7 +29,7 @@ std::vector<RecipeLine> Recipe::parse(const std::string& text, const std::string
     std::istringstream in(text);
     std::string raw;
     for (int number = 1; std::getline(in, raw); ++number) {
-        if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+        raw.erase(commentStart(raw));
         std::istringstream tokens(raw);
         std::string name, kind, token;
         if (!(tokens >> name)) continue;

@@ -1,5 +1,6 @@
 #pragma once
-// A recipe file: one RecipeLine per non-empty line; "#" starts a comment. Tokens are
+// A recipe file: one RecipeLine per non-empty line; a token that starts with "#" starts a
+// comment (so "colour=#A0B0C0" is a value). Tokens are
 // separated by spaces or tabs; the first is the output name, the second the kind, every
 // further token a key=value pair.
 
