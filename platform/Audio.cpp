@@ -1,0 +1,89 @@
+#include "platform/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <array>
+
+#include "core/Trace.h"
+
+namespace platform {
+
+namespace {
+
+struct State {
+    bool open = false;
+    bool failed = false;
+    int frequency = 44100;
+    int bytesPerFrame = 4;
+    std::array<std::uint64_t, Audio::CHANNELS> owners{};
+    std::string lastError;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+bool tryOpen() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Audio::open() {
+    State& s = state();
+    if (s.open) return true;
+    if (s.failed) return false;
+    Mix_Init(MIX_INIT_OGG);
+    bool ok = tryOpen();
+    if (!ok) {
+        // No sound device: the game still runs, silently.
+        CORE_TRACE(std::string("no sound device (") + Mix_GetError() + "), playing silently");
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ok = tryOpen();
+    }
+    if (!ok) {
+        s.failed = true;
+        s.lastError = std::string("cannot open the sound device: ") + Mix_GetError();
+        CORE_TRACE(s.lastError);
+        return false;
+    }
+    Mix_AllocateChannels(CHANNELS);
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&s.frequency, &format, &channels);
+    s.bytesPerFrame = channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
+    s.open = true;
+    return true;
+}
+
+int Audio::frequency() { return state().frequency; }
+int Audio::bytesPerFrame() { return state().bytesPerFrame; }
+const std::string& Audio::lastError() { return state().lastError; }
+
+void Audio::setOwner(int channel, std::uint64_t owner) {
+    if (channel >= 0 && channel < CHANNELS) state().owners[static_cast<std::size_t>(channel)] = owner;
+}
+
+bool Audio::owns(int channel, std::uint64_t owner) {
+    return channel >= 0 && channel < CHANNELS && state().owners[static_cast<std::size_t>(channel)] == owner;
+}
+
+void Audio::halt(int channel, std::uint64_t owner) {
+    if (!state().open || !owns(channel, owner)) return;
+    Mix_HaltChannel(channel);
+    state().owners[static_cast<std::size_t>(channel)] = 0;
+}
+
+void Audio::haltAll() {
+    if (state().open) Mix_HaltChannel(-1);
+    state().owners.fill(0);
+}
+
+}  // namespace platform

@@ -1,0 +1,279 @@
+#include "platform/BitmapData.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <stdexcept>
+
+#include "core/Trace.h"
+#include "platform/Files.h"
+#include "platform/Video.h"
+
+namespace platform {
+
+CORE_REGISTER(BitmapData) {}
+
+namespace {
+
+std::string& errorText() {
+    static std::string e;
+    return e;
+}
+
+std::shared_ptr<BitmapData> failLoad(const std::string& what) {
+    errorText() = what;
+    CORE_TRACE(what);
+    return nullptr;
+}
+
+// A double pixel coordinate as an int, without undefined behaviour for huge values or NaN.
+int toPixel(double v) {
+    if (!(v == v)) return 0;
+    if (v < -1e9) return -1000000000;
+    if (v > 1e9) return 1000000000;
+    return static_cast<int>(std::floor(v));
+}
+
+std::uint8_t channel(std::uint32_t argb, int shift) { return static_cast<std::uint8_t>((argb >> shift) & 0xFF); }
+
+std::uint32_t clampChannel(double v) {
+    if (!(v > 0)) return 0;
+    if (v >= 255) return 255;
+    return static_cast<std::uint32_t>(v);
+}
+
+std::uint32_t blendOver(std::uint32_t src, std::uint32_t dst) {
+    const std::uint32_t sa = src >> 24;
+    if (sa == 255) return src;
+    if (sa == 0) return dst;
+    const std::uint32_t da = dst >> 24;
+    const std::uint32_t outA = sa + da * (255 - sa) / 255;
+    if (outA == 0) return 0;
+    std::uint32_t out = outA << 24;
+    for (int shift : {16, 8, 0}) {
+        const std::uint32_t s = channel(src, shift), d = channel(dst, shift);
+        const std::uint32_t c = (s * sa + d * da * (255 - sa) / 255) / outA;
+        out |= std::min<std::uint32_t>(c, 255) << shift;
+    }
+    return out;
+}
+
+}  // namespace
+
+BitmapData::~BitmapData() { releaseTexture(); }
+
+std::shared_ptr<BitmapData> BitmapData::create(int width, int height, bool transparent, std::uint32_t fillColor) {
+    if (width <= 0 || height <= 0 || width > MAX_SIDE || height > MAX_SIDE)
+        throw std::invalid_argument("Invalid bitmap size: " + std::to_string(width) + " x " + std::to_string(height));
+    auto b = std::make_shared<BitmapData>();
+    b->width_ = width;
+    b->height_ = height;
+    b->transparent_ = transparent;
+    b->pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+                      b->opaqueUnlessTransparent(fillColor));
+    b->markAllChanged();
+    return b;
+}
+
+std::shared_ptr<BitmapData> BitmapData::fromPixels(int width, int height, std::vector<std::uint32_t> pixels) {
+    if (width <= 0 || height <= 0 || width > MAX_SIDE || height > MAX_SIDE ||
+        pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+        throw std::invalid_argument("Invalid bitmap pixels for " + std::to_string(width) + " x " + std::to_string(height));
+    auto b = std::make_shared<BitmapData>();
+    b->width_ = width;
+    b->height_ = height;
+    b->pixels_ = std::move(pixels);
+    b->markAllChanged();
+    return b;
+}
+
+std::shared_ptr<BitmapData> BitmapData::load(const std::string& path) {
+    auto bytes = Files::readFile(path);
+    if (!bytes) return failLoad("cannot load image " + path + ": no such file");
+    auto b = loadFromBytes(*bytes);
+    if (!b) return failLoad("cannot load image " + path + ": " + errorText());
+    return b;
+}
+
+std::shared_ptr<BitmapData> BitmapData::loadFromBytes(const std::vector<std::uint8_t>& bytes) {
+    if (bytes.empty()) return failLoad("no image data");
+    if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return failLoad("image data too large");
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!decoded) return failLoad(std::string("not a readable image (") + IMG_GetError() + ")");
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(decoded);
+    if (!argb) return failLoad(std::string("cannot convert image: ") + SDL_GetError());
+    std::shared_ptr<BitmapData> b;
+    if (argb->w > 0 && argb->h > 0 && argb->w <= MAX_SIDE && argb->h <= MAX_SIDE) {
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h));
+        SDL_LockSurface(argb);
+        for (int y = 0; y < argb->h; ++y) {
+            const auto* row = static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::size_t>(y) * argb->pitch;
+            std::copy_n(reinterpret_cast<const std::uint32_t*>(row), argb->w, pixels.begin() + static_cast<std::ptrdiff_t>(y) * argb->w);
+        }
+        SDL_UnlockSurface(argb);
+        b = fromPixels(argb->w, argb->h, std::move(pixels));
+    }
+    const int w = argb->w, h = argb->h;
+    SDL_FreeSurface(argb);
+    if (!b) return failLoad("image size out of range: " + std::to_string(w) + " x " + std::to_string(h));
+    return b;
+}
+
+const std::string& BitmapData::lastError() { return errorText(); }
+
+std::uint32_t BitmapData::getPixel32(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    return pixels_[static_cast<std::size_t>(y) * width_ + x];
+}
+
+void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels_[static_cast<std::size_t>(y) * width_ + x] = opaqueUnlessTransparent(argb);
+    markChanged(x, y, x + 1, y + 1);
+}
+
+void BitmapData::setPixel(int x, int y, std::uint32_t rgb) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    std::uint32_t& p = pixels_[static_cast<std::size_t>(y) * width_ + x];
+    p = (p & 0xFF000000u) | (rgb & 0xFFFFFF);
+    markChanged(x, y, x + 1, y + 1);
+}
+
+std::shared_ptr<BitmapData> BitmapData::clone() const {
+    auto b = std::make_shared<BitmapData>();
+    b->width_ = width_;
+    b->height_ = height_;
+    b->transparent_ = transparent_;
+    b->pixels_ = pixels_;
+    b->markAllChanged();
+    return b;
+}
+
+bool BitmapData::clip(const Rectangle& r, int& x0, int& y0, int& x1, int& y1) const {
+    x0 = std::max(toPixel(r.x), 0);
+    y0 = std::max(toPixel(r.y), 0);
+    x1 = std::min(toPixel(r.x + r.width), width_);
+    y1 = std::min(toPixel(r.y + r.height), height_);
+    return x0 < x1 && y0 < y1;
+}
+
+void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRect, const Point& destPoint,
+                            bool mergeAlpha) {
+    int sx0, sy0, sx1, sy1;
+    if (!source.clip(sourceRect, sx0, sy0, sx1, sy1)) return;
+    // The destination of the clipped source's corner, then clipped to this bitmap.
+    int dx0 = toPixel(destPoint.x) + (sx0 - toPixel(sourceRect.x));
+    int dy0 = toPixel(destPoint.y) + (sy0 - toPixel(sourceRect.y));
+    if (dx0 < 0) { sx0 -= dx0; dx0 = 0; }
+    if (dy0 < 0) { sy0 -= dy0; dy0 = 0; }
+    const int w = std::min(sx1 - sx0, width_ - dx0);
+    const int h = std::min(sy1 - sy0, height_ - dy0);
+    if (w <= 0 || h <= 0) return;
+    // Copying within one bitmap may overlap: read from a copy of the source rows.
+    std::vector<std::uint32_t> copy;
+    const std::vector<std::uint32_t>* from = &source.pixels_;
+    if (&source == this) {
+        copy = pixels_;
+        from = &copy;
+    }
+    for (int row = 0; row < h; ++row) {
+        const std::uint32_t* s = from->data() + static_cast<std::size_t>(sy0 + row) * source.width_ + sx0;
+        std::uint32_t* d = pixels_.data() + static_cast<std::size_t>(dy0 + row) * width_ + dx0;
+        for (int col = 0; col < w; ++col) {
+            const std::uint32_t src = source.transparent_ ? s[col] : (s[col] | 0xFF000000u);
+            d[col] = opaqueUnlessTransparent(mergeAlpha ? blendOver(src, d[col]) : src);
+        }
+    }
+    markChanged(dx0, dy0, dx0 + w, dy0 + h);
+}
+
+void BitmapData::fillRect(const Rectangle& rect, std::uint32_t argb) {
+    int x0, y0, x1, y1;
+    if (!clip(rect, x0, y0, x1, y1)) return;
+    const std::uint32_t value = opaqueUnlessTransparent(argb);
+    for (int y = y0; y < y1; ++y)
+        std::fill_n(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + x0, x1 - x0, value);
+    markChanged(x0, y0, x1, y1);
+}
+
+void BitmapData::colorTransform(const Rectangle& rect, const ColorTransform& t) {
+    int x0, y0, x1, y1;
+    if (!clip(rect, x0, y0, x1, y1)) return;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            std::uint32_t& p = pixels_[static_cast<std::size_t>(y) * width_ + x];
+            const std::uint32_t a = clampChannel(channel(p, 24) * t.alphaMultiplier + t.alphaOffset);
+            const std::uint32_t r = clampChannel(channel(p, 16) * t.redMultiplier + t.redOffset);
+            const std::uint32_t g = clampChannel(channel(p, 8) * t.greenMultiplier + t.greenOffset);
+            const std::uint32_t b = clampChannel(channel(p, 0) * t.blueMultiplier + t.blueOffset);
+            p = opaqueUnlessTransparent((a << 24) | (r << 16) | (g << 8) | b);
+        }
+    }
+    markChanged(x0, y0, x1, y1);
+}
+
+void BitmapData::adjustBrightness(double amount) {
+    ColorTransform t;
+    t.redOffset = t.greenOffset = t.blueOffset = amount * 255;
+    colorTransform(Rectangle{0, 0, static_cast<double>(width_), static_cast<double>(height_)}, t);
+}
+
+void BitmapData::dispose() {
+    releaseTexture();
+    pixels_.clear();
+    pixels_.shrink_to_fit();
+    width_ = height_ = 0;
+    ++changes_;
+}
+
+void BitmapData::releaseTexture() {
+    // A texture of a renderer that is gone was freed with it.
+    if (texture_ && textureGeneration_ == Video::generation() && Video::renderer()) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+}
+
+void BitmapData::markAllChanged() { markChanged(0, 0, width_, height_); }
+
+void BitmapData::markChanged(int x0, int y0, int x1, int y1) {
+    ++changes_;
+    if (dirtyX0_ >= dirtyX1_) {
+        dirtyX0_ = x0, dirtyY0_ = y0, dirtyX1_ = x1, dirtyY1_ = y1;
+        return;
+    }
+    dirtyX0_ = std::min(dirtyX0_, x0);
+    dirtyY0_ = std::min(dirtyY0_, y0);
+    dirtyX1_ = std::max(dirtyX1_, x1);
+    dirtyY1_ = std::max(dirtyY1_, y1);
+}
+
+SDL_Texture* BitmapData::texture() {
+    SDL_Renderer* renderer = Video::renderer();
+    if (!renderer || pixels_.empty()) return nullptr;
+    if (texture_ && textureGeneration_ != Video::generation()) texture_ = nullptr;
+    if (!texture_) {
+        texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width_, height_);
+        if (!texture_) {
+            CORE_TRACE(std::string("cannot make a texture: ") + SDL_GetError());
+            return nullptr;
+        }
+        textureGeneration_ = Video::generation();
+        markAllChanged();
+    } else if (uploadedChanges_ == changes_) {
+        return texture_;
+    }
+    if (dirtyX0_ < dirtyX1_ && dirtyY0_ < dirtyY1_) {
+        const SDL_Rect area{dirtyX0_, dirtyY0_, dirtyX1_ - dirtyX0_, dirtyY1_ - dirtyY0_};
+        const std::uint32_t* first = pixels_.data() + static_cast<std::size_t>(dirtyY0_) * width_ + dirtyX0_;
+        SDL_UpdateTexture(texture_, &area, first, width_ * 4);
+    }
+    dirtyX0_ = dirtyX1_ = dirtyY0_ = dirtyY1_ = 0;
+    uploadedChanges_ = changes_;
+    return texture_;
+}
+
+}  // namespace platform

@@ -1,0 +1,100 @@
+#pragma once
+// A picture in memory: 32-bit pixels 0xAARRGGBB, straight (not premultiplied) alpha,
+// rows top to bottom. The renderer makes a texture of it when it is first drawn and
+// uploads again only the area changed since (ship hulls are erased pixel by pixel in
+// battle, on pictures as large as a whole sprite-sheet page).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Object.h"
+#include "platform/ColorTransform.h"
+#include "platform/Point.h"
+#include "platform/Rectangle.h"
+
+struct SDL_Texture;
+
+namespace platform {
+
+class BitmapData : public core::Object {
+public:
+    CORE_CLASS(BitmapData, "platform.BitmapData", core::Object)
+
+    // The largest side we accept: bigger than any texture a renderer takes.
+    static constexpr int MAX_SIDE = 16384;
+
+    BitmapData() = default;
+    ~BitmapData() override;
+
+    // A bitmap filled with the colour (0xAARRGGBB; alpha forced opaque when not
+    // transparent). Throws std::invalid_argument for a side of 0 or less or too large.
+    static std::shared_ptr<BitmapData> create(int width, int height, bool transparent = true,
+                                              std::uint32_t fillColor = 0xFFFFFFFF);
+    // Takes the pixels as they are; they must hold width × height values.
+    static std::shared_ptr<BitmapData> fromPixels(int width, int height, std::vector<std::uint32_t> pixels);
+    // A PNG or BMP file, named as Files names it (relative to the data folder), or image
+    // bytes. Null when the file is missing or is not a readable picture; the reason is
+    // traced and kept in lastError().
+    static std::shared_ptr<BitmapData> load(const std::string& path);
+    static std::shared_ptr<BitmapData> loadFromBytes(const std::vector<std::uint8_t>& bytes);
+    static const std::string& lastError();
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool transparent() const { return transparent_; }
+    bool disposed() const { return pixels_.empty(); }
+
+    // Reads outside the bitmap give 0; writes outside it are ignored.
+    std::uint32_t getPixel32(int x, int y) const;
+    void setPixel32(int x, int y, std::uint32_t argb);
+    std::uint32_t getPixel(int x, int y) const { return getPixel32(x, y) & 0xFFFFFF; }
+    void setPixel(int x, int y, std::uint32_t rgb);  // keeps the pixel's alpha
+
+    std::shared_ptr<BitmapData> clone() const;
+    // Copies the source's rectangle to the destination point; both are clipped to the
+    // bitmaps. With mergeAlpha the source is blended over what is there.
+    void copyPixels(const BitmapData& source, const Rectangle& sourceRect, const Point& destPoint,
+                    bool mergeAlpha = false);
+    void fillRect(const Rectangle& rect, std::uint32_t argb);
+    void colorTransform(const Rectangle& rect, const ColorTransform& transform);
+    // Adds amount · 255 to the red, green and blue of every pixel (-1 black, 1 white).
+    void adjustBrightness(double amount);
+
+    // Frees the pixels and the texture; the bitmap reads as 0 by 0 from then on.
+    void dispose();
+    // Drops the texture only; it is made again from the pixels when next drawn.
+    void releaseTexture();
+    bool hasTexture() const { return texture_ != nullptr; }
+
+    // Raised by every change of the pixels.
+    std::uint64_t changeCount() const { return changes_; }
+    const std::vector<std::uint32_t>& pixels() const { return pixels_; }
+
+    // The texture for the current renderer, made or brought up to date as needed; null
+    // when there is no renderer or the renderer refuses it. Used by Graphics.
+    SDL_Texture* texture();
+
+private:
+    void markAllChanged();
+    void markChanged(int x0, int y0, int x1, int y1);
+    bool clip(const Rectangle& r, int& x0, int& y0, int& x1, int& y1) const;
+    std::uint32_t opaqueUnlessTransparent(std::uint32_t argb) const {
+        return transparent_ ? argb : (argb | 0xFF000000u);
+    }
+
+    int width_ = 0;
+    int height_ = 0;
+    bool transparent_ = true;
+    std::vector<std::uint32_t> pixels_;
+    std::uint64_t changes_ = 0;
+
+    SDL_Texture* texture_ = nullptr;
+    std::uint64_t textureGeneration_ = 0;  // the renderer the texture belongs to
+    std::uint64_t uploadedChanges_ = 0;
+    // The area changed since the last upload (x1, y1 exclusive); empty when x0 >= x1.
+    int dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = 0, dirtyY1_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,309 @@
+#include "platform/Lib.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <deque>
+#include <stdexcept>
+
+#include "core/Trace.h"
+#include "platform/BitmapData.h"
+#include "platform/EventQueue.h"
+#include "platform/InputScript.h"
+#include "platform/KeyCodes.h"
+#include "platform/SoundChannel.h"
+#include "platform/Sprite.h"
+#include "platform/Stage.h"
+#include "platform/TextField.h"
+#include "platform/Timer.h"
+#include "platform/URLLoader.h"
+#include "platform/Video.h"
+
+namespace platform {
+
+namespace {
+
+const auto programStart = std::chrono::steady_clock::now();
+
+struct State {
+    bool headless = false;
+    std::string iconPath;
+    std::shared_ptr<Sprite> root;
+    std::shared_ptr<Stage> stage;
+    bool running = false;
+    int virtualNow = 0;
+    int timerEvents = 0;
+    int stopAfter = 0;
+    std::deque<InputScript::Entry> script;
+    bool textInputOn = false;
+    std::string lastError;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+// The topmost visible text field on the root takes typed text.
+std::shared_ptr<TextField> focusedTextField() {
+    State& s = state();
+    if (!s.root) return nullptr;
+    for (int i = s.root->numChildren() - 1; i >= 0; --i) {
+        auto field = std::dynamic_pointer_cast<TextField>(s.root->getChildAt(i));
+        if (field && field->visible) return field;
+    }
+    return nullptr;
+}
+
+void deliver(Event& event) {
+    State& s = state();
+    if (event.type == InputScript::TEXT_INPUT) {
+        if (auto field = focusedTextField()) field->appendTyped(event.text);
+        return;
+    }
+    if (event.type == Event::KEY_DOWN && event.keyCode == KeyCodes::BACKSPACE)
+        if (auto field = focusedTextField()) field->backspace();
+    if (s.stage) s.stage->dispatchEvent(event);
+}
+
+// Window pixels to frame pixels: they differ only when the system gave the window another
+// size than the frame (a full-screen window on a screen of another size).
+Event mouseEvent(const char* type, double x, double y, bool down) {
+    Event e(type);
+    int w = 0, h = 0;
+    if (Video::window()) SDL_GetWindowSize(Video::window(), &w, &h);
+    e.localX = w > 0 ? x * Video::width() / w : x;
+    e.localY = h > 0 ? y * Video::height() / h : y;
+    e.buttonDown = down;
+    return e;
+}
+
+void translate(const SDL_Event& sdl) {
+    switch (sdl.type) {
+        case SDL_QUIT: state().running = false; break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const int code = KeyCodes::fromSdl(sdl.key.keysym.sym);
+            if (code < 0) break;
+            Event e(sdl.type == SDL_KEYDOWN ? Event::KEY_DOWN : Event::KEY_UP);
+            e.keyCode = code;
+            deliver(e);
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (sdl.button.button != SDL_BUTTON_LEFT) break;
+            const bool down = sdl.type == SDL_MOUSEBUTTONDOWN;
+            Event e = mouseEvent(down ? Event::MOUSE_DOWN : Event::MOUSE_UP, sdl.button.x, sdl.button.y, down);
+            deliver(e);
+            break;
+        }
+        case SDL_MOUSEMOTION: {
+            Event e = mouseEvent(Event::MOUSE_MOVE, sdl.motion.x, sdl.motion.y, (sdl.motion.state & SDL_BUTTON_LMASK) != 0);
+            deliver(e);
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            int x = 0, y = 0;
+            const Uint32 buttons = SDL_GetMouseState(&x, &y);
+            Event e = mouseEvent(Event::MOUSE_WHEEL, x, y, (buttons & SDL_BUTTON_LMASK) != 0);
+            e.delta = sdl.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -sdl.wheel.y : sdl.wheel.y;
+            deliver(e);
+            break;
+        }
+        case SDL_TEXTINPUT: {
+            Event e(InputScript::TEXT_INPUT);
+            e.text = sdl.text.text;
+            deliver(e);
+            break;
+        }
+        default: break;
+    }
+}
+
+void pumpWindow() {
+    State& s = state();
+    // Text input (and the on-screen keyboard where there is one) only while a field takes it.
+    const bool wantText = focusedTextField() != nullptr;
+    if (wantText != s.textInputOn) {
+        if (wantText) SDL_StartTextInput();
+        else SDL_StopTextInput();
+        s.textInputOn = wantText;
+    }
+    SDL_Event sdl;
+    while (SDL_PollEvent(&sdl)) translate(sdl);
+}
+
+void injectScript(int timerEvent) {
+    State& s = state();
+    while (!s.script.empty() && s.script.front().tick <= timerEvent) {
+        Event e = s.script.front().event;
+        s.script.pop_front();
+        deliver(e);
+    }
+}
+
+// Waits for the next timer or for input, whichever comes first. Returns false when
+// nothing is left that could ever happen (headless without a running timer).
+bool waitForTimer(const std::shared_ptr<Timer>& timer) {
+    State& s = state();
+    if (s.headless) {
+        if (!timer) return false;
+        s.virtualNow = std::max(s.virtualNow, timer->due());
+        return true;
+    }
+    const int now = Lib::getTimer();
+    if (timer && timer->due() <= now) return true;
+    const int wait = timer ? timer->due() - now : 10;
+    SDL_WaitEventTimeout(nullptr, std::clamp(wait, 1, 10));
+    return true;
+}
+
+bool safeUrl(const std::string& url) {
+    if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) return false;
+    return std::none_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7F; });
+}
+
+}  // namespace
+
+void Lib::setHeadless(bool headless) {
+    State& s = state();
+    s.headless = headless;
+    // Headless runs have no sound device: the dummy driver "plays" silently.
+    if (headless) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+bool Lib::headless() { return state().headless; }
+void Lib::setIcon(const std::string& path) { state().iconPath = path; }
+
+void Lib::create(const std::function<void()>& ready, int width, int height, double /*frameRate*/,
+                 std::uint32_t backgroundColor, int flags, const std::string& title) {
+    State& s = state();
+    if (s.root) throw std::logic_error("the window is already open");
+    Video::Settings v;
+    v.width = width;
+    v.height = height;
+    v.headless = s.headless;
+    v.hardware = (flags & HARDWARE) != 0;
+    v.vsync = (flags & VSYNC) != 0;
+    v.fullScreen = (flags & FULLSCREEN) != 0;
+    v.title = title;
+    v.iconPath = s.iconPath;
+    v.background = backgroundColor & 0xFFFFFF;
+    Video::open(v);
+    if (!s.headless) {
+        SDL_StopTextInput();
+        s.textInputOn = false;
+    }
+    s.root = std::make_shared<Sprite>();
+    s.stage = std::make_shared<Stage>();
+    s.stage->stageWidth = width;
+    s.stage->stageHeight = height;
+    if (ready) ready();
+}
+
+std::shared_ptr<Sprite> Lib::current() { return state().root; }
+std::shared_ptr<Stage> Lib::stage() { return state().stage; }
+
+void Lib::pump() {
+    if (!state().headless && Video::window()) pumpWindow();
+    EventQueue::dispatchPending();
+    URLLoader::pollAll();
+    SoundChannel::pollAll();
+}
+
+void Lib::run() {
+    State& s = state();
+    s.running = true;
+    while (s.running) {
+        pump();
+        if (!s.running) break;
+        auto timer = Timer::next();
+        if (!waitForTimer(timer)) {
+            CORE_TRACE("no timer is running: the event loop stops");
+            break;
+        }
+        if (!timer || timer->due() > getTimer()) continue;
+        const int event = ++s.timerEvents;
+        injectScript(event);
+        timer->fire(getTimer());
+        if (!s.running) break;
+        Video::present();
+        if (s.stopAfter > 0 && s.timerEvents >= s.stopAfter) s.running = false;
+    }
+    s.running = false;
+}
+
+void Lib::exit() { state().running = false; }
+bool Lib::running() { return state().running; }
+
+int Lib::getTimer() {
+    if (state().headless) return state().virtualNow;
+    auto elapsed = std::chrono::steady_clock::now() - programStart;
+    return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+}
+
+void Lib::stopAfterTimerEvents(int count) { state().stopAfter = std::max(count, 0); }
+int Lib::timerEvents() { return state().timerEvents; }
+
+void Lib::setInputScript(const InputScript& script) {
+    auto& queue = state().script;
+    queue.assign(script.entries().begin(), script.entries().end());
+}
+
+void Lib::injectEvent(Event event) { deliver(event); }
+
+bool Lib::openURL(const std::string& url) {
+    if (!safeUrl(url)) {
+        CORE_TRACE("not opening " + url + ": only http and https addresses are opened");
+        return false;
+    }
+    // Detached from the game: the middle process exits at once, so the browser never
+    // becomes our child and the game never waits for it.
+    const pid_t middle = fork();
+    if (middle < 0) return false;
+    if (middle == 0) {
+        setsid();
+        if (fork() == 0) {
+            const int devnull = open("/dev/null", O_RDWR);
+            if (devnull >= 0) {
+                dup2(devnull, 0), dup2(devnull, 1), dup2(devnull, 2);
+            }
+            execlp("xdg-open", "xdg-open", url.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(middle, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::shared_ptr<BitmapData> Lib::capturePixels() { return Video::capture(); }
+
+bool Lib::saveScreenshot(const std::string& path) {
+    if (Video::savePng(path)) return true;
+    state().lastError = Video::lastError();
+    return false;
+}
+
+std::string Lib::lastError() { return state().lastError; }
+
+void Lib::reset() {
+    State& s = state();
+    Timer::reset();
+    URLLoader::reset();
+    SoundChannel::reset();
+    EventQueue::reset();
+    if (s.root) s.root->removeChildren();
+    Video::close();
+    const bool headless = s.headless;
+    s = State{};
+    s.headless = headless;
+}
+
+}  // namespace platform

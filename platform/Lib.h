@@ -1,0 +1,77 @@
+#pragma once
+// The program's window and event loop. Start-up opens the window with create(), whose
+// ready callback sets the game up (its 10 ms timer, its stage listeners); run() then
+// delivers the window's input to the stage in arrival order, fires due timers, and shows
+// the frame once per timer event, until exit() or the window closes.
+//
+// Headless (setHeadless before create), there is no window and no sound device: the game
+// draws through SDL's software renderer into an off-screen frame of the window's size,
+// and the clock is virtual, advancing by exactly one timer period per timer event, so a
+// headless run is repeatable and never waits.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/Event.h"
+
+namespace platform {
+
+class BitmapData;
+class InputScript;
+class Sprite;
+class Stage;
+
+class Lib {
+public:
+    // Flags of create().
+    static constexpr int HARDWARE = 1;
+    static constexpr int VSYNC = 2;
+    static constexpr int FULLSCREEN = 4;
+
+    static void setHeadless(bool headless);
+    static bool headless();
+    static void setIcon(const std::string& path);  // read when the window opens
+
+    // Opens the window (or the off-screen frame) and calls ready. The frame rate is a
+    // hint only: the frame is shown once per timer event. Throws std::runtime_error when
+    // the window cannot be opened.
+    static void create(const std::function<void()>& ready, int width, int height, double frameRate,
+                       std::uint32_t backgroundColor, int flags, const std::string& title);
+    static std::shared_ptr<Sprite> current();  // the root display object; null before create
+    static std::shared_ptr<Stage> stage();
+
+    static void run();
+    // One pass of the event pump: the window's input, waiting platform events (loads,
+    // finished sounds), URL transfers. run() calls it; tests call it directly.
+    static void pump();
+    static void exit();
+    static bool running();
+
+    // Milliseconds since the program started (headless: the virtual clock).
+    static int getTimer();
+    // run() stops after this many timer events (0: no limit); headless, one tick each.
+    static void stopAfterTimerEvents(int count);
+    static int timerEvents();
+    // Its events reach the stage just before the timer event of their tick.
+    static void setInputScript(const InputScript& script);
+    // Delivers an input event as if the window had sent it (keys, mouse, wheel, and
+    // InputScript::TEXT_INPUT for typed text).
+    static void injectEvent(Event event);
+
+    // Starts the system's browser on an http or https address, without waiting for it.
+    // False (and nothing started) for any other text.
+    static bool openURL(const std::string& url);
+
+    // The frame as it stands, window-sized, opaque.
+    static std::shared_ptr<BitmapData> capturePixels();
+    // Writes the frame as a PNG; false with the reason in lastError().
+    static bool saveScreenshot(const std::string& path);
+    static std::string lastError();
+
+    // Closes the window and forgets every timer, listener, script and waiting event.
+    static void reset();
+};
+
+}  // namespace platform

@@ -1,0 +1,7 @@
+#include "platform/Sprite.h"
+
+namespace platform {
+
+CORE_REGISTER(Sprite) {}
+
+}  // namespace platform

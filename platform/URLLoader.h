@@ -1,0 +1,53 @@
+#pragma once
+// Fetches the text or bytes at an address. http and https go through libcurl, driven
+// from the event pump on the program thread; a plain file name is read as Files reads
+// it. Every outcome arrives as events: "httpStatus" (when a server answered), then
+// "complete" with the data, or "ioError" with the reason (refused connection, a status of
+// 400 or more, time-out, a missing file).
+
+#include <memory>
+#include <string>
+
+#include "platform/ByteArray.h"
+#include "platform/EventDispatcher.h"
+#include "platform/URLRequest.h"
+
+namespace platform {
+
+class URLLoader : public EventDispatcher {
+public:
+    CORE_CLASS(URLLoader, "platform.URLLoader", EventDispatcher)
+    enum class DataFormat { TEXT, BINARY };
+
+    ~URLLoader() override;
+    static std::shared_ptr<URLLoader> create(const URLRequest* request = nullptr);
+
+    DataFormat dataFormat = DataFormat::TEXT;
+    std::string data;  // the reply (its bytes, for BINARY too)
+    std::shared_ptr<ByteArray> bytes() const;  // the reply as bytes
+
+    // Starts the transfer (a transfer still running is dropped first). The loader stays
+    // alive while it runs.
+    void load(const URLRequest& request);
+    void close();  // drops the transfer without an event
+    bool loading() const { return easy_ != nullptr; }
+
+    // Transfers give up after this long (default 30 s).
+    static void setTimeoutMs(int ms);
+    // Advances every transfer and delivers the finished ones' events (the event pump).
+    static void pollAll();
+    // Waits at most ms for network activity; for callers that have nothing else to do.
+    static void waitForActivity(int ms);
+    static void reset();  // drops every transfer
+
+private:
+    void finish(int curlResult);
+    void fail(const std::string& why);
+
+    void* easy_ = nullptr;        // the curl handle of the running transfer
+    void* headers_ = nullptr;     // its header list
+    std::string received_;
+    std::string url_;
+};
+
+}  // namespace platform

@@ -1,0 +1,180 @@
+#include "platform/Video.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "core/Trace.h"
+#include "platform/BitmapData.h"
+#include "platform/Files.h"
+
+namespace platform {
+
+namespace {
+
+struct State {
+    Video::Settings settings;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* surface = nullptr;  // the headless frame
+    SDL_Texture* target = nullptr;   // the windowed frame
+    std::uint64_t generation = 0;
+    std::string lastError;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+[[noreturn]] void fail(const std::string& what) {
+    std::string text = what + ": " + SDL_GetError();
+    Video::close();
+    throw std::runtime_error(text);
+}
+
+void setIcon(SDL_Window* window, const std::string& path) {
+    if (path.empty()) return;
+    auto bytes = Files::readFile(path);
+    SDL_RWops* rw = bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
+    SDL_Surface* icon = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!icon) {
+        CORE_TRACE("cannot load the window icon " + path);
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
+void openHeadless(State& s) {
+    s.surface = SDL_CreateRGBSurfaceWithFormat(0, s.settings.width, s.settings.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s.surface) fail("cannot make the off-screen frame");
+    s.renderer = SDL_CreateSoftwareRenderer(s.surface);
+    if (!s.renderer) fail("cannot make the software renderer");
+}
+
+void openWindow(State& s) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot start the video");
+    Uint32 windowFlags = SDL_WINDOW_SHOWN;
+    if (s.settings.fullScreen) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    s.window = SDL_CreateWindow(s.settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                s.settings.width, s.settings.height, windowFlags);
+    if (!s.window) fail("cannot open the window");
+    setIcon(s.window, s.settings.iconPath);
+    Uint32 rendererFlags = SDL_RENDERER_TARGETTEXTURE;
+    rendererFlags |= s.settings.hardware ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE;
+    if (s.settings.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
+    s.renderer = SDL_CreateRenderer(s.window, -1, rendererFlags);
+    if (!s.renderer && s.settings.hardware) {
+        CORE_TRACE(std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
+        s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!s.renderer) fail("cannot make a renderer");
+    // The game draws into a texture of the window's size: the frame can then be read
+    // back after it was shown, for screenshots, whatever the driver does with its buffers.
+    s.target = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                 s.settings.width, s.settings.height);
+    if (!s.target || SDL_SetRenderTarget(s.renderer, s.target) != 0) fail("cannot make the frame texture");
+}
+
+}  // namespace
+
+void Video::open(const Settings& settings) {
+    close();
+    State& s = state();
+    if (settings.width <= 0 || settings.height <= 0 || settings.width > BitmapData::MAX_SIDE ||
+        settings.height > BitmapData::MAX_SIDE)
+        throw std::runtime_error("Invalid window size: " + std::to_string(settings.width) + " x " +
+                                 std::to_string(settings.height));
+    s.settings = settings;
+    if (settings.headless) openHeadless(s);
+    else openWindow(s);
+    ++s.generation;
+    SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
+    clear();
+}
+
+void Video::close() {
+    State& s = state();
+    // Destroying the renderer frees every texture made with it; the generation tells
+    // the bitmaps that theirs are gone.
+    if (s.renderer) {
+        SDL_DestroyRenderer(s.renderer);
+        ++s.generation;
+    }
+    if (s.surface) SDL_FreeSurface(s.surface);
+    if (s.window) {
+        SDL_DestroyWindow(s.window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    s.renderer = nullptr;
+    s.surface = nullptr;
+    s.window = nullptr;
+    s.target = nullptr;
+}
+
+bool Video::isOpen() { return state().renderer != nullptr; }
+SDL_Renderer* Video::renderer() { return state().renderer; }
+SDL_Window* Video::window() { return state().window; }
+std::uint64_t Video::generation() { return state().generation; }
+int Video::width() { return isOpen() ? state().settings.width : 0; }
+int Video::height() { return isOpen() ? state().settings.height : 0; }
+std::uint32_t Video::background() { return state().settings.background; }
+
+void Video::clear() {
+    State& s = state();
+    if (!s.renderer) return;
+    const std::uint32_t c = s.settings.background;
+    SDL_RenderSetClipRect(s.renderer, nullptr);
+    SDL_SetRenderDrawColor(s.renderer, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 0xFF);
+    SDL_RenderClear(s.renderer);
+}
+
+void Video::present() {
+    State& s = state();
+    if (!s.window || !s.renderer) return;
+    SDL_SetRenderTarget(s.renderer, nullptr);
+    SDL_RenderCopy(s.renderer, s.target, nullptr, nullptr);
+    SDL_RenderPresent(s.renderer);
+    SDL_SetRenderTarget(s.renderer, s.target);
+}
+
+std::shared_ptr<BitmapData> Video::capture() {
+    State& s = state();
+    if (!s.renderer) return nullptr;
+    const int w = s.settings.width, h = s.settings.height;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    if (SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0) {
+        s.lastError = std::string("cannot read the frame: ") + SDL_GetError();
+        return nullptr;
+    }
+    // The frame is what the window shows: opaque everywhere.
+    for (auto& p : pixels) p |= 0xFF000000u;
+    return BitmapData::fromPixels(w, h, std::move(pixels));
+}
+
+bool Video::savePng(const std::string& path) {
+    State& s = state();
+    auto frame = capture();
+    if (!frame) {
+        if (!s.renderer) s.lastError = "no frame to save: the window is not open";
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(frame->pixels().data()), frame->width(), frame->height(), 32,
+        frame->width() * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        s.lastError = std::string("cannot save the frame: ") + SDL_GetError();
+        return false;
+    }
+    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok) s.lastError = "cannot write " + path + ": " + IMG_GetError();
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+const std::string& Video::lastError() { return state().lastError; }
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+// The frame the game draws into, for the platform's own use: a window with a renderer
+// (windowed) or SDL's software renderer on an off-screen surface (headless). In both
+// modes the game draws into a frame of the window's size that can be read back at any
+// time, so a screenshot shows exactly what the window shows.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace platform {
+
+class BitmapData;
+
+class Video {
+public:
+    struct Settings {
+        int width = 0;
+        int height = 0;
+        bool headless = true;
+        bool hardware = true;
+        bool vsync = false;
+        bool fullScreen = false;
+        std::string title;
+        std::string iconPath;
+        std::uint32_t background = 0;  // 0xRRGGBB
+    };
+
+    // Throws std::runtime_error when the window or renderer cannot be made.
+    static void open(const Settings& settings);
+    static void close();
+    static bool isOpen();
+
+    static SDL_Renderer* renderer();
+    static SDL_Window* window();  // null when headless
+    // Changes whenever a renderer is made, so textures of an older one are never used.
+    static std::uint64_t generation();
+    static int width();
+    static int height();
+    static std::uint32_t background();
+
+    static void clear();    // the whole frame to the background colour
+    static void present();  // shows the frame in the window (nothing to do headless)
+
+    static std::shared_ptr<BitmapData> capture();
+    // Writes the frame as a PNG; false with the reason in lastError() when it fails.
+    static bool savePng(const std::string& path);
+    static const std::string& lastError();
+};
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "ContentFolder.h"
+
+namespace {
+
+struct Region {
+    double x0, y0, x1, y1;
+};
+
+// The pixels a frame takes in the sheet: a rotated frame lies turned, h wide and w tall.
+Region regionOf(const SheetEntry& e) {
+    return e.rotated ? Region{e.x, e.y, e.x + e.h, e.y + e.w} : Region{e.x, e.y, e.x + e.w, e.y + e.h};
+}
+
+bool overlaps(const Region& a, const Region& b) {
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+bool even(double v) { return static_cast<long>(v) % 2 == 0; }
+
+}  // namespace
+
+// Every sheet's frames lie inside its picture without overlapping, and its trim records
+// are consistent, so every frame draws exactly the pixels that were made for it.
+TEST(SheetTables, FramesLieInsideTheirPictureAndApart) {
+    ContentFolder data = ContentFolder::data();
+    auto sheets = data.sheets();
+    ASSERT_FALSE(sheets.empty());
+    for (const SheetTable& sheet : sheets) {
+        auto size = data.pngSize(sheet.name + ".png");
+        ASSERT_TRUE(size) << sheet.name << ".png is missing or not a PNG";
+        ASSERT_FALSE(sheet.frames.empty()) << sheet.name;
+        std::vector<std::pair<std::string, Region>> placed;
+        for (const auto& [name, e] : sheet.frames) {
+            Region r = regionOf(e);
+            EXPECT_TRUE(e.w > 0 && e.h > 0 && r.x0 >= 0 && r.y0 >= 0 && r.x1 <= size->first && r.y1 <= size->second)
+                << sheet.name << ": " << name << " lies outside the picture";
+            for (const auto& [other, region] : placed)
+                EXPECT_FALSE(overlaps(r, region)) << sheet.name << ": " << name << " overlaps " << other;
+            placed.emplace_back(name, r);
+        }
+    }
+}
+
+// The game halves every size and margin it reads (the sheets are stored at twice its size),
+// truncating: odd values would shift or shrink a frame by half a unit.
+TEST(SheetTables, TrimRecordsAreConsistentAndHalveExactly) {
+    for (const SheetTable& sheet : ContentFolder::data().sheets())
+        for (const auto& [name, e] : sheet.frames) {
+            SCOPED_TRACE(sheet.name + ": " + name);
+            EXPECT_EQ(e.trimW, e.w);
+            EXPECT_EQ(e.trimH, e.h);
+            EXPECT_TRUE(e.trimX >= 0 && e.trimY >= 0 && e.trimX + e.trimW <= e.sourceW && e.trimY + e.trimH <= e.sourceH);
+            EXPECT_TRUE(even(e.sourceW) && even(e.sourceH) && even(e.trimX) && even(e.trimY) && even(e.trimW) && even(e.trimH));
+        }
+}
+
+TEST(SheetTables, FrameNamesAreUniqueAcrossSheets) {
+    std::map<std::string, std::string> owner;
+    for (const SheetTable& sheet : ContentFolder::data().sheets())
+        for (const auto& [name, e] : sheet.frames) {
+            auto [it, fresh] = owner.emplace(name, sheet.name);
+            EXPECT_TRUE(fresh) << name << " is in both " << it->second << " and " << sheet.name
+                               << " (the later sheet would hide the other)";
+        }
+}

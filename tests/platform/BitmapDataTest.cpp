@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <unistd.h>
+
+#include "core/Trace.h"
+#include "platform/BitmapData.h"
+#include "platform/Lib.h"
+#include "platform/Sprite.h"
+#include "support/HeadlessPlatform.h"
+
+using platform::BitmapData;
+using platform::Point;
+using platform::Rectangle;
+
+TEST(BitmapDataTest, PixelsReadAndWriteInsideTheBitmapOnly) {
+    auto b = BitmapData::create(3, 2, true, 0x80112233);
+    EXPECT_EQ(b->getPixel32(2, 1), 0x80112233u);
+    EXPECT_EQ(b->getPixel(2, 1), 0x112233u);
+    b->setPixel32(1, 1, 0x00ABCDEF);
+    EXPECT_EQ(b->getPixel32(1, 1), 0x00ABCDEFu);
+    b->setPixel(1, 1, 0x010203);  // keeps the alpha
+    EXPECT_EQ(b->getPixel32(1, 1), 0x00010203u);
+    const auto changes = b->changeCount();
+    for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {3, 0}, {0, 2}, {1 << 30, 1 << 30}}) {
+        EXPECT_EQ(b->getPixel32(x, y), 0u);
+        b->setPixel32(x, y, 0xFFFFFFFF);
+    }
+    EXPECT_EQ(b->changeCount(), changes);
+
+    auto opaque = BitmapData::create(2, 2, false, 0x00FF0000);
+    EXPECT_EQ(opaque->getPixel32(0, 0), 0xFFFF0000u);
+    opaque->setPixel32(1, 1, 0x00000000);
+    EXPECT_EQ(opaque->getPixel32(1, 1), 0xFF000000u);
+
+    for (auto [w, h] : {std::pair{0, 5}, {5, 0}, {-1, 4}, {BitmapData::MAX_SIDE + 1, 1}})
+        EXPECT_THROW(BitmapData::create(w, h), std::invalid_argument) << w << " x " << h;
+}
+
+TEST(BitmapDataTest, CopyFillAndTransformsAreClippedToTheBitmaps) {
+    auto src = BitmapData::create(4, 4, true, 0xFF0000FF);
+    src->setPixel32(0, 0, 0xFFFF0000);
+    auto dst = BitmapData::create(4, 4, true, 0x00000000);
+    // The source rectangle runs off the source and the destination off the bitmap.
+    dst->copyPixels(*src, Rectangle{-1, -1, 3, 3}, Point{2, 2});
+    EXPECT_EQ(dst->getPixel32(3, 3), 0xFFFF0000u);  // source (0, 0) lands at 2 + 1
+    EXPECT_EQ(dst->getPixel32(2, 2), 0u);
+    EXPECT_EQ(dst->getPixel32(1, 1), 0u);
+
+    // Overlapping copy within one bitmap reads the pixels as they were.
+    auto row = BitmapData::create(4, 1, true, 0);
+    for (int x = 0; x < 4; ++x) row->setPixel32(x, 0, 0xFF000000u | static_cast<unsigned>(x));
+    row->copyPixels(*row, Rectangle{0, 0, 3, 1}, Point{1, 0});
+    EXPECT_EQ(row->getPixel32(1, 0) & 0xFF, 0u);
+    EXPECT_EQ(row->getPixel32(3, 0) & 0xFF, 2u);
+
+    dst->fillRect(Rectangle{-5, -5, 6, 6}, 0xFF00FF00);
+    EXPECT_EQ(dst->getPixel32(0, 0), 0xFF00FF00u);
+    EXPECT_EQ(dst->getPixel32(1, 1), 0u);
+
+    auto grey = BitmapData::create(2, 2, true, 0x80808080);
+    grey->adjustBrightness(0.5);
+    EXPECT_EQ(grey->getPixel32(0, 0), 0x80FFFFFFu);  // 128 + 127.5 clamps at 255
+    grey->colorTransform(Rectangle{0, 0, 1, 1}, platform::ColorTransform{0.5, 0, 1, 1, 0, 10, -300, 0});
+    EXPECT_EQ(grey->getPixel32(0, 0), 0x807F0A00u);
+    EXPECT_EQ(grey->getPixel32(1, 1), 0x80FFFFFFu);
+
+    auto copy = grey->clone();
+    copy->setPixel32(0, 0, 0);
+    EXPECT_EQ(grey->getPixel32(0, 0), 0x807F0A00u);
+    copy->dispose();
+    EXPECT_EQ(copy->width(), 0);
+    EXPECT_EQ(copy->getPixel32(0, 0), 0u);
+}
+
+TEST(BitmapDataTest, PngRoundTripAndBadImagesGiveNullWithAReason) {
+    support::HeadlessPlatform platform(8, 6, 0x102030);
+    const std::string path = testing::TempDir() + "shot-" + std::to_string(getpid()) + ".png";
+    ASSERT_TRUE(platform::Lib::saveScreenshot(path)) << platform::Lib::lastError();
+    auto loaded = BitmapData::load(path);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->width(), 8);
+    EXPECT_EQ(loaded->height(), 6);
+    EXPECT_EQ(loaded->getPixel32(7, 5), 0xFF102030u);
+    std::filesystem::remove(path);
+
+    core::TraceCapture trace;
+    EXPECT_FALSE(BitmapData::load("no/such/picture.png"));
+    EXPECT_NE(BitmapData::lastError().find("no such file"), std::string::npos);
+    EXPECT_FALSE(BitmapData::loadFromBytes({0x89, 'P', 'N', 'G', 1, 2, 3}));
+    EXPECT_NE(BitmapData::lastError().find("not a readable image"), std::string::npos);
+    EXPECT_FALSE(BitmapData::loadFromBytes({}));
+    EXPECT_TRUE(trace.contains("image"));
+}

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/Files.h"
+#include "platform/Lib.h"
+#include "platform/Sound.h"
+#include "platform/SoundChannel.h"
+#include "support/HeadlessPlatform.h"
+
+using platform::Event;
+using platform::Lib;
+using platform::Sound;
+
+namespace {
+
+// tone.ogg: a 250 ms tone, made for these tests.
+constexpr double kToneMs = 250;
+
+class SoundTest : public ::testing::Test {
+protected:
+    void SetUp() override { platform::Files::setDataDir(VELLUMAR_FIXTURES); }
+
+    std::shared_ptr<Sound> loadTone(std::vector<std::string>* events = nullptr) {
+        auto s = Sound::create();
+        if (events)
+            for (const char* type : {Event::PROGRESS, Event::COMPLETE, Event::IO_ERROR})
+                s->addEventListener(type, [events](const Event& e) { events->push_back(e.type); });
+        s->load(platform::URLRequest("sounds/tone.ogg"));
+        return s;
+    }
+
+    support::HeadlessPlatform platform;
+};
+
+}  // namespace
+
+TEST_F(SoundTest, LoadEventsArriveThroughThePump) {
+    std::vector<std::string> events;
+    auto s = loadTone(&events);
+    EXPECT_TRUE(events.empty());  // never from inside load
+    Lib::pump();
+    EXPECT_EQ(events, (std::vector<std::string>{"progress", "complete"}));
+    EXPECT_NEAR(s->length(), kToneMs, 1);
+
+    struct Case {
+        const char* what;
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {"missing", "sounds/missing.ogg", "no such file"},
+        {"not a sound", "broken.ogg", "not a readable sound"},
+        {"a web address", "http://127.0.0.1/x.ogg", "files only"},
+    };
+    const auto dir = std::filesystem::path(testing::TempDir()) / ("sounds-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "broken.ogg") << "OggS but not really";
+    platform::Files::setSaveDir(dir.string());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto bad = Sound::create();
+        std::string error;
+        bad->addEventListener(Event::IO_ERROR, [&](const Event& e) { error = e.text; });
+        bad->load(platform::URLRequest(c.path));
+        EXPECT_TRUE(error.empty());
+        Lib::pump();
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_FALSE(bad->play());
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(SoundTest, ChannelPlaysOnThePlatformClockAndCompletes) {
+    auto s = loadTone();
+    auto channel = s->play(0, 0, platform::SoundTransform{0.5, -1});
+    ASSERT_TRUE(channel);
+    EXPECT_EQ(channel->soundTransform().pan, -1);
+    int completedAt = -1;
+    channel->addEventListener(Event::SOUND_COMPLETE, [&](const Event&) { completedAt = Lib::getTimer(); });
+    support::HeadlessPlatform::advance(10);
+    EXPECT_EQ(channel->position(), 100);
+    support::HeadlessPlatform::advance(16);
+    EXPECT_EQ(completedAt, 250);  // delivered by the first pump at or after its end
+    EXPECT_FALSE(channel->playing());
+    EXPECT_NEAR(channel->position(), kToneMs, 1);
+
+    // From a start position, with one loop: (250 - 200) · 2 ms.
+    auto looped = s->play(200, 1);
+    const int started = Lib::getTimer();
+    int loopedEnd = -1;
+    looped->addEventListener(Event::SOUND_COMPLETE, [&](const Event&) { loopedEnd = Lib::getTimer() - started; });
+    support::HeadlessPlatform::advance(7);
+    EXPECT_NEAR(looped->position(), 220, 0.5);  // 70 ms in: the second time through
+    support::HeadlessPlatform::advance(5);
+    EXPECT_EQ(loopedEnd, 100);
+}
+
+TEST_F(SoundTest, StoppedChannelKeepsItsPositionAndBusyMixerRefuses) {
+    auto s = loadTone();
+    auto channel = s->play();
+    bool completed = false;
+    channel->addEventListener(Event::SOUND_COMPLETE, [&](const Event&) { completed = true; });
+    support::HeadlessPlatform::advance(5);
+    channel->stop();
+    support::HeadlessPlatform::advance(30);
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(channel->position(), 50);
+
+    std::vector<std::shared_ptr<platform::SoundChannel>> all;
+    while (auto c = s->play()) {
+        all.push_back(c);
+        ASSERT_LE(all.size(), 64u);
+    }
+    EXPECT_EQ(all.size(), 32u);  // every mixer channel busy: no channel
+    all.front()->stop();
+    EXPECT_TRUE(s->play());
+}

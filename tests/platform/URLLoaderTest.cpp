@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "platform/Files.h"
+#include "platform/Lib.h"
+#include "platform/URLLoader.h"
+#include "support/HttpServer.h"
+
+using platform::Event;
+using platform::Lib;
+using platform::URLLoader;
+using platform::URLRequest;
+
+namespace {
+
+class URLLoaderTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        Lib::reset();
+        platform::Files::reset();
+    }
+
+    // Loads and pumps until an outcome arrives; the log holds "type status" lines.
+    std::vector<std::string> fetch(const URLRequest& request, std::shared_ptr<URLLoader>& loader) {
+        std::vector<std::string> log;
+        loader = URLLoader::create();
+        for (const char* type : {Event::HTTP_STATUS, Event::COMPLETE, Event::IO_ERROR})
+            loader->addEventListener(type, [&log](const Event& e) {
+                log.push_back(e.type + " " + std::to_string(e.status) + (e.text.empty() ? "" : " " + e.text));
+            });
+        loader->load(request);
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        auto done = [&] {
+            return !log.empty() && (log.back().rfind("complete", 0) == 0 || log.back().rfind("ioError", 0) == 0);
+        };
+        while (!done() && std::chrono::steady_clock::now() < limit) {
+            URLLoader::waitForActivity(50);
+            Lib::pump();
+        }
+        return log;
+    }
+
+    support::HttpServer server;
+};
+
+bool starts(const std::string& s, const std::string& head) { return s.rfind(head, 0) == 0; }
+
+}  // namespace
+
+TEST_F(URLLoaderTest, ReplyArrivesAsCompleteWithTheText) {
+    server.route("/gameversion/vellumar/", "1.2.3");
+    std::shared_ptr<URLLoader> loader;
+    auto log = fetch(URLRequest(server.url("/gameversion/vellumar/")), loader);
+    EXPECT_EQ(log, (std::vector<std::string>{"httpStatus 200", "complete 0"}));
+    EXPECT_EQ(loader->data, "1.2.3");
+    EXPECT_FALSE(loader->loading());
+
+    URLRequest post(server.url("/echo"));
+    post.method = "POST";
+    post.data = "name=level&data=x";
+    fetch(post, loader);
+    EXPECT_EQ(loader->data, "name=level&data=x");
+    EXPECT_EQ(loader->bytes()->length(), post.data.size());
+}
+
+TEST_F(URLLoaderTest, FailuresArriveAsErrorEvents) {
+    URLLoader::setTimeoutMs(300);
+    struct Case {
+        const char* what;
+        std::string url;
+        std::string first;
+    } cases[] = {
+        {"not found", server.url("/nothing"), "httpStatus 404"},
+        {"refused", "http://127.0.0.1:" + std::to_string(support::HttpServer::closedPort()) + "/", "ioError 0"},
+        {"time-out", server.url("/hang"), "ioError 0"},
+        {"other scheme", "ftp://127.0.0.1/x", "ioError 0"},
+        {"missing file", "no-such-file.txt", "ioError 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::shared_ptr<URLLoader> loader;
+        auto log = fetch(URLRequest(c.url), loader);
+        ASSERT_FALSE(log.empty());
+        EXPECT_TRUE(starts(log.front(), c.first)) << log.front();
+        EXPECT_TRUE(starts(log.back(), "ioError")) << log.back();
+        EXPECT_TRUE(loader->data.empty());
+    }
+}
+
+TEST_F(URLLoaderTest, FileNamesAreReadAndEventsWaitForThePump) {
+    platform::Files::setDataDir(VELLUMAR_FIXTURES);
+    auto loader = URLLoader::create();
+    bool complete = false;
+    loader->addEventListener(Event::COMPLETE, [&](const Event&) { complete = true; });
+    loader->dataFormat = URLLoader::DataFormat::BINARY;
+    loader->load(URLRequest("sounds/tone.ogg"));
+    EXPECT_FALSE(complete);
+    Lib::pump();
+    EXPECT_TRUE(complete);
+    EXPECT_EQ(loader->data.substr(0, 4), "OggS");
+
+    // A loader dropped while its transfer runs takes the transfer with it, quietly.
+    auto dropped = URLLoader::create();
+    dropped->load(URLRequest(server.url("/hang")));
+    dropped->close();
+    Lib::pump();
+}

@@ -1,0 +1,38 @@
+#pragma once
+// A tiny HTTP/1.0 server on 127.0.0.1 for tests of code that fetches from the network.
+// It answers each path from a table (404 for anything else), echoes the body of a POST
+// to "/echo", and never answers "/hang" (for time-outs).
+
+#include <atomic>
+#include <map>
+#include <string>
+#include <thread>
+
+namespace support {
+
+class HttpServer {
+public:
+    HttpServer();
+    ~HttpServer();
+    HttpServer(const HttpServer&) = delete;
+    HttpServer& operator=(const HttpServer&) = delete;
+
+    void route(const std::string& path, const std::string& body) { routes_[path] = body; }  // before requests
+    std::string url(const std::string& path) const;
+    int port() const { return port_; }
+
+    // A loopback port on which nothing listens: connecting to it is refused.
+    static int closedPort();
+
+private:
+    void serve();
+    void answer(int client);
+
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::map<std::string, std::string> routes_;
+    std::thread thread_;
+};
+
+}  // namespace support

@@ -1,0 +1,89 @@
+// artgen: draws pictures from a recipe, one line per picture (or animation).
+//
+//   artgen --recipe ART.txt --out DIR [--scale 2]
+//
+// Recipe lines: NAME KIND [key=value ...]. Kinds: panel, button, tickbox, badge (the
+// interface), hull, planet, glow, spark, explosion. Sizes are game units, drawn at scale
+// pixels each (2: the game's sheets are stored at twice its size). NAME is the file
+// written: "x.png", or "x.bmp" for a BMP (the window icon). An animation writes its
+// frames as the game numbers them: explosion.png gives explosion0000.png,
+// explosion0001.png, ...
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "EffectPainter.h"
+#include "HullPainter.h"
+#include "InterfacePainter.h"
+#include "PlanetPainter.h"
+#include "Recipe.h"
+#include "ToolError.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+ArtFrames paint(const RecipeLine& line, double scale) {
+    const std::string& k = line.kind();
+    if (k == "panel" || k == "button" || k == "tickbox" || k == "badge") return InterfacePainter::paint(line, scale);
+    if (k == "hull") return HullPainter::paint(line, scale);
+    if (k == "planet") return PlanetPainter::paint(line, scale);
+    if (k == "glow" || k == "spark" || k == "explosion") return EffectPainter::paint(line, scale);
+    line.fail("unknown kind '" + k + "' (panel, button, tickbox, badge, hull, planet, glow, spark, explosion)");
+}
+
+std::string frameName(const std::string& name, int index) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%04d", index);
+    auto dot = name.find('.');
+    return dot == std::string::npos ? name + number : name.substr(0, dot) + number + name.substr(dot);
+}
+
+void write(const Pixmap& picture, const fs::path& path) {
+    if (path.extension() == ".bmp") picture.saveBmp(path.string());
+    else picture.savePng(path.string());
+}
+
+int run(const std::vector<std::string>& args) {
+    std::string recipe, out;
+    double scale = 2;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        auto value = [&]() -> std::string {
+            if (i + 1 >= args.size()) throw ToolError(args[i] + " needs a value");
+            return args[++i];
+        };
+        if (args[i] == "--recipe") recipe = value();
+        else if (args[i] == "--out") out = value();
+        else if (args[i] == "--scale") scale = std::stod(value());
+        else throw ToolError("unknown argument " + args[i]);
+    }
+    if (recipe.empty() || out.empty() || scale <= 0 || scale > 8)
+        throw ToolError("usage: artgen --recipe ART.txt --out DIR [--scale 2]");
+    fs::create_directories(out);
+    std::set<std::string> written;
+    for (const RecipeLine& line : Recipe::load(recipe)) {
+        fs::path name = line.name();
+        if (name.extension() != ".png" && name.extension() != ".bmp") line.fail("the name must end in .png or .bmp");
+        ArtFrames frames = paint(line, scale);
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            std::string file = frames.size() == 1 ? line.name() : frameName(line.name(), static_cast<int>(i));
+            if (!written.insert(file).second) line.fail("makes " + file + ", which an earlier line made");
+            write(frames[i], fs::path(out) / file);
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "artgen: %s\n", e.what());
+        return 1;
+    }
+}

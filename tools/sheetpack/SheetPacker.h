@@ -1,0 +1,38 @@
+#pragma once
+// Packs trimmed frames into one sheet picture and writes the frame table the game reads:
+// "frames" keyed by frame name, each with "frame" {x,y,w,h} (w and h unrotated),
+// "rotated", "sourceSize" {w,h} and "spriteSourceSize" {x,y,w,h}.
+
+#include <string>
+#include <vector>
+
+#include "MaxRectsPacker.h"
+#include "Pixmap.h"
+#include "SheetFrame.h"
+
+struct SheetOptions {
+    bool allowRotation = false;
+    int extrude = 1;   // edge pixels repeated around each frame, so filtering never reads a neighbour
+    int spacing = 1;   // free pixels between the extruded frames
+    int maxSize = 4096;
+};
+
+class SheetPacker {
+public:
+    SheetPacker(std::vector<SheetFrame> frames, SheetOptions options);
+
+    void pack();  // throws ToolError when the frames do not fit into maxSize x maxSize
+    const Pixmap& sheet() const { return sheet_; }
+    std::string frameTable(const std::string& imageName) const;
+
+private:
+    bool tryPack(int width, int height, std::vector<Placement>& out) const;
+    void compose(const std::vector<Placement>& placements);
+    void extrudeEdges(const Pixmap& picture, int x, int y);
+    void bleedColour();
+
+    std::vector<SheetFrame> frames_;
+    SheetOptions options_;
+    std::vector<Placement> placements_;
+    Pixmap sheet_;
+};

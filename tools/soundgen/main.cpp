@@ -1,0 +1,70 @@
+// soundgen: synthesizes sounds from a recipe and writes each as NAME.ogg.
+//
+//   soundgen --recipe SOUNDS.txt --out DIR [--only NAME]
+//
+// Recipe lines: NAME KIND [key=value ...], KIND one of click, hover, beep, laser,
+// explosion, hum, music; see SoundSpec.h for the keys. The game asks for "x.mp3" and
+// reads "x.ogg", so a line for the sound "buy.mp3" is named "buy".
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "AmbientComposer.h"
+#include "EffectSynth.h"
+#include "Recipe.h"
+#include "SoundSpec.h"
+#include "ToolError.h"
+#include "VorbisWriter.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int sampleRate = 44100;
+
+int serialFor(const std::string& name) {  // a stable stream serial from the name
+    unsigned h = 2166136261u;
+    for (unsigned char c : name) h = (h ^ c) * 16777619u;
+    return static_cast<int>(h & 0x7fffffff);
+}
+
+void makeSound(const RecipeLine& line, const std::string& out) {
+    SoundSpec spec = SoundSpec::fromRecipe(line);
+    std::vector<float> samples = spec.kind == "music" ? AmbientComposer::render(spec, sampleRate)
+                                                      : EffectSynth::render(spec, sampleRate);
+    float quality = spec.kind == "music" ? 0.3f : 0.4f;
+    VorbisWriter::write((fs::path(out) / (line.name() + ".ogg")).string(), samples, spec.channels, sampleRate,
+                        quality, serialFor(line.name()));
+}
+
+int run(const std::vector<std::string>& args) {
+    std::string recipe, out, only;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        auto value = [&]() -> std::string {
+            if (i + 1 >= args.size()) throw ToolError(args[i] + " needs a value");
+            return args[++i];
+        };
+        if (args[i] == "--recipe") recipe = value();
+        else if (args[i] == "--out") out = value();
+        else if (args[i] == "--only") only = value();
+        else throw ToolError("unknown argument " + args[i]);
+    }
+    if (recipe.empty() || out.empty()) throw ToolError("usage: soundgen --recipe SOUNDS.txt --out DIR [--only NAME]");
+    fs::create_directories(out);
+    for (const RecipeLine& line : Recipe::load(recipe))
+        if (only.empty() || line.name() == only) makeSound(line, out);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "soundgen: %s\n", e.what());
+        return 1;
+    }
+}
