@@ -59,7 +59,7 @@ core::Dynamic JSONDecoder::parseValue() {
         case T::tSTRING:
         case T::tNUMBER:
         case T::tTRUE:
-        case T::tFALSE: return token->value;
+        case T::tFALSE: return std::move(token->value);  // the token is replaced next anyway
         case T::tNULL: return {};
         case T::tNAN:
             if (!strict) return token->value;
