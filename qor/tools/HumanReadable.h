@@ -23,6 +23,7 @@ public:
     // with a fixed line count F > 0 the list starts with F entries and wrapping stops at F.
     static std::vector<std::string> splitIntoLines(std::string_view text, std::string_view separator, int lineLength,
                                                    int fixedLines = -1);
+    static int wordWeight(std::string_view word);
     static std::string firstUpper(std::string_view text);
     static std::string upperAfterSpace(std::string_view text);
     // The sign stays in front of the digits: -1234567 gives "-1,234,567" and a padded -7
