@@ -171,6 +171,10 @@ void Machine::handleTimer() {
     resource::ResourceStreaming::update();
 }
 
+void Machine::detach() {
+    if (timer) timer->stop();
+}
+
 void Machine::render() {
     flash::display::Sprite::reset();
     if (activeView) activeView->render();
@@ -327,7 +331,7 @@ void Machine::handleSceneChange() {
 void Machine::reset() {
     std::vector<ScenePtr> all;
     if (singleton) {
-        if (singleton->timer) singleton->timer->stop();
+        singleton->detach();
         all = singleton->scenes;
         if (singleton->scenesToCleanUp) all.insert(all.end(), singleton->scenesToCleanUp->begin(), singleton->scenesToCleanUp->end());
         if (singleton->previousScene) all.push_back(singleton->previousScene);

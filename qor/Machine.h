@@ -71,6 +71,8 @@ public:
     virtual void internalCycle();
     virtual void handleTimer();
     virtual void render();
+    // Stops the machine's timer (and, for the host, its event listeners).
+    virtual void detach();
 
     // The scene stack.
     virtual void swapScene(const ScenePtr& oldScene, const ScenePtr& newScene);
