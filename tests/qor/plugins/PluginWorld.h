@@ -45,11 +45,14 @@ protected:
         mouse().handleMouseClick(x, y);
     }
     void release() { mouse().handleMouseUp(); }
-    // Engine ticks as the machine runs them: the mouse's step, then the scene's update.
+    // Engine ticks as the machine runs them (the mouse's step, then the scene's update),
+    // each followed by a frame's pre-render, which places the drawn sprites that the
+    // pointer tests measure.
     void tick(int n = 1) {
         for (int i = 0; i < n; ++i) {
             mouse().cycle();
             scene->update();
+            scene->preRender();
         }
     }
     // Past the first ticks of a scene, in which no interface layer takes input.
