@@ -104,7 +104,11 @@ void EntityButton::followOwner(game::Entity& owner, bool hovered) {
     h.setHandleX(owner.handleX);
     h.setHandleY(owner.handleY);
     h.setIsScreenCoordinates(owner.getIsScreenCoordinates());
-    h.setLayer(owner.layer.lock(), true);  // back to the front of the layer, over the button
+    // Back to the front of the layer, over the button. Only a shown highlight needs to be
+    // in front (at alpha 0 it draws nothing), and moving it costs a walk of the layer, so a
+    // panel of many buttons moves only the one under the pointer.
+    const auto ownerLayer = owner.layer.lock();
+    if (hovered || h.layer.lock() != ownerLayer) h.setLayer(ownerLayer, true);
     h.updateDespitePaused = true;
     h.scaleX = owner.scaleX;
     h.scaleY = owner.scaleY;

@@ -2,6 +2,7 @@
 
 #include "qor/flash/display/Sprite.h"
 #include "qor/game/EntityHelper.h"
+#include "qor/game/EntityLayer.h"
 #include "qor/plugins/EntityButton.h"
 #include "qor/plugins/EntityButtonRadio.h"
 
@@ -40,6 +41,7 @@ TEST_F(ButtonTest, HoverShowsTheHighlightAndPlaysTheSoundOnEntering) {
     EXPECT_EQ(b->displayHighlight->alpha, 0.5);
     EXPECT_EQ(fancy->displayObject->image, b->displayNormal);  // hovering shows through the highlight only
     EXPECT_TRUE(b->displayHighlight->additive);
+    EXPECT_EQ(fancy->layer.lock()->entities.front(), b->displayHighlight);  // in front of every button
     EXPECT_EQ(b->displayHighlight->position->x, 300);
     tick(10);
     EXPECT_EQ(playing("mouse-over.ogg"), 1);  // not again while the pointer stays
