@@ -8,13 +8,14 @@ void DebugTools::traceCallStack() {
     const core::TraceInfo where{"DebugTools", 0, "logic.DebugTools", "traceCallStack"};
     if (callStack) {
         for (const auto& entry : callStack()) {
-            auto pair = std::make_shared<core::DynArray>();
-            pair->push_back(entry.function);
-            pair->push_back(entry.line);
-            core::trace(core::Dynamic(pair), where);
+            core::Dynamic pair = core::Dynamic::newArray();
+            pair.push(core::Dynamic(entry.function));
+            pair.push(core::Dynamic(entry.line));
+            core::trace(pair, where);
         }
     }
-    core::trace(core::Dynamic(""), where);
+    const core::Dynamic closing{std::string()};
+    core::trace(closing, where);
 }
 
 CORE_REGISTER(DebugTools) {
