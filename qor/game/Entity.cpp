@@ -10,6 +10,7 @@
 #include "qor/font/PrintedBitmapFont.h"
 #include "qor/game/CollisionType.h"
 #include "qor/game/EntityAnimator.h"
+#include "qor/game/EntityGUIHelper.h"
 #include "qor/game/EntityHelper.h"
 #include "qor/game/EntityLayer.h"
 #include "qor/game/EntityManager.h"
@@ -18,11 +19,6 @@
 #include "qor/plugins/EntityButton.h"
 #include "qor/plugins/Plugin.h"
 #include "src/init/Config.h"
-// The interface builder belongs to the display side's GUI work.
-#if __has_include("qor/game/EntityGUIHelper.h")
-#include "qor/game/EntityGUIHelper.h"
-#define QOR_HAVE_GUI_HELPER 1
-#endif
 
 namespace qor::game {
 
@@ -566,10 +562,8 @@ std::shared_ptr<EntityHelper> Entity::getHelper() {
 }
 
 std::shared_ptr<EntityGUIHelper> Entity::getGUIHelper() {
-#ifdef QOR_HAVE_GUI_HELPER
     if (!_guiHelper) _guiHelper = EntityGUIHelper::create();
     _guiHelper->entity = self<Entity>();
-#endif
     return _guiHelper;
 }
 

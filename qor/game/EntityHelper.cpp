@@ -13,6 +13,7 @@
 #include "qor/tools/ImageStreamer.h"
 #include "qor/audio/Channel.h"
 #include "qor/audio/GameSound.h"
+#include "qor/display/Particle.h"
 #include "qor/font/BitmapFont.h"
 #include "qor/font/PrintedBitmapFont.h"
 #include "qor/plugins/Draggable.h"
@@ -21,11 +22,6 @@
 #include "qor/plugins/FadeIn.h"
 #include "qor/tools/ImageManager.h"
 #include "src/init/Config.h"
-// The particle records belong to the display side's particle work.
-#if __has_include("qor/display/Particle.h")
-#include "qor/display/Particle.h"
-#define QOR_HAVE_PARTICLE 1
-#endif
 
 namespace qor::game {
 
@@ -527,11 +523,7 @@ void EntityHelper::streamImage(const std::string& path) {
 }
 
 std::shared_ptr<display::Particle> EntityHelper::spawnParticle() {
-#ifdef QOR_HAVE_PARTICLE
     return display::Particle::create();
-#else
-    return nullptr;
-#endif
 }
 
 void EntityHelper::composit([[maybe_unused]] const std::shared_ptr<flash::display::Image>& image,
