@@ -14,7 +14,11 @@
 #include "qor/game/EntityHelper.h"
 #include "qor/game/Scene.h"
 #include "qor/kernel/KernelWorld.h"
+#include "qor/audio/Channel.h"
+#include "qor/display/Particle.h"
+#include "qor/game/EntityGUIHelper.h"
 #include "qor/plugins/EntityButton.h"
+#include "qor/plugins/FadeIn.h"
 
 using qor::InputManager;
 using qor::flash::display::Image;
@@ -235,6 +239,26 @@ TEST_F(HelperTest, TheCameraFollowsLoosely) {
     EXPECT_EQ(world.scene->view->camera->x, 50);
     e->getHelper()->cameraFollowLoosely(1, 100);
     EXPECT_EQ(world.scene->view->camera->x, 50);
+}
+
+TEST_F(HelperTest, FadesSoundsAndParticlesAreHandedToTheirServices) {
+    auto e = Entity::create();
+    e->getHelper()->fadeIn(20, 5);
+    e->getHelper()->fadeOut(10);
+    ASSERT_EQ(e->plugins.size(), 2u);
+    const auto in = std::dynamic_pointer_cast<qor::plugins::FadeIn>(e->plugins[0]);
+    const auto out = std::dynamic_pointer_cast<qor::plugins::FadeIn>(e->plugins[1]);
+    ASSERT_TRUE(in && out);
+    EXPECT_EQ(in->fadeInDuration, 20);
+    EXPECT_EQ(in->fadeInDelay, 5);
+    EXPECT_EQ(out->fadeOutDuration, 10);
+    EXPECT_EQ(in->parent.lock(), e);
+    EXPECT_TRUE(e->getHelper()->loopSound());
+    EXPECT_TRUE(e->getHelper()->spawnParticle());
+    auto other = Entity::create();
+    const auto builder = e->getGUIHelper();
+    EXPECT_EQ(other->getGUIHelper(), builder);
+    EXPECT_EQ(builder->entity.lock(), other);
 }
 
 // ---------------------------------------------------------------- animation
