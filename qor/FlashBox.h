@@ -20,7 +20,9 @@ public:
     CORE_CLASS(FlashBox, "qor.FlashBox", Machine)
 
     static std::shared_ptr<FlashBox> create(int width, int height);
-    void construct(int width = 0, int height = 0);
+    void construct(int width, int height);
+    // A host made by name: inert, it starts no timer and listens to nothing.
+    void construct() {}
     ~FlashBox() override;
 
     std::shared_ptr<platform::BitmapData> frame;

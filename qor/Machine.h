@@ -31,7 +31,10 @@ public:
     static constexpr int MAX_TICKS_PER_EVENT = 5;
 
     static std::shared_ptr<Machine> create(int width, int height);
-    void construct(int width = 0, int height = 0);
+    // The machine of the program: it becomes the singleton and makes the input state.
+    void construct(int width, int height);
+    // A machine made by name (a saved text naming the class): inert, it takes over nothing.
+    void construct() {}
 
     int width = 0;
     int height = 0;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ClassInfo.h"
 #include "core/Trace.h"
 #include "qor/FaderBlackout.h"
 #include "qor/Machine.h"
@@ -333,6 +334,20 @@ TEST_F(MachineTest, ScenesWithEntitiesAreFreedWhenTheMachineGoes) {
     machine = nullptr;
     EXPECT_TRUE(scene.expired());
     EXPECT_TRUE(child.expired());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MachineByName, AMachineMadeByNameTakesOverNothing) {
+    kernel_test::KernelWorld world;
+    auto machine = Machine::create(960, 600);
+    for (const char* name : {"qor.Machine", "qor.FlashBox"}) {
+        auto made = core::Registry::make(name);
+        ASSERT_TRUE(made) << name;
+        EXPECT_EQ(Machine::singleton, machine) << name;
+    }
 }
 
 }  // namespace
