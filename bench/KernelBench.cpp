@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,7 +34,11 @@ constexpr int kEntities = 5000;
 constexpr int kSheets = 4;
 constexpr int kFramesPerSheet = 50;
 
-std::string frameName(int sheet, int frame) { return "s" + std::to_string(sheet) + "f" + std::to_string(frame) + ".png"; }
+std::string frameName(int sheet, int frame) {
+    char name[32];
+    std::snprintf(name, sizeof name, "s%df%d.png", sheet, frame);
+    return name;
+}
 
 // Four 512 by 512 sheets of 50 frames each, in a collection made without files.
 void makeSheets() {
