@@ -1,0 +1,14 @@
+#include "qor/ExternalSetup.h"
+
+#include "src/init/Config.h"
+
+void ExternalSetup::init(const std::string& code) {
+    init::Config::playerIO = true;
+    init::Config::playerIOCode = code;
+}
+
+CORE_REGISTER(ExternalSetup) {
+    b.method("init", [](ExternalSetup&, const std::vector<core::Dynamic>& a) {
+        ExternalSetup::init(a.empty() ? std::string() : a[0].toString());
+    });
+}

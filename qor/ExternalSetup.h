@@ -1,0 +1,14 @@
+#pragma once
+// The engine's set-up entry for an outside host: switches the multiplayer service on with
+// the host's game code. Nothing in the game calls it.
+
+#include <string>
+
+#include "core/Object.h"
+
+class ExternalSetup : public core::Object {
+public:
+    CORE_CLASS(ExternalSetup, "ExternalSetup", core::Object)
+
+    static void init(const std::string& code);
+};

@@ -1,0 +1,7 @@
+#include "qor/GLDisplay.h"
+
+namespace qor {
+
+CORE_REGISTER(GLDisplay) {}
+
+}  // namespace qor

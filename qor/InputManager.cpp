@@ -1,0 +1,31 @@
+#include "qor/InputManager.h"
+
+namespace qor {
+
+std::shared_ptr<Key> InputManager::keyboard = Key::create();
+std::shared_ptr<tools::Mouse> InputManager::mouse = tools::Mouse::create();
+
+std::shared_ptr<InputManager> InputManager::create() {
+    auto m = std::make_shared<InputManager>();
+    m->construct();
+    return m;
+}
+
+void InputManager::construct() {
+    keyboard = Key::create();
+    mouse = tools::Mouse::create();
+}
+
+void InputManager::reset() {
+    keyboard = Key::create();
+    mouse = tools::Mouse::create();
+}
+
+CORE_REGISTER(InputManager) {
+    b.property("keyboard", +[](const InputManager&) { return InputManager::keyboard; },
+               +[](InputManager&, std::shared_ptr<Key> k) { InputManager::keyboard = k; });
+    b.property("mouse", +[](const InputManager&) { return InputManager::mouse; },
+               +[](InputManager&, std::shared_ptr<tools::Mouse> m) { InputManager::mouse = m; });
+}
+
+}  // namespace qor

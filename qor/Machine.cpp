@@ -1,0 +1,405 @@
+#include "qor/Machine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/ClassInfo.h"
+#include "core/Number.h"
+#include "core/Trace.h"
+#include "platform/Lib.h"
+#include "platform/Sprite.h"
+#include "qor/Fader.h"
+#include "qor/flash/display/Sprite.h"
+#include "qor/flash/display/View.h"
+#include "qor/game/Entity.h"
+#include "qor/game/EntityManager.h"
+#include "qor/game/Scene.h"
+#include "qor/resource/ResourceStreaming.h"
+#include "qor/resource/SpriteSheetCollection.h"
+#include "qor/tools/Logging.h"
+#include "qor/tools/ScreenRotation.h"
+#include "src/init/Config.h"
+#if __has_include("qor/audio/GameSound.h") && __has_include("qor/audio/Channel.h")
+#include "qor/audio/Channel.h"
+#include "qor/audio/GameSound.h"
+#define QOR_HAVE_AUDIO 1
+#endif
+
+namespace qor {
+
+using game::Scene;
+
+std::shared_ptr<Machine> Machine::singleton;
+Machine::ScenePtr Machine::currentScene;
+Machine::ScenePtr Machine::currentlyUpdatingScene;
+int Machine::updateTime = 0;
+int Machine::renderTime = 0;
+bool Machine::manualGC = false;
+int Machine::programLaunch = 0;
+
+namespace {
+
+std::function<int()>& testClock() {
+    static std::function<int()> c;
+    return c;
+}
+
+// The web build's loading scene stays below the scenes pushed over it, unfaded.
+bool isLoader(const Machine::ScenePtr& scene) { return scene && core::isA(*scene, "scenes.Loader"); }
+
+// The machine keeps its scenes alive while their steps are bound, so the bound steps hold
+// plain pointers, which copy without allocating.
+std::function<void()> updateOf(Scene* s) {
+    return [s] { s->update(); };
+}
+std::function<void()> preRenderOf(Scene* s) {
+    return [s] { s->preRender(); };
+}
+
+}  // namespace
+
+int Machine::clock() { return testClock() ? testClock()() : platform::Lib::getTimer(); }
+
+void Machine::setClock(std::function<int()> c) { testClock() = std::move(c); }
+
+std::shared_ptr<Machine> Machine::create(int w, int h) {
+    auto m = std::make_shared<Machine>();
+    m->construct(w, h);
+    return m;
+}
+
+void Machine::construct(int w, int h) {
+    programLaunch = clock();
+    activeView = nullptr;
+    width = w;
+    height = h;
+    cycle = [this] { noCycle(); };
+    preRenderCycle = [this] { noCycle(); };
+    inputManager = InputManager::create();
+    lastcycletime = clock();
+    scenes.clear();
+    frameCount = cumulativeTicks = frameRate = 0;
+    changingScene = false;
+    singleton = self<Machine>();
+    framems = init::Config::capturingVideo ? 20 : 10;
+}
+
+void Machine::doGC() {
+    // Reference counting frees what is unreferenced at once; departed scenes break their
+    // cycles through releaseScene.
+    const int t = clock();
+    CORE_TRACE("end: " + core::intToText(clock() - t));
+}
+
+std::vector<std::shared_ptr<game::Entity>> Machine::allEntities() const {
+    std::vector<std::shared_ptr<game::Entity>> all;
+    for (const auto& scene : scenes)
+        if (scene->entities) all.insert(all.end(), scene->entities->allEntities->begin(), scene->entities->allEntities->end());
+    return all;
+}
+
+int Machine::totalEntityCount() const {
+    std::size_t n = 0;
+    for (const auto& scene : scenes)
+        if (scene->entities) n += scene->entities->allEntities->size();
+    return static_cast<int>(n);
+}
+
+void Machine::internalCycle() {
+    internalTicks += 1;
+    tools::ScreenRotation::update();
+#ifdef QOR_HAVE_AUDIO
+    for (std::size_t i = 0; i < audio::GameSound::allSounds.size(); ++i) audio::GameSound::allSounds[i]->update();
+    // By index: a channel that ends during its update leaves the list.
+    for (std::size_t i = 0; i < audio::Channel::allChannels.size(); ++i) audio::Channel::allChannels[i]->update();
+#endif
+    resource::SpriteSheetCollection::update();
+    InputManager::keyboard->cycle();
+    InputManager::mouse->cycle();
+    if (changingScene) handleSceneChange();
+}
+
+void Machine::handleTimer() {
+    if (queued) {
+        pushScene(queued);
+        queued = nullptr;
+    }
+    const int now = clock();
+    int ticks = core::toInt32(static_cast<double>(now - lastcycletime) / framems);
+    cumulativeTicks += ticks;
+    if (ticks > MAX_TICKS_PER_EVENT) {
+        // A stall slows the game down instead of making it jump: the backlog is dropped.
+        ticks = MAX_TICKS_PER_EVENT;
+        lastcycletime = now;
+    } else {
+        lastcycletime += ticks * framems;
+    }
+    int t0 = 0, t1 = 0;
+    for (int i = 0; i < ticks; ++i) {
+        t0 = clock();
+        internalCycle();
+        if (currentScene && currentScene->streaming) {
+            if (!currentScene->anyStreaming()) currentScene->streaming = false;
+        } else if (active || (currentScene && currentScene->updateDespiteNoFocus)) {
+            const auto step = cycle;  // a scene change may rebind cycle while it runs
+            if (step) step();
+        }
+        t1 = clock();
+    }
+    frameCount += 1;
+    if (cumulativeTicks > 100) {
+        frameRate = core::toInt32(frameCount * 100.0 / cumulativeTicks);
+        frameCount = 0;
+        cumulativeTicks = 0;
+    }
+    if (frameCount % 100 == 0) updateTime = t1 - t0;
+
+    if (auto root = platform::Lib::current()) root->graphics().clear();
+    // The renderer's scratch object is made afresh each frame; the old one leaves the root
+    // so the root does not collect one per frame.
+    if (auto scratch = flash::display::Sprite::sprite) {
+        if (auto parent = scratch->parent()) parent->removeChild(scratch);
+        flash::display::Sprite::sprite = nullptr;
+    }
+    if (const auto step = preRenderCycle) step();
+    const int r0 = clock();
+    render();
+    if (frameCount % 100 == 0) renderTime = clock() - r0;
+    if (infoTextHook) infoTextHook();
+    tools::Logging::update();
+    releaseDepartedScenes();
+    resource::ResourceStreaming::update();
+}
+
+void Machine::detach() {
+    if (timer) timer->stop();
+}
+
+void Machine::render() {
+    flash::display::Sprite::reset();
+    if (activeView) activeView->render();
+    flash::display::Sprite::finaliseRender();
+}
+
+void Machine::releaseScene(const ScenePtr& scene) {
+    if (!scene->entities) return;
+    const auto entities = *scene->entities->allEntities;  // a copy: removal must not disturb the walk
+    for (const auto& e : entities) {
+        e->remove(false);
+        e->cleanUp();
+        e->_removeRegardless();
+    }
+    scene->entities = nullptr;
+    scene->cleanUp();
+}
+
+void Machine::releaseDepartedScenes() {
+    if (changingScene || !scenesToCleanUp || scenesToCleanUp->empty()) return;
+    const auto departed = scenesToCleanUp;
+    scenesToCleanUp = std::make_shared<std::vector<ScenePtr>>();
+    for (const auto& scene : *departed) releaseScene(scene);
+    doGC();
+}
+
+void Machine::makeCurrent(const ScenePtr& scene) {
+    cycle = updateOf(scene.get());
+    preRenderCycle = preRenderOf(scene.get());
+    activeView = scene->view;
+}
+
+void Machine::setUpScene(const ScenePtr& scene) {
+    const auto remembered = currentlyUpdatingScene;
+    currentlyUpdatingScene = scene;
+    scene->initialise();
+    scene->finishInitialise();
+    currentlyUpdatingScene = remembered;
+}
+
+void Machine::pushScene(const ScenePtr& scene) {
+    if (!scene) return;
+    previousScene = scenes.empty() ? nullptr : scenes.back();
+    scenes.push_back(scene);
+    currentScene = scene;
+    scene->machine = self<Machine>();
+    if (previousScene && !isLoader(previousScene)) {
+        changingScene = true;
+        // The incoming scene decides how long the outgoing one fades.
+        previousScene->fader->fadeOut(scene->fadeOutTime());
+        cycle = [this] { noCycle(); };
+    } else {
+        makeCurrent(scene);
+        scene->fader->fadeIn(scene->fadeInTime());
+        currentlyUpdatingScene = scene;
+        scene->initialise();
+        scene->finishInitialise();
+    }
+    InputManager::mouse->setScene(currentScene);
+    scene->machine = self<Machine>();
+}
+
+Machine::ScenePtr Machine::popScene(const ScenePtr& scene) {
+    if (scene && scene != currentScene) return nullptr;
+    if (scenes.size() <= 1) {
+        // The machine is never left without a current scene.
+        CORE_TRACE("popScene refused: the last scene stays on the stack");
+        return nullptr;
+    }
+    currentScene->_startPopped();
+    changingScene = true;
+    currentScene->fader->fadeOut(currentScene->fadeOutTime());
+    previousScene = scenes.back();
+    scenes.pop_back();
+    if (!scenesToCleanUp) scenesToCleanUp = std::make_shared<std::vector<ScenePtr>>();
+    scenesToCleanUp->push_back(previousScene);
+    currentScene = scenes.back();
+    const auto remembered = currentlyUpdatingScene;
+    currentlyUpdatingScene = currentScene;
+    currentScene->machine = self<Machine>();
+    if (currentScene->initialised) currentScene->handlePop();
+    else {
+        currentScene->initialise();
+        currentScene->finishInitialise();
+    }
+    currentlyUpdatingScene = remembered;
+    cycle = [this] { noCycle(); };
+    InputManager::mouse->setScene(currentScene);
+    currentScene->machine = self<Machine>();
+    return previousScene;
+}
+
+void Machine::swapScene(const ScenePtr& oldScene, const ScenePtr& newScene) {
+    if (oldScene == newScene) return;
+    if (oldScene && oldScene == currentScene) {
+        // Swapping out the scene being stepped would leave the loop on a released scene.
+        CORE_TRACE("swapScene refused: the current scene cannot be swapped out");
+        return;
+    }
+    auto it = std::find(scenes.begin(), scenes.end(), oldScene);
+    if (it == scenes.end()) return;
+    if (!scenesToCleanUp) scenesToCleanUp = std::make_shared<std::vector<ScenePtr>>();
+    scenesToCleanUp->push_back(oldScene);
+    *it = newScene;
+}
+
+void Machine::replaceScene(const ScenePtr& scene) {
+    const auto replaced = currentScene;
+    if (replaced) replaced->_startPopped();
+    pushScene(scene);
+    if (!replaced) return;
+    auto it = std::find(scenes.begin(), scenes.end(), replaced);
+    if (it != scenes.end()) scenes.erase(it);
+    // Released like a popped scene once no change is under way.
+    if (!scenesToCleanUp) scenesToCleanUp = std::make_shared<std::vector<ScenePtr>>();
+    scenesToCleanUp->push_back(replaced);
+}
+
+void Machine::queuePushScene(const ScenePtr& scene) { queued = scene; }
+
+void Machine::handleSceneChange() {
+    if (!previousScene) {
+        changingScene = false;
+        return;
+    }
+    if (!previousScene->fader->finished()) {
+        previousScene->fader->update();
+        return;
+    }
+    resource::SpriteSheetCollection::clear();
+    doGC();
+    if (previousScene->replaceOnStack()) {
+        for (auto& slot : scenes) {
+            if (slot != previousScene) continue;
+            auto fresh = std::dynamic_pointer_cast<Scene>(core::Registry::make(previousScene->getClass().name()));
+            if (!fresh) continue;
+            fresh->machine = self<Machine>();
+            // The covered scene never comes back; its entities are released like a popped scene's.
+            if (!scenesToCleanUp) scenesToCleanUp = std::make_shared<std::vector<ScenePtr>>();
+            scenesToCleanUp->push_back(slot);
+            slot = fresh;
+        }
+    }
+    if (!currentScene->initialised) {
+        setUpScene(currentScene);
+        doGC();
+    }
+    makeCurrent(currentScene);
+    currentScene->fader->fadeIn(currentScene->fadeInTime());
+    changingScene = false;
+    previousScene = nullptr;
+}
+
+void Machine::reset() {
+    std::vector<ScenePtr> all;
+    if (singleton) {
+        singleton->detach();
+        all = singleton->scenes;
+        if (singleton->scenesToCleanUp) all.insert(all.end(), singleton->scenesToCleanUp->begin(), singleton->scenesToCleanUp->end());
+        if (singleton->previousScene) all.push_back(singleton->previousScene);
+        if (singleton->queued) all.push_back(singleton->queued);
+    }
+    if (currentScene) all.push_back(currentScene);
+    if (currentlyUpdatingScene) all.push_back(currentlyUpdatingScene);
+    for (const auto& scene : all) releaseScene(scene);
+    if (singleton) {
+        singleton->scenes.clear();
+        singleton->scenesToCleanUp = nullptr;
+        singleton->previousScene = nullptr;
+        singleton->queued = nullptr;
+        singleton->activeView = nullptr;
+        singleton->cycle = nullptr;
+        singleton->preRenderCycle = nullptr;
+        singleton->timer = nullptr;
+    }
+    singleton = nullptr;
+    currentScene = nullptr;
+    currentlyUpdatingScene = nullptr;
+    updateTime = renderTime = 0;
+    manualGC = false;
+    programLaunch = 0;
+    infoTextHook = nullptr;
+    testClock() = nullptr;
+}
+
+CORE_REGISTER(Machine) {
+    b.field("width", &Machine::width);
+    b.field("height", &Machine::height);
+    b.field("timer", &Machine::timer);
+    b.field("inputManager", &Machine::inputManager);
+    b.field("activeView", &Machine::activeView);
+    b.field("lastcycletime", &Machine::lastcycletime);
+    b.field("scenes", &Machine::scenes);
+    b.field("frameCount", &Machine::frameCount);
+    b.field("cumulativeTicks", &Machine::cumulativeTicks);
+    b.field("frameRate", &Machine::frameRate);
+    b.field("changingScene", &Machine::changingScene);
+    b.field("previousScene", &Machine::previousScene);
+    b.field("framems", &Machine::framems);
+    b.field("active", &Machine::active);
+    b.field("internalTicks", &Machine::internalTicks);
+    b.field("queued", &Machine::queued);
+    b.property("singleton", +[](const Machine&) { return Machine::singleton; });
+    b.property("currentScene", +[](const Machine&) { return Machine::currentScene; });
+    b.property("currentlyUpdatingScene", +[](const Machine&) { return Machine::currentlyUpdatingScene; });
+    b.property("updateTime", +[](const Machine&) { return Machine::updateTime; });
+    b.property("renderTime", +[](const Machine&) { return Machine::renderTime; });
+    b.property("manualGC", +[](const Machine&) { return Machine::manualGC; },
+               +[](Machine&, bool v) { Machine::manualGC = v; });
+    b.property("programLaunch", +[](const Machine&) { return Machine::programLaunch; });
+    auto sceneArg = [](const std::vector<core::Dynamic>& a, std::size_t i) {
+        return i < a.size() ? a[i].as<Scene>() : nullptr;
+    };
+    b.method("pushScene", [sceneArg](Machine& m, const std::vector<core::Dynamic>& a) { m.pushScene(sceneArg(a, 0)); });
+    b.method("popScene", [sceneArg](Machine& m, const std::vector<core::Dynamic>& a) {
+        return core::Dynamic(m.popScene(sceneArg(a, 0)));
+    });
+    b.method("swapScene", [sceneArg](Machine& m, const std::vector<core::Dynamic>& a) {
+        m.swapScene(sceneArg(a, 0), sceneArg(a, 1));
+    });
+    b.method("replaceScene", [sceneArg](Machine& m, const std::vector<core::Dynamic>& a) { m.replaceScene(sceneArg(a, 0)); });
+    b.method("queuePushScene", [sceneArg](Machine& m, const std::vector<core::Dynamic>& a) {
+        m.queuePushScene(sceneArg(a, 0));
+    });
+    b.method("totalEntityCount", [](Machine& m, const std::vector<core::Dynamic>&) { return m.totalEntityCount(); });
+}
+
+}  // namespace qor

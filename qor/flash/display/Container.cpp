@@ -1,0 +1,110 @@
+#include "qor/flash/display/Container.h"
+
+#include <algorithm>
+
+#include "core/Trace.h"
+
+namespace qor::flash::display {
+
+std::shared_ptr<Container> Container::create() {
+    auto c = std::make_shared<Container>();
+    c->construct();
+    return c;
+}
+
+void Container::construct() {
+    ScreenEntity::construct();
+    children.clear();
+    containerChildren.clear();
+}
+
+void Container::render(double offsetX, double offsetY) {
+    const double ox = offsetX + x, oy = offsetY + y;
+    // By index: a child's render never changes the list, and this takes no reference count.
+    for (std::size_t i = 0; i < children.size(); ++i) children[i]->render(ox, oy);
+}
+
+void Container::addChild(const std::shared_ptr<ScreenEntity>& child) {
+    child->parent = self<Container>();
+    children.push_back(child);
+    if (auto c = std::dynamic_pointer_cast<Container>(child)) containerChildren.push_back(c);
+}
+
+void Container::removeChild(const std::shared_ptr<ScreenEntity>& child) {
+    if (child->parent.lock().get() != this) CORE_TRACE("removing a child from its non-parent");
+    child->parent.reset();
+    auto it = std::find(children.begin(), children.end(), child);
+    if (it != children.end()) children.erase(it);
+    if (auto c = std::dynamic_pointer_cast<Container>(child)) {
+        auto ct = std::find(containerChildren.begin(), containerChildren.end(), c);
+        if (ct != containerChildren.end()) containerChildren.erase(ct);
+    }
+}
+
+void Container::pushBack(const std::shared_ptr<ScreenEntity>& child) {
+    std::vector<std::shared_ptr<ScreenEntity>> rebuilt;
+    rebuilt.reserve(children.size());
+    for (auto& e : children) {
+        if (e == child && !rebuilt.empty()) {
+            auto before = std::move(rebuilt.back());
+            rebuilt.back() = child;
+            rebuilt.push_back(std::move(before));
+        } else {
+            rebuilt.push_back(e);
+        }
+    }
+    children = std::move(rebuilt);
+}
+
+void Container::bringForward(const std::shared_ptr<ScreenEntity>& child) {
+    std::vector<std::shared_ptr<ScreenEntity>> rebuilt;
+    rebuilt.reserve(children.size());
+    std::shared_ptr<ScreenEntity> held;
+    for (auto& e : children) {
+        if (e == child) {
+            held = e;
+        } else {
+            rebuilt.push_back(e);
+            if (held) rebuilt.push_back(std::move(held));
+            held = nullptr;
+        }
+    }
+    if (held) rebuilt.push_back(std::move(held));
+    children = std::move(rebuilt);
+}
+
+void Container::bringToFront(const std::shared_ptr<ScreenEntity>& child) {
+    if (std::erase(children, child) == 0) adopt(child);
+    children.push_back(child);
+}
+
+void Container::pushToBack(const std::shared_ptr<ScreenEntity>& child) {
+    if (std::erase(children, child) == 0) adopt(child);
+    children.insert(children.begin(), child);
+}
+
+void Container::adopt(const std::shared_ptr<ScreenEntity>& child) {
+    child->parent = self<Container>();
+    if (auto c = std::dynamic_pointer_cast<Container>(child)) containerChildren.push_back(c);
+}
+
+CORE_REGISTER(Container) {
+    b.field("children", &Container::children);
+    b.field("containerChildren", &Container::containerChildren);
+    b.field("grabBitmapData", &Container::grabBitmapData);
+    b.field("grabBitmapDataX", &Container::grabBitmapDataX);
+    b.field("grabBitmapDataY", &Container::grabBitmapDataY);
+    auto one = [](void (Container::*op)(const std::shared_ptr<ScreenEntity>&)) {
+        return [op](Container& c, const std::vector<core::Dynamic>& a) {
+            if (auto child = a.empty() ? nullptr : a[0].as<ScreenEntity>()) (c.*op)(child);
+        };
+    };
+    b.method("addChild", one(&Container::addChild));
+    b.method("removeChild", one(&Container::removeChild));
+    b.method("pushBack", one(&Container::pushBack));
+    b.method("bringToFront", one(&Container::bringToFront));
+    b.method("pushToBack", one(&Container::pushToBack));
+    b.method("bringForward", one(&Container::bringForward));
+}
+
+}  // namespace qor::flash::display

@@ -1,0 +1,136 @@
+#include "qor/flash/display/Image.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "core/Number.h"
+#include "core/Trace.h"
+#include "qor/resource/SpriteSheet.h"
+#include "qor/tools/Random.h"
+
+namespace qor::flash::display {
+
+std::shared_ptr<Image> Image::create(int width, int height, bool transparent, int color, double alpha) {
+    auto image = std::make_shared<Image>();
+    image->construct(width, height, transparent, color, alpha);
+    return image;
+}
+
+void Image::construct(int width, int height, bool transparent, int color, double) {
+    native = nullptr;
+    _width = width;
+    _height = height;
+    u0 = v0 = 0;
+    u1 = v1 = 1;
+    whiteSpaceLeft = whiteSpaceRight = whiteSpaceTop = whiteSpaceBottom = 0;
+    if (width != 0 || height != 0) {
+        CORE_TRACE("creating bitmap of size: " + core::intToText(width) + "," + core::intToText(height));
+        try {
+            native = platform::BitmapData::create(width, height, transparent, static_cast<std::uint32_t>(color));
+        } catch (const std::exception&) {
+            CORE_TRACE("BAD BITMAP " + core::intToText(width) + "," + core::intToText(height) + "," +
+                       (transparent ? "true" : "false"));
+            native = nullptr;
+        }
+    }
+    loaded = true;
+    id = core::intToText(tools::Random::randInt(0, 1000000000));
+    doCache = true;
+    hitCount = 0;
+    missCount = 0;
+}
+
+std::shared_ptr<Image> Image::makeFromBytes(const std::vector<std::uint8_t>& bytes) {
+    auto image = create(1, 1);
+    image->loadFromBytes(bytes);
+    return image;
+}
+
+int Image::pow2(int n) const {
+    int v = 2;
+    while (v < n && v < (1 << 30)) v *= 2;
+    return v;
+}
+
+bool Image::pixelCheck(double x, double y) {
+    x -= whiteSpaceLeft;
+    y -= whiteSpaceTop;
+    const double w = getWidth() - (whiteSpaceLeft + whiteSpaceRight);
+    const double h = getHeight() - (whiteSpaceTop + whiteSpaceBottom);
+    if (x < 0 || y < 0) return false;
+    if (x >= w || y >= h) return false;
+    const double fx = x / w, fy = y / h;
+    double u, v;
+    if (rotated) {
+        u = u0 + (u1 - u0) * fy;
+        v = v0 + (v1 - v0) * fx;
+    } else {
+        u = u0 + (u1 - u0) * fx;
+        v = v0 + (v1 - v0) * fy;
+    }
+    if (auto sheet = spriteSheet.lock()) {
+        sheet->reload();
+        if (sheet->native) {
+            const std::uint32_t pixel = sheet->native->getPixel32(core::toInt32(u), core::toInt32(v));
+            return ((pixel >> 24) & 0xFF) > 0;
+        }
+    }
+    return true;
+}
+
+bool Image::invalid() const { return !native || native->width() == 0 || native->height() == 0; }
+
+std::vector<int> Image::getPixelBoundaries() const {
+    if (pixelBoundaryCache) return *pixelBoundaryCache;
+    return {core::toInt32(whiteSpaceLeft), _width - core::toInt32(whiteSpaceRight), core::toInt32(whiteSpaceTop),
+            _height - core::toInt32(whiteSpaceBottom)};
+}
+
+void Image::loadFromBytes(const std::vector<std::uint8_t>&) {}
+
+void Image::imageLoaderHandler(std::shared_ptr<platform::BitmapData> loadedBitmap) {
+    native = std::move(loadedBitmap);
+    loaded = true;
+    loader = nullptr;
+}
+
+CORE_REGISTER(Image) {
+    b.field("native", &Image::native);
+    b.property("width", +[](const Image& i) { return i.getWidth(); });
+    b.property("height", +[](const Image& i) { return i.getHeight(); });
+    b.field("loaded", &Image::loaded);
+    b.field("loader", &Image::loader);
+    b.field("doCache", &Image::doCache);
+    b.field("hitCount", &Image::hitCount);
+    b.field("missCount", &Image::missCount);
+    b.field("streaming", &Image::streaming);
+    b.field("streamingClone", &Image::streamingClone);
+    b.field("id", &Image::id);
+    b.field("forceFixed", &Image::forceFixed);
+    b.field("u0", &Image::u0);
+    b.field("v0", &Image::v0);
+    b.field("u1", &Image::u1);
+    b.field("v1", &Image::v1);
+    b.field("rotated", &Image::rotated);
+    b.field("_width", &Image::_width);
+    b.field("_height", &Image::_height);
+    b.field("whiteSpaceLeft", &Image::whiteSpaceLeft);
+    b.field("whiteSpaceRight", &Image::whiteSpaceRight);
+    b.field("whiteSpaceTop", &Image::whiteSpaceTop);
+    b.field("whiteSpaceBottom", &Image::whiteSpaceBottom);
+    b.field("spriteSheet", &Image::spriteSheet);
+    b.property("pixelBoundaryCache", +[](const Image& i) {
+        return i.pixelBoundaryCache ? core::toDynamic(*i.pixelBoundaryCache) : core::Dynamic();
+    }, +[](Image& i, core::Dynamic v) {
+        i.pixelBoundaryCache = v.isArray() ? std::make_shared<std::vector<int>>(core::fromDynamic<std::vector<int>>(v))
+                                           : nullptr;
+    });
+    b.method("pixelCheck", [](Image& i, const std::vector<core::Dynamic>& a) {
+        return i.pixelCheck(a.size() > 0 ? a[0].asNumber() : 0, a.size() > 1 ? a[1].asNumber() : 0);
+    });
+    b.method("getWidth", [](Image& i, const std::vector<core::Dynamic>&) { return i.getWidth(); });
+    b.method("getHeight", [](Image& i, const std::vector<core::Dynamic>&) { return i.getHeight(); });
+    b.method("invalid", [](Image& i, const std::vector<core::Dynamic>&) { return i.invalid(); });
+}
+
+}  // namespace qor::flash::display

@@ -1,0 +1,43 @@
+#include "qor/flash/display/View.h"
+
+#include "qor/game/Scene.h"
+#include "src/init/Config.h"
+
+namespace qor::flash::display {
+
+std::shared_ptr<View> View::create() {
+    auto v = std::make_shared<View>();
+    v->construct();
+    return v;
+}
+
+void View::construct() {
+    contents = Container::create();
+    camera = tools::Point::create(0, 0);
+}
+
+void View::render() { contents->render(-camera->x, -camera->y); }
+
+void View::centerOnPoint(const tools::Point& point) { centerOnValues(point.x, point.y); }
+
+void View::centerOnValues(double x, double y) {
+    camera->x = x - 0.5 * init::Config::gameWindowWidth;
+    camera->y = y - 0.5 * init::Config::gameWindowHeight;
+}
+
+double View::getCenterX() const { return 0.5 * init::Config::gameWindowWidth + camera->x; }
+double View::getCenterY() const { return 0.5 * init::Config::gameWindowHeight + camera->y; }
+
+CORE_REGISTER(View) {
+    b.field("camera", &View::camera);
+    b.field("contents", &View::contents);
+    b.field("scene", &View::scene);
+    b.method("render", [](View& v, const std::vector<core::Dynamic>&) { v.render(); });
+    b.method("centerOnValues", [](View& v, const std::vector<core::Dynamic>& a) {
+        v.centerOnValues(a.size() > 0 ? a[0].asNumber() : 0, a.size() > 1 ? a[1].asNumber() : 0);
+    });
+    b.method("getCenterX", [](View& v, const std::vector<core::Dynamic>&) { return v.getCenterX(); });
+    b.method("getCenterY", [](View& v, const std::vector<core::Dynamic>&) { return v.getCenterY(); });
+}
+
+}  // namespace qor::flash::display

@@ -1,0 +1,36 @@
+#pragma once
+// One line of text drawn with a bitmap font: an entity whose picture is the font's page
+// and whose geometry is one textured quad per glyph, handed to the renderer as the
+// entity's extra triangles. The colour given to create lasts until the first update;
+// after that the text takes its entity's alpha and tint, and passes its look on to its
+// own children.
+
+#include <memory>
+#include <string>
+
+#include "qor/game/Entity.h"
+
+namespace qor::font {
+
+class BitmapFont;
+
+class PrintedBitmapFont : public game::Entity {
+public:
+    CORE_CLASS(PrintedBitmapFont, "qor.font.PrintedBitmapFont", game::Entity)
+
+    static std::shared_ptr<PrintedBitmapFont> create();
+
+    double overrideWidth = 0;
+    double overrideHeight = 0;
+    double scale = 0;  // game units per font pixel of the level used
+    std::shared_ptr<BitmapFont> font;
+
+    void _update() override;
+    // Lays the text out again; sizes below the full font's divisor use a smaller copy.
+    virtual void create(const std::string& text, int size, int color);
+
+    // The level of the font that lays out text of that (already offset) size.
+    static BitmapFont& levelFor(BitmapFont& full, int size);
+};
+
+}  // namespace qor::font

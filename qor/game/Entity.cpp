@@ -1,0 +1,742 @@
+#include "qor/game/Entity.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+#include "core/Number.h"
+#include "core/PlainRandom.h"
+#include "qor/Machine.h"
+#include "qor/game/CollisionType.h"
+#include "qor/game/EntityAnimator.h"
+#include "qor/game/EntityHelper.h"
+#include "qor/game/EntityLayer.h"
+#include "qor/game/EntityManager.h"
+#include "qor/game/Scene.h"
+#include "src/init/Config.h"
+// Until the display side's classes exist, the parts of the entity that call them stand aside.
+#if __has_include("qor/plugins/Plugin.h")
+#include "qor/plugins/Plugin.h"
+#define QOR_HAVE_PLUGINS 1
+#endif
+#if __has_include("qor/plugins/EntityButton.h")
+#include "qor/plugins/EntityButton.h"
+#define QOR_HAVE_BUTTON 1
+#endif
+#if __has_include("qor/plugins/Draggable.h")
+#include "qor/plugins/Draggable.h"
+#define QOR_HAVE_DRAGGABLE 1
+#endif
+#if __has_include("qor/font/PrintedBitmapFont.h")
+#include "qor/font/PrintedBitmapFont.h"
+#define QOR_HAVE_FONT 1
+#endif
+#if __has_include("qor/game/EntityGUIHelper.h")
+#include "qor/game/EntityGUIHelper.h"
+#define QOR_HAVE_GUI_HELPER 1
+#endif
+
+namespace qor::game {
+
+using flash::display::Image;
+using flash::display::Sprite;
+
+int Entity::universalEntityCount = 0;
+std::shared_ptr<Image> Entity::nullImage;
+std::shared_ptr<EntityHelper> Entity::_helper;
+std::shared_ptr<EntityGUIHelper> Entity::_guiHelper;
+
+Entity::Ptr Entity::create() {
+    auto e = std::make_shared<Entity>();
+    e->construct();
+    return e;
+}
+
+std::shared_ptr<Sprite> Entity::makeSprite() { return Sprite::create(); }
+
+void Entity::construct() {
+    gameWidth = init::Config::gameWindowWidth;
+    gameHeight = init::Config::gameWindowHeight;
+    renderOffsetX = renderOffsetY = 0;
+    const auto current = Machine::currentlyUpdatingScene;
+    scene = current;
+    id = universalEntityCount++;
+    randTicks = core::toInt32(core::PlainRandom::next() * 1000000);
+    vars = std::make_shared<core::DynMap>();
+    plugins.clear();
+    position = tools::Point::create(0, 0);
+    scaleX = scaleY = 1;
+    rotation = 0;
+    displayObject = makeSprite();
+    transformedDisplayObject = makeSprite();
+    setHandleX(0);
+    setHandleY(0);
+    dx = dy = 0;
+    tintr = tintg = tintb = 1;
+    lightr = lightg = lightb = 0;
+    dRotation = 0;
+    mouseDownOn = false;
+    const auto s = getScene();
+    lastClick = s ? s->ticks : 0;
+    pickByPixel = true;
+    if (s && core::isA(*s, "scenes.MainScene")) mainScene = s;
+    position->x = position->y = 0;
+    lastX = lastY = lastRotation = 0;
+    colourAdjustMatrix.assign(20, 0.0);
+    setAlpha(1);
+    setBrightness(1);
+    if (current && current->entities) current->entities->add(self<Entity>());
+    viewportX1 = 0;
+    viewportX2 = gameWidth;
+    viewportY1 = 0;
+    viewportY2 = gameHeight;
+    guiLayerNumber = s ? s->getLayerNumber() : 0;
+}
+
+// ---------------------------------------------------------------- life cycle
+
+void Entity::update() {
+    if (_removed) return;
+    if (pbf) updateFont();
+    const auto s = getScene();
+    const bool softPaused = s && s->softPaused;
+    if (softPaused) {
+        if (!plugins.empty()) runPlugins(true);
+        if (!updateDespitePaused) return;
+    }
+    if (animator) animator->update();
+    if (internalTicks == 0) _init();
+    internalTicks += 1;
+    randTicks += 1;
+    if (!softPaused) {
+        lastX = position->x;
+        lastY = position->y;
+        lastRotation = rotation;
+    }
+    rotation += dRotation;
+    runPlugins(false);
+    _update();
+    if (const auto p = parent.lock()) {
+        followParent(*p);
+        setIsScreenCoordinates(p->getIsScreenCoordinates());
+        updateDespitePaused = p->updateDespitePaused;
+    }
+    pruneChildren();
+}
+
+void Entity::runPlugins([[maybe_unused]] bool softPauseOnly) {
+#ifdef QOR_HAVE_PLUGINS
+    // The list is read afresh at every step: a plugin added during the walk runs in the
+    // same pass. One that takes itself (or an earlier one) out of the list does not make
+    // the plugin after it miss its turn: the walk goes on after wherever this one now is.
+    for (std::size_t i = 0; i < plugins.size();) {
+        const auto p = plugins[i];
+        if (!softPauseOnly || p->ignoreSoftPause) p->update();
+        if (i < plugins.size() && plugins[i] == p) {
+            ++i;
+            continue;
+        }
+        const auto at = std::find(plugins.begin(), plugins.end(), p);
+        if (at != plugins.end()) i = static_cast<std::size_t>(at - plugins.begin()) + 1;
+    }
+#endif
+}
+
+void Entity::followParent(const Entity& p) {
+    if (childOffsetX <= -10000) return;
+    position->x = p.position->x + childOffsetX * p.scaleX;
+    position->y = p.position->y + childOffsetY * p.scaleY;
+    if (childOffsetUseHandle) {
+        position->x = position->x - p.getWidth() * p.handleX / 2;
+        position->y = position->y - p.getHeight() * p.handleY / 2;
+    }
+}
+
+void Entity::pruneChildren() {
+    if (!children) return;
+    const bool anyRemoved =
+        std::any_of(children->begin(), children->end(), [](const Ptr& c) { return c->_removed; });
+    if (!anyRemoved) return;
+    auto kept = std::make_shared<List>();
+    for (const auto& c : *children)
+        if (!c->_removed) kept->push_back(c);
+    children = kept;
+}
+
+void Entity::remove(bool runHooks) {
+    if (!nullImage) nullImage = Image::create(64, 64);
+    if (_removed) return;
+    freeMe = true;
+    _removed = true;
+    if (runHooks) _remove();
+    if (children) {
+        const auto kids = children;
+        for (const auto& c : *kids) c->remove(runHooks);
+        children = nullptr;
+    }
+#ifdef QOR_HAVE_PLUGINS
+    const auto attached = plugins;
+    for (const auto& p : attached) p->removed();
+#endif
+    displayObject->image = nullImage;
+    transformedDisplayObject->image = nullImage;
+    transformedDisplayObject->removed();
+#ifdef QOR_HAVE_FONT
+    if (pbf) pbf->remove();
+#endif
+}
+
+void Entity::cleanUp() {
+    setLayer(nullptr);
+    setCollisionType(nullptr);
+}
+
+void Entity::updateFont() {
+#ifdef QOR_HAVE_FONT
+    const auto& p = pbf;
+    p->scaleX = scaleX;
+    p->scaleY = scaleY;
+    p->setAlpha(alpha);
+    p->setLayer(layer.lock());
+    p->updateDespitePaused = updateDespitePaused;
+    p->childOffsetX = -(p->overrideWidth) * (handleX + 1) / 2;
+    p->childOffsetY = -(p->overrideHeight) * (handleY + 1) / 2;
+#endif
+}
+
+// ---------------------------------------------------------------- hierarchy and coordinates
+
+Entity::Ptr Entity::addChild(const Ptr& child, double offsetX, double offsetY) {
+    if (!children) children = std::make_shared<List>();
+    children->push_back(child);
+    child->childOffsetX = offsetX;
+    child->childOffsetY = offsetY;
+    if (offsetX > -10000) {
+        child->position->x = position->x + offsetX;
+        child->position->y = position->y + offsetY;
+    }
+    child->parent = self<Entity>();
+    return child;
+}
+
+void Entity::walkHierachy(const std::function<void(const Ptr&)>& f) {
+    if (!f) return;
+    std::vector<Ptr> stack{self<Entity>()};
+    std::unordered_set<int> visited{id};
+    while (!stack.empty()) {
+        const Ptr e = stack.back();
+        stack.pop_back();
+        if (e->children) {
+            const auto kids = e->children;
+            for (const auto& c : *kids)
+                if (visited.insert(c->id).second) stack.push_back(c);
+        }
+        f(e);
+    }
+}
+
+namespace {
+// The camera of the entity's scene, or none.
+const tools::Point* cameraOf(const std::shared_ptr<Scene>& s) {
+    return s && s->view && s->view->camera ? s->view->camera.get() : nullptr;
+}
+}  // namespace
+
+double Entity::getGlobalX() const {
+    if (!_removed && getIsScreenCoordinates()) {
+        const auto* camera = cameraOf(scene.lock());
+        return position->x + (camera ? camera->x : 0);
+    }
+    return position->x;
+}
+
+double Entity::getGlobalY() const {
+    if (getIsScreenCoordinates()) {
+        const auto* camera = cameraOf(scene.lock());
+        return position->y + (camera ? camera->y : 0);
+    }
+    return position->y;
+}
+
+void Entity::setGlobalX(double v) {
+    position->x = v;
+    if (getIsScreenCoordinates())
+        if (const auto* camera = cameraOf(getScene())) position->x -= camera->x;
+}
+
+void Entity::setGlobalY(double v) {
+    position->y = v;
+    if (getIsScreenCoordinates())
+        if (const auto* camera = cameraOf(getScene())) position->y -= camera->y;
+}
+
+double Entity::getWidth() const {
+#ifdef QOR_HAVE_FONT
+    if (pbf) return pbf->overrideWidth;
+#endif
+    return displayObject ? displayObject->getWidth() : 0;
+}
+
+double Entity::getHeight() const {
+#ifdef QOR_HAVE_FONT
+    if (pbf) return pbf->overrideHeight;
+#endif
+    return displayObject ? displayObject->getHeight() : 0;
+}
+
+int Entity::getTransformedWidth() const { return transformedDisplayObject ? transformedDisplayObject->getWidth() : 0; }
+
+int Entity::getTransformedHeight() const {
+    return transformedDisplayObject ? transformedDisplayObject->getHeight() : 0;
+}
+
+double Entity::setHandleX(double v) {
+    transformedDisplayObject->handlex = v;
+    displayObject->handlex = v;
+    handleX = v;
+    return v;
+}
+
+double Entity::setHandleY(double v) {
+    transformedDisplayObject->handley = v;
+    displayObject->handley = v;
+    handleY = v;
+    return v;
+}
+
+bool Entity::getIsScreenCoordinates() const { return displayObject->isScreenCoordinates; }
+
+bool Entity::setIsScreenCoordinates(bool v) {
+    displayObject->isScreenCoordinates = v;
+    transformedDisplayObject->isScreenCoordinates = v;
+    return v;
+}
+
+std::shared_ptr<EntityLayer> Entity::setLayer(const std::shared_ptr<EntityLayer>& l, bool force) {
+    const auto current = layer.lock();
+    if (current == l && !force) return current;
+    const auto me = self<Entity>();
+    if (current) current->remove(me);
+    layer = l;
+    if (l) l->add(me);
+    return l;
+}
+
+void Entity::setLayerByName(const std::string& name, bool force) {
+    if (_removed) return;
+    const auto s = getScene();
+    setLayer(s ? s->getLayer(name) : nullptr, force);
+}
+
+void Entity::setToDefaultLayer() {
+    const auto s = getScene();
+    setLayer(s ? s->defaultLayer : nullptr);
+}
+
+std::shared_ptr<CollisionType> Entity::setCollisionType(const std::shared_ptr<CollisionType>& t) {
+    if (t == collisionType) return t;
+    const auto me = self<Entity>();
+    if (collisionType) {
+        auto& list = collisionType->entities;
+        const auto it = std::find(list.begin(), list.end(), me);
+        if (it != list.end()) list.erase(it);
+    }
+    collisionType = t;
+    if (t) t->entities.insert(t->entities.begin(), me);
+    return t;
+}
+
+void Entity::show() {
+    if (children) {
+        const auto kids = children;
+        for (const auto& c : *kids) c->show();
+    }
+    displayObject->hidden = false;
+    transformedDisplayObject->hidden = false;
+}
+
+void Entity::hide() {
+    if (children) {
+        const auto kids = children;
+        for (const auto& c : *kids) c->hide();
+    }
+    displayObject->hidden = true;
+    transformedDisplayObject->hidden = true;
+}
+
+bool Entity::isHidden() const { return displayObject->hidden; }
+
+std::shared_ptr<Scene> Entity::getScene() {
+    auto s = scene.lock();
+    if (!_removed && !s) {
+        s = Machine::currentlyUpdatingScene;
+        scene = s;
+    }
+    return s;
+}
+
+void Entity::preRender() {
+    Sprite& d = *transformedDisplayObject;
+    // Compared first: the drawn sprite usually holds these already, and an assignment of
+    // a shared list costs a reference count per entity per frame.
+    if (d.extraUVs != extraUVs) d.extraUVs = extraUVs;
+    if (d.extraIndices != extraIndices) d.extraIndices = extraIndices;
+    if (d.extraVertices != extraVertices) d.extraVertices = extraVertices;
+    if (d.extraColors != extraColors) d.extraColors = extraColors;
+    d.extraOnly = extraOnly;
+    if (skipRender >= 1) {
+        d.skipRender = true;
+        skipRender -= 1;
+        return;
+    }
+    d.skipRender = false;
+    if (_removed) return;
+    if (displayObject->hidden || alpha == 0) {
+        d.hidden = true;
+        return;
+    }
+    if (!displayObject->image) return;
+    _preRender();
+}
+
+void Entity::_preRender() {
+    const Sprite& s = *displayObject;
+    Sprite& d = *transformedDisplayObject;
+    int x1 = viewportX1, x2 = viewportX2, y1 = viewportY1, y2 = viewportY2;
+    if (const auto p = parent.lock()) {
+        if (p->viewportX1 != 0 || p->viewportX2 != gameWidth || p->viewportY1 != 0 || p->viewportY2 != gameHeight) {
+            x1 = std::max(x1, p->viewportX1);
+            x2 = std::min(x2, p->viewportX2);
+            y1 = std::max(y1, p->viewportY1);
+            y2 = std::min(y2, p->viewportY2);
+        }
+    }
+    double shakeX = 0, shakeY = 0;
+    if (const auto sc = scene.lock()) {
+        shakeX = sc->screenShakeX;
+        shakeY = sc->screenShakeY;
+    }
+    if (d.image != s.image) d.image = s.image;
+    d.x = position->x + renderOffsetX + shakeX;
+    d.y = position->y + renderOffsetY + shakeY;
+    d.handlex = s.handlex;
+    d.handley = s.handley;
+    d.parallaxX = s.parallaxX;
+    d.parallaxY = s.parallaxY;
+    d.normalWidth = s.getWidth();
+    d.normalHeight = s.getHeight();
+    d.rotation = rotation;
+    d.hidden = alpha == 0;
+    d.additive = additive;
+    d.viewportX1 = x1;
+    d.viewportX2 = x2;
+    d.viewportY1 = y1;
+    d.viewportY2 = y2;
+    d.alpha = alpha;
+    d.scaleX = scaleX;
+    d.scaleY = scaleY;
+    tintr = std::clamp(tintr, 0.0, 1.0);
+    tintg = std::clamp(tintg, 0.0, 1.0);
+    tintb = std::clamp(tintb, 0.0, 1.0);
+    const auto channel = [](double t) { return static_cast<std::uint32_t>(core::toInt32(t * 255)); };
+    d.color = ((channel(tintb) << 16) | (channel(tintg) << 8) | channel(tintr)) & 0xFFFFFF;
+    if (internalTicks == 0) d.hidden = true;
+}
+
+std::shared_ptr<Image> Entity::getImage() const { return displayObject ? displayObject->image : nullptr; }
+
+void Entity::setImage(const std::shared_ptr<Image>& image) { displayObject->image = image; }
+
+// ---------------------------------------------------------------- colour, tint and opacity
+
+std::uint32_t Entity::transformARGBtoABGR(std::uint32_t c) const {
+    return (c & 0xFF000000u) | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c & 0xFF0000u) >> 16);
+}
+
+std::uint32_t Entity::transformABGRtoARGB(std::uint32_t c) const { return transformARGBtoABGR(c); }
+
+namespace {
+std::uint32_t channelByte(double fraction) { return static_cast<std::uint32_t>(core::toInt32(fraction * 255)) & 0xFF; }
+}  // namespace
+
+std::uint32_t Entity::composeABGR(double a, double r, double g, double b) const {
+    return (channelByte(a) << 24) | (channelByte(b) << 16) | (channelByte(g) << 8) | channelByte(r);
+}
+
+std::uint32_t Entity::composeARGB(double a, double r, double g, double b) const {
+    return (channelByte(a) << 24) | (channelByte(r) << 16) | (channelByte(g) << 8) | channelByte(b);
+}
+
+void Entity::tintARGB(std::uint32_t c) {
+    setAlpha((c >> 24) / 255.0);
+    tintr = (c & 0xFF0000u) / 16711680.0;
+    tintg = (c & 0xFF00u) / 65280.0;
+    tintb = (c & 0xFFu) / 255.0;
+}
+
+void Entity::tintABGR(std::uint32_t c) {
+    setAlpha((c >> 24) / 255.0);
+    tintr = (c & 0xFFu) / 255.0;
+    tintg = (c & 0xFF00u) / 65280.0;
+    tintb = (c & 0xFF0000u) / 16711680.0;
+}
+
+std::string Entity::argbToString(std::uint32_t c) const {
+    return " A:" + std::to_string(c >> 24) + " R:" + std::to_string((c & 0xFF0000u) >> 16) +
+           " G:" + std::to_string((c & 0xFF00u) >> 8) + " B:" + std::to_string(c & 0xFFu);
+}
+
+std::string Entity::abgrToString(std::uint32_t c) const {
+    return " A:" + std::to_string(c >> 24) + " B:" + std::to_string((c & 0xFF0000u) >> 16) +
+           " G:" + std::to_string((c & 0xFF00u) >> 8) + " R:" + std::to_string(c & 0xFFu);
+}
+
+double Entity::setAlpha(double v) {
+    if (v > 1) v = 1;
+    if (v < 0) v = 0;
+    colourAdjustMatrix[18] = v;
+    alpha = v;
+    return v;
+}
+
+void Entity::setAlphaRec(double v) {
+    setAlpha(v);
+    if (children) {
+        const auto kids = children;
+        for (const auto& c : *kids) c->setAlphaRec(v);
+    }
+}
+
+double Entity::setBrightness(double v) {
+    colourAdjustMatrix[0] = colourAdjustMatrix[6] = colourAdjustMatrix[12] = v;
+    brightness = v;
+    return v;
+}
+
+bool Entity::setSelected(bool v) {
+    if (v) {
+        colourAdjustMatrix[1] *= 0.3;
+        colourAdjustMatrix[6] *= 0.3;
+        colourAdjustMatrix[12] /= 0.3;
+    } else if (selected) {
+        // Deselecting undoes what selecting did.
+        colourAdjustMatrix[1] /= 0.3;
+        colourAdjustMatrix[6] /= 0.3;
+        colourAdjustMatrix[12] *= 0.3;
+    }
+    selected = v;
+    return v;
+}
+
+// ---------------------------------------------------------------- copying, plugins, editor
+
+void Entity::copy(const Entity& e) {
+    position = tools::Point::create(e.position->x, e.position->y);
+    scaleX = e.scaleX;
+    scaleY = e.scaleY;
+    rotation = e.rotation;
+    setBrightness(e.brightness);
+    setAlpha(e.alpha);
+    setIsScreenCoordinates(e.getIsScreenCoordinates());
+    dx = e.dx;
+    dy = e.dy;
+    dRotation = e.dRotation;
+    layer = e.layer;
+    [[maybe_unused]] const auto s = getScene();
+#ifdef QOR_HAVE_DRAGGABLE
+    if (!s || !core::isA(*s, "qor.editor.GameEditor")) return;
+    // In the level editor a copy can be dragged like its source, with the editor's handlers.
+    const core::Dynamic start = core::getField(*s, "handleDragStart");
+    const core::Dynamic end = core::getField(*s, "handleDragEnd");
+    for (const auto& p : e.plugins) {
+        if (!std::dynamic_pointer_cast<plugins::Draggable>(p)) continue;
+        addPlugin(plugins::Draggable::create([start](const std::shared_ptr<Entity>& d) { start.call({core::Dynamic(d)}); },
+                                             [end](const std::shared_ptr<Entity>& d) { end.call({core::Dynamic(d)}); }));
+    }
+#endif
+}
+
+Entity::Ptr Entity::cloneThis() {
+    auto made = std::dynamic_pointer_cast<Entity>(core::Registry::make(getClass().name()));
+    if (!made) made = Entity::create();
+    made->copy(*this);
+    return made;
+}
+
+void Entity::addPlugin(const std::shared_ptr<plugins::Plugin>& plugin) {
+#ifdef QOR_HAVE_PLUGINS
+    plugin->parent = self<Entity>();
+#endif
+    plugins.push_back(plugin);
+}
+
+core::Dynamic Entity::getExtraData() { return core::Dynamic::newArray(); }
+
+void Entity::editorUpdate() {
+    internalTicks += 1;
+    lastX = position->x;
+    lastY = position->y;
+    runPlugins(false);
+    const auto helper = getHelper();
+    if (helper->mHit() && helper->mOverPixelCheck()) {
+        mouseDownOn = true;
+        const auto s = getScene();
+        lastClick = s ? s->ticks : 0;
+    }
+}
+
+double Entity::Random1() { return 2 * core::PlainRandom::next() - 1; }
+
+std::shared_ptr<EntityHelper> Entity::getHelper() {
+    if (!_helper) _helper = EntityHelper::create(self<Entity>());
+    else _helper->entity = self<Entity>();
+    return _helper;
+}
+
+std::shared_ptr<EntityGUIHelper> Entity::getGUIHelper() {
+#ifdef QOR_HAVE_GUI_HELPER
+    if (!_guiHelper) _guiHelper = EntityGUIHelper::create();
+    _guiHelper->entity = self<Entity>();
+#endif
+    return _guiHelper;
+}
+
+void Entity::reset() {
+    universalEntityCount = 0;
+    nullImage = nullptr;
+    _helper = nullptr;
+    _guiHelper = nullptr;
+}
+
+// ---------------------------------------------------------------- by name
+
+namespace {
+template <class T> core::Dynamic listOf(const std::shared_ptr<std::vector<T>>& v) {
+    return v ? core::toDynamic(*v) : core::Dynamic();
+}
+template <class T> std::shared_ptr<std::vector<T>> listFrom(const core::Dynamic& v) {
+    return v.isArray() ? std::make_shared<std::vector<T>>(core::fromDynamic<std::vector<T>>(v)) : nullptr;
+}
+}  // namespace
+
+CORE_REGISTER(Entity) {
+    b.field("id", &Entity::id);
+    b.field("scene", &Entity::scene);
+    b.field("mainScene", &Entity::mainScene);
+    b.field("position", &Entity::position);
+    b.property("x", +[](const Entity& e) { return e.getX(); }, +[](Entity& e, double v) { e.setX(v); });
+    b.property("y", +[](const Entity& e) { return e.getY(); }, +[](Entity& e, double v) { e.setY(v); });
+    b.field("lastX", &Entity::lastX);
+    b.field("lastY", &Entity::lastY);
+    b.field("lastRotation", &Entity::lastRotation);
+    b.field("scaleX", &Entity::scaleX);
+    b.field("scaleY", &Entity::scaleY);
+    b.field("rotation", &Entity::rotation);
+    b.property("brightness", +[](const Entity& e) { return e.brightness; },
+               +[](Entity& e, double v) { e.setBrightness(v); });
+    b.property("alpha", +[](const Entity& e) { return e.alpha; }, +[](Entity& e, double v) { e.setAlpha(v); });
+    b.property("isScreenCoordinates", +[](const Entity& e) { return e.getIsScreenCoordinates(); },
+               +[](Entity& e, bool v) { e.setIsScreenCoordinates(v); });
+    b.field("dx", &Entity::dx);
+    b.field("dy", &Entity::dy);
+    b.field("dRotation", &Entity::dRotation);
+    b.field("freeMe", &Entity::freeMe);
+    b.field("vars", &Entity::vars);
+    b.field("displayObject", &Entity::displayObject);
+    b.field("transformedDisplayObject", &Entity::transformedDisplayObject);
+    b.field("layer", &Entity::layer);
+    b.property("collisionType", +[](const Entity& e) { return e.collisionType; },
+               +[](Entity& e, std::shared_ptr<CollisionType> t) { e.setCollisionType(t); });
+#ifdef QOR_HAVE_PLUGINS
+    b.field("plugins", &Entity::plugins);
+#endif
+#ifdef QOR_HAVE_BUTTON
+    b.field("button", &Entity::button);
+#endif
+    b.property("width", +[](const Entity& e) { return e.getWidth(); }, +[](Entity&, double) {});
+    b.property("height", +[](const Entity& e) { return e.getHeight(); }, +[](Entity&, double) {});
+    b.property("handleX", +[](const Entity& e) { return e.handleX; }, +[](Entity& e, double v) { e.setHandleX(v); });
+    b.property("handleY", +[](const Entity& e) { return e.handleY; }, +[](Entity& e, double v) { e.setHandleY(v); });
+    b.property("transformedWidth", +[](const Entity& e) { return e.getTransformedWidth(); }, +[](Entity&, int) {});
+    b.property("transformedHeight", +[](const Entity& e) { return e.getTransformedHeight(); }, +[](Entity&, int) {});
+    b.field("colourAdjustMatrix", &Entity::colourAdjustMatrix);
+    b.property("helper", +[](const Entity&) { return Entity::_helper; },
+               +[](Entity&, std::shared_ptr<EntityHelper>) {});
+    b.property("selected", +[](const Entity& e) { return e.selected; }, +[](Entity& e, bool v) { e.setSelected(v); });
+    b.field("mouseDownOn", &Entity::mouseDownOn);
+    b.field("lastClick", &Entity::lastClick);
+    b.field("pickByPixel", &Entity::pickByPixel);
+    b.field("internalTicks", &Entity::internalTicks);
+    b.field("randTicks", &Entity::randTicks);
+    b.field("tintr", &Entity::tintr);
+    b.field("tintg", &Entity::tintg);
+    b.field("tintb", &Entity::tintb);
+    b.field("lightr", &Entity::lightr);
+    b.field("lightg", &Entity::lightg);
+    b.field("lightb", &Entity::lightb);
+    b.field("additive", &Entity::additive);
+    b.property("children", +[](const Entity& e) { return e.children ? core::toDynamic(*e.children) : core::Dynamic(); },
+               +[](Entity& e, core::Dynamic v) {
+                   e.children = v.isArray() ? std::make_shared<Entity::List>(core::fromDynamic<Entity::List>(v)) : nullptr;
+               });
+    b.field("parent", &Entity::parent);
+    b.field("childOffsetUseHandle", &Entity::childOffsetUseHandle);
+    b.field("childOffsetX", &Entity::childOffsetX);
+    b.field("childOffsetY", &Entity::childOffsetY);
+    b.field("viewportX1", &Entity::viewportX1);
+    b.field("viewportY1", &Entity::viewportY1);
+    b.field("viewportX2", &Entity::viewportX2);
+    b.field("viewportY2", &Entity::viewportY2);
+    b.field("renderOffsetX", &Entity::renderOffsetX);
+    b.field("renderOffsetY", &Entity::renderOffsetY);
+    b.field("animator", &Entity::animator);
+    b.field("updateDespitePaused", &Entity::updateDespitePaused);
+    b.field("marked", &Entity::marked);
+    b.field("gameWidth", &Entity::gameWidth);
+    b.field("gameHeight", &Entity::gameHeight);
+#ifdef QOR_HAVE_FONT
+    b.field("pbf", &Entity::pbf);
+#endif
+    b.field("skipUpdate", &Entity::skipUpdate);
+    b.field("guiLayerNumber", &Entity::guiLayerNumber);
+    b.field("skipRender", &Entity::skipRender);
+    b.property("extraVertices", +[](const Entity& e) { return listOf(e.extraVertices); },
+               +[](Entity& e, core::Dynamic v) { e.extraVertices = listFrom<double>(v); });
+    b.property("extraUVs", +[](const Entity& e) { return listOf(e.extraUVs); },
+               +[](Entity& e, core::Dynamic v) { e.extraUVs = listFrom<double>(v); });
+    b.property("extraIndices", +[](const Entity& e) { return listOf(e.extraIndices); },
+               +[](Entity& e, core::Dynamic v) { e.extraIndices = listFrom<int>(v); });
+    b.property("extraColors", +[](const Entity& e) { return listOf(e.extraColors); },
+               +[](Entity& e, core::Dynamic v) { e.extraColors = listFrom<std::uint32_t>(v); });
+    b.field("extraOnly", &Entity::extraOnly);
+    b.field("_removed", &Entity::_removed);
+    b.property("universalEntityCount", +[](const Entity&) { return Entity::universalEntityCount; },
+               +[](Entity&, int v) { Entity::universalEntityCount = v; });
+    b.property("nullImage", +[](const Entity&) { return Entity::nullImage; });
+
+    using Args = const std::vector<core::Dynamic>&;
+    b.method("update", [](Entity& e, Args) { e.update(); });
+    b.method("remove", [](Entity& e, Args a) { e.remove(a.empty() || a[0].asBool()); });
+    b.method("cleanUp", [](Entity& e, Args) { e.cleanUp(); });
+    b.method("show", [](Entity& e, Args) { e.show(); });
+    b.method("hide", [](Entity& e, Args) { e.hide(); });
+    b.method("isHidden", [](Entity& e, Args) { return e.isHidden(); });
+    b.method("getScene", [](Entity& e, Args) { return core::Dynamic(e.getScene()); });
+    b.method("getImage", [](Entity& e, Args) { return core::Dynamic(e.getImage()); });
+    b.method("setImage", [](Entity& e, Args a) { e.setImage(a.empty() ? nullptr : a[0].as<Image>()); });
+    b.method("getWidth", [](Entity& e, Args) { return e.getWidth(); });
+    b.method("getHeight", [](Entity& e, Args) { return e.getHeight(); });
+    b.method("setLayerByName", [](Entity& e, Args a) {
+        e.setLayerByName(a.empty() ? std::string() : a[0].toString(), a.size() > 1 && a[1].asBool());
+    });
+    b.method("setAlpha", [](Entity& e, Args a) { return e.setAlpha(a.empty() ? 0 : a[0].asNumber()); });
+    b.method("tintARGB", [](Entity& e, Args a) { e.tintARGB(static_cast<std::uint32_t>(a.empty() ? 0 : a[0].asInt())); });
+    b.method("getHelper", [](Entity& e, Args) { return core::Dynamic(e.getHelper()); });
+    b.method("getExtraData", [](Entity& e, Args) { return e.getExtraData(); });
+    b.method("setExtraData", [](Entity& e, Args a) { return e.setExtraData(a.empty() ? core::Dynamic() : a[0]); });
+    b.method("cloneThis", [](Entity& e, Args) { return core::Dynamic(e.cloneThis()); });
+    b.method("editorUpdate", [](Entity& e, Args) { e.editorUpdate(); });
+    b.method("Random1", [](Entity&, Args) { return Entity::Random1(); });
+}
+
+}  // namespace qor::game

@@ -1,0 +1,144 @@
+#include "qor/resource/SpriteSheet.h"
+
+#include "core/Number.h"
+#include "core/Trace.h"
+#include "qor/flash/display/Image.h"
+#include "src/init/Config.h"
+
+namespace qor::resource {
+
+using flash::display::Image;
+
+bool SpriteSheet::fullColor(const std::string&) const { return true; }
+
+void SpriteSheet::clear(bool force) {
+    // A failed read is tried again once a new scene wants the sheet.
+    loadFailed = false;
+    if (!native) return;
+    if (force || !keepInMemory) {
+        native->dispose();
+        native = nullptr;
+        loaded = false;
+    } else {
+        loaded = false;
+        native->releaseTexture();
+    }
+}
+
+void SpriteSheet::preloadBytes() {
+    if (!bytes) bytes = platform::ByteArray::readFile(init::Config::dataPrefix + name + ".png");
+}
+
+int SpriteSheet::pixelsLoaded() const { return native ? native->width() * native->height() : 0; }
+
+int SpriteSheet::vmemUsed() const {
+    if (!native) return 0;
+    return native->width() * native->height() * (lowColor ? 2 : 4);
+}
+
+void SpriteSheet::reload() {
+    loaded = true;
+    if (native || loadFailed) return;
+    lastRender = 0;
+    lowColor = !fullColor(name);
+    if (bytes) native = platform::BitmapData::loadFromBytes(bytes->bytes());
+    else native = platform::BitmapData::load(init::Config::dataPrefix + name + ".png");
+    if (native) {
+        nativeWidth = native->width();
+        nativeHeight = native->height();
+    } else {
+        loadFailed = true;
+        CORE_TRACE("got null hardware iamge");
+    }
+}
+
+std::shared_ptr<Image> SpriteSheet::getImage(const std::string& frameName) {
+    if (!native && init::Config::reloadOnImageGet) {
+        CORE_TRACE("Loading: " + frameName + " due to " + name);
+        reload();
+    }
+    auto it = cachedImages.find(frameName);
+    return it == cachedImages.end() ? nullptr : it->second;
+}
+
+namespace {
+// Each value of the sheet packer's table is a number; a missing one reads as 0.
+double number(const core::Dynamic& object, const char* key) { return object.get(key).asNumber(); }
+}  // namespace
+
+std::shared_ptr<Image> SpriteSheet::generateImage(const std::string& frameName, const core::Dynamic& entry) {
+    auto image = Image::create();
+    const core::Dynamic frame = entry.get("frame");
+    const core::Dynamic source = entry.get("sourceSize");
+    const core::Dynamic trimmed = entry.get("spriteSourceSize");
+    const double x = number(frame, "x"), y = number(frame, "y"), w = number(frame, "w"), h = number(frame, "h");
+    const bool rotated = entry.get("rotated").asBool();
+    const double sw = number(source, "w"), sh = number(source, "h");
+    const double tx = number(trimmed, "x"), ty = number(trimmed, "y"), tw = number(trimmed, "w"),
+                 th = number(trimmed, "h");
+
+    int left = core::toInt32(tx), right = core::toInt32(sw - (tx + tw));
+    int top = core::toInt32(ty), bottom = core::toInt32(sh - (ty + th));
+    int width = core::toInt32(sw), height = core::toInt32(sh);
+    if (init::Config::doubleRes) {
+        // Sheets are drawn at twice the game's size; the frame rectangle stays in sheet pixels.
+        left /= 2;
+        right /= 2;
+        top /= 2;
+        bottom /= 2;
+        width /= 2;
+        height /= 2;
+    }
+    image->whiteSpaceLeft = left;
+    image->whiteSpaceRight = right;
+    image->whiteSpaceTop = top;
+    image->whiteSpaceBottom = bottom;
+    image->_width = width;
+    image->_height = height;
+    if (rotated) {
+        image->u0 = x + h;
+        image->v0 = y;
+        image->u1 = x;
+        image->v1 = y + w;
+    } else {
+        image->u0 = x;
+        image->v0 = y;
+        image->u1 = x + w;
+        image->v1 = y + h;
+    }
+    image->spriteSheet = self<SpriteSheet>();
+    image->rotated = rotated;
+    cachedImages[frameName] = image;
+    return image;
+}
+
+void SpriteSheet::loadFrom(const core::Dynamic& frames) {
+    images.clear();
+    auto map = frames.mapPtr();
+    if (!map) return;
+    for (const auto& [key, entry] : *map) {
+        images.push_back(key);
+        generateImage(key, entry);
+    }
+}
+
+CORE_REGISTER(SpriteSheet) {
+    b.field("lowColor", &SpriteSheet::lowColor);
+    b.field("lastRender", &SpriteSheet::lastRender);
+    b.field("keepInMemory", &SpriteSheet::keepInMemory);
+    b.field("name", &SpriteSheet::name);
+    b.field("images", &SpriteSheet::images);
+    b.field("native", &SpriteSheet::native);
+    b.field("nativeWidth", &SpriteSheet::nativeWidth);
+    b.field("nativeHeight", &SpriteSheet::nativeHeight);
+    b.field("loaded", &SpriteSheet::loaded);
+    b.field("cachedImages", &SpriteSheet::cachedImages);
+    b.method("reload", [](SpriteSheet& s, const std::vector<core::Dynamic>&) { s.reload(); });
+    b.method("clear", [](SpriteSheet& s, const std::vector<core::Dynamic>& a) {
+        s.clear(!a.empty() && a[0].asBool());
+    });
+    b.method("vmemUsed", [](SpriteSheet& s, const std::vector<core::Dynamic>&) { return s.vmemUsed(); });
+    b.method("pixelsLoaded", [](SpriteSheet& s, const std::vector<core::Dynamic>&) { return s.pixelsLoaded(); });
+}
+
+}  // namespace qor::resource

@@ -1,0 +1,59 @@
+#pragma once
+// One sprite sheet: a PNG holding many packed frames and the frame table that names them.
+// The frames become Image objects once, when the table is read, and stay valid for the
+// whole run; the texture (the decoded PNG) comes and goes: it is loaded on demand, dropped
+// at scene changes and brought back by the next draw.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Object.h"
+#include "platform/BitmapData.h"
+#include "platform/ByteArray.h"
+
+namespace qor::flash::display {
+class Image;
+}
+
+namespace qor::resource {
+
+class SpriteSheet : public core::Object {
+public:
+    CORE_CLASS(SpriteSheet, "qor.resource.SpriteSheet", core::Object)
+
+    static std::shared_ptr<SpriteSheet> create() { return std::make_shared<SpriteSheet>(); }
+
+    bool lowColor = false;
+    int lastRender = 0;      // ticks since a sprite last drew from this sheet
+    bool keepInMemory = false;
+    std::string name;
+    std::vector<std::string> images;  // the frame names of the last loadFrom, in order
+    std::shared_ptr<platform::BitmapData> native;
+    int nativeWidth = 0;
+    int nativeHeight = 0;
+    bool loaded = false;
+    std::shared_ptr<platform::ByteArray> bytes;  // the encoded image, when read ahead
+    std::map<std::string, std::shared_ptr<flash::display::Image>> cachedImages;
+    // The image could not be read since the last clear: the renderer would otherwise try
+    // the file again on every frame that draws from the sheet.
+    bool loadFailed = false;
+
+    virtual bool fullColor(const std::string& sheetName) const;
+    // Drops the texture; a kept sheet without force keeps its pixels and drops only the
+    // hardware surface.
+    virtual void clear(bool force = false);
+    virtual void preloadBytes();
+    virtual int pixelsLoaded() const;
+    virtual int vmemUsed() const;
+    virtual void reload();
+    virtual std::shared_ptr<flash::display::Image> getImage(const std::string& frameName);
+    // Makes, caches and returns the Image of one frame entry of the table.
+    virtual std::shared_ptr<flash::display::Image> generateImage(const std::string& frameName,
+                                                                 const core::Dynamic& entry);
+    // Makes every frame's Image from the table's "frames" object.
+    virtual void loadFrom(const core::Dynamic& frames);
+};
+
+}  // namespace qor::resource

@@ -1,0 +1,214 @@
+#include "qor/resource/SpriteSheetCollection.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "core/Trace.h"
+#include "platform/ByteArray.h"
+#include "qor/flash/display/Image.h"
+#include "qor/json/JSON.h"
+#include "qor/resource/FilePackage.h"
+#include "qor/resource/SpriteSheet.h"
+#include "src/init/Config.h"
+
+namespace qor::resource {
+
+std::shared_ptr<SpriteSheetCollection> SpriteSheetCollection::ssc;
+
+namespace {
+
+// "name0001" to "name0005" and the like: consecutive four-digit numbers.
+void addRange(std::vector<std::string>& out, const char* stem, int first, int last) {
+    char digits[16];
+    for (int i = first; i <= last; ++i) {
+        std::snprintf(digits, sizeof digits, "%04d", i);
+        out.push_back(std::string(stem) + digits);
+    }
+}
+
+std::vector<std::string> vellumarSheets() {
+    std::vector<std::string> n;
+    n.push_back("asteroid_backing");
+    addRange(n, "asteroid_bg", 1, 5);
+    addRange(n, "asteroid_rbg", 1, 2);
+    n.insert(n.end(), {"bar_backing", "battle"});
+    addRange(n, "battle", 1, 11);
+    n.push_back("battlespecific");
+    addRange(n, "bigtug", 0, 2);
+    n.insert(n.end(), {"bigtug_backing", "campaign", "cavemiddle0000", "colossus_0001", "colossus_0002",
+                       "colossus_backing", "commerical0001", "commodities_backing", "decals", "desertmiddle2",
+                       "desertmiddle3", "desertmiddle4", "desertmiddle5", "dockasteriod0001",
+                       "dockasteriodmiddle0001", "docked", "dockedinfo_backing"});
+    addRange(n, "dreadnaught_", 1, 4);
+    n.insert(n.end(), {"dreadnaught_backing"});
+    addRange(n, "erase", 0, 2);
+    n.insert(n.end(), {"escapepod", "escapepod_backing", "explodetug", "explodetug_backing", "freighter_0001",
+                       "freighter_0001_backing", "freighter_0002", "freighter_0003", "freighter_0004",
+                       "freighter_backing"});
+    addRange(n, "frigate_", 1, 4);
+    n.insert(n.end(), {"frigate_backing", "fringe0001", "galaxy"});
+    addRange(n, "galaxy", 0, 4);
+    n.insert(n.end(), {"galaxyoverlay0000", "hardgrovep", "hexbacking", "icons", "insideship_backing", "interface",
+                       "islandback1", "islandmiddle0001", "jets", "junglemiddle0001", "lava0001", "lavamiddle0001",
+                       "lavawindow", "loadbar-backing", "loadbar1", "lootship", "lootship_backing", "mainmenu",
+                       "mechanic_backing", "menu0001", "middlegroundprop1", "middlegroundprop2",
+                       "middlegroundprop3", "middlegroundprop4", "molten0001", "moltenmiddle0001"});
+    addRange(n, "panic", 1, 41);
+    n.insert(n.end(), {"particles", "portrait-frame"});
+    addRange(n, "portrait", 1, 41);
+    addRange(n, "portrait", 44, 57);
+    n.insert(n.end(), {"portraitba", "portraitbb", "portraitbc", "portraitbd", "portraitbe", "portraits", "quests"});
+    addRange(n, "sabotage", 1, 5);
+    n.insert(n.end(), {"scout_0001", "scout_0001_backing", "scout_0002", "scout_0002_backing", "scout_0003",
+                       "scout_0003_backing", "scout_0004", "scout_0004_backing", "scout_0005",
+                       "scout_0005_backing", "scoutmod_0000", "scoutmod_backing", "shipbuilder_backing",
+                       "shipcritical", "shipicons", "shopmiddle0001", "snowbg0001", "snowbgmiddle2",
+                       "snowbgmiddle3", "spacemiddle0001", "staircase_backing", "station", "subtug_0000",
+                       "subtug_0000_backing", "subtug_0001", "subtug_0001_backing", "subtug_0002",
+                       "subtug_0002_backing", "sundecal", "support_0001", "support_0001_backing", "support_0002",
+                       "support_0002_backing", "support_0003", "support_0003_backing", "support_0004",
+                       "support_0004_backing", "support_0005", "support_0005_backing", "verticlestation0001"});
+    return n;
+}
+
+std::string trim(const std::string& s) {
+    const char* blanks = " \t\r\n\f\v";
+    const auto first = s.find_first_not_of(blanks);
+    if (first == std::string::npos) return "";
+    const auto last = s.find_last_not_of(blanks);
+    return s.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+std::vector<std::string> SpriteSheetCollection::sheetNames(const std::string& shortName) {
+    if (shortName == "vellumar") return vellumarSheets();
+    return {};
+}
+
+std::shared_ptr<SpriteSheetCollection> SpriteSheetCollection::create() {
+    auto c = std::make_shared<SpriteSheetCollection>();
+    c->construct();
+    return c;
+}
+
+std::shared_ptr<SpriteSheetCollection> SpriteSheetCollection::createWith(const std::vector<std::string>& names) {
+    auto c = std::make_shared<SpriteSheetCollection>();
+    c->construct(names);
+    return c;
+}
+
+void SpriteSheetCollection::construct() { construct(sheetNames(init::Config::shortName)); }
+
+void SpriteSheetCollection::construct(const std::vector<std::string>& names) {
+    ssc = self<SpriteSheetCollection>();
+    namesToLoad_ = names;
+    init();
+    loadSkipList();
+}
+
+void SpriteSheetCollection::init() {
+    sheets.clear();
+    images.clear();
+    for (const auto& name : namesToLoad_) loadSheet(name);
+}
+
+void SpriteSheetCollection::loadSheet(const std::string& name) {
+    loadSheetFromText(name, FilePackage::readFileAsString(name + ".json"));
+}
+
+void SpriteSheetCollection::loadSheetFromText(const std::string& name, const std::string& text) {
+    core::Dynamic value;
+    try {
+        value = json::JSON::decode(text);
+    } catch (const std::exception&) {
+        // A damaged table loses its own sheet, never the game's start.
+        value = core::Dynamic();
+    }
+    if (!value.isMap()) {
+        CORE_TRACE("error opening: " + name);
+        return;
+    }
+    auto sheet = SpriteSheet::create();
+    sheets.push_back(sheet);
+    sheet->name = name;
+    sheet->loadFrom(value.get("frames"));
+    for (const auto& frame : sheet->images) images[frame] = sheet;
+}
+
+void SpriteSheetCollection::loadSkipList() {
+    skips.clear();
+    const std::string text = FilePackage::readFileAsString("skiplist.dat");
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(start, end - start);
+        const auto comma = line.find(',');
+        if (comma != std::string::npos) {
+            const auto second = line.find(',', comma + 1);
+            const std::string to = line.substr(comma + 1, second == std::string::npos ? std::string::npos
+                                                                                       : second - comma - 1);
+            skips[trim(line.substr(0, comma))] = trim(to);
+        }
+        start = end + 1;
+    }
+}
+
+std::shared_ptr<flash::display::Image> SpriteSheetCollection::_getImage(const std::string& name) {
+    const std::string* lookup = &name;
+    auto skip = skips.find(name);
+    if (skip != skips.end()) lookup = &skip->second;
+    auto it = images.find(*lookup);
+    if (it == images.end()) return nullptr;
+    return it->second->getImage(*lookup);
+}
+
+double SpriteSheetCollection::vmemUsed() const {
+    double total = 0;
+    for (const auto& sheet : sheets) total += sheet->vmemUsed();
+    return total / 1048576.0;
+}
+
+int SpriteSheetCollection::megapixelsLoaded() const {
+    double total = 0;
+    for (const auto& sheet : sheets) total += sheet->pixelsLoaded();
+    return static_cast<int>(total / 1048576.0);
+}
+
+void SpriteSheetCollection::cacheSheets(const std::vector<std::string>& names) {
+    if (!ssc) return;
+    for (const auto& name : names) {
+        auto it = ssc->images.find(name);
+        if (it != ssc->images.end()) it->second->bytes = platform::ByteArray::readFile(name + ".png");
+    }
+}
+
+std::shared_ptr<flash::display::Image> SpriteSheetCollection::getImage(const std::string& name) {
+    return ssc ? ssc->_getImage(name) : nullptr;
+}
+
+void SpriteSheetCollection::update() {
+    if (!ssc) return;
+    for (const auto& sheet : ssc->sheets) sheet->lastRender += 1;
+}
+
+void SpriteSheetCollection::clear(bool force) {
+    if (!ssc) return;
+    for (const auto& sheet : ssc->sheets) sheet->clear(force);
+}
+
+void SpriteSheetCollection::reset() { ssc = nullptr; }
+
+CORE_REGISTER(SpriteSheetCollection) {
+    b.field("sheets", &SpriteSheetCollection::sheets);
+    b.field("images", &SpriteSheetCollection::images);
+    b.field("skips", &SpriteSheetCollection::skips);
+    b.property("ssc", +[](const SpriteSheetCollection&) { return SpriteSheetCollection::ssc; },
+               +[](SpriteSheetCollection&, std::shared_ptr<SpriteSheetCollection> c) { SpriteSheetCollection::ssc = c; });
+    b.method("vmemUsed", [](SpriteSheetCollection& c, const std::vector<core::Dynamic>&) { return c.vmemUsed(); });
+    b.method("megapixelsLoaded",
+             [](SpriteSheetCollection& c, const std::vector<core::Dynamic>&) { return c.megapixelsLoaded(); });
+}
+
+}  // namespace qor::resource

@@ -1,0 +1,63 @@
+#pragma once
+// The owner of every sprite sheet. Made once, by the first loading scene, it reads the
+// frame table of every sheet of the game at once, so that any frame is found by name with
+// no file access; it applies the skip list that redirects frame names, counts how long each
+// sheet has gone undrawn, and releases textures at every scene change.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Object.h"
+
+namespace qor::flash::display {
+class Image;
+}
+
+namespace qor::resource {
+
+class SpriteSheet;
+
+class SpriteSheetCollection : public core::Object {
+public:
+    CORE_CLASS(SpriteSheetCollection, "qor.resource.SpriteSheetCollection", core::Object)
+
+    // Makes the collection from the sheet list of Config shortName, or from the names given.
+    static std::shared_ptr<SpriteSheetCollection> create();
+    static std::shared_ptr<SpriteSheetCollection> createWith(const std::vector<std::string>& names);
+    void construct();
+    void construct(const std::vector<std::string>& names);
+
+    std::vector<std::shared_ptr<SpriteSheet>> sheets;
+    std::map<std::string, std::shared_ptr<SpriteSheet>> images;  // frame name -> owning sheet
+    std::map<std::string, std::string> skips;                     // frame name -> replacement
+
+    static std::shared_ptr<SpriteSheetCollection> ssc;
+
+    // The sheet names of a game, in load order; empty for a short name we do not know.
+    static std::vector<std::string> sheetNames(const std::string& shortName);
+
+    virtual void loadSkipList();
+    virtual double vmemUsed() const;
+    virtual int megapixelsLoaded() const;
+    virtual void init();
+    virtual std::shared_ptr<flash::display::Image> _getImage(const std::string& name);
+    virtual void loadSheet(const std::string& name);
+    // One sheet from the text of its table; a text that is not a JSON object is skipped
+    // with a trace, like a missing table.
+    void loadSheetFromText(const std::string& name, const std::string& text);
+
+    // The static operations act on the one collection and do nothing before it exists.
+    static void cacheSheets(const std::vector<std::string>& names);
+    static std::shared_ptr<flash::display::Image> getImage(const std::string& name);
+    static void update();
+    static void clear(bool force = false);
+
+    static void reset();  // forgets the collection (for tests)
+
+private:
+    std::vector<std::string> namesToLoad_;
+};
+
+}  // namespace qor::resource

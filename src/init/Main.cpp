@@ -1,0 +1,146 @@
+#include "init/Main.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+#include "core/Number.h"
+#include "core/PlainRandom.h"
+#include "init/Config.h"
+#include "platform/ByteArray.h"
+#include "platform/Capabilities.h"
+#include "platform/Files.h"
+#include "platform/InputScript.h"
+#include "platform/Lib.h"
+#include "qor/FlashBox.h"
+#include "qor/game/Scene.h"
+#include "qor/json/JSON.h"
+
+namespace init {
+
+std::vector<int> Main::calculateResolution() {
+    return calculateResolution(core::toInt32(platform::Capabilities::screenResolutionX()),
+                               core::toInt32(platform::Capabilities::screenResolutionY()));
+}
+
+std::vector<int> Main::calculateResolution(int x, int y) {
+    if (fullScreen) return {x, y};
+    if (x == 0 || x == 1 || y == 0 || y == 1) return {1280, 800};
+    // 16:10, four fifths of the largest 16:10 area that fits, never taller than 960.
+    double h = std::min(x * 0.625, static_cast<double>(y));
+    if (h > 1200) h = 1200;
+    h = h * 0.8;
+    return {core::toInt32(h * 1.6), core::toInt32(h)};
+}
+
+void Main::noTrace(const core::Dynamic&, const core::TraceInfo&) {}
+
+bool Main::readFullScreenOption() {
+    const auto bytes = platform::ByteArray::readFile("save.dat");
+    if (!bytes) return fullScreen;
+    try {
+        const core::Dynamic saved = qor::json::JSON::decode(bytes->toString());
+        const auto options = saved.object();
+        if (options && core::isA(*options, "init.SavedData")) {
+            const core::Dynamic value = core::getField(*options, "fullScreen");
+            if (value.isBool() || value.isNumber()) fullScreen = value.asBool();
+        }
+    } catch (const std::exception&) {
+        // A damaged save must not stop the game from starting: the default stands.
+    }
+    return fullScreen;
+}
+
+void Main::main() {
+    platform::Lib::setIcon("data/icon.bmp");
+    readFullScreenOption();
+    if (forceWindowed) fullScreen = false;
+    const auto size = calculateResolution();
+    const int w = size[0], h = size[1];
+    Config::devicePixelWidth = w;
+    Config::devicePixelHeight = h;
+    Config::deviceGameWidthRatio = static_cast<double>(w) / Config::gameWindowWidth;
+    Config::deviceGameHeightRatio = static_cast<double>(h) / Config::gameWindowHeight;
+    int flags = platform::Lib::HARDWARE | platform::Lib::VSYNC;
+    if (fullScreen) flags |= platform::Lib::FULLSCREEN;
+    platform::Lib::create([] { create(); }, w, h, 60, 0, flags, Config::fullName);
+}
+
+std::shared_ptr<Main> Main::create() {
+    auto m = std::make_shared<Main>();
+    m->construct();
+    return m;
+}
+
+void Main::construct() {
+    core::setTraceHook(&Main::noTrace);
+    host = qor::FlashBox::create(Config::windowWidth, Config::windowHeight);
+    host->pushScene(firstScene ? firstScene() : qor::game::Scene::create());
+    host->run();
+    if (const auto root = platform::Lib::current()) root->addChild(self<Main>());
+}
+
+int Main::run(int argc, const char* const* argv) {
+    platform::LaunchOptions options;
+    try {
+        options = platform::LaunchOptions::parse(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n%s", e.what(), platform::LaunchOptions::usage().c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::printf("%s", platform::LaunchOptions::usage().c_str());
+        return 0;
+    }
+    try {
+        return run(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Error : %s\n", e.what());
+        reset();
+        return 1;
+    }
+}
+
+int Main::run(const platform::LaunchOptions& options) {
+    if (options.seed) core::PlainRandom::seed(*options.seed);
+    if (!options.dataDir.empty()) platform::Files::setDataDir(options.dataDir);
+    if (!options.saveDir.empty()) platform::Files::setSaveDir(options.saveDir);
+    platform::Lib::setHeadless(options.headless);
+    if (!options.input.empty()) {
+        try {
+            platform::Lib::setInputScript(platform::InputScript::load(options.input));
+        } catch (const std::exception& e) {
+            // A broken script is refused; the game runs without it.
+            std::fprintf(stderr, "%s\n", e.what());
+        }
+    }
+    forceWindowed = options.windowed;
+    main();
+    platform::Lib::stopAfterTimerEvents(options.ticks);
+    platform::Lib::run();
+    int status = 0;
+    if (!options.screenshot.empty() && !platform::Lib::saveScreenshot(options.screenshot)) {
+        std::fprintf(stderr, "Error : %s\n", platform::Lib::lastError().c_str());
+        status = 1;
+    }
+    reset();
+    return status;
+}
+
+void Main::reset() {
+    qor::Machine::reset();
+    fullScreen = true;
+    forceWindowed = false;
+    host = nullptr;
+    platform::Lib::reset();
+    core::resetTraceHook();
+}
+
+CORE_REGISTER(Main) {
+    b.property("fullScreen", +[](const Main&) { return Main::fullScreen; }, +[](Main&, bool v) { Main::fullScreen = v; });
+    b.method("calculateResolution", [](Main&, const std::vector<core::Dynamic>&) {
+        return core::toDynamic(Main::calculateResolution());
+    });
+}
+
+}  // namespace init

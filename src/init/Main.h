@@ -1,0 +1,60 @@
+#pragma once
+// The program's start-up: the window's size and mode from the screen and the saved
+// full-screen option, the window itself, and, once the platform reports it ready, the host
+// machine at the fixed game size with the first scene pushed.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Trace.h"
+#include "platform/LaunchOptions.h"
+#include "platform/Sprite.h"
+
+namespace qor {
+class FlashBox;
+}
+namespace qor::game {
+class Scene;
+}
+
+namespace init {
+
+class Main : public platform::Sprite {
+public:
+    CORE_CLASS(Main, "init.Main", platform::Sprite)
+
+    // Open the window full screen; read from the saved options at start-up.
+    static inline bool fullScreen = true;
+    // --windowed: a window whatever the saved option says.
+    static inline bool forceWindowed = false;
+
+    // The start-up sequence: icon, saved options, window size, configuration, window.
+    static void main();
+    // [width, height] of the window to open on the screen the platform reports.
+    static std::vector<int> calculateResolution();
+    static std::vector<int> calculateResolution(int screenX, int screenY);
+    static void noTrace(const core::Dynamic& value, const core::TraceInfo& where);
+
+    static std::shared_ptr<Main> create();
+    // The ready callback's work: silence the trace, make the host, push the first scene.
+    void construct();
+
+    // The full-screen option of "save.dat". A file that cannot be read as the saved
+    // options leaves the default (and the file) as they are.
+    static bool readFullScreenOption();
+
+    // The game's first scene; until the game registers its loader, an empty scene.
+    static inline std::function<std::shared_ptr<qor::game::Scene>()> firstScene;
+    static inline std::shared_ptr<qor::FlashBox> host;
+
+    // The whole program: options, start-up, the frame loop, the screenshot. Errors that
+    // reach this level print "Error : <reason>" and give a non-zero status.
+    static int run(int argc, const char* const* argv);
+    static int run(const platform::LaunchOptions& options);
+
+    static void reset();  // for tests
+};
+
+}  // namespace init

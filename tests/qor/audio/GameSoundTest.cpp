@@ -1,0 +1,253 @@
+#include "AudioFixture.h"
+
+#include "qor/game/Entity.h"
+
+using qor::audio::Channel;
+using qor::audio::GameSound;
+
+namespace {
+using GameSoundTest = audiotest::AudioFixture;
+using ChannelTest = audiotest::AudioFixture;
+bool listed(const Channel::Ptr& c) {
+    return std::find(Channel::allChannels.begin(), Channel::allChannels.end(), c) != Channel::allChannels.end();
+}
+}  // namespace
+
+TEST_F(GameSoundTest, NamesAndRegistration) {
+    const std::pair<const char*, const char*> paths[] = {
+        {"buy.mp3", "buy.ogg"}, {"a.mp3.mp3", "a.ogg.ogg"}, {"x.wav", "x.wav"}, {"", ""}};
+    for (const auto& [in, out] : paths) {
+        EXPECT_EQ(GameSound::modifyPath(in), out);
+        EXPECT_EQ(GameSound::modifyPath(in, "music/"), out);  // no folder is added
+    }
+    const std::pair<int, int> delays[] = {{0, 5}, {3, 5}, {5, 5}, {20, 20}};
+    for (const auto& [given, kept] : delays) EXPECT_EQ(GameSound::create("d.ogg", 1, given)->minDelay, kept);
+
+    // The first request of a new name registers and loads it and stays silent.
+    auto first = GameSound::playSound("sounds/tone.mp3");
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->playing());
+    EXPECT_FALSE(listed(first));
+    auto sound = GameSound::allSoundsHash.at("sounds/tone.ogg");
+    EXPECT_TRUE(sound->loading);
+    platform::Lib::pump();
+    EXPECT_FALSE(sound->loading);
+    auto second = GameSound::playSound("sounds/tone.mp3");
+    EXPECT_TRUE(second->playing());
+    EXPECT_TRUE(listed(second));
+    EXPECT_EQ(second->gs, sound);
+    EXPECT_EQ(GameSound::get("sounds/tone.mp3"), sound);
+    EXPECT_EQ(GameSound::getMusic("sounds/tone.mp3"), sound);
+    EXPECT_FALSE(sound->isMusic);  // already registered as a plain sound
+}
+
+TEST_F(GameSoundTest, TheSameSoundAgainTooSoonInOneSceneIsRefused) {
+    auto sound = loaded();
+    struct Play { int ticks; bool newScene; bool accepted; };
+    const Play plays[] = {{100, false, true}, {104, false, false}, {105, false, true}, {107, true, true}, {108, false, false}};
+    for (const auto& p : plays) {
+        if (p.newScene) {
+            scene = qor::game::Scene::create();
+            qor::Machine::currentScene = scene;
+        }
+        scene->ticks = p.ticks;
+        auto c = sound->play();
+        EXPECT_EQ(c->playing(), p.accepted) << p.ticks;
+        EXPECT_EQ(listed(c), p.accepted) << p.ticks;
+    }
+}
+
+TEST_F(GameSoundTest, AtMostFourAtOnceAndAFreedChannelIsReused) {
+    auto sound = loaded();
+    std::vector<Channel::Ptr> playing;
+    for (int i = 0; i < 4; ++i) {
+        scene->ticks += 10;
+        playing.push_back(GameSound::playSound("sounds/tone.mp3"));
+        EXPECT_TRUE(playing.back()->playing());
+    }
+    scene->ticks += 10;
+    EXPECT_TRUE(sound->channelsSaturated());
+    auto fifth = GameSound::playSound("sounds/tone.mp3");
+    ASSERT_TRUE(fifth);  // an empty channel, not none
+    EXPECT_FALSE(fifth->playing());
+    fifth->setVolume(0.5);  // every operation of an empty channel is safe
+    fifth->stop();
+    fifth->update();
+    EXPECT_EQ(fifth->position(), 0);
+
+    playing[0]->stop();
+    EXPECT_FALSE(listed(playing[0]));
+    EXPECT_TRUE(GameSound::playSound("sounds/tone.mp3")->playing());
+
+    // Associated sounds count against the same limit.
+    auto other = loaded("sounds/./tone.ogg");
+    EXPECT_FALSE(other->channelsSaturated());
+    other->associatedSounds = std::make_shared<std::vector<GameSound::Ptr>>(1, sound);
+    EXPECT_TRUE(other->channelsSaturated());
+    sound->maxChannels = 0;
+    EXPECT_FALSE(sound->channelsSaturated());
+}
+
+TEST_F(GameSoundTest, AFileThatCannotBeReadIsGivenUp) {
+    auto sound = GameSound::get("sounds/missing.mp3");
+    for (int i = 0; i < GameSound::MAX_LOAD_FAILURES + 2; ++i) platform::Lib::pump();
+    EXPECT_EQ(sound->loadFailures, GameSound::MAX_LOAD_FAILURES);
+    EXPECT_TRUE(sound->error);
+    EXPECT_FALSE(sound->loading);
+    EXPECT_FALSE(sound->play()->playing());
+    EXPECT_FALSE(GameSound::playSound("sounds/missing.mp3")->playing());
+}
+
+TEST_F(GameSoundTest, AStalledLoadStartsAgain) {
+    auto sound = GameSound::get("sounds/tone.mp3");
+    auto before = sound->s;
+    sound->lastLoadProgress = platform::Lib::getTimer() - GameSound::STALL_MS;
+    sound->update();
+    EXPECT_EQ(sound->s, before);  // not yet more than 5000 ms
+    sound->lastLoadProgress -= 1;
+    sound->update();
+    EXPECT_NE(sound->s, before);
+    EXPECT_EQ(sound->lastLoadProgress, 0);
+    EXPECT_TRUE(sound->loading);
+}
+
+TEST_F(GameSoundTest, AlternatesPickWithinTheList) {
+    auto first = GameSound::forEmbedArray({"sounds/tone.ogg", "sounds/./tone.ogg", "./sounds/tone.ogg"}, 1, 8);
+    platform::Lib::pump();
+    ASSERT_EQ(first->alternates->size(), 3u);
+    EXPECT_EQ((*first->alternates)[0], first);
+    EXPECT_EQ(first->minDelay, 5);
+    EXPECT_EQ((*first->alternates)[2]->minDelay, 8);
+    core::PlainRandom::script({1.0});  // the very top of the range
+    auto c = first->play(false, 0, 0, 0, true);
+    EXPECT_TRUE(c->playing());
+    EXPECT_EQ(c->gs, (*first->alternates)[2]);
+    EXPECT_FALSE(first->playSpecific(3)->playing());
+    scene->ticks += 10;
+    EXPECT_EQ(first->playSpecific(1)->gs, (*first->alternates)[1]);
+}
+
+TEST_F(GameSoundTest, VolumesMultiply) {
+    auto sound = loaded();
+    sound->eqVolume = 0.8;
+    GameSound::globalSoundVolume = 0.5;
+    auto c = GameSound::playSound("sounds/tone.mp3", 0.4);
+    EXPECT_NEAR(platformVolume(*c), 0.4 * 0.8 * 0.5, 1e-12);
+    GameSound::globalSoundVolume = 1;
+    tick();
+    EXPECT_NEAR(platformVolume(*c), 0.4 * 0.8, 1e-12);  // recomputed every tick
+
+    sound->isMusic = true;
+    GameSound::globalMusicVolume = 0.25;
+    tick();
+    EXPECT_NEAR(platformVolume(*c), 0.4 * 0.8 * 0.25, 1e-12);
+    machine->deactivate();
+    tick();
+    EXPECT_EQ(platformVolume(*c), 0);
+}
+
+TEST_F(GameSoundTest, MuteSilencesAndRestores) {
+    auto sound = loaded();
+    auto before = sound->play();
+    before->setVolume(0.7);
+    GameSound::setGlobalMute(true);
+    EXPECT_EQ(before->currentVolume, 0);
+    scene->ticks += 10;
+    auto during = sound->play();
+    EXPECT_EQ(during->currentVolume, 0);
+    during->setVolume(0.4);  // kept for after the mute
+    EXPECT_EQ(platformVolume(*during), 0);
+    GameSound::setGlobalMute(true);  // the same value changes nothing
+    EXPECT_EQ(during->prevVolume, 0.4);
+    GameSound::setGlobalMute(false);
+    EXPECT_EQ(during->currentVolume, 0.4);
+    EXPECT_EQ(before->currentVolume, 0.7);
+}
+
+TEST_F(ChannelTest, FadesByPlayingPosition) {
+    auto sound = loaded();
+    auto c = sound->play(false, 0, 200);
+    EXPECT_EQ(platformVolume(*c), 0);  // a fade-in starts silent
+    support::HeadlessPlatform::advance(5);  // 50 ms
+    c->update();
+    EXPECT_NEAR(platformVolume(*c), 0.25, 1e-9);
+    EXPECT_FALSE(c->fullVolumeSet);
+    support::HeadlessPlatform::advance(15);
+    c->update();
+    EXPECT_NEAR(platformVolume(*c), 1, 1e-9);
+    EXPECT_TRUE(c->fullVolumeSet);
+
+    c->stop(20);  // at 200 ms
+    EXPECT_FALSE(c->playing());
+    EXPECT_TRUE(listed(c));
+    support::HeadlessPlatform::advance(1);
+    c->update();
+    EXPECT_NEAR(platformVolume(*c), 0.5, 1e-9);
+    support::HeadlessPlatform::advance(2);
+    c->update();
+    EXPECT_FALSE(listed(c));
+    EXPECT_TRUE(c->_remove);
+}
+
+TEST_F(ChannelTest, FadesByTicks) {
+    auto sound = loaded();
+    auto out = sound->play();
+    out->fadingOut = 1;
+    for (int update = 1; update < 50; ++update) {
+        out->update();
+        ASSERT_NEAR(platformVolume(*out), 1 - (1 + 2 * update) / 100.0, 1e-9) << update;
+    }
+    out->update();
+    EXPECT_FALSE(listed(out));
+
+    scene->ticks += 10;
+    auto in = sound->play();
+    in->fadingIn = 1;
+    in->update();
+    EXPECT_NEAR(platformVolume(*in), 0.03, 1e-9);
+    for (int update = 2; update <= 50; ++update) in->update();
+    EXPECT_EQ(in->fadingIn, 0);
+    EXPECT_NEAR(platformVolume(*in), 1, 1e-9);
+}
+
+TEST_F(ChannelTest, ATiedChannelStopsWithItsEntity) {
+    auto sound = loaded();
+    struct Case { const char* what; std::function<void(const std::shared_ptr<qor::game::Entity>&)> leave; };
+    const Case cases[] = {
+        {"removed", [](const auto& e) { e->remove(); }},
+        {"another scene updates", [](const auto&) { qor::Machine::currentlyUpdatingScene = qor::game::Scene::create(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        qor::Machine::currentlyUpdatingScene = scene;
+        scene->ticks += 10;
+        auto entity = qor::game::Entity::create();
+        auto channel = sound->play(true);
+        channel->tieTo(entity);
+        channel->update();
+        EXPECT_TRUE(listed(channel));
+        c.leave(entity);
+        channel->update();
+        EXPECT_FALSE(listed(channel));
+        EXPECT_FALSE(channel->playing());
+    }
+}
+
+TEST_F(ChannelTest, ALoopRestartsAndEndsWhenNoChannelComes) {
+    auto sound = loaded();
+    auto once = sound->play(false);
+    scene->ticks += 10;
+    auto loop = sound->play(true, 0, 1000);
+    const auto firstChan = loop->chan;
+    support::HeadlessPlatform::advance(static_cast<int>(audiotest::TONE_MS / 10) + 1);
+    EXPECT_FALSE(listed(once));
+    EXPECT_TRUE(once->_remove);
+    EXPECT_TRUE(listed(loop));
+    EXPECT_NE(loop->chan, firstChan);
+    EXPECT_NEAR(loop->chanStart, -audiotest::TONE_MS, 1);  // the fade-in goes on across the restart
+
+    sound->s = platform::Sound::create();  // nothing to play the next round with
+    support::HeadlessPlatform::advance(static_cast<int>(audiotest::TONE_MS / 10) + 1);
+    EXPECT_FALSE(listed(loop));
+    EXPECT_TRUE(loop->_remove);
+}
