@@ -6,11 +6,8 @@
 #include "qor/game/Entity.h"
 #include "qor/game/EntityLayer.h"
 #include "qor/game/Scene.h"
-#include "src/init/Config.h"
-#if __has_include("qor/tools/ImageManager.h")
 #include "qor/tools/ImageManager.h"
-#define QOR_HAVE_IMAGE_MANAGER 1
-#endif
+#include "src/init/Config.h"
 
 namespace qor {
 
@@ -24,12 +21,7 @@ std::string FaderBlackout::lastDisplayString;
 namespace {
 
 std::shared_ptr<Image> tinted(const std::shared_ptr<Image>& image, const std::vector<double>& matrix) {
-#ifdef QOR_HAVE_IMAGE_MANAGER
     return tools::ImageManager::tintImage(image, matrix);
-#else
-    (void)matrix;
-    return image;
-#endif
 }
 
 }  // namespace
@@ -146,9 +138,7 @@ void FaderBlackout::update() {
 
 void FaderBlackout::updateLoadingDisplay(int alpha) {
     alpha = std::clamp(alpha, 0, 255);
-#ifdef QOR_HAVE_IMAGE_MANAGER
     loadingEntity->image = tools::ImageManager::createText("Loading", "", 0xFFFFFF, 16);
-#endif
     std::vector<double> m(20, 0.0);
     m[0] = m[6] = m[12] = 1;
     m[18] = alpha / 255.0;

@@ -9,6 +9,8 @@
 #include "platform/Lib.h"
 #include "platform/Sprite.h"
 #include "qor/Fader.h"
+#include "qor/audio/Channel.h"
+#include "qor/audio/GameSound.h"
 #include "qor/flash/display/Sprite.h"
 #include "qor/flash/display/View.h"
 #include "qor/game/Entity.h"
@@ -19,11 +21,6 @@
 #include "qor/tools/Logging.h"
 #include "qor/tools/ScreenRotation.h"
 #include "src/init/Config.h"
-#if __has_include("qor/audio/GameSound.h") && __has_include("qor/audio/Channel.h")
-#include "qor/audio/Channel.h"
-#include "qor/audio/GameSound.h"
-#define QOR_HAVE_AUDIO 1
-#endif
 
 namespace qor {
 
@@ -108,11 +105,9 @@ int Machine::totalEntityCount() const {
 void Machine::internalCycle() {
     internalTicks += 1;
     tools::ScreenRotation::update();
-#ifdef QOR_HAVE_AUDIO
     for (std::size_t i = 0; i < audio::GameSound::allSounds.size(); ++i) audio::GameSound::allSounds[i]->update();
     // By index: a channel that ends during its update leaves the list.
     for (std::size_t i = 0; i < audio::Channel::allChannels.size(); ++i) audio::Channel::allChannels[i]->update();
-#endif
     resource::SpriteSheetCollection::update();
     InputManager::keyboard->cycle();
     InputManager::mouse->cycle();

@@ -7,30 +7,18 @@
 #include "core/Number.h"
 #include "core/PlainRandom.h"
 #include "qor/Machine.h"
+#include "qor/font/PrintedBitmapFont.h"
 #include "qor/game/CollisionType.h"
 #include "qor/game/EntityAnimator.h"
 #include "qor/game/EntityHelper.h"
 #include "qor/game/EntityLayer.h"
 #include "qor/game/EntityManager.h"
 #include "qor/game/Scene.h"
-#include "src/init/Config.h"
-// Until the display side's classes exist, the parts of the entity that call them stand aside.
-#if __has_include("qor/plugins/Plugin.h")
-#include "qor/plugins/Plugin.h"
-#define QOR_HAVE_PLUGINS 1
-#endif
-#if __has_include("qor/plugins/EntityButton.h")
-#include "qor/plugins/EntityButton.h"
-#define QOR_HAVE_BUTTON 1
-#endif
-#if __has_include("qor/plugins/Draggable.h")
 #include "qor/plugins/Draggable.h"
-#define QOR_HAVE_DRAGGABLE 1
-#endif
-#if __has_include("qor/font/PrintedBitmapFont.h")
-#include "qor/font/PrintedBitmapFont.h"
-#define QOR_HAVE_FONT 1
-#endif
+#include "qor/plugins/EntityButton.h"
+#include "qor/plugins/Plugin.h"
+#include "src/init/Config.h"
+// The interface builder belongs to the display side's GUI work.
 #if __has_include("qor/game/EntityGUIHelper.h")
 #include "qor/game/EntityGUIHelper.h"
 #define QOR_HAVE_GUI_HELPER 1
@@ -125,7 +113,6 @@ void Entity::update() {
 }
 
 void Entity::runPlugins([[maybe_unused]] bool softPauseOnly) {
-#ifdef QOR_HAVE_PLUGINS
     // The list is read afresh at every step: a plugin added during the walk runs in the
     // same pass. One that takes itself (or an earlier one) out of the list does not make
     // the plugin after it miss its turn: the walk goes on after wherever this one now is.
@@ -139,7 +126,6 @@ void Entity::runPlugins([[maybe_unused]] bool softPauseOnly) {
         const auto at = std::find(plugins.begin(), plugins.end(), p);
         if (at != plugins.end()) i = static_cast<std::size_t>(at - plugins.begin()) + 1;
     }
-#endif
 }
 
 void Entity::followParent(const Entity& p) {
@@ -174,16 +160,12 @@ void Entity::remove(bool runHooks) {
         for (const auto& c : *kids) c->remove(runHooks);
         children = nullptr;
     }
-#ifdef QOR_HAVE_PLUGINS
     const auto attached = plugins;
     for (const auto& p : attached) p->removed();
-#endif
     displayObject->image = nullImage;
     transformedDisplayObject->image = nullImage;
     transformedDisplayObject->removed();
-#ifdef QOR_HAVE_FONT
     if (pbf) pbf->remove();
-#endif
 }
 
 void Entity::cleanUp() {
@@ -192,7 +174,6 @@ void Entity::cleanUp() {
 }
 
 void Entity::updateFont() {
-#ifdef QOR_HAVE_FONT
     const auto& p = pbf;
     p->scaleX = scaleX;
     p->scaleY = scaleY;
@@ -201,7 +182,6 @@ void Entity::updateFont() {
     p->updateDespitePaused = updateDespitePaused;
     p->childOffsetX = -(p->overrideWidth) * (handleX + 1) / 2;
     p->childOffsetY = -(p->overrideHeight) * (handleY + 1) / 2;
-#endif
 }
 
 // ---------------------------------------------------------------- hierarchy and coordinates
@@ -271,16 +251,12 @@ void Entity::setGlobalY(double v) {
 }
 
 double Entity::getWidth() const {
-#ifdef QOR_HAVE_FONT
     if (pbf) return pbf->overrideWidth;
-#endif
     return displayObject ? displayObject->getWidth() : 0;
 }
 
 double Entity::getHeight() const {
-#ifdef QOR_HAVE_FONT
     if (pbf) return pbf->overrideHeight;
-#endif
     return displayObject ? displayObject->getHeight() : 0;
 }
 
@@ -543,7 +519,6 @@ void Entity::copy(const Entity& e) {
     dRotation = e.dRotation;
     layer = e.layer;
     [[maybe_unused]] const auto s = getScene();
-#ifdef QOR_HAVE_DRAGGABLE
     if (!s || !core::isA(*s, "qor.editor.GameEditor")) return;
     // In the level editor a copy can be dragged like its source, with the editor's handlers.
     const core::Dynamic start = core::getField(*s, "handleDragStart");
@@ -553,7 +528,6 @@ void Entity::copy(const Entity& e) {
         addPlugin(plugins::Draggable::create([start](const std::shared_ptr<Entity>& d) { start.call({core::Dynamic(d)}); },
                                              [end](const std::shared_ptr<Entity>& d) { end.call({core::Dynamic(d)}); }));
     }
-#endif
 }
 
 Entity::Ptr Entity::cloneThis() {
@@ -564,9 +538,7 @@ Entity::Ptr Entity::cloneThis() {
 }
 
 void Entity::addPlugin(const std::shared_ptr<plugins::Plugin>& plugin) {
-#ifdef QOR_HAVE_PLUGINS
     plugin->parent = self<Entity>();
-#endif
     plugins.push_back(plugin);
 }
 
@@ -647,12 +619,8 @@ CORE_REGISTER(Entity) {
     b.field("layer", &Entity::layer);
     b.property("collisionType", +[](const Entity& e) { return e.collisionType; },
                +[](Entity& e, std::shared_ptr<CollisionType> t) { e.setCollisionType(t); });
-#ifdef QOR_HAVE_PLUGINS
     b.field("plugins", &Entity::plugins);
-#endif
-#ifdef QOR_HAVE_BUTTON
     b.field("button", &Entity::button);
-#endif
     b.property("width", +[](const Entity& e) { return e.getWidth(); }, +[](Entity&, double) {});
     b.property("height", +[](const Entity& e) { return e.getHeight(); }, +[](Entity&, double) {});
     b.property("handleX", +[](const Entity& e) { return e.handleX; }, +[](Entity& e, double v) { e.setHandleX(v); });
@@ -694,9 +662,7 @@ CORE_REGISTER(Entity) {
     b.field("marked", &Entity::marked);
     b.field("gameWidth", &Entity::gameWidth);
     b.field("gameHeight", &Entity::gameHeight);
-#ifdef QOR_HAVE_FONT
     b.field("pbf", &Entity::pbf);
-#endif
     b.field("skipUpdate", &Entity::skipUpdate);
     b.field("guiLayerNumber", &Entity::guiLayerNumber);
     b.field("skipRender", &Entity::skipRender);

@@ -11,38 +11,17 @@
 #include "qor/game/Scene.h"
 #include "qor/tools/CollisionMath.h"
 #include "qor/tools/ImageStreamer.h"
-#include "src/init/Config.h"
-// Until the display side's classes exist, the operations that call them stand aside.
-#if __has_include("qor/audio/GameSound.h")
-#include "qor/audio/GameSound.h"
-#define QOR_HAVE_SOUND 1
-#endif
-#if __has_include("qor/audio/Channel.h")
 #include "qor/audio/Channel.h"
-#define QOR_HAVE_CHANNEL 1
-#endif
-#if __has_include("qor/plugins/EntityButton.h") && __has_include("qor/plugins/EntityButtonRadio.h")
-#include "qor/plugins/EntityButton.h"
-#include "qor/plugins/EntityButtonRadio.h"
-#define QOR_HAVE_BUTTON 1
-#endif
-#if __has_include("qor/plugins/Draggable.h")
-#include "qor/plugins/Draggable.h"
-#define QOR_HAVE_DRAGGABLE 1
-#endif
-#if __has_include("qor/plugins/FadeIn.h")
-#include "qor/plugins/FadeIn.h"
-#define QOR_HAVE_FADE 1
-#endif
-#if __has_include("qor/font/BitmapFont.h") && __has_include("qor/font/PrintedBitmapFont.h")
+#include "qor/audio/GameSound.h"
 #include "qor/font/BitmapFont.h"
 #include "qor/font/PrintedBitmapFont.h"
-#define QOR_HAVE_FONT 1
-#endif
-#if __has_include("qor/tools/ImageManager.h")
+#include "qor/plugins/Draggable.h"
+#include "qor/plugins/EntityButton.h"
+#include "qor/plugins/EntityButtonRadio.h"
+#include "qor/plugins/FadeIn.h"
 #include "qor/tools/ImageManager.h"
-#define QOR_HAVE_IMAGE_MANAGER 1
-#endif
+#include "src/init/Config.h"
+// The particle records belong to the display side's particle work.
 #if __has_include("qor/display/Particle.h")
 #include "qor/display/Particle.h"
 #define QOR_HAVE_PARTICLE 1
@@ -93,14 +72,12 @@ void EntityHelper::setupButton(const std::string& text, const std::string& text2
     if (size == ABSENT) size = init::Config::defaultFontSize;
     e->updateDespitePaused = true;
     _setupButton(text, text2, size, colour);
-#ifdef QOR_HAVE_BUTTON
     if (!e->button) {
         auto button = plugins::EntityButton::create(text, e);
         button->parent = e;
         e->button = button;
         e->plugins.push_back(button);
     }
-#endif
 }
 
 void EntityHelper::_setupButton(const std::string& text, const std::string&, int size, int colour) {
@@ -126,16 +103,13 @@ void EntityHelper::setupRadioButton(const std::string& text, int size) {
     const auto e = target();
     if (!e) return;
     _setupButton(text, "", size, ABSENT);
-#ifdef QOR_HAVE_BUTTON
     auto button = plugins::EntityButtonRadio::create(text, e);
     button->parent = e;
     e->button = button;
     e->plugins.push_back(button);
-#endif
 }
 
 void EntityHelper::setupRadioButtons(const std::vector<std::shared_ptr<Entity>>& buttons, [[maybe_unused]] bool selectFirst) {
-#ifdef QOR_HAVE_BUTTON
     // One list shared by every member of the set.
     auto set = std::make_shared<std::vector<std::shared_ptr<Entity>>>(buttons);
     for (const auto& b : buttons)
@@ -143,9 +117,6 @@ void EntityHelper::setupRadioButtons(const std::vector<std::shared_ptr<Entity>>&
     const auto e = target();
     if (selectFirst && e)
         if (auto radio = std::dynamic_pointer_cast<plugins::EntityButtonRadio>(e->button)) radio->select();
-#else
-    (void)buttons;
-#endif
 }
 
 std::shared_ptr<Entity> EntityHelper::conditionallyCreateChild(const std::string& name, bool condition,
@@ -207,9 +178,7 @@ bool EntityHelper::mOverPixelCheck() {
     if (!e->vars->exists("ignoreothermover") && s && alreadyOverScene.lock() == s && alreadyOverSceneTicks == s->ticks &&
         alreadyOverEntity.lock() != e)
         return false;
-#ifdef QOR_HAVE_BUTTON
     if (e->button && !e->button->ignoreLayer && s && !s->guiLayerOK(e->button->layer)) return false;
-#endif
     if (!e->vars->exists("exclusivemover")) {
         alreadyOverScene = s;
         alreadyOverSceneTicks = s ? s->ticks : 0;
@@ -223,9 +192,7 @@ bool EntityHelper::mHit() {
     if (!e || e->_removed || !InputManager::mouse->getClick()) return false;
     const bool hit = e->pickByPixel ? mOverPixelCheck() : mOver();
     if (!hit || e->isHidden()) return false;
-#ifdef QOR_HAVE_SOUND
     audio::GameSound::playSound("mouse-click.mp3", init::Config::mouseOverVolume * 5);
-#endif
     return true;
 }
 
@@ -264,12 +231,10 @@ bool EntityHelper::collidesWith(const Entity& other) {
 }
 
 bool EntityHelper::isDragging() {
-#ifdef QOR_HAVE_DRAGGABLE
     const auto e = target();
     if (!e) return false;
     for (const auto& p : e->plugins)
         if (const auto d = std::dynamic_pointer_cast<plugins::Draggable>(p)) return d->beingDragged;
-#endif
     return false;
 }
 
@@ -438,10 +403,8 @@ void EntityHelper::fitImageToWindow(double width, double height) {
     if (!e) return;
     const double sx = width / e->getWidth(), sy = height / e->getHeight();
     if (!(sx < 1 || sy < 1)) return;
-#ifdef QOR_HAVE_IMAGE_MANAGER
     const double s = std::min(sx, sy);
     e->setImage(tools::ImageManager::scaleImage(e->getImage(), s, s));
-#endif
 }
 
 void EntityHelper::lockToScreen(double margin) {
@@ -500,7 +463,6 @@ std::shared_ptr<EntityAnimator> EntityHelper::pingPongAnimate(const std::shared_
 void EntityHelper::setText(const std::string& text, int size, int colour, int) {
     const auto e = target();
     if (!e) return;
-#ifdef QOR_HAVE_FONT
     if (!font::BitmapFont::loaded) return;
     const std::uint32_t exchanged = exchangeRedBlue(static_cast<std::uint32_t>(colour));
     if (size == -1) size = init::Config::defaultFontSize;
@@ -535,42 +497,28 @@ void EntityHelper::setText(const std::string& text, int size, int colour, int) {
         e->pbf->create(text, size, static_cast<int>(exchangeRedBlue(c)));
         e->updateFont();
     }
-#else
-    (void)text;
-    (void)size;
-    (void)colour;
-    (void)exchangeRedBlue;
-#endif
 }
 
 void EntityHelper::fadeIn([[maybe_unused]] int duration, [[maybe_unused]] int delay) {
-#ifdef QOR_HAVE_FADE
     const auto e = target();
     if (!e) return;
     auto fade = plugins::FadeIn::create();
     fade->fadeInDuration = duration;
     fade->fadeInDelay = delay;
     e->addPlugin(fade);
-#endif
 }
 
 void EntityHelper::fadeOut([[maybe_unused]] int duration, [[maybe_unused]] int delay) {
-#ifdef QOR_HAVE_FADE
     const auto e = target();
     if (!e) return;
     auto fade = plugins::FadeIn::create();
     fade->fadeOutDuration = duration;
     fade->fadeOutDelay = delay;
     e->addPlugin(fade);
-#endif
 }
 
 std::shared_ptr<audio::Channel> EntityHelper::loopSound() {
-#ifdef QOR_HAVE_CHANNEL
     return audio::Channel::create();
-#else
-    return nullptr;
-#endif
 }
 
 void EntityHelper::streamImage(const std::string& path) {
@@ -589,13 +537,11 @@ std::shared_ptr<display::Particle> EntityHelper::spawnParticle() {
 void EntityHelper::composit([[maybe_unused]] const std::shared_ptr<flash::display::Image>& image,
                             [[maybe_unused]] double x, [[maybe_unused]] double y,
                             [[maybe_unused]] bool destructive) {
-#ifdef QOR_HAVE_IMAGE_MANAGER
     const auto e = target();
     if (!e) return;
     const int ix = core::toInt32(x), iy = core::toInt32(y);
     if (destructive) tools::ImageManager::compositDestructive(e->getImage(), image, ix, iy);
     else e->setImage(tools::ImageManager::composit(e->getImage(), image, ix, iy));
-#endif
 }
 
 // ---------------------------------------------------------------- by name

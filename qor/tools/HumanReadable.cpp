@@ -4,6 +4,8 @@
 #include <map>
 
 #include "core/Number.h"
+#include "qor/font/BitmapFont.h"
+#include "qor/tools/ImageManager.h"
 
 namespace qor::tools {
 
@@ -116,6 +118,39 @@ std::vector<std::string> HumanReadable::splitIntoLines(std::string_view text, st
         }
     }
     return lines;
+}
+
+std::vector<std::string> HumanReadable::splitIntoPixelLines(std::string_view text, std::string_view separator,
+                                                            int width, int size) {
+    const auto font = font::BitmapFont::forName(ImageManager::curFont);
+    if (font) size = core::toInt32(static_cast<double>(size) - font->fontSizeOffset);
+    width = core::toInt32(width * 0.95);
+    const auto words = splitAt(replaceLineMarks(text), separator);
+    std::vector<std::string> lines(1);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const int current = wordPixelWeight(lines.back(), size);
+        if (words[i].find('\n') != std::string::npos) {
+            lines.emplace_back();
+            continue;
+        }
+        const std::string word = trim(words[i]);
+        if (word.empty()) continue;
+        if (current > 0 && static_cast<std::int64_t>(current) + wordPixelWeight(word, size) > width) lines.emplace_back();
+        lines.back() += word;
+        if (i + 1 < words.size()) lines.back() += separator;
+    }
+    return lines;
+}
+
+int HumanReadable::wordPixelWeight(const std::string& text, int size) {
+    auto& cache = sizeCache();
+    std::string key = text;
+    key += '_';
+    key += std::to_string(size);
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    const int width = ImageManager::textWidth(text, ImageManager::curFont, size);
+    cache.emplace(std::move(key), width);
+    return width;
 }
 
 std::string HumanReadable::firstUpper(std::string_view text) {

@@ -23,7 +23,13 @@ public:
     // with a fixed line count F > 0 the list starts with F entries and wrapping stops at F.
     static std::vector<std::string> splitIntoLines(std::string_view text, std::string_view separator, int lineLength,
                                                    int fixedLines = -1);
+    // Wraps at 95 % of the width, measured in the current font (ImageManager::curFont; the
+    // default font when that is not loaded). Empty words are dropped.
+    static std::vector<std::string> splitIntoPixelLines(std::string_view text, std::string_view separator, int width,
+                                                        int size = 12);
     static int wordWeight(std::string_view word);
+    // The width in the current font, cached by text and size.
+    static int wordPixelWeight(const std::string& text, int size);
     static std::string firstUpper(std::string_view text);
     static std::string upperAfterSpace(std::string_view text);
     // The sign stays in front of the digits: -1234567 gives "-1,234,567" and a padded -7

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "qor/font/BitmapFont.h"
 #include "qor/tools/HumanReadable.h"
+#include "qor/tools/ImageManager.h"
 
 using H = qor::tools::HumanReadable;
 using Lines = std::vector<std::string>;
@@ -83,4 +85,47 @@ TEST(HumanReadable, SplitIntoLinesByCharacterBudget) {
     EXPECT_EQ(H::splitIntoLines("abc abc abc abc abc abc", " ", 4, 2), (Lines{"abc ", "abc ", "abc abc abc abc", ""}));
     EXPECT_EQ(H::splitIntoLines("abc abc abc", " ", 1, 0), (Lines{"abc abc abc"}));
     EXPECT_EQ(H::splitIntoLines("a,b", ",", 40), (Lines{"a,b"}));
+}
+
+namespace {
+
+// A registered font in which every letter and the space advance 10 pixels at a size of
+// 64, with a size offset of 4: text asked for at 68 measures 10 per character.
+class PixelLines : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string table = "info size=64\nchar id=32 xadvance=10\n";
+        for (char c = 'a'; c <= 'z'; ++c) table += "char id=" + std::to_string(int(c)) + " width=8 height=8 xadvance=10\n";
+        auto font = qor::font::BitmapFont::create();
+        font->parse(table);
+        font->fontSizeOffset = 4;
+        qor::font::BitmapFont::fonts["even"] = font;
+        qor::tools::ImageManager::curFont = "even";
+    }
+    void TearDown() override {
+        qor::font::BitmapFont::reset();
+        qor::tools::ImageManager::reset();
+        H::resetSizeCache();
+    }
+};
+
+}  // namespace
+
+TEST_F(PixelLines, WrapAtNinetyFivePercentOfTheWidth) {
+    // 95 of 100: "aaa bbb " is 80 wide, with "ccc" it would be 110.
+    EXPECT_EQ(H::splitIntoPixelLines("aaa bbb ccc", " ", 100, 68), (Lines{"aaa bbb ", "ccc"}));
+    EXPECT_EQ(H::splitIntoPixelLines("aaa  bbb", " ", 1000, 68), (Lines{"aaa bbb"}));  // empty words dropped
+    EXPECT_EQ(H::splitIntoPixelLines("aaa<n>bbb", " ", 1000, 68), (Lines{"aaa ", "bbb"}));
+    EXPECT_EQ(H::splitIntoPixelLines("", " ", 100, 68), (Lines{""}));
+    EXPECT_EQ(H::splitIntoPixelLines("toolongword x", " ", 50, 68), (Lines{"toolongword ", "x"}));
+}
+
+TEST_F(PixelLines, MeasuresOncePerTextAndSize) {
+    EXPECT_EQ(H::wordPixelWeight("abc", 64), 30);
+    EXPECT_EQ(H::sizeCache().count("abc_64"), 1u);
+    qor::tools::ImageManager::curFont = "unknown";  // the cache does not know fonts
+    qor::font::BitmapFont::fonts.clear();
+    EXPECT_EQ(H::wordPixelWeight("abc", 64), 30);
+    EXPECT_EQ(H::wordPixelWeight("abcd", 64), 0);  // no font at all: no width, no crash
+    EXPECT_EQ(H::splitIntoPixelLines("aaa bbb ccc", " ", 10, 68), (Lines{"aaa bbb ccc"}));
 }

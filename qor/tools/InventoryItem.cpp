@@ -1,0 +1,7 @@
+#include "qor/tools/InventoryItem.h"
+
+namespace qor::tools {
+
+CORE_REGISTER(InventoryItem) {}
+
+}  // namespace qor::tools

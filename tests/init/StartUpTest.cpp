@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "core/ClassInfo.h"
+#include "core/Object.h"
+#include "init/Config.h"
+#include "init/Main.h"
+#include "platform/BitmapData.h"
+#include "platform/Files.h"
+#include "platform/LaunchOptions.h"
+#include "qor/FlashBox.h"
+#include "qor/Machine.h"
+#include "qor/game/Entity.h"
+#include "qor/game/Scene.h"
+#include "qor/json/JSON.h"
+
+namespace fs = std::filesystem;
+using init::Config;
+using init::Main;
+
+namespace {
+
+TEST(Config, DefaultsAndTheirDerivations) {
+    Config::reset();
+    EXPECT_EQ(Config::windowWidth, Config::gameWindowWidth);
+    EXPECT_EQ(Config::editorWindowHeight, 600);
+    EXPECT_EQ(Config::devicePixelWidth, 0);
+    EXPECT_EQ(Config::deviceGameWidthRatio, 1);
+    EXPECT_EQ(Config::zOrder.size(), 34u);
+    EXPECT_EQ(Config::zOrder[23], "guiCS1");
+    EXPECT_EQ(Config::zOrder[33], "Loading");
+    EXPECT_EQ(static_cast<std::uint32_t>(Config::defaultTextColor), 0xffbf988du);
+    auto config = core::Registry::make("init.Config");
+    ASSERT_TRUE(config);
+    core::setField(*config, "windowWidth", core::Dynamic(800));
+    EXPECT_EQ(Config::windowWidth, 800);
+    EXPECT_EQ(core::getField(*config, "shortName").toString(), "vellumar");
+    Config::reset();
+    EXPECT_EQ(Config::windowWidth, 960);
+}
+
+TEST(Config, WidescreenTransformRescalesFromEightHundredUnits) {
+    Config::reset();
+    qor::Machine::reset();
+    auto e = qor::game::Entity::create();  // no scene: a lone entity
+    e->position->setValues(100, 100);
+    Config::widescreenTransform(*e);
+    EXPECT_DOUBLE_EQ(e->scaleX, 1.2);
+    EXPECT_DOUBLE_EQ(e->scaleY, 1.2);
+    EXPECT_DOUBLE_EQ(e->position->x, 120);
+    EXPECT_DOUBLE_EQ(e->position->y, 60);
+    Config::gameWindowWidth = 800;
+    auto same = qor::game::Entity::create();
+    same->position->setValues(100, 100);
+    Config::widescreenTransform(*same);
+    EXPECT_EQ(same->position->x, 100);
+    EXPECT_EQ(same->scaleY, 1);
+    Config::reset();
+}
+
+TEST(Main, WindowSizesFromTheScreen) {
+    struct Case {
+        int x, y;
+        bool fullScreen;
+        int width, height;
+    } cases[] = {
+        {1920, 1080, false, 1382, 864}, {2560, 1440, false, 1536, 960}, {1920, 1200, false, 1536, 960},
+        {3840, 2160, false, 1536, 960}, {1366, 768, false, 983, 614},   {1024, 768, false, 819, 512},
+        {0, 1080, false, 1280, 800},    {1920, 1, false, 1280, 800},    {5000, 0, false, 1280, 800},
+        {1920, 1080, true, 1920, 1080}, {1000, 3000, true, 1000, 3000},
+    };
+    for (const auto& c : cases) {
+        Main::fullScreen = c.fullScreen;
+        EXPECT_EQ(Main::calculateResolution(c.x, c.y), (std::vector<int>{c.width, c.height})) << c.x << "x" << c.y;
+    }
+    Main::fullScreen = true;
+}
+
+// The saved options' class as the game registers it, for as long as the game does not.
+class StandInSavedData : public core::Object {
+public:
+    bool fullScreen = true;
+    static const core::ClassInfo& info() {
+        static core::ClassInfo made("init.SavedData", &core::Object::staticClass(),
+                                    [] { return std::static_pointer_cast<core::Object>(std::make_shared<StandInSavedData>()); });
+        static bool ready = [] {
+            made.addField(core::FieldInfo{
+                "fullScreen", [](const core::Object& o) { return core::Dynamic(static_cast<const StandInSavedData&>(o).fullScreen); },
+                [](core::Object& o, const core::Dynamic& v) { static_cast<StandInSavedData&>(o).fullScreen = v.asBool(); }});
+            return true;
+        }();
+        (void)ready;
+        return made;
+    }
+    const core::ClassInfo& getClass() const override { return info(); }
+    std::vector<std::string> getFields() const override { return {"fullScreen"}; }
+};
+
+class SavedOptionsTest : public ::testing::Test {
+protected:
+    fs::path root = fs::temp_directory_path() / ("vellumar-start-" + std::to_string(getpid()));
+    void SetUp() override {
+        fs::create_directories(root);
+        platform::Files::setSaveDir(root.string());
+        if (!core::Registry::find("init.SavedData")) core::Registry::add(StandInSavedData::info());
+        Main::fullScreen = true;
+    }
+    void TearDown() override {
+        Main::fullScreen = true;
+        platform::Files::reset();
+        fs::remove_all(root);
+    }
+    void save(const std::string& text) { std::ofstream(root / "save.dat") << text; }
+};
+
+TEST_F(SavedOptionsTest, TheFullScreenOptionComesFromTheSavedOptionsOnly) {
+    struct Case {
+        const char* what;
+        std::string text;
+        bool fullScreen;
+    } cases[] = {
+        {"a plain object, compressed", qor::json::JSON::encodeAndCompress(core::Dynamic::newMap()), true},
+        {"not the saved options", R"(json/{"fullScreen":false})", true},
+        {"does not parse", R"(json/{"fullScreen":fal)", true},
+        {"compressed garbage", "jsnc/!!!!", true},
+        {"not JSON at all", "\x01\x02 save", true},
+        {"an unknown class", R"(json/{"fullScreen":false,"proto":"init.NoSuchThing"})", true},
+    };
+    for (const auto& c : cases) {
+        save(c.text);
+        Main::fullScreen = true;
+        EXPECT_EQ(Main::readFullScreenOption(), c.fullScreen) << c.what;
+        std::ifstream in(root / "save.dat");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.text) << "left untouched: " << c.what;
+    }
+    auto options = std::make_shared<StandInSavedData>();
+    options->fullScreen = false;
+    save(qor::json::JSON::encodeAndCompress(core::Dynamic(std::static_pointer_cast<core::Object>(options))));
+    EXPECT_FALSE(Main::readFullScreenOption());
+    fs::remove(root / "save.dat");
+    Main::fullScreen = true;
+    EXPECT_TRUE(Main::readFullScreenOption()) << "no file: full screen";
+}
+
+TEST_F(SavedOptionsTest, TheProgramRunsHeadlessAndWritesItsLastFrame) {
+    platform::LaunchOptions options;
+    options.headless = true;
+    options.windowed = true;
+    options.ticks = 30;
+    options.screenshot = (root / "frame.png").string();
+    options.dataDir = std::string(VELLUMAR_SOURCE_DIR) + "/data";
+    options.saveDir = root.string();
+    int steps = 0;
+    Main::firstScene = [&] {
+        auto scene = qor::game::Scene::create();
+        scene->updateDespiteNoFocus = true;
+        ++steps;
+        return scene;
+    };
+    EXPECT_EQ(Main::run(options), 0);
+    Main::firstScene = nullptr;
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(Config::devicePixelWidth, 1024) << "a window on the headless 1280 by 800 screen";
+    EXPECT_DOUBLE_EQ(Config::deviceGameWidthRatio, 1024 / 960.0);
+    EXPECT_TRUE(platform::BitmapData::load((root / "frame.png").string()));
+    EXPECT_EQ(qor::Machine::singleton, nullptr) << "everything released";
+    Config::reset();
+}
+
+TEST_F(SavedOptionsTest, ErrorsReachingTheTopGiveANonZeroStatus) {
+    const char* bad[] = {"vellumar", "--headless", "--ticks", "2", "--screenshot", "/no/such/folder/x.png"};
+    testing::internal::CaptureStderr();
+    const int status = Main::run(6, bad);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(status, 0);
+    EXPECT_NE(err.find("Error : "), std::string::npos) << err;
+    Config::reset();
+}
+
+}  // namespace

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "core/Trace.h"
+#include "platform/Files.h"
+#include "qor/flash/display/Image.h"
+#include "qor/json/JSON.h"
+#include "qor/kernel/KernelWorld.h"
+#include "qor/resource/Resources.h"
+#include "qor/resource/SpriteSheet.h"
+#include "qor/resource/SpriteSheetCollection.h"
+#include "src/init/Config.h"
+
+namespace fs = std::filesystem;
+using qor::flash::display::Image;
+using qor::resource::Resources;
+using qor::resource::SpriteSheet;
+using qor::resource::SpriteSheetCollection;
+
+namespace {
+
+core::Dynamic entry(const std::string& json) { return qor::json::JSON::decode(json); }
+
+TEST(SpriteSheet, FramesFromTheTable) {
+    struct Case {
+        const char* what;
+        const char* entry;
+        double u0, v0, u1, v1;
+        int width, height;
+        double left, right, top, bottom;
+        bool rotated;
+    } cases[] = {
+        {"unrotated", R"({"frame":{"x":10,"y":20,"w":30,"h":40}})", 10, 20, 40, 60, 0, 0, 0, 0, 0, 0, false},
+        {"rotated", R"({"frame":{"x":10,"y":20,"w":30,"h":40},"rotated":true})", 50, 20, 10, 50, 0, 0, 0, 0, 0, 0, true},
+        {"trimmed, halved", R"({"frame":{"x":0,"y":0,"w":90,"h":70},"sourceSize":{"w":101,"h":80},)"
+                            R"("spriteSourceSize":{"x":5,"y":6,"w":90,"h":70}})",
+         0, 0, 90, 70, 50, 40, 2, 3, 3, 2, false},
+        {"no trim record", R"({"frame":{"x":0,"y":0,"w":8,"h":8},"sourceSize":{"w":20,"h":10}})", 0, 0, 8, 8, 10, 5,
+         0, 10, 0, 5, false},
+    };
+    auto sheet = SpriteSheet::create();
+    for (const auto& c : cases) {
+        const auto image = sheet->generateImage(c.what, entry(c.entry));
+        EXPECT_EQ(image->u0, c.u0) << c.what;
+        EXPECT_EQ(image->v0, c.v0) << c.what;
+        EXPECT_EQ(image->u1, c.u1) << c.what;
+        EXPECT_EQ(image->v1, c.v1) << c.what;
+        EXPECT_EQ(image->getWidth(), c.width) << c.what;
+        EXPECT_EQ(image->getHeight(), c.height) << c.what;
+        EXPECT_EQ(image->whiteSpaceLeft, c.left) << c.what;
+        EXPECT_EQ(image->whiteSpaceRight, c.right) << c.what;
+        EXPECT_EQ(image->whiteSpaceTop, c.top) << c.what;
+        EXPECT_EQ(image->whiteSpaceBottom, c.bottom) << c.what;
+        EXPECT_EQ(image->rotated, c.rotated) << c.what;
+        EXPECT_EQ(image->spriteSheet.lock(), sheet);
+        EXPECT_EQ(sheet->getImage(c.what), image);
+    }
+    EXPECT_EQ(sheet->getImage("missing.png"), nullptr);
+}
+
+TEST(SpriteSheet, ASecondLoadReplacesTheNamesButKeepsEarlierFrames) {
+    auto sheet = SpriteSheet::create();
+    sheet->loadFrom(entry(R"({"a.png":{},"b.png":{}})"));
+    const auto a = sheet->getImage("a.png");
+    sheet->loadFrom(entry(R"({"c.png":{}})"));
+    EXPECT_EQ(sheet->images, std::vector<std::string>{"c.png"});
+    EXPECT_EQ(sheet->getImage("a.png"), a);
+    sheet->loadFrom(core::Dynamic());  // no frames at all
+    EXPECT_TRUE(sheet->images.empty());
+}
+
+class SheetFilesTest : public ::testing::Test {
+protected:
+    kernel_test::KernelWorld world;
+    fs::path root = fs::temp_directory_path() / ("vellumar-sheets-" + std::to_string(getpid()));
+    void SetUp() override {
+        fs::create_directories(root);
+        platform::Files::setDataDir(root.string());
+    }
+    void TearDown() override { fs::remove_all(root); }
+    void write(const std::string& name, const std::string& text) { std::ofstream(root / name) << text; }
+    // A sheet's table naming these frames, and its 4 by 2 picture.
+    void sheetFile(const std::string& name, const std::vector<std::string>& frames, bool withPicture = true) {
+        std::string table = R"({"frames":{)";
+        for (std::size_t i = 0; i < frames.size(); ++i)
+            table += (i ? "," : "") + ("\"" + frames[i] + "\":{\"frame\":{\"x\":0,\"y\":0,\"w\":2,\"h\":2}}");
+        write(name + ".json", table + "}}");
+        if (withPicture)
+            fs::copy_file(fs::path(VELLUMAR_FIXTURES) / "content" / "mini.png", root / (name + ".png"),
+                          fs::copy_options::overwrite_existing);
+    }
+};
+
+TEST_F(SheetFilesTest, TexturesLoadOnDemandAndAreReleasedByClear) {
+    sheetFile("one", {"a.png"});
+    auto sheet = SpriteSheet::create();
+    sheet->name = "one";
+    sheet->reload();
+    ASSERT_TRUE(sheet->native);
+    EXPECT_TRUE(sheet->loaded);
+    EXPECT_EQ(sheet->nativeWidth, 4);
+    EXPECT_EQ(sheet->vmemUsed(), 32);
+    EXPECT_EQ(sheet->pixelsLoaded(), 8);
+    sheet->lastRender = 9;
+    sheet->reload();  // already there: only marked
+    EXPECT_EQ(sheet->lastRender, 9);
+
+    sheet->keepInMemory = true;
+    const auto kept = sheet->native;
+    sheet->clear();
+    EXPECT_EQ(sheet->native, kept) << "a kept sheet keeps its pixels";
+    EXPECT_FALSE(sheet->loaded);
+    sheet->clear(true);
+    EXPECT_EQ(sheet->native, nullptr);
+    EXPECT_EQ(sheet->vmemUsed(), 0);
+    sheet->loaded = true;
+    sheet->clear();
+    EXPECT_TRUE(sheet->loaded) << "nothing to release: unchanged";
+}
+
+TEST_F(SheetFilesTest, AnUnreadablePictureIsNotReadAgainUntilTheNextSceneChange) {
+    sheetFile("broken", {"a.png"}, false);
+    write("broken.png", "not a picture");
+    auto sheet = SpriteSheet::create();
+    sheet->name = "broken";
+    core::TraceCapture trace;
+    sheet->reload();
+    sheet->reload();
+    const auto& m = trace.messages();
+    EXPECT_EQ(std::count(m.begin(), m.end(), "got null hardware iamge"), 1) << "read and reported once";
+    EXPECT_EQ(sheet->native, nullptr);
+    fs::copy_file(fs::path(VELLUMAR_FIXTURES) / "content" / "mini.png", root / "broken.png",
+                  fs::copy_options::overwrite_existing);
+    sheet->reload();
+    EXPECT_EQ(sheet->native, nullptr) << "still remembered as failed";
+    sheet->clear();
+    sheet->reload();
+    EXPECT_TRUE(sheet->native) << "tried again after the scene change";
+}
+
+TEST_F(SheetFilesTest, TheCollectionFindsFramesThroughTheSkipList) {
+    sheetFile("first", {"x.png", "a.png", "c.png"});
+    sheetFile("second", {"x.png", "b.png", "d.png", "boom0001.png", "boom0002.png"});
+    write("skiplist.dat", "a.png,b.png\n c.png , d.png ,e.png\r\nnocomma\ne.png,\nd.png,a.png\n");
+    auto collection = SpriteSheetCollection::createWith({"first", "missing", "second"});
+    EXPECT_EQ(SpriteSheetCollection::ssc, collection);
+    ASSERT_EQ(collection->sheets.size(), 2u) << "a missing table is skipped";
+    const auto& second = collection->sheets[1];
+    EXPECT_EQ(SpriteSheetCollection::getImage("x.png"), second->getImage("x.png")) << "the later sheet wins";
+    EXPECT_EQ(SpriteSheetCollection::getImage("a.png"), second->getImage("b.png"));
+    EXPECT_EQ(SpriteSheetCollection::getImage("c.png"), second->getImage("d.png")) << "one step only, trimmed";
+    EXPECT_EQ(SpriteSheetCollection::getImage("e.png"), nullptr);
+    EXPECT_EQ(collection->skips.size(), 4u);
+
+    EXPECT_EQ(Resources::getImage("gfx\\ui\\x.png"), Resources::getImage("x.png"));
+    EXPECT_EQ(Resources::getImage("x.png")->id, "x.png");
+    const auto boom = Resources::getImageArray("boom.png");
+    ASSERT_TRUE(boom);
+    EXPECT_EQ(boom->size(), 2u) << "frame 0 may be missing; the search ends at the first gap from 1";
+    EXPECT_EQ(Resources::getImageArray("none.png"), nullptr);
+
+    SpriteSheetCollection::update();
+    SpriteSheetCollection::update();
+    EXPECT_EQ(second->lastRender, 2);
+    second->reload();
+    EXPECT_GT(collection->vmemUsed(), 0);
+    SpriteSheetCollection::clear();
+    EXPECT_EQ(second->native, nullptr);
+}
+
+TEST_F(SheetFilesTest, ATableThatDoesNotParseLosesOnlyItsOwnSheet) {
+    write("bad.json", R"({"frames": {"a.png": )");
+    write("notjson.json", "frames");
+    sheetFile("good", {"g.png"});
+    core::TraceCapture trace;
+    auto collection = SpriteSheetCollection::createWith({"bad", "notjson", "good"});
+    ASSERT_EQ(collection->sheets.size(), 1u);
+    EXPECT_TRUE(trace.contains("error opening: bad"));
+    EXPECT_TRUE(trace.contains("error opening: notjson"));
+    EXPECT_TRUE(SpriteSheetCollection::getImage("g.png"));
+}
+
+TEST(SpriteSheetCollection, StaticOperationsDoNothingBeforeTheCollectionExists) {
+    SpriteSheetCollection::reset();
+    EXPECT_EQ(SpriteSheetCollection::getImage("a.png"), nullptr);
+    SpriteSheetCollection::update();
+    SpriteSheetCollection::clear(true);
+    SpriteSheetCollection::cacheSheets({"a.png"});
+    EXPECT_EQ(Resources::getImage("a.png"), nullptr);
+}
+
+TEST(SpriteSheetCollection, TheGamesSheetList) {
+    const auto names = SpriteSheetCollection::sheetNames("vellumar");
+    ASSERT_EQ(names.size(), 248u);
+    EXPECT_EQ(names.front(), "asteroid_backing");
+    EXPECT_EQ(names.back(), "verticlestation0001");
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    EXPECT_EQ(std::count(names.begin(), names.end(), "portrait0042"), 0);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "interface"), 1);
+    EXPECT_TRUE(SpriteSheetCollection::sheetNames("other").empty());
+}
+
+TEST(Resources, AProblemIsReportedOncePerName) {
+    Resources::reset();
+    core::TraceCapture trace;
+    Resources::loadProblem("x.png");
+    Resources::loadProblem("x.png");
+    EXPECT_EQ(trace.messages(), std::vector<std::string>{"problem loading image: x.png"});
+    Resources::reset();
+}
+
+}  // namespace
