@@ -4,30 +4,15 @@
 #include <cmath>
 #include <limits>
 
+#include "core/Text.h"
 #include "core/Number.h"
 #include "core/Trace.h"
 
 namespace qor::data {
 
-namespace {
-
-bool isBlank(char c) { return c == ' ' || (c >= 9 && c <= 13); }
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-std::string without(std::string_view s, std::string_view dropped) {
-    std::string out;
-    out.reserve(s.size());
-    for (char c : s)
-        if (dropped.find(c) == std::string_view::npos) out += c;
-    return out;
-}
-
-}  // namespace
+using core::isBlank;
+using core::trim;
+using core::without;
 
 std::string DataNode::getString(std::string_view key, const std::string& fallback) const {
     const core::Dynamic* v = values->find(key);

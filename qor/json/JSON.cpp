@@ -1,5 +1,6 @@
 #include "qor/json/JSON.h"
 
+#include "core/Text.h"
 #include "qor/json/JSONDecoder.h"
 #include "qor/json/JSONEncoder.h"
 #include "qor/tools/Base64.h"
@@ -11,7 +12,7 @@ namespace {
 constexpr std::string_view kPlain = "json/";
 constexpr std::string_view kCompressed = "jsnc/";
 
-bool isBlank(char c) { return c == ' ' || (c >= 9 && c <= 13); }
+using core::isBlank;
 
 std::string writeText(const core::Dynamic& value) {
     JSONEncoder encoder;
