@@ -7,6 +7,7 @@
 #include "core/Number.h"
 #include "core/PlainRandom.h"
 #include "init/Config.h"
+#include "logic/DebugTools.h"
 #include "platform/ByteArray.h"
 #include "platform/Capabilities.h"
 #include "platform/Files.h"
@@ -74,6 +75,7 @@ std::shared_ptr<Main> Main::create() {
 
 void Main::construct() {
     core::setTraceHook(&Main::noTrace);
+    qor::Machine::infoTextHook = &logic::DebugTools::updateInfoText;
     host = qor::FlashBox::create(Config::windowWidth, Config::windowHeight);
     host->pushScene(firstScene ? firstScene() : qor::game::Scene::create());
     host->run();
