@@ -110,7 +110,7 @@ void InputBox::drawText(bool visible) {
     printed_->tintr = ((c >> 16) & 0xFF) / 255.0;
     printed_->tintg = ((c >> 8) & 0xFF) / 255.0;
     printed_->tintb = (c & 0xFF) / 255.0;
-    printed_->setAlpha(((c >> 24) & 0xFF) / 255.0);
+    printed_->setAlpha(((c >> 24) & 0xFF) / 255.0 * alpha);  // fades with the box's panel
 }
 
 void InputBox::preRender() {
