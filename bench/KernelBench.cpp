@@ -18,6 +18,7 @@
 #include "platform/BitmapData.h"
 #include "platform/Lib.h"
 #include "platform/Sprite.h"
+#include "qor/Config.h"
 #include "qor/Machine.h"
 #include "qor/flash/display/Image.h"
 #include "qor/flash/display/Sprite.h"
@@ -26,7 +27,6 @@
 #include "qor/resource/Resources.h"
 #include "qor/resource/SpriteSheet.h"
 #include "qor/resource/SpriteSheetCollection.h"
-#include "src/init/Config.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "qor/ExternalSetup.h"
 
-#include "src/init/Config.h"
+#include "qor/Config.h"
 
 void ExternalSetup::init(const std::string& code) {
-    init::Config::playerIO = true;
-    init::Config::playerIOCode = code;
+    qor::Config::playerIO = true;
+    qor::Config::playerIOCode = code;
 }
 
 CORE_REGISTER(ExternalSetup) {

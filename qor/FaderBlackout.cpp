@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/Number.h"
+#include "qor/Config.h"
 #include "qor/game/Entity.h"
 #include "qor/game/EntityLayer.h"
 #include "qor/game/Scene.h"
 #include "qor/tools/ImageManager.h"
-#include "src/init/Config.h"
 
 namespace qor {
 
@@ -82,8 +82,8 @@ int FaderBlackout::setColour(int c) {
         }
     }
     screenEntity->image = tinted(image, colourTransform);
-    screenEntity->scaleX = init::Config::gameWindowWidth / 64.0;
-    screenEntity->scaleY = init::Config::gameWindowHeight / 64.0;
+    screenEntity->scaleX = Config::gameWindowWidth / 64.0;
+    screenEntity->scaleY = Config::gameWindowHeight / 64.0;
     colour = c;
     return c;
 }

@@ -8,6 +8,7 @@
 #include "core/Trace.h"
 #include "platform/Lib.h"
 #include "platform/Sprite.h"
+#include "qor/Config.h"
 #include "qor/Fader.h"
 #include "qor/audio/Channel.h"
 #include "qor/audio/GameSound.h"
@@ -20,7 +21,6 @@
 #include "qor/resource/SpriteSheetCollection.h"
 #include "qor/tools/Logging.h"
 #include "qor/tools/ScreenRotation.h"
-#include "src/init/Config.h"
 
 namespace qor {
 
@@ -78,7 +78,7 @@ void Machine::construct(int w, int h) {
     frameCount = cumulativeTicks = frameRate = 0;
     changingScene = false;
     singleton = self<Machine>();
-    framems = init::Config::capturingVideo ? 20 : 10;
+    framems = Config::capturingVideo ? 20 : 10;
 }
 
 void Machine::doGC() {

@@ -1,8 +1,8 @@
 #include "qor/audio/AudioScene.h"
 
+#include "qor/Config.h"
 #include "qor/audio/Channel.h"
 #include "qor/audio/GameSound.h"
-#include "src/init/Config.h"
 
 namespace qor::audio {
 
@@ -29,7 +29,7 @@ void AudioScene::setMusic(const std::string& name, bool looping) {
     if (musicChannel) musicChannel->fadingOut = 1;
     ticks = 0;
     music = GameSound::getMusic(name);
-    music->eqVolume = init::Config::musicVolume;
+    music->eqVolume = Config::musicVolume;
     music->isMusic = true;
 }
 

@@ -6,10 +6,10 @@
 #include "core/Trace.h"
 #include "platform/Event.h"
 #include "platform/Lib.h"
+#include "qor/Config.h"
 #include "qor/Machine.h"
 #include "qor/audio/Channel.h"
 #include "qor/game/Scene.h"
-#include "src/init/Config.h"
 
 namespace qor::audio {
 
@@ -56,7 +56,7 @@ bool GameSound::channelsSaturated() const {
 
 void GameSound::load() {
     if (loading) return;
-    const std::string path = init::Config::dataPrefix + fileName;
+    const std::string path = Config::dataPrefix + fileName;
     stream = platform::URLRequest(path);
     if (s)  // a restarted load: the old sound object reports nothing more
         for (const char* type : {platform::Event::COMPLETE, platform::Event::IO_ERROR, platform::Event::PROGRESS})
@@ -180,7 +180,7 @@ std::string GameSound::modifyPath(const std::string& path, const std::string&) {
     out.reserve(path.size());
     for (std::size_t i = 0; i < path.size();) {
         if (path.compare(i, mp3.size(), mp3) == 0) {
-            out += init::Config::soundExtension;
+            out += Config::soundExtension;
             i += mp3.size();
         } else {
             out += path[i++];

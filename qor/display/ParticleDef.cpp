@@ -1,8 +1,8 @@
 #include "qor/display/ParticleDef.h"
 
 #include "core/Number.h"
+#include "qor/Config.h"
 #include "qor/flash/display/Image.h"
-#include "src/init/Config.h"
 
 namespace qor::display {
 
@@ -38,7 +38,7 @@ std::uint32_t ParticleDef::saturatingSum(std::uint32_t s, std::uint32_t t) {
 void ParticleDef::draw(platform::BitmapData& target, double x, double y) {
     if (!loaded) load();
     const int left = core::toInt32(x - ox), top = core::toInt32(y - oy);
-    if (left < 0 || top < 0 || left > init::Config::windowWidth - w || top > init::Config::windowHeight - h) return;
+    if (left < 0 || top < 0 || left > Config::windowWidth - w || top > Config::windowHeight - h) return;
     std::size_t i = 0;
     for (int row = 0; row < h; ++row) {
         for (int column = 0; column < w; ++column, ++i) {

@@ -4,10 +4,10 @@
 
 #include "core/Number.h"
 #include "core/Trace.h"
+#include "qor/Config.h"
 #include "qor/flash/display/Image.h"
 #include "qor/font/PrintedBitmapFont.h"
 #include "qor/resource/FilePackage.h"
-#include "src/init/Config.h"
 
 namespace qor::font {
 
@@ -104,7 +104,7 @@ bool BitmapFont::loadFrom(const std::string& name) {
     byCode_.fill(nullptr);
     auto bytes = resource::FilePackage::getFile(name + ".fnt");
     if (!bytes) return false;
-    native = platform::BitmapData::load(init::Config::dataPrefix + name + ".png");
+    native = platform::BitmapData::load(Config::dataPrefix + name + ".png");
     if (!native) {  // a font without its page could measure text but never draw it
         CORE_TRACE("font page missing: " + name + ".png");
         return false;
@@ -197,7 +197,7 @@ BitmapFont::Ptr BitmapFont::load(const std::string& name) {
 void BitmapFont::init(const std::vector<std::string>* specs) {
     if (!defaultFonts) {
         defaultFonts = std::make_shared<std::vector<std::string>>(
-            1, init::Config::defaultFont + ",4,0,-20,4");
+            1, Config::defaultFont + ",4,0,-20,4");
     }
     for (const auto& spec : specs ? *specs : *defaultFonts) {
         std::vector<std::string> fields;

@@ -6,6 +6,7 @@
 
 #include "core/Number.h"
 #include "core/PlainRandom.h"
+#include "qor/Config.h"
 #include "qor/Machine.h"
 #include "qor/font/PrintedBitmapFont.h"
 #include "qor/game/CollisionType.h"
@@ -18,7 +19,6 @@
 #include "qor/plugins/Draggable.h"
 #include "qor/plugins/EntityButton.h"
 #include "qor/plugins/Plugin.h"
-#include "src/init/Config.h"
 
 namespace qor::game {
 
@@ -39,8 +39,8 @@ Entity::Ptr Entity::create() {
 std::shared_ptr<Sprite> Entity::makeSprite() { return Sprite::create(); }
 
 void Entity::construct() {
-    gameWidth = init::Config::gameWindowWidth;
-    gameHeight = init::Config::gameWindowHeight;
+    gameWidth = Config::gameWindowWidth;
+    gameHeight = Config::gameWindowHeight;
     renderOffsetX = renderOffsetY = 0;
     const auto current = Machine::currentlyUpdatingScene;
     scene = current;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "qor/Config.h"
 #include "qor/flash/display/Image.h"
 #include "qor/game/Entity.h"
 #include "qor/game/EntityHelper.h"
@@ -12,7 +13,6 @@
 #include "qor/plugins/EntityButton.h"
 #include "qor/plugins/Transition.h"
 #include "qor/templates/InputBox.h"
-#include "src/init/Config.h"
 
 namespace qor::game {
 
@@ -112,8 +112,8 @@ EntityGUIHelper::EntityPtr EntityGUIHelper::addBacking(double opacity, bool, int
     e->setHandleX(-1.0);
     e->setHandleY(-1.0);
     e->setImage(flash::display::Image::create(32, 32, true, colour));
-    e->scaleX = (init::Config::gameWindowWidth + 100) / 32.0;
-    e->scaleY = (init::Config::gameWindowHeight + 100) / 32.0;
+    e->scaleX = (Config::gameWindowWidth + 100) / 32.0;
+    e->scaleY = (Config::gameWindowHeight + 100) / 32.0;
     e->setAlpha(opacity);
     e->updateDespitePaused = o.updateDespitePaused;
     applyDefaultLayer(*e);

@@ -5,23 +5,23 @@
 
 #include "core/Number.h"
 #include "core/Trace.h"
+#include "qor/Config.h"
 #include "qor/InputManager.h"
-#include "qor/game/Entity.h"
-#include "qor/game/EntityAnimator.h"
-#include "qor/game/Scene.h"
-#include "qor/tools/CollisionMath.h"
-#include "qor/tools/ImageStreamer.h"
 #include "qor/audio/Channel.h"
 #include "qor/audio/GameSound.h"
 #include "qor/display/Particle.h"
 #include "qor/font/BitmapFont.h"
 #include "qor/font/PrintedBitmapFont.h"
+#include "qor/game/Entity.h"
+#include "qor/game/EntityAnimator.h"
+#include "qor/game/Scene.h"
 #include "qor/plugins/Draggable.h"
 #include "qor/plugins/EntityButton.h"
 #include "qor/plugins/EntityButtonRadio.h"
 #include "qor/plugins/FadeIn.h"
+#include "qor/tools/CollisionMath.h"
 #include "qor/tools/ImageManager.h"
-#include "src/init/Config.h"
+#include "qor/tools/ImageStreamer.h"
 
 namespace qor::game {
 
@@ -65,7 +65,7 @@ const tools::Point& EntityHelper::camera() const {
 void EntityHelper::setupButton(const std::string& text, const std::string& text2, int size, int colour) {
     const auto e = target();
     if (!e) return;
-    if (size == ABSENT) size = init::Config::defaultFontSize;
+    if (size == ABSENT) size = Config::defaultFontSize;
     e->updateDespitePaused = true;
     _setupButton(text, text2, size, colour);
     if (!e->button) {
@@ -80,7 +80,7 @@ void EntityHelper::_setupButton(const std::string& text, const std::string&, int
     const auto e = target();
     if (!e) return;
     if (size == ABSENT) size = 42;
-    if (colour == ABSENT) colour = init::Config::defaultTextColor;
+    if (colour == ABSENT) colour = Config::defaultTextColor;
     if (const auto old = e->vars->get("oldButtonText").as<Entity>()) old->remove();
     if (!text.empty()) {
         auto label = Entity::create();
@@ -188,7 +188,7 @@ bool EntityHelper::mHit() {
     if (!e || e->_removed || !InputManager::mouse->getClick()) return false;
     const bool hit = e->pickByPixel ? mOverPixelCheck() : mOver();
     if (!hit || e->isHidden()) return false;
-    audio::GameSound::playSound("mouse-click.mp3", init::Config::mouseOverVolume * 5);
+    audio::GameSound::playSound("mouse-click.mp3", Config::mouseOverVolume * 5);
     return true;
 }
 
@@ -254,13 +254,13 @@ double EntityHelper::angleTo(const Entity& other) {
     const auto e = target();
     if (!e) return 0;
     return std::atan2(other.getGlobalY() - e->getGlobalY(), other.getGlobalX() - e->getGlobalX()) / kDegrees +
-           init::Config::referenceAngle;
+           Config::referenceAngle;
 }
 
 double EntityHelper::angleToPoint(double x, double y) {
     const auto e = target();
     if (!e) return 0;
-    return std::atan2(y - e->getGlobalY(), x - e->getGlobalX()) / kDegrees + init::Config::referenceAngle;
+    return std::atan2(y - e->getGlobalY(), x - e->getGlobalX()) / kDegrees + Config::referenceAngle;
 }
 
 double EntityHelper::distanceTo(const Entity& other) {
@@ -292,7 +292,7 @@ bool EntityHelper::onScreen(bool testX, bool testY) {
     if (!e) return false;
     const double gx = e->getGlobalX(), gy = e->getGlobalY(), w = e->getWidth(), h = e->getHeight();
     const tools::Point& cam = camera();
-    const double W = init::Config::windowWidth, H = init::Config::windowHeight;
+    const double W = Config::windowWidth, H = Config::windowHeight;
     if (testX && (gx + w / 2 < cam.x || gx - w / 2 > cam.x + W)) return false;
     if (testY && (gy + h / 2 < cam.y || gy + h / 2 > cam.y + H)) return false;
     return true;
@@ -303,7 +303,7 @@ bool EntityHelper::isOnScreen() {
     if (!e) return false;
     const double x = e->position->x, y = e->position->y, w = e->getWidth(), h = e->getHeight();
     const tools::Point& cam = camera();
-    const double W = init::Config::windowWidth, H = init::Config::windowHeight;
+    const double W = Config::windowWidth, H = Config::windowHeight;
     return x - w / 2 < cam.x + W && x + w / 2 > cam.x && y - h / 2 < cam.y + H && y + h / 2 > cam.y;
 }
 
@@ -374,10 +374,10 @@ void EntityHelper::cameraFollowLoosely(double, double slack) {
     const auto s = e ? e->getScene() : nullptr;
     if (!s || !s->view) return;
     tools::Point& cam = *s->view->camera;
-    double c = cam.x + init::Config::gameWindowWidth * 0.5;
+    double c = cam.x + Config::gameWindowWidth * 0.5;
     if (e->position->x - slack > c) c = e->position->x - slack;
     if (e->position->x + slack < c) c = e->position->x + slack;
-    cam.x = c - init::Config::gameWindowWidth * 0.5;
+    cam.x = c - Config::gameWindowWidth * 0.5;
 }
 
 void EntityHelper::scaleToSize(double width, double height) {
@@ -461,7 +461,7 @@ void EntityHelper::setText(const std::string& text, int size, int colour, int) {
     if (!e) return;
     if (!font::BitmapFont::loaded) return;
     const std::uint32_t exchanged = exchangeRedBlue(static_cast<std::uint32_t>(colour));
-    if (size == -1) size = init::Config::defaultFontSize;
+    if (size == -1) size = Config::defaultFontSize;
     if (text.empty()) {
         e->hide();
         return;

@@ -1,13 +1,13 @@
 #include "qor/game/Scene.h"
 
 #include "core/PlainRandom.h"
+#include "qor/Config.h"
 #include "qor/FaderBlackout.h"
 #include "qor/Machine.h"
 #include "qor/game/Entity.h"
 #include "qor/game/EntityLayer.h"
 #include "qor/game/EntityManager.h"
 #include "qor/resource/ResourceStreaming.h"
-#include "src/init/Config.h"
 
 namespace qor::game {
 
@@ -21,8 +21,8 @@ std::shared_ptr<Scene> Scene::create() {
 
 void Scene::construct() {
     deferEntityUpdate = false;
-    gameWidth = init::Config::gameWindowWidth;
-    gameHeight = init::Config::gameWindowHeight;
+    gameWidth = Config::gameWindowWidth;
+    gameHeight = Config::gameWindowHeight;
     screenShakeX = screenShakeY = screenShakeMagnitude = 0;
     auto remembered = Machine::currentlyUpdatingScene;
     id = ++currentId;
@@ -33,12 +33,12 @@ void Scene::construct() {
     view->scene = self<Scene>();
     entities = EntityManager::create(self<Scene>());
     layers.clear();
-    for (const auto& name : init::Config::zOrder) {
+    for (const auto& name : Config::zOrder) {
         auto layer = entities->addNewLayer();
         layer->name = name;
         layers[name] = layer;
     }
-    defaultLayer = getLayer(init::Config::defaultLayerName);
+    defaultLayer = getLayer(Config::defaultLayerName);
     ticks = 0;
     paused = false;
     createFader();

@@ -1,5 +1,6 @@
 #include "qor/plugins/EntityButton.h"
 
+#include "qor/Config.h"
 #include "qor/audio/GameSound.h"
 #include "qor/flash/display/Image.h"
 #include "qor/flash/display/Sprite.h"
@@ -8,7 +9,6 @@
 #include "qor/game/EntityLayer.h"
 #include "qor/game/Scene.h"
 #include "qor/tools/ImageManager.h"
-#include "src/init/Config.h"
 
 namespace qor::plugins {
 
@@ -76,7 +76,7 @@ void EntityButton::update() {
     } else if (owner->getHelper()->mOverPixelCheck() && enabled) {
         // Entering the button: the highlight was off in the previous tick.
         if (sprite.image != displayOver && displayHighlight->alpha < 0.1)
-            audio::GameSound::playSound("mouse-over.mp3", init::Config::mouseOverVolume);
+            audio::GameSound::playSound("mouse-over.mp3", Config::mouseOverVolume);
         hovered = true;
         sprite.image = displayOver;
     } else {

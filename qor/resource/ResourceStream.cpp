@@ -1,9 +1,9 @@
 #include "qor/resource/ResourceStream.h"
 
 #include "core/Trace.h"
-#include "src/init/Config.h"
 #include "platform/BitmapData.h"
 #include "platform/Event.h"
+#include "qor/Config.h"
 #include "qor/flash/display/Image.h"
 #include "qor/resource/FilePackage.h"
 #include "qor/resource/ResourceStreaming.h"
@@ -23,7 +23,7 @@ std::string ResourceStream::urlFor(const std::string& path) {
     for (char& c : relative)
         if (c == '\\') c = '/';
     if (ResourceStreaming::local) return "../library/" + relative;
-    return init::Config::serverUrl + init::Config::staticDirectory + "library/" + relative;
+    return Config::serverUrl + Config::staticDirectory + "library/" + relative;
 }
 
 void ResourceStream::startStream() {

@@ -2,8 +2,8 @@
 
 #include "core/Number.h"
 #include "core/Trace.h"
+#include "qor/Config.h"
 #include "qor/flash/display/Image.h"
-#include "src/init/Config.h"
 
 namespace qor::resource {
 
@@ -26,7 +26,7 @@ void SpriteSheet::clear(bool force) {
 }
 
 void SpriteSheet::preloadBytes() {
-    if (!bytes) bytes = platform::ByteArray::readFile(init::Config::dataPrefix + name + ".png");
+    if (!bytes) bytes = platform::ByteArray::readFile(Config::dataPrefix + name + ".png");
 }
 
 int SpriteSheet::pixelsLoaded() const { return native ? native->width() * native->height() : 0; }
@@ -42,7 +42,7 @@ void SpriteSheet::reload() {
     lastRender = 0;
     lowColor = !fullColor(name);
     if (bytes) native = platform::BitmapData::loadFromBytes(bytes->bytes());
-    else native = platform::BitmapData::load(init::Config::dataPrefix + name + ".png");
+    else native = platform::BitmapData::load(Config::dataPrefix + name + ".png");
     if (native) {
         nativeWidth = native->width();
         nativeHeight = native->height();
@@ -53,7 +53,7 @@ void SpriteSheet::reload() {
 }
 
 std::shared_ptr<Image> SpriteSheet::getImage(const std::string& frameName) {
-    if (!native && init::Config::reloadOnImageGet) {
+    if (!native && Config::reloadOnImageGet) {
         CORE_TRACE("Loading: " + frameName + " due to " + name);
         reload();
     }
@@ -80,7 +80,7 @@ std::shared_ptr<Image> SpriteSheet::generateImage(const std::string& frameName, 
     int left = core::toInt32(tx), right = core::toInt32(sw - (tx + tw));
     int top = core::toInt32(ty), bottom = core::toInt32(sh - (ty + th));
     int width = core::toInt32(sw), height = core::toInt32(sh);
-    if (init::Config::doubleRes) {
+    if (Config::doubleRes) {
         // Sheets are drawn at twice the game's size; the frame rectangle stays in sheet pixels.
         left /= 2;
         right /= 2;

@@ -5,11 +5,11 @@
 
 #include "core/Trace.h"
 #include "platform/ByteArray.h"
+#include "qor/Config.h"
 #include "qor/flash/display/Image.h"
 #include "qor/json/JSON.h"
 #include "qor/resource/FilePackage.h"
 #include "qor/resource/SpriteSheet.h"
-#include "src/init/Config.h"
 
 namespace qor::resource {
 
@@ -98,7 +98,7 @@ std::shared_ptr<SpriteSheetCollection> SpriteSheetCollection::createWith(const s
     return c;
 }
 
-void SpriteSheetCollection::construct() { construct(sheetNames(init::Config::shortName)); }
+void SpriteSheetCollection::construct() { construct(sheetNames(Config::shortName)); }
 
 void SpriteSheetCollection::construct(const std::vector<std::string>& names) {
     ssc = self<SpriteSheetCollection>();

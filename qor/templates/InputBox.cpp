@@ -4,10 +4,10 @@
 
 #include "platform/Lib.h"
 #include "platform/Sprite.h"
+#include "qor/Config.h"
 #include "qor/font/BitmapFont.h"
 #include "qor/font/PrintedBitmapFont.h"
 #include "qor/game/Scene.h"
-#include "src/init/Config.h"
 
 namespace qor::templates {
 
@@ -26,14 +26,14 @@ std::shared_ptr<InputBox> InputBox::create(const std::string& text, const std::s
 
 void InputBox::construct(const std::string& text, int max, int width, int height, bool restrict) {
     Entity::construct();
-    textColor = init::Config::defaultTextColor;
+    textColor = Config::defaultTextColor;
     initialText = text;
     maxChars = max;
     restrictChars = restrict;
     creationWidth = width;
     creationHeight = height;
     backgroundColor = static_cast<int>(0xff000000u);
-    textSize = init::Config::defaultFontSize;
+    textSize = Config::defaultFontSize;
 }
 
 std::string InputBox::allowed(const std::string& text) const {
@@ -63,7 +63,7 @@ void InputBox::_init() {
     if (auto root = platform::Lib::current()) root->addChild(field);
     displayObject = flash::display::Sprite::create();  // the box itself draws nothing
     setIsScreenCoordinates(true);
-    if (auto font = font::BitmapFont::forName(init::Config::defaultFont)) {
+    if (auto font = font::BitmapFont::forName(Config::defaultFont)) {
         printed_ = font->createString("", textSize, 0);
         addChild(printed_, 0, creationHeight / 2.0);
     }
@@ -71,7 +71,7 @@ void InputBox::_init() {
 
 void InputBox::_update() {
     if (!field) return;
-    field->setTextFormat(platform::TextFormat{init::Config::defaultFont, static_cast<double>(textSize),
+    field->setTextFormat(platform::TextFormat{Config::defaultFont, static_cast<double>(textSize),
                                               static_cast<std::uint32_t>(textColor), false, "left"});
     takeField();
     field->visible = shown();

@@ -2,11 +2,11 @@
 
 #include "core/Number.h"
 #include "core/PlainRandom.h"
+#include "qor/Config.h"
 #include "qor/flash/display/Image.h"
 #include "qor/font/BitmapFont.h"
 #include "qor/resource/SpriteSheet.h"
 #include "qor/tools/Interpolation.h"
-#include "src/init/Config.h"
 
 namespace qor::tools {
 
@@ -21,7 +21,7 @@ int ImageManager::cacheHitsThisSecond = 0;
 int ImageManager::cacheMissesThisSecond = 0;
 double ImageManager::bypassFunctionScalar = 2;
 double ImageManager::bypassFunctionOffset = 500;
-std::string ImageManager::curFont = init::Config::defaultFont;
+std::string ImageManager::curFont = Config::defaultFont;
 ImagePtr ImageManager::_tempImage;
 
 ImagePtr ImageManager::adjustImageBrightness(const ImagePtr& image, double) { return image; }
@@ -141,7 +141,7 @@ void ImageManager::reset() {
     imageCache.clear();
     imagesInCache = 0;
     cacheHitsThisSecond = cacheMissesThisSecond = 0;
-    curFont = init::Config::defaultFont;
+    curFont = Config::defaultFont;
     _tempImage = nullptr;
 }
 

@@ -1,8 +1,8 @@
 #include "qor/tools/Mouse.h"
 
 #include "core/Number.h"
+#include "qor/Config.h"
 #include "qor/game/Scene.h"
-#include "src/init/Config.h"
 
 namespace qor::tools {
 
@@ -28,8 +28,8 @@ int toGameUnits(int pixels, int gameSize, int deviceSize) {
 }  // namespace
 
 void Mouse::storePosition(int px, int py) {
-    x = toGameUnits(px, init::Config::gameWindowWidth, init::Config::devicePixelWidth);
-    y = toGameUnits(py, init::Config::gameWindowHeight, init::Config::devicePixelHeight);
+    x = toGameUnits(px, Config::gameWindowWidth, Config::devicePixelWidth);
+    y = toGameUnits(py, Config::gameWindowHeight, Config::devicePixelHeight);
 }
 
 int Mouse::sceneTicks() const {

@@ -5,8 +5,8 @@
 #include "core/Number.h"
 #include "core/Trace.h"
 #include "platform/Lib.h"
+#include "qor/Config.h"
 #include "qor/resource/SpriteSheet.h"
-#include "src/init/Config.h"
 
 namespace qor::flash::display {
 
@@ -69,8 +69,8 @@ void Sprite::construct() {
     image = nullptr;
     parallaxX = parallaxY = 1;
     matrix = platform::Matrix();
-    gameWidth = init::Config::gameWindowWidth;
-    gameHeight = init::Config::gameWindowHeight;
+    gameWidth = Config::gameWindowWidth;
+    gameHeight = Config::gameWindowHeight;
     viewportX1 = 0;
     viewportX2 = gameWidth;
     viewportY1 = 0;
@@ -127,7 +127,7 @@ void Sprite::render(double offsetX, double offsetY) {
     if (!fake) startRender(*texture, false, img.forceFixed);
     else CORE_TRACE("skipping because fake");
 
-    const double dw = init::Config::deviceGameWidthRatio, dh = init::Config::deviceGameHeightRatio;
+    const double dw = Config::deviceGameWidthRatio, dh = Config::deviceGameHeightRatio;
     const double left = img.whiteSpaceLeft * scaleX, right = (w - img.whiteSpaceRight) * scaleX;
     const double top = img.whiteSpaceTop * scaleY, bottom = (h - img.whiteSpaceBottom) * scaleY;
     const double cornerX[4] = {left, right, left, right};
@@ -172,7 +172,7 @@ void Sprite::appendExtraGeometry(double c, double s, double ox, double oy) {
         return;
     }
 #endif
-    const double dw = init::Config::deviceGameWidthRatio, dh = init::Config::deviceGameHeightRatio;
+    const double dw = Config::deviceGameWidthRatio, dh = Config::deviceGameHeightRatio;
     const std::vector<double>& ev = *extraVertices;
     const std::size_t n = ev.size() >> 1;
     for (std::size_t j = 0; j < n; ++j) {
@@ -218,7 +218,7 @@ void Sprite::startRender(const std::shared_ptr<platform::BitmapData>& texture, b
     if (texture == lastNative && (forceFixed <= 0 || renderingWithFixed == fixed)) return;
     finaliseRender();
     renderingWithFixed = fixed;
-    if (auto* g = rootGraphics()) g->beginBitmapFill(texture, nullptr, true, !(fixed && !init::Config::filterTextures));
+    if (auto* g = rootGraphics()) g->beginBitmapFill(texture, nullptr, true, !(fixed && !Config::filterTextures));
     emptyBatch();
     lastNative = texture;
     currentAdditive = additive;
@@ -254,14 +254,14 @@ void Sprite::reset() {
     lastNative = nullptr;
     currentAdditive = false;
     currentViewportX1 = 0;
-    currentViewportX2 = init::Config::gameWindowWidth;
+    currentViewportX2 = Config::gameWindowWidth;
     currentViewportY1 = 0;
-    currentViewportY2 = init::Config::gameWindowHeight;
+    currentViewportY2 = Config::gameWindowHeight;
 }
 
 const std::array<double, 4>& Sprite::viewportBounds() {
     static std::array<double, 4> bounds;
-    const double dw = init::Config::deviceGameWidthRatio, dh = init::Config::deviceGameHeightRatio;
+    const double dw = Config::deviceGameWidthRatio, dh = Config::deviceGameHeightRatio;
     bounds = {currentViewportX1 * dw, currentViewportY1 * dh, (currentViewportX2 - currentViewportX1) * dw,
               (currentViewportY2 - currentViewportY1) * dh};
     return bounds;

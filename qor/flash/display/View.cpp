@@ -1,7 +1,7 @@
 #include "qor/flash/display/View.h"
 
+#include "qor/Config.h"
 #include "qor/game/Scene.h"
-#include "src/init/Config.h"
 
 namespace qor::flash::display {
 
@@ -21,12 +21,12 @@ void View::render() { contents->render(-camera->x, -camera->y); }
 void View::centerOnPoint(const tools::Point& point) { centerOnValues(point.x, point.y); }
 
 void View::centerOnValues(double x, double y) {
-    camera->x = x - 0.5 * init::Config::gameWindowWidth;
-    camera->y = y - 0.5 * init::Config::gameWindowHeight;
+    camera->x = x - 0.5 * Config::gameWindowWidth;
+    camera->y = y - 0.5 * Config::gameWindowHeight;
 }
 
-double View::getCenterX() const { return 0.5 * init::Config::gameWindowWidth + camera->x; }
-double View::getCenterY() const { return 0.5 * init::Config::gameWindowHeight + camera->y; }
+double View::getCenterX() const { return 0.5 * Config::gameWindowWidth + camera->x; }
+double View::getCenterY() const { return 0.5 * Config::gameWindowHeight + camera->y; }
 
 CORE_REGISTER(View) {
     b.field("camera", &View::camera);

@@ -9,13 +9,13 @@
 #include "platform/GraphicsCall.h"
 #include "platform/Lib.h"
 #include "platform/Sprite.h"
+#include "qor/Config.h"
 #include "qor/flash/display/Container.h"
 #include "qor/flash/display/Image.h"
 #include "qor/flash/display/Sprite.h"
 #include "qor/flash/display/View.h"
 #include "qor/kernel/KernelWorld.h"
 #include "qor/resource/SpriteSheet.h"
-#include "src/init/Config.h"
 
 using platform::GraphicsCall;
 using qor::flash::display::Image;
@@ -124,8 +124,8 @@ TEST_F(RenderTest, OffsetsAreScaledByParallaxAndIgnoredOnScreen) {
 }
 
 TEST_F(RenderTest, WindowPixelsAndVertexColours) {
-    init::Config::deviceGameWidthRatio = 2;
-    init::Config::deviceGameHeightRatio = 0.5;
+    qor::Config::deviceGameWidthRatio = 2;
+    qor::Config::deviceGameHeightRatio = 0.5;
     auto s = sprite();
     s->alpha = 0.5;
     s->color = 0x123456;

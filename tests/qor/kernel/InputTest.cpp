@@ -5,13 +5,13 @@
 
 #include "platform/Event.h"
 #include "platform/Lib.h"
+#include "qor/Config.h"
 #include "qor/FlashBox.h"
 #include "qor/InputManager.h"
 #include "qor/Key.h"
 #include "qor/game/Scene.h"
 #include "qor/kernel/KernelWorld.h"
 #include "qor/tools/Mouse.h"
-#include "src/init/Config.h"
 
 using qor::InputManager;
 using qor::Key;
@@ -154,12 +154,12 @@ TEST_F(MouseTest, RecentClickCoversTheTicksFromTheClickOn) {
 }
 
 TEST_F(MouseTest, WindowPixelsBecomeGameUnits) {
-    init::Config::devicePixelWidth = 1920;
-    init::Config::devicePixelHeight = 1200;
+    qor::Config::devicePixelWidth = 1920;
+    qor::Config::devicePixelHeight = 1200;
     mouse.handleMouseClick(101, 51);
     EXPECT_EQ(mouse.x, 50);
     EXPECT_EQ(mouse.y, 25);
-    init::Config::devicePixelWidth = 0;  // before the window exists: taken as they are
+    qor::Config::devicePixelWidth = 0;  // before the window exists: taken as they are
     mouse.handleMouseMove(7, 9);
     EXPECT_EQ(mouse.x, 7);
 }

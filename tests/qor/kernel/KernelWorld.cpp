@@ -2,6 +2,7 @@
 
 #include "core/PlainRandom.h"
 #include "core/Trace.h"
+#include "qor/Config.h"
 #include "qor/FaderBlackout.h"
 #include "qor/InputManager.h"
 #include "qor/flash/display/ScreenEntity.h"
@@ -9,13 +10,12 @@
 #include "qor/resource/Resources.h"
 #include "qor/resource/SpriteSheetCollection.h"
 #include "qor/tools/Random.h"
-#include "src/init/Config.h"
 
 namespace kernel_test {
 
 void resetEngine() {
     qor::Machine::reset();
-    init::Config::reset();
+    qor::Config::reset();
     qor::game::Scene::reset();
     qor::game::Entity::reset();
     qor::FaderBlackout::reset();
@@ -32,10 +32,10 @@ void resetEngine() {
 
 KernelWorld::KernelWorld(int width, int height) : platform_(width, height) {
     resetEngine();
-    init::Config::devicePixelWidth = width;
-    init::Config::devicePixelHeight = height;
-    init::Config::deviceGameWidthRatio = width / 960.0;
-    init::Config::deviceGameHeightRatio = height / 600.0;
+    qor::Config::devicePixelWidth = width;
+    qor::Config::devicePixelHeight = height;
+    qor::Config::deviceGameWidthRatio = width / 960.0;
+    qor::Config::deviceGameHeightRatio = height / 600.0;
     scene = qor::game::Scene::create();
     qor::Machine::currentlyUpdatingScene = scene;
 }

@@ -6,13 +6,13 @@
 
 #include "core/ClassInfo.h"
 #include "core/Trace.h"
+#include "qor/Config.h"
 #include "qor/FaderBlackout.h"
 #include "qor/Machine.h"
 #include "qor/game/Entity.h"
 #include "qor/game/EntityManager.h"
 #include "qor/game/Scene.h"
 #include "qor/kernel/KernelWorld.h"
-#include "src/init/Config.h"
 
 namespace kernel_test {
 
@@ -127,7 +127,7 @@ TEST_F(MachineTest, FrameRateIsSampledOnceMoreThanAHundredTicksWereDue) {
 }
 
 TEST_F(MachineTest, CapturingVideoDoublesTheTickLength) {
-    init::Config::capturingVideo = true;
+    qor::Config::capturingVideo = true;
     machine = Machine::create(960, 600);
     machine->active = true;
     EXPECT_EQ(machine->framems, 20);

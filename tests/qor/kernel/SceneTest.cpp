@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "core/PlainRandom.h"
+#include "qor/Config.h"
 #include "qor/Machine.h"
 #include "qor/game/Entity.h"
 #include "qor/game/EntityLayer.h"
 #include "qor/game/EntityManager.h"
 #include "qor/game/Scene.h"
 #include "qor/kernel/KernelWorld.h"
-#include "src/init/Config.h"
 
 using qor::Machine;
 using qor::game::Entity;
@@ -31,7 +31,7 @@ TEST_F(SceneTest, HasTheConfiguredLayersInDrawingOrder) {
     const auto& containers = scene->view->contents->children;
     ASSERT_EQ(containers.size(), 34u);
     for (std::size_t i = 0; i < containers.size(); ++i)
-        EXPECT_EQ(containers[i], scene->getLayer(init::Config::zOrder[i])->displayContainer) << i;
+        EXPECT_EQ(containers[i], scene->getLayer(qor::Config::zOrder[i])->displayContainer) << i;
     EXPECT_EQ(scene->entities->getLayerIndex(scene->getLayer("Loading")), 0);
     EXPECT_EQ(scene->entities->getLayerIndex(scene->getLayer("Base")), 33);
     EXPECT_EQ(scene->view->scene.lock(), scene);

@@ -7,11 +7,11 @@
 #include "platform/BitmapData.h"
 #include "platform/Files.h"
 #include "platform/Lib.h"
+#include "qor/Config.h"
 #include "qor/flash/display/Image.h"
 #include "qor/resource/FilePackage.h"
 #include "qor/resource/ResourceStream.h"
 #include "qor/resource/ResourceStreaming.h"
-#include "src/init/Config.h"
 #include "support/HeadlessPlatform.h"
 
 namespace fs = std::filesystem;
@@ -76,7 +76,7 @@ TEST_F(ResourceStreamingTest, AddressesUnderTheLibraryFolder) {
     EXPECT_EQ(ResourceStream::urlFor("x\\library\\a\\library\\b.png"), "../library/a/");
     ResourceStreaming::local = false;
     EXPECT_EQ(ResourceStream::urlFor("c:\\art\\library\\ships\\scout.png"),
-              init::Config::serverUrl + "/static/games/ridirozereve/swf/library/ships/scout.png");
+              qor::Config::serverUrl + "/static/games/ridirozereve/swf/library/ships/scout.png");
 }
 
 TEST_F(ResourceStreamingTest, AStreamedPictureFillsItsPlaceholder) {

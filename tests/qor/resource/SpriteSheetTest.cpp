@@ -9,13 +9,13 @@
 
 #include "core/Trace.h"
 #include "platform/Files.h"
+#include "qor/Config.h"
 #include "qor/flash/display/Image.h"
 #include "qor/json/JSON.h"
 #include "qor/kernel/KernelWorld.h"
 #include "qor/resource/Resources.h"
 #include "qor/resource/SpriteSheet.h"
 #include "qor/resource/SpriteSheetCollection.h"
-#include "src/init/Config.h"
 
 namespace fs = std::filesystem;
 using qor::flash::display::Image;

@@ -1,8 +1,8 @@
-#include "init/Config.h"
+#include "qor/Config.h"
 
 #include "qor/game/Entity.h"
 
-namespace init {
+namespace qor {
 
 namespace {
 
@@ -65,14 +65,14 @@ void Config::reset() {
     loggingHeartbeatHook = nullptr;
 }
 
-void Config::widescreenTransform(qor::game::Entity& entity) {
+void Config::widescreenTransform(game::Entity& entity) {
     const double k = gameWindowWidth / 800.0;
     entity.scaleX *= k;
     entity.position->x = k * entity.position->x;
     widescreenHeightScale(entity);
 }
 
-void Config::widescreenHeightScale(qor::game::Entity& entity) {
+void Config::widescreenHeightScale(game::Entity& entity) {
     const double k = gameWindowWidth / 800.0;
     const double d = (gameWindowWidth - 800) * 0.375;
     entity.scaleY *= k;
@@ -94,4 +94,4 @@ CORE_REGISTER(Config) {
 
 #undef CONFIG_EACH
 
-}  // namespace init
+}  // namespace qor
