@@ -18,7 +18,7 @@
 #include "platform/BitmapData.h"
 #include "platform/Lib.h"
 #include "platform/Sprite.h"
-#include "qor/Config.h"
+#include "qor/Engine.h"
 #include "qor/Machine.h"
 #include "qor/flash/display/Image.h"
 #include "qor/flash/display/Sprite.h"
@@ -93,10 +93,7 @@ struct World {
         scene->update();  // past the first tick, so every entity is drawn
     }
     ~World() {
-        qor::Machine::reset();
-        qor::game::Entity::reset();
-        qor::resource::SpriteSheetCollection::reset();
-        qor::flash::display::Sprite::resetAll();
+        qor::Engine::reset();
         platform::Lib::reset();
         core::resetTraceHook();
     }

@@ -9,6 +9,7 @@
 
 #include "platform/Files.h"
 #include "platform/Lib.h"
+#include "qor/Engine.h"
 #include "qor/InputManager.h"
 #include "qor/Machine.h"
 #include "qor/flash/display/Image.h"
@@ -37,9 +38,7 @@ struct Engine {
         qor::InputManager::mouse->setScene(scene);
     }
     ~Engine() {
-        qor::Machine::reset();
-        qor::font::BitmapFont::reset();
-        qor::game::Entity::reset();
+        qor::Engine::reset();
         platform::Lib::reset();
     }
     std::shared_ptr<qor::game::Scene> scene;

@@ -33,6 +33,7 @@ public:
     bool disabled = false;
 
     static int lastDragged;
+    static void reset() { lastDragged = 0; }  // for tests
 
     void update() override;
     // Another entity in front of this one is under the pointer: one on a layer in front,

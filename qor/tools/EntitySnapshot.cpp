@@ -9,7 +9,17 @@ namespace qor::tools {
 
 using game::Entity;
 
-std::vector<std::string> EntitySnapshot::_fields = {"x", "y", "rotation", "scaleX", "scaleY", "imageNames", "handleX", "handleY"};
+namespace {
+
+std::vector<std::string> savedFields() {
+    return {"x", "y", "rotation", "scaleX", "scaleY", "imageNames", "handleX", "handleY"};
+}
+
+}  // namespace
+
+std::vector<std::string> EntitySnapshot::_fields = savedFields();
+
+void EntitySnapshot::reset() { _fields = savedFields(); }
 
 void EntitySnapshot::add(const Entity& e) {
     const double w = e.getWidth(), h = e.getHeight();

@@ -32,6 +32,7 @@ public:
     double left = 0, right = 0, top = 0, bottom = 0;
 
     static std::vector<std::string> _fields;
+    static void reset();  // the saved field list back to its start (for tests)
     std::vector<std::string> getFields() const override { return _fields; }
 
     virtual void add(const game::Entity& entity);

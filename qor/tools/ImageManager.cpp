@@ -13,14 +13,24 @@ namespace qor::tools {
 using flash::display::Image;
 using ImagePtr = ImageManager::ImagePtr;
 
-int ImageManager::maxCacheSize = 200;
+namespace {
+
+// The cache's tuning at start-up.
+constexpr int kMaxCacheSize = 200;
+constexpr double kRotationSnapInterval = 1;
+constexpr double kBypassFunctionScalar = 2;
+constexpr double kBypassFunctionOffset = 500;
+
+}  // namespace
+
+int ImageManager::maxCacheSize = kMaxCacheSize;
 int ImageManager::imagesInCache = 0;
 std::map<std::string, ImagePtr> ImageManager::imageCache;
-double ImageManager::rotationSnapInterval = 1;
+double ImageManager::rotationSnapInterval = kRotationSnapInterval;
 int ImageManager::cacheHitsThisSecond = 0;
 int ImageManager::cacheMissesThisSecond = 0;
-double ImageManager::bypassFunctionScalar = 2;
-double ImageManager::bypassFunctionOffset = 500;
+double ImageManager::bypassFunctionScalar = kBypassFunctionScalar;
+double ImageManager::bypassFunctionOffset = kBypassFunctionOffset;
 std::string ImageManager::curFont = Config::defaultFont;
 ImagePtr ImageManager::_tempImage;
 
@@ -138,6 +148,10 @@ ImagePtr ImageManager::getBlankImage() {
 }
 
 void ImageManager::reset() {
+    maxCacheSize = kMaxCacheSize;
+    rotationSnapInterval = kRotationSnapInterval;
+    bypassFunctionScalar = kBypassFunctionScalar;
+    bypassFunctionOffset = kBypassFunctionOffset;
     imageCache.clear();
     imagesInCache = 0;
     cacheHitsThisSecond = cacheMissesThisSecond = 0;

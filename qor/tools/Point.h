@@ -21,6 +21,7 @@ public:
 
     // A shared origin, made at start-up; the program reads it only by name.
     static std::shared_ptr<Point> ZERO;
+    static void reset() { ZERO = create(); }  // a fresh origin (for tests)
 
     double x = 0;
     double y = 0;

@@ -1,12 +1,12 @@
 #pragma once
 // A headless platform with a running machine and a current scene, the fixture sounds as
-// the data folder, and every sound registry cleared afterwards.
+// the data folder, and the whole engine reset afterwards.
 
 #include <gtest/gtest.h>
 
-#include "core/PlainRandom.h"
 #include "platform/Files.h"
 #include "platform/Lib.h"
+#include "qor/Engine.h"
 #include "qor/Machine.h"
 #include "qor/audio/AudioScene.h"
 #include "qor/audio/Channel.h"
@@ -30,12 +30,7 @@ protected:
         qor::Machine::currentlyUpdatingScene = scene;
     }
     void TearDown() override {
-        qor::audio::Channel::reset();
-        qor::audio::GameSound::reset();
-        qor::audio::AudioScene::reset();
-        qor::Machine::reset();
-        qor::game::Scene::reset();
-        core::PlainRandom::reset();
+        qor::Engine::reset();  // while the platform is still open
     }
 
     // A registered sound whose file has loaded.

@@ -1,5 +1,6 @@
 #include "AudioFixture.h"
 
+#include "core/PlainRandom.h"
 #include "qor/game/Entity.h"
 
 using qor::audio::Channel;

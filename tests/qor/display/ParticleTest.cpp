@@ -3,6 +3,7 @@
 #include "core/PlainRandom.h"
 #include "core/Trace.h"
 #include "platform/BitmapData.h"
+#include "qor/Engine.h"
 #include "qor/Machine.h"
 #include "qor/display/ParticleDefinition.h"
 #include "qor/display/ParticleManager.h"
@@ -17,12 +18,7 @@ namespace {
 
 class ParticleTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        ParticleDefinition::reset();
-        core::PlainRandom::reset();
-        qor::Machine::reset();
-        qor::game::Scene::reset();
-    }
+    void TearDown() override { qor::Engine::reset(); }
     static std::shared_ptr<ParticleDefinition> definition(int frames, double animSpeed = 0) {
         auto d = std::make_shared<ParticleDefinition>();
         for (int i = 0; i < frames; ++i) d->images.push_back(Image::create(2, 2, true, static_cast<int>(0xFF101010u)));

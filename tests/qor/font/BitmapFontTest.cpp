@@ -7,6 +7,7 @@
 #include "core/Trace.h"
 #include "platform/BitmapData.h"
 #include "platform/Files.h"
+#include "qor/Engine.h"
 #include "qor/Machine.h"
 #include "qor/font/BitmapFont.h"
 #include "qor/font/PrintedBitmapFont.h"
@@ -38,10 +39,7 @@ protected:
         platform::Files::setDataDir(root.string());
     }
     void TearDown() override {
-        BitmapFont::reset();
-        qor::tools::ImageManager::reset();
-        qor::Machine::reset();
-        qor::game::Scene::reset();
+        qor::Engine::reset();
         platform::Files::reset();
         fs::remove_all(root);
     }

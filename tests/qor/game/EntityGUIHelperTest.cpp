@@ -24,7 +24,6 @@ protected:
         panel->position->x = 480;
         panel->position->y = 300;
     }
-    void TearDown() override { EntityGUIHelper::reset(); }
     std::shared_ptr<EntityGUIHelper> gui() { return panel->getGUIHelper(); }
     static std::string layerOf(const std::shared_ptr<qor::game::Entity>& e) { return e->layer.lock()->name; }
     std::size_t childCount() const { return panel->children ? panel->children->size() : 0; }

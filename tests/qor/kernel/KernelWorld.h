@@ -1,6 +1,6 @@
 #pragma once
-// A clean engine for one test: every static of the kernel, the display core and the
-// sheets back to its start, the headless platform open, and a scene being set up so that
+// A clean engine for one test: every static of the engine back to its start, the
+// headless platform open, and a scene being set up so that
 // entities made by the test join it. Everything is released again afterwards, so
 // LeakSanitizer sees what a test left behind.
 
@@ -13,7 +13,7 @@
 
 namespace kernel_test {
 
-// Resets the statics of the kernel, the display core, the sheets and the configuration.
+// qor::Engine::reset, then the plain random generator seeded with 7 and the trace silent.
 void resetEngine();
 
 class KernelWorld {

@@ -7,6 +7,7 @@
 #include "core/PlainRandom.h"
 #include "core/Trace.h"
 #include "platform/Files.h"
+#include "qor/Engine.h"
 #include "qor/livestore/NativeStore.h"
 #include "qor/tools/Point.h"
 #include "qor/tools/SplitTest.h"
@@ -27,9 +28,7 @@ protected:
         SplitTest::reset();
     }
     void TearDown() override {
-        SplitTest::reset();
-        NativeStore::reset();
-        core::PlainRandom::reset();
+        qor::Engine::reset();
         platform::Files::reset();
         fs::remove_all(save_);
     }

@@ -24,10 +24,6 @@ protected:
         qor::Machine::currentScene = scene;
         mouse().setScene(scene);
     }
-    void TearDown() override {
-        qor::audio::Channel::reset();
-        qor::audio::GameSound::reset();
-    }
 
     static qor::tools::Mouse& mouse() { return *qor::InputManager::mouse; }
     // An entity showing a w by h picture, centred on (x, y).

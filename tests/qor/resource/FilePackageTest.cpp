@@ -6,6 +6,7 @@
 
 #include "platform/Files.h"
 #include "platform/Lib.h"
+#include "qor/Engine.h"
 #include "qor/flash/display/Image.h"
 #include "qor/resource/FilePackage.h"
 #include "qor/resource/PackageImages.h"
@@ -96,9 +97,7 @@ std::string errorOf(FilePackage& package, ByteArray bytes) {
 class PackageTest : public FilePackageTest {
 protected:
     void TearDown() override {
-        FilePackage::reset();
-        qor::resource::PackageImages::reset();
-        qor::resource::ResourceStreaming::reset();
+        qor::Engine::reset();
         FilePackageTest::TearDown();
     }
 };

@@ -8,6 +8,7 @@
 #include "platform/Files.h"
 #include "platform/Lib.h"
 #include "qor/Config.h"
+#include "qor/Engine.h"
 #include "qor/flash/display/Image.h"
 #include "qor/resource/FilePackage.h"
 #include "qor/resource/ResourceStream.h"
@@ -23,10 +24,7 @@ namespace {
 
 class ResourceStreamingTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        ResourceStreaming::reset();
-        qor::resource::FilePackage::reset();
-    }
+    void TearDown() override { qor::Engine::reset(); }
     std::shared_ptr<Image> queue(const std::string& path) {
         auto image = Image::create();
         ResourceStreaming::registerImage(path, image);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "qor/Engine.h"
 #include "qor/font/BitmapFont.h"
 #include "qor/tools/HumanReadable.h"
 #include "qor/tools/ImageManager.h"
@@ -102,11 +103,7 @@ protected:
         qor::font::BitmapFont::fonts["even"] = font;
         qor::tools::ImageManager::curFont = "even";
     }
-    void TearDown() override {
-        qor::font::BitmapFont::reset();
-        qor::tools::ImageManager::reset();
-        H::resetSizeCache();
-    }
+    void TearDown() override { qor::Engine::reset(); }
 };
 
 }  // namespace

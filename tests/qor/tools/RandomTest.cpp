@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/PlainRandom.h"
+#include "qor/Engine.h"
 #include "qor/tools/Random.h"
 
 using qor::tools::Random;
@@ -11,10 +12,7 @@ namespace {
 
 class RandomTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        core::PlainRandom::reset();
-        Random::reset();
-    }
+    void TearDown() override { qor::Engine::reset(); }
     static void draw(std::vector<double> r) { core::PlainRandom::script(std::move(r)); }
 };
 

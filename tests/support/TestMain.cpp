@@ -1,0 +1,22 @@
+// The main of every test program: GoogleTest's own, with one listener added that puts the
+// engine back to its start before each test. ctest runs each test in a process of its
+// own, but a test program run by hand runs them all in one, and then no test may see what
+// an earlier one left in the engine's statics.
+
+#include <gtest/gtest.h>
+
+#include "qor/Engine.h"
+
+namespace {
+
+class CleanEngine : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { qor::Engine::reset(); }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new CleanEngine);
+    return RUN_ALL_TESTS();
+}
