@@ -183,6 +183,9 @@ void Machine::releaseScene(const ScenePtr& scene) {
         e->remove(false);
         e->cleanUp();
         e->_removeRegardless();
+        // Values in vars can hold other entities of the scene; such cycles would keep
+        // the released scene alive.
+        if (e->vars) e->vars->clear();
     }
     scene->entities = nullptr;
     scene->cleanUp();

@@ -282,6 +282,27 @@ TEST_F(MachineTest, ReplacingTheCurrentSceneReleasesIt) {
     EXPECT_TRUE(made.expired());
 }
 
+TEST_F(MachineTest, EntitiesHoldingEachOtherInTheirVarsAreFreedWithTheirScene) {
+    auto first = StackScene::make(20, 20, false);
+    machine->pushScene(first);
+    std::weak_ptr<qor::game::Entity> holder, held;
+    {
+        auto a = qor::game::Entity::create();
+        auto b = qor::game::Entity::create();
+        a->vars->set("target", core::Dynamic(b));
+        b->vars->set("owner", core::Dynamic(a));  // a cycle that counting alone never frees
+        holder = a;
+        held = b;
+    }
+    machine->replaceScene(StackScene::make(20, 2));
+    ticksUntilSettled();
+    eventAt(now + 10);
+    ASSERT_EQ(first->entities, nullptr);
+    first = nullptr;
+    EXPECT_TRUE(holder.expired());
+    EXPECT_TRUE(held.expired());
+}
+
 TEST_F(MachineTest, PushingOverALoaderIsImmediateAndLeavesItBelow) {
     auto loader = std::make_shared<kernel_test::Loader>();
     loader->construct();
