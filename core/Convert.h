@@ -92,6 +92,18 @@ template <class T> struct Convert<std::vector<T>> {
     }
 };
 
+// Typed lists shared by reference (an entity's extra vertices, its children) read as a new
+// array of their items, null when there is no list; setting one makes a new list of the
+// array's items, or no list when the value is not an array.
+template <class T> struct Convert<std::shared_ptr<std::vector<T>>> {
+    static Dynamic to(const std::shared_ptr<std::vector<T>>& v) {
+        return v ? Convert<std::vector<T>>::to(*v) : Dynamic();
+    }
+    static std::shared_ptr<std::vector<T>> from(const Dynamic& v) {
+        return v.isArray() ? std::make_shared<std::vector<T>>(Convert<std::vector<T>>::from(v)) : nullptr;
+    }
+};
+
 // Text-keyed maps become plain maps; integer-keyed maps become arrays of their values,
 // as the JSON writer saves them, and read back keyed 0, 1, 2, ...
 template <class T> struct Convert<std::map<std::string, T>> {

@@ -576,15 +576,6 @@ void Entity::reset() {
 
 // ---------------------------------------------------------------- by name
 
-namespace {
-template <class T> core::Dynamic listOf(const std::shared_ptr<std::vector<T>>& v) {
-    return v ? core::toDynamic(*v) : core::Dynamic();
-}
-template <class T> std::shared_ptr<std::vector<T>> listFrom(const core::Dynamic& v) {
-    return v.isArray() ? std::make_shared<std::vector<T>>(core::fromDynamic<std::vector<T>>(v)) : nullptr;
-}
-}  // namespace
-
 CORE_REGISTER(Entity) {
     b.field("id", &Entity::id);
     b.field("scene", &Entity::scene);
@@ -637,10 +628,7 @@ CORE_REGISTER(Entity) {
     b.field("lightg", &Entity::lightg);
     b.field("lightb", &Entity::lightb);
     b.field("additive", &Entity::additive);
-    b.property("children", +[](const Entity& e) { return e.children ? core::toDynamic(*e.children) : core::Dynamic(); },
-               +[](Entity& e, core::Dynamic v) {
-                   e.children = v.isArray() ? std::make_shared<Entity::List>(core::fromDynamic<Entity::List>(v)) : nullptr;
-               });
+    b.field("children", &Entity::children);
     b.field("parent", &Entity::parent);
     b.field("childOffsetUseHandle", &Entity::childOffsetUseHandle);
     b.field("childOffsetX", &Entity::childOffsetX);
@@ -660,14 +648,10 @@ CORE_REGISTER(Entity) {
     b.field("skipUpdate", &Entity::skipUpdate);
     b.field("guiLayerNumber", &Entity::guiLayerNumber);
     b.field("skipRender", &Entity::skipRender);
-    b.property("extraVertices", +[](const Entity& e) { return listOf(e.extraVertices); },
-               +[](Entity& e, core::Dynamic v) { e.extraVertices = listFrom<double>(v); });
-    b.property("extraUVs", +[](const Entity& e) { return listOf(e.extraUVs); },
-               +[](Entity& e, core::Dynamic v) { e.extraUVs = listFrom<double>(v); });
-    b.property("extraIndices", +[](const Entity& e) { return listOf(e.extraIndices); },
-               +[](Entity& e, core::Dynamic v) { e.extraIndices = listFrom<int>(v); });
-    b.property("extraColors", +[](const Entity& e) { return listOf(e.extraColors); },
-               +[](Entity& e, core::Dynamic v) { e.extraColors = listFrom<std::uint32_t>(v); });
+    b.field("extraVertices", &Entity::extraVertices);
+    b.field("extraUVs", &Entity::extraUVs);
+    b.field("extraIndices", &Entity::extraIndices);
+    b.field("extraColors", &Entity::extraColors);
     b.field("extraOnly", &Entity::extraOnly);
     b.field("_removed", &Entity::_removed);
     b.property("universalEntityCount", +[](const Entity&) { return Entity::universalEntityCount; },

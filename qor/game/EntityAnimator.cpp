@@ -58,12 +58,7 @@ void EntityAnimator::update() {
 
 CORE_REGISTER(EntityAnimator) {
     b.field("entity", &EntityAnimator::entity);
-    b.property("frames", +[](const EntityAnimator& a) { return a.frames ? core::toDynamic(*a.frames) : core::Dynamic(); },
-               +[](EntityAnimator& a, core::Dynamic v) {
-                   a.frames = v.isArray() ? std::make_shared<EntityAnimator::Frames>(
-                                                core::fromDynamic<EntityAnimator::Frames>(v))
-                                          : nullptr;
-               });
+    b.field("frames", &EntityAnimator::frames);
     b.field("frameDelay", &EntityAnimator::frameDelay);
     b.field("curFrame", &EntityAnimator::curFrame);
     b.field("frameProgress", &EntityAnimator::frameProgress);

@@ -86,7 +86,7 @@ const std::shared_ptr<Entity::List>& EntityManager::every(std::string_view dotte
 
 CORE_REGISTER(EntityManager) {
     b.field("scene", &EntityManager::scene);
-    b.property("allEntities", +[](const EntityManager& m) { return core::toDynamic(*m.allEntities); });
+    b.property("allEntities", +[](const EntityManager& m) { return m.allEntities; });
     b.field("layers", &EntityManager::layers);
     b.method("update", [](EntityManager& m, const std::vector<core::Dynamic>&) { m.update(); });
     b.method("preRender", [](EntityManager& m, const std::vector<core::Dynamic>&) { m.preRender(); });

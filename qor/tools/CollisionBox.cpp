@@ -11,9 +11,10 @@ std::shared_ptr<CollisionBox> CollisionBox::create(std::shared_ptr<Points> list)
 void CollisionBox::construct(std::shared_ptr<Points> list) { points = list ? std::move(list) : std::make_shared<Points>(); }
 
 CORE_REGISTER(CollisionBox) {
-    b.property("points", +[](const CollisionBox& box) { return core::toDynamic(*box.points); },
-               +[](CollisionBox& box, core::Dynamic v) {
-                   box.points = std::make_shared<CollisionBox::Points>(core::fromDynamic<CollisionBox::Points>(v));
+    // A box always has a list of points: anything but an array sets an empty one.
+    b.property("points", +[](const CollisionBox& box) { return box.points; },
+               +[](CollisionBox& box, std::shared_ptr<CollisionBox::Points> v) {
+                   box.points = v ? std::move(v) : std::make_shared<CollisionBox::Points>();
                });
 }
 

@@ -21,6 +21,7 @@ class Dog : public Animal {
 public:
     CORE_CLASS(Dog, "test.Dog", Animal)
     std::shared_ptr<Animal> friendOf;
+    std::shared_ptr<std::vector<int>> tricks;  // none until taught
     int barks = 0;
     static std::shared_ptr<Dog> create() {
         auto d = std::make_shared<Dog>();
@@ -32,6 +33,7 @@ public:
 CORE_REGISTER(Dog) {
     b.field("friendOf", &Dog::friendOf);
     b.field("barks", &Dog::barks);
+    b.field("tricks", &Dog::tricks);
     b.method("bark", [](Dog& d, const std::vector<core::Dynamic>& args) { return d.barks += args.empty() ? 1 : args[0].asInt(); });
 }
 
@@ -112,6 +114,34 @@ TEST(Registry, ObjectListAndOperationFieldsByName) {
     Dynamic bark = core::getField(*d, "bark");
     ASSERT_TRUE(bark.isFunction());
     EXPECT_EQ(bark.call({Dynamic(2)}).asInt(), 5);
+}
+
+TEST(Registry, SharedListFieldsReadAsCopiesAndSetAsNewLists) {
+    auto d = std::static_pointer_cast<regtest::Dog>(core::Registry::make("test.Dog"));
+    EXPECT_TRUE(core::getField(*d, "tricks").isNull()) << "no list reads as null";
+
+    auto list = Dynamic::newArray();
+    list.push(1.7);
+    list.push("2");
+    core::setField(*d, "tricks", list);
+    ASSERT_TRUE(d->tricks);
+    EXPECT_EQ(*d->tricks, (std::vector<int>{1, 2}));
+    const auto first = d->tricks;
+    list.push(3);
+    EXPECT_EQ(d->tricks->size(), 2u) << "the list is the field's own, not the array set";
+
+    Dynamic read = core::getField(*d, "tricks");
+    read.push(4);
+    EXPECT_EQ(d->tricks->size(), 2u) << "a read is a copy";
+    EXPECT_EQ(read.toString(), "[1,2,4]");
+
+    core::setField(*d, "tricks", list);
+    EXPECT_NE(d->tricks, first) << "every set makes a new list";
+    for (const Dynamic& none : {Dynamic(), Dynamic(5), Dynamic("[1]")}) {
+        core::setField(*d, "tricks", list);
+        core::setField(*d, "tricks", none);
+        EXPECT_EQ(d->tricks, nullptr) << none.toString();
+    }
 }
 
 TEST(Trace, CaptureCollectsAndRestores) {

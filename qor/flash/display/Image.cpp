@@ -119,12 +119,7 @@ CORE_REGISTER(Image) {
     b.field("whiteSpaceTop", &Image::whiteSpaceTop);
     b.field("whiteSpaceBottom", &Image::whiteSpaceBottom);
     b.field("spriteSheet", &Image::spriteSheet);
-    b.property("pixelBoundaryCache", +[](const Image& i) {
-        return i.pixelBoundaryCache ? core::toDynamic(*i.pixelBoundaryCache) : core::Dynamic();
-    }, +[](Image& i, core::Dynamic v) {
-        i.pixelBoundaryCache = v.isArray() ? std::make_shared<std::vector<int>>(core::fromDynamic<std::vector<int>>(v))
-                                           : nullptr;
-    });
+    b.field("pixelBoundaryCache", &Image::pixelBoundaryCache);
     b.method("pixelCheck", [](Image& i, const std::vector<core::Dynamic>& a) {
         return i.pixelCheck(a.size() > 0 ? a[0].asNumber() : 0, a.size() > 1 ? a[1].asNumber() : 0);
     });

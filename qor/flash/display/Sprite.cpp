@@ -295,15 +295,6 @@ void Sprite::resetAll() {
     colors.shrink_to_fit();
 }
 
-namespace {
-template <class T> core::Dynamic listOf(const std::shared_ptr<std::vector<T>>& v) {
-    return v ? core::toDynamic(*v) : core::Dynamic();
-}
-template <class T> std::shared_ptr<std::vector<T>> listFrom(const core::Dynamic& v) {
-    return v.isArray() ? std::make_shared<std::vector<T>>(core::fromDynamic<std::vector<T>>(v)) : nullptr;
-}
-}  // namespace
-
 CORE_REGISTER(Sprite) {
     b.field("image", &Sprite::image);
     b.property("handleX", +[](const Sprite& s) { return s.getHandleX(); }, +[](Sprite& s, double v) { s.setHandleX(v); });
@@ -330,14 +321,10 @@ CORE_REGISTER(Sprite) {
     b.field("c", &Sprite::c);
     b.field("invalidImage", &Sprite::invalidImage);
     b.field("color", &Sprite::color);
-    b.property("extraVertices", +[](const Sprite& s) { return listOf(s.extraVertices); },
-               +[](Sprite& s, core::Dynamic v) { s.extraVertices = listFrom<double>(v); });
-    b.property("extraIndices", +[](const Sprite& s) { return listOf(s.extraIndices); },
-               +[](Sprite& s, core::Dynamic v) { s.extraIndices = listFrom<int>(v); });
-    b.property("extraUVs", +[](const Sprite& s) { return listOf(s.extraUVs); },
-               +[](Sprite& s, core::Dynamic v) { s.extraUVs = listFrom<double>(v); });
-    b.property("extraColors", +[](const Sprite& s) { return listOf(s.extraColors); },
-               +[](Sprite& s, core::Dynamic v) { s.extraColors = listFrom<std::uint32_t>(v); });
+    b.field("extraVertices", &Sprite::extraVertices);
+    b.field("extraIndices", &Sprite::extraIndices);
+    b.field("extraUVs", &Sprite::extraUVs);
+    b.field("extraColors", &Sprite::extraColors);
     b.field("extraRenderX", &Sprite::extraRenderX);
     b.field("extraRenderY", &Sprite::extraRenderY);
     b.field("fake", &Sprite::fake);
