@@ -18,7 +18,6 @@
 #include "qor/livestore/NativeStore.h"
 #include "qor/plugins/Draggable.h"
 #include "qor/resource/FilePackage.h"
-#include "qor/resource/PackageImages.h"
 #include "qor/resource/ResourceStreaming.h"
 #include "qor/resource/Resources.h"
 #include "qor/resource/SpriteSheetCollection.h"
@@ -58,7 +57,6 @@ void Engine::reset() {
 
     resource::ResourceStreaming::reset();
     resource::FilePackage::reset();
-    resource::PackageImages::reset();
     resource::SpriteSheetCollection::reset();
     resource::Resources::reset();
 

@@ -3,7 +3,7 @@
 #include "core/Number.h"
 #include "core/Trace.h"
 #include "platform/Event.h"
-#include "qor/resource/PackageImages.h"
+#include "qor/resource/Resources.h"
 
 namespace qor::resource {
 
@@ -86,7 +86,7 @@ void FilePackage::loadComplete() {
         finished->removeEventListeners(platform::Event::IO_ERROR);
     }
     loader = nullptr;
-    PackageImages::preparePackForUse(*this);
+    Resources::preparePackForUse(*this);
 }
 
 void FilePackage::corrupt() const { throw PackageError("Corrupt file: " + packageUrl); }

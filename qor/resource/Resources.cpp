@@ -4,17 +4,27 @@
 
 #include "core/Trace.h"
 #include "qor/flash/display/Image.h"
+#include "qor/resource/FilePackage.h"
+#include "qor/resource/ResourceStreaming.h"
 #include "qor/resource/SpriteSheetCollection.h"
 
 namespace qor::resource {
 
 std::shared_ptr<std::map<std::string, std::string>> Resources::problems;
+std::map<std::string, std::shared_ptr<flash::display::Image>> Resources::images;
 
 namespace {
+
 std::string shortName(const std::string& name) {
     const auto slash = name.rfind('\\');
     return slash == std::string::npos ? name : name.substr(slash + 1);
 }
+
+int extraValue(const FilePackage::Extra& extra, const char* key) {
+    auto it = extra.find(key);
+    return it == extra.end() ? 0 : it->second;
+}
+
 }  // namespace
 
 std::shared_ptr<flash::display::Image> Resources::getImage(const std::string& name, bool) {
@@ -46,6 +56,39 @@ void Resources::loadProblem(const std::string& name) {
     if (problems->count(name)) return;
     CORE_TRACE("problem loading image: " + name);
     (*problems)[name] = name;
+}
+
+void Resources::preparePackForUse(FilePackage& pack) {
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : pack.loadedBlocks)
+        if (name.ends_with(".png") || name.ends_with(".jpg")) names.push_back(name);
+    for (const auto& name : names) {
+        auto bytes = pack._getFile(name);
+        if (bytes && bytes->length() == 0) {
+            const auto extra = FilePackage::getExtraData(name);
+            auto image = flash::display::Image::create();  // no bitmap until streamed
+            image->_width = extraValue(extra, "width");
+            image->_height = extraValue(extra, "height");
+            image->id = name;
+            images[name] = image;
+            ResourceStreaming::registerImage(name, image);
+        }
+        pack.releaseFile(name);
+    }
+}
+
+bool Resources::loading(bool skipStreaming) {
+    for (const auto& [name, image] : images) {
+        if (image->getWidth() != 1 || image->getHeight() != 1) continue;
+        if (skipStreaming && image->streaming) continue;
+        return true;
+    }
+    return false;
+}
+
+void Resources::reset() {
+    problems = nullptr;
+    images.clear();
 }
 
 CORE_REGISTER(Resources) {

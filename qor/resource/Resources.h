@@ -2,6 +2,11 @@
 // Pictures by name. Every picture of the game is a frame of a sprite sheet, so a lookup is
 // answered from the sprite-sheet collection and never reads a file. A name may carry a
 // folder path written with backslashes; only the text after the last one counts.
+//
+// Also the pictures of loaded resource packages: each picture a package lists becomes a
+// placeholder image of the listed size, queued for streaming. The lookup by name does not
+// answer from these; they serve the web build's loader, which waits until none of them is
+// still 1 by 1.
 
 #include <map>
 #include <memory>
@@ -16,6 +21,8 @@ class Image;
 
 namespace qor::resource {
 
+class FilePackage;
+
 class Resources : public core::Object {
 public:
     CORE_CLASS(Resources, "qor.resource.Resources", core::Object)
@@ -29,7 +36,17 @@ public:
     static void loadProblem(const std::string& name);
 
     static std::shared_ptr<std::map<std::string, std::string>> problems;
-    static void reset() { problems = nullptr; }  // for tests
+
+    // Package placeholders by package file name; only grows.
+    static std::map<std::string, std::shared_ptr<flash::display::Image>> images;
+    // Makes and queues a placeholder for every ".png" and ".jpg" the package records
+    // without bytes, and drops every picture entry from the package.
+    static void preparePackForUse(FilePackage& pack);
+    // Whether a placeholder is still 1 by 1; with skipStreaming, those still streaming
+    // do not count.
+    static bool loading(bool skipStreaming = false);
+
+    static void reset();  // for tests
 };
 
 }  // namespace qor::resource

@@ -9,9 +9,9 @@
 #include "core/Trace.h"
 #include "platform/ByteArray.h"
 #include "qor/game/CollisionZone.h"
+#include "qor/tools/CollisionMath.h"
 #include "qor/tools/CollisionPolyLoader.h"
 #include "qor/tools/Point.h"
-#include "qor/tools/ZoneCollisionMath.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = (core::setTraceHook(core::noTrace), true);
@@ -24,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const auto& zone : *zones) {
             if (zone->points.size() > 64) continue;  // the edge tests are quadratic
             zone->grow(1.5)->recalcBounds();
-            qor::tools::ZoneCollisionMath::pointInCollisionZoneSimple(origin, *zone);
-            qor::tools::ZoneCollisionMath::collisionZoneIntersectionSimple(*zone, *zone->scale(0.5), false);
+            qor::tools::CollisionMath::pointInCollisionZoneSimple(origin, *zone);
+            qor::tools::CollisionMath::collisionZoneIntersectionSimple(*zone, *zone->scale(0.5), false);
         }
     }
     return 0;

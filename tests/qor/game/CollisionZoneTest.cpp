@@ -10,34 +10,24 @@
 #include "qor/game/CollisionZone.h"
 #include "qor/game/EdgePair.h"
 #include "qor/game/UnionEdge.h"
+#include "qor/game/ZoneShapes.h"
 #include "qor/tools/CollisionPolyLoader.h"
-#include "qor/tools/ZoneCollisionMath.h"
 
 using qor::game::CollisionZone;
 using qor::game::EdgePair;
 using qor::game::UnionEdge;
 using qor::tools::Point;
-using qor::tools::ZoneCollisionMath;
+using zone_shapes::kSquare;
+using zone_shapes::points;
+using zone_shapes::zone;
 
 namespace {
-
-CollisionZone::Points points(std::initializer_list<std::pair<double, double>> xy) {
-    CollisionZone::Points out;
-    for (auto [x, y] : xy) out.push_back(Point::create(x, y));
-    return out;
-}
-
-std::shared_ptr<CollisionZone> zone(std::initializer_list<std::pair<double, double>> xy) {
-    return CollisionZone::initFromArray(points(xy));
-}
 
 std::vector<std::pair<double, double>> coordinates(const CollisionZone& z) {
     std::vector<std::pair<double, double>> out;
     for (const auto& p : z.points) out.emplace_back(p->x, p->y);
     return out;
 }
-
-const std::initializer_list<std::pair<double, double>> kSquare = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
 
 TEST(CollisionZone, BoundsScaleTranslateAndCopies) {
     auto empty = CollisionZone::create();
@@ -163,58 +153,6 @@ TEST(UnionEdge, SplitsLinksAndFindsOutlines) {
     UnionEdge::List candidates{edge, UnionEdge::create(Point::create(1, 2.0000001), Point::create(9, 9)),
                                UnionEdge::create(Point::create(9, 9), Point::create(4, 3))};
     EXPECT_EQ(edge->findLink(candidates), candidates[2]);
-}
-
-TEST(ZoneCollisionMath, PointsInsidePolygons) {
-    const auto square = points(kSquare);
-    struct Case {
-        double x, y;
-        bool inside;
-    } cases[] = {{5, 5, true}, {5, 8, true}, {15, 5, false}, {5, 0, false}, {5, 10, false}, {0, 5, false}, {10, 5, false}};
-    for (const auto& c : cases)
-        EXPECT_EQ(ZoneCollisionMath::pointInPointListSimple(Point(c.x, c.y), square, 8), c.inside) << c.x << "," << c.y;
-    EXPECT_TRUE(ZoneCollisionMath::pointInPointListSimple(Point(5, 5), points({{5, 0}, {10, 5}, {5, 10}, {0, 5}}), 5))
-        << "level with two vertices";
-    EXPECT_FALSE(ZoneCollisionMath::pointInPointListSimple(Point(5, 5), square, 0));
-    EXPECT_TRUE(ZoneCollisionMath::isOdd(3));
-    EXPECT_FALSE(ZoneCollisionMath::isOdd(4));
-    EXPECT_FALSE(ZoneCollisionMath::isOdd(-3));
-    auto z = zone(kSquare);
-    EXPECT_FALSE(ZoneCollisionMath::pointInCollisionZoneSimple(Point(50, 50), *z));
-    EXPECT_TRUE(ZoneCollisionMath::pointInCollisionZonesSimple(Point(5, 5), {zone({{20, 20}, {30, 20}, {30, 30}}), z}));
-    EXPECT_FALSE(ZoneCollisionMath::pointInCollisionZonesSimple(Point(5, 5), {}));
-}
-
-TEST(ZoneCollisionMath, ZonesAgainstZonesSegmentsAndCircles) {
-    const auto big = zone({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
-    const auto small = zone({{40, 40}, {60, 40}, {60, 60}, {40, 60}});
-    EXPECT_FALSE(ZoneCollisionMath::collisionZoneIntersectionSimple(*small, *big, true));
-    EXPECT_TRUE(ZoneCollisionMath::collisionZoneIntersectionSimple(*small, *big, false));
-    const auto right = zone({{0, 0}, {2, 0}, {2, 2}, {0, 2}});
-    auto far = zone({{0, 0}, {2, 0}, {2, 2}, {0, 2}});
-    far->translate(Point(2 * std::sqrt(2.0), 0));
-    EXPECT_FALSE(ZoneCollisionMath::collisionZoneIntersectionSimple(*right, *far, false)) << "circles only touch";
-    EXPECT_TRUE(ZoneCollisionMath::pointListIntersectionSimple(small->points, 20, big->points, 80, false));
-
-    const auto inside = ZoneCollisionMath::lineInCollisionZoneSimple(Point::create(45, 45), Point::create(55, 55), *big);
-    EXPECT_FALSE(inside->intersection);
-    const auto crossing = ZoneCollisionMath::lineInCollisionZoneSimple(Point::create(50, 50), Point::create(150, 50), *big);
-    EXPECT_TRUE(crossing->intersection);
-    EXPECT_EQ(crossing->line2vert1, big->points[1]);
-    const auto empty = ZoneCollisionMath::lineInCollisionZoneSimple(Point::create(0, 0), Point::create(1, 1), *CollisionZone::create());
-    EXPECT_FALSE(empty->intersection);
-    EXPECT_EQ(empty->line2vert1, nullptr);
-    EXPECT_TRUE(ZoneCollisionMath::lineInCollisionZonesSimple(Point::create(50, 50), Point::create(150, 50), {small, big}));
-
-    const auto centre = Point::create(50, 50);
-    EXPECT_FALSE(ZoneCollisionMath::circleCollisionZoneIntersect(centre, 5, *big)->intersection);
-    EXPECT_TRUE(ZoneCollisionMath::circleCollisionZonesIntersect(centre, 5, {big})) << "the centre lies inside";
-    const auto atVertex = ZoneCollisionMath::circleCollisionZoneIntersect(Point::create(1, 1), 5, *big);
-    EXPECT_TRUE(atVertex->intersection);
-    EXPECT_EQ(atVertex->u, 0);
-    EXPECT_EQ(atVertex->p1, big->points[0]);
-    EXPECT_FALSE(ZoneCollisionMath::circleCollisionZoneIntersect(Point::create(-3, -4), 5, *big)->intersection)
-        << "a vertex exactly on the circle does not count";
 }
 
 // "collision.dat" as the loader reads it, built in memory.

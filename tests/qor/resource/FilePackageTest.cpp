@@ -9,8 +9,8 @@
 #include "qor/Engine.h"
 #include "qor/flash/display/Image.h"
 #include "qor/resource/FilePackage.h"
-#include "qor/resource/PackageImages.h"
 #include "qor/resource/ResourceStreaming.h"
+#include "qor/resource/Resources.h"
 #include "support/HeadlessPlatform.h"
 
 namespace fs = std::filesystem;
@@ -198,7 +198,7 @@ TEST_F(PackageTest, LoadingByAddressFillsTheTableAndQueuesPlaceholders) {
 
     // The picture became a streaming placeholder of its listed size and left the package;
     // other files stay.
-    auto& images = qor::resource::PackageImages::images;
+    auto& images = qor::resource::Resources::images;
     ASSERT_EQ(images.count("scout.png"), 1u);
     EXPECT_EQ(images["scout.png"]->getWidth(), 48);
     EXPECT_TRUE(images["scout.png"]->streaming);
@@ -216,18 +216,4 @@ TEST_F(PackageTest, LoadingByAddressFillsTheTableAndQueuesPlaceholders) {
     EXPECT_FALSE(res->loading);
     EXPECT_EQ(FilePackage::load("res://embedded"), res);
     EXPECT_FALSE(FilePackage::loadFromResource("anything"));
-}
-
-TEST_F(PackageTest, PlaceholdersCountAsLoadingWhileOneByOne) {
-    using qor::resource::PackageImages;
-    EXPECT_FALSE(PackageImages::loading());
-    auto image = qor::flash::display::Image::create();
-    image->_width = image->_height = 1;
-    PackageImages::images["a.png"] = image;
-    EXPECT_TRUE(PackageImages::loading());
-    image->streaming = true;
-    EXPECT_TRUE(PackageImages::loading());
-    EXPECT_FALSE(PackageImages::loading(true));
-    image->_width = 2;
-    EXPECT_FALSE(PackageImages::loading());
 }

@@ -215,4 +215,17 @@ TEST(Resources, AProblemIsReportedOncePerName) {
     Resources::reset();
 }
 
+TEST(Resources, PackagePlaceholdersCountAsLoadingWhileOneByOne) {
+    EXPECT_FALSE(Resources::loading());
+    auto image = qor::flash::display::Image::create();
+    image->_width = image->_height = 1;
+    Resources::images["a.png"] = image;
+    EXPECT_TRUE(Resources::loading());
+    image->streaming = true;
+    EXPECT_TRUE(Resources::loading());
+    EXPECT_FALSE(Resources::loading(true));
+    image->_width = 2;
+    EXPECT_FALSE(Resources::loading());
+}
+
 }  // namespace

@@ -2,12 +2,18 @@
 
 #include <cmath>
 
+#include "qor/game/CollisionZone.h"
+#include "qor/game/ZoneShapes.h"
 #include "qor/tools/CircleCollisionZoneTest.h"
 #include "qor/tools/CollisionMath.h"
 
 using qor::tools::CollisionMath;
 using qor::tools::Point;
 using CM = CollisionMath;
+using qor::game::CollisionZone;
+using zone_shapes::kSquare;
+using zone_shapes::points;
+using zone_shapes::zone;
 
 namespace {
 const double kNaN = std::nan("");
@@ -138,4 +144,56 @@ TEST(CollisionRecords, ResetsKeepWhatTheyShould) {
     ASSERT_TRUE(byName);
     EXPECT_EQ(core::getField(*byName, "intersection"), core::Dynamic(false));
     EXPECT_TRUE(core::getField(*byName, "line1vert1").isNull());
+}
+
+TEST(CollisionMath, PointsInsidePolygons) {
+    const auto square = points(kSquare);
+    struct Case {
+        double x, y;
+        bool inside;
+    } cases[] = {{5, 5, true}, {5, 8, true}, {15, 5, false}, {5, 0, false}, {5, 10, false}, {0, 5, false}, {10, 5, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CM::pointInPointListSimple(Point(c.x, c.y), square, 8), c.inside) << c.x << "," << c.y;
+    EXPECT_TRUE(CM::pointInPointListSimple(Point(5, 5), points({{5, 0}, {10, 5}, {5, 10}, {0, 5}}), 5))
+        << "level with two vertices";
+    EXPECT_FALSE(CM::pointInPointListSimple(Point(5, 5), square, 0));
+    EXPECT_TRUE(CM::isOdd(3));
+    EXPECT_FALSE(CM::isOdd(4));
+    EXPECT_FALSE(CM::isOdd(-3));
+    auto z = zone(kSquare);
+    EXPECT_FALSE(CM::pointInCollisionZoneSimple(Point(50, 50), *z));
+    EXPECT_TRUE(CM::pointInCollisionZonesSimple(Point(5, 5), {zone({{20, 20}, {30, 20}, {30, 30}}), z}));
+    EXPECT_FALSE(CM::pointInCollisionZonesSimple(Point(5, 5), {}));
+}
+
+TEST(CollisionMath, ZonesAgainstZonesSegmentsAndCircles) {
+    const auto big = zone({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+    const auto small = zone({{40, 40}, {60, 40}, {60, 60}, {40, 60}});
+    EXPECT_FALSE(CM::collisionZoneIntersectionSimple(*small, *big, true));
+    EXPECT_TRUE(CM::collisionZoneIntersectionSimple(*small, *big, false));
+    const auto right = zone({{0, 0}, {2, 0}, {2, 2}, {0, 2}});
+    auto far = zone({{0, 0}, {2, 0}, {2, 2}, {0, 2}});
+    far->translate(Point(2 * std::sqrt(2.0), 0));
+    EXPECT_FALSE(CM::collisionZoneIntersectionSimple(*right, *far, false)) << "circles only touch";
+    EXPECT_TRUE(CM::pointListIntersectionSimple(small->points, 20, big->points, 80, false));
+
+    const auto inside = CM::lineInCollisionZoneSimple(Point::create(45, 45), Point::create(55, 55), *big);
+    EXPECT_FALSE(inside->intersection);
+    const auto crossing = CM::lineInCollisionZoneSimple(Point::create(50, 50), Point::create(150, 50), *big);
+    EXPECT_TRUE(crossing->intersection);
+    EXPECT_EQ(crossing->line2vert1, big->points[1]);
+    const auto empty = CM::lineInCollisionZoneSimple(Point::create(0, 0), Point::create(1, 1), *CollisionZone::create());
+    EXPECT_FALSE(empty->intersection);
+    EXPECT_EQ(empty->line2vert1, nullptr);
+    EXPECT_TRUE(CM::lineInCollisionZonesSimple(Point::create(50, 50), Point::create(150, 50), {small, big}));
+
+    const auto centre = Point::create(50, 50);
+    EXPECT_FALSE(CM::circleCollisionZoneIntersect(centre, 5, *big)->intersection);
+    EXPECT_TRUE(CM::circleCollisionZonesIntersect(centre, 5, {big})) << "the centre lies inside";
+    const auto atVertex = CM::circleCollisionZoneIntersect(Point::create(1, 1), 5, *big);
+    EXPECT_TRUE(atVertex->intersection);
+    EXPECT_EQ(atVertex->u, 0);
+    EXPECT_EQ(atVertex->p1, big->points[0]);
+    EXPECT_FALSE(CM::circleCollisionZoneIntersect(Point::create(-3, -4), 5, *big)->intersection)
+        << "a vertex exactly on the circle does not count";
 }
