@@ -126,6 +126,42 @@ std::shared_ptr<BitmapData> BitmapData::loadFromBytes(const std::vector<std::uin
 
 const std::string& BitmapData::lastError() { return errorText(); }
 
+namespace {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// A surface over the pixels themselves, for the writers, which only read it.
+SurfacePtr surfaceOf(const std::vector<std::uint32_t>& pixels, int width, int height) {
+    return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data()), width, height, 32,
+                                                         width * 4, SDL_PIXELFORMAT_ARGB8888));
+}
+
+bool failSave(const std::string& what) {
+    errorText() = what;
+    return false;
+}
+
+}  // namespace
+
+bool BitmapData::savePNG(const std::string& path) const {
+    if (disposed()) return failSave("cannot write " + path + ": the bitmap has no pixels");
+    SurfacePtr surface = surfaceOf(pixels_, width_, height_);
+    if (!surface) return failSave("cannot write " + path + ": " + SDL_GetError());
+    if (IMG_SavePNG(surface.get(), path.c_str()) != 0) return failSave("cannot write " + path + ": " + IMG_GetError());
+    return true;
+}
+
+bool BitmapData::saveBMP(const std::string& path) const {
+    if (disposed()) return failSave("cannot write " + path + ": the bitmap has no pixels");
+    SurfacePtr surface = surfaceOf(pixels_, width_, height_);
+    if (!surface || SDL_SaveBMP(surface.get(), path.c_str()) != 0)
+        return failSave("cannot write " + path + ": " + SDL_GetError());
+    return true;
+}
+
 std::uint32_t BitmapData::getPixel32(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
     return pixels_[static_cast<std::size_t>(y) * width_ + x];

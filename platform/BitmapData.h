@@ -41,6 +41,12 @@ public:
     static std::shared_ptr<BitmapData> loadFromBytes(const std::vector<std::uint8_t>& bytes);
     static const std::string& lastError();
 
+    // Writes the picture to the path as given (not through the data or save folder): PNG,
+    // or a 32-bit BMP that keeps the alpha channel. False when the bitmap is disposed or
+    // the file cannot be written; the reason is kept in lastError().
+    bool savePNG(const std::string& path) const;
+    bool saveBMP(const std::string& path) const;
+
     int width() const { return width_; }
     int height() const { return height_; }
     bool transparent() const { return transparent_; }

@@ -162,17 +162,9 @@ bool Video::savePng(const std::string& path) {
         if (!s.renderer) s.lastError = "no frame to save: the window is not open";
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint32_t*>(frame->pixels().data()), frame->width(), frame->height(), 32,
-        frame->width() * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) {
-        s.lastError = std::string("cannot save the frame: ") + SDL_GetError();
-        return false;
-    }
-    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok) s.lastError = "cannot write " + path + ": " + IMG_GetError();
-    SDL_FreeSurface(surface);
-    return ok;
+    if (frame->savePNG(path)) return true;
+    s.lastError = BitmapData::lastError();
+    return false;
 }
 
 const std::string& Video::lastError() { return state().lastError; }

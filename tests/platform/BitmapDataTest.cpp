@@ -7,6 +7,7 @@
 
 #include "core/Trace.h"
 #include "platform/BitmapData.h"
+#include "platform/Files.h"
 #include "platform/Lib.h"
 #include "platform/Sprite.h"
 #include "support/HeadlessPlatform.h"
@@ -93,4 +94,31 @@ TEST(BitmapDataTest, PngRoundTripAndBadImagesGiveNullWithAReason) {
     EXPECT_NE(BitmapData::lastError().find("not a readable image"), std::string::npos);
     EXPECT_FALSE(BitmapData::loadFromBytes({}));
     EXPECT_TRUE(trace.contains("image"));
+}
+
+TEST(BitmapDataTest, SavedPicturesReadBackPixelForPixelFromOutsideTheDataFolder) {
+    platform::Files::setDataDir(VELLUMAR_FIXTURES);
+    auto b = BitmapData::create(3, 2, true, 0xFF204060);
+    b->setPixel32(0, 0, 0x00000000);
+    b->setPixel32(1, 0, 0x80FF8000);  // half transparent, straight alpha
+    b->setPixel32(2, 1, 0x01020304);
+    const std::string base = testing::TempDir() + "saved-" + std::to_string(getpid());
+    for (const std::string& path : {base + ".png", base + ".bmp"}) {
+        const bool saved = path.ends_with(".png") ? b->savePNG(path) : b->saveBMP(path);
+        ASSERT_TRUE(saved) << BitmapData::lastError();
+        auto back = BitmapData::load(path);
+        ASSERT_TRUE(back) << path << ": " << BitmapData::lastError();
+        EXPECT_EQ(back->pixels(), b->pixels()) << path;
+        std::filesystem::remove(path);
+    }
+
+    core::TraceCapture trace;
+    EXPECT_FALSE(b->savePNG(testing::TempDir() + "no/such/folder/x.png"));
+    EXPECT_NE(BitmapData::lastError().find("cannot write"), std::string::npos);
+    EXPECT_FALSE(b->saveBMP(testing::TempDir() + "no/such/folder/x.bmp"));
+    EXPECT_NE(BitmapData::lastError().find("cannot write"), std::string::npos);
+    b->dispose();
+    EXPECT_FALSE(b->savePNG(base + ".png"));
+    EXPECT_FALSE(std::filesystem::exists(base + ".png")) << "nothing written for a disposed bitmap";
+    platform::Files::reset();
 }

@@ -1,29 +1,31 @@
 #include "Pixmap.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <stdexcept>
+#include <vector>
 
 #include "ToolError.h"
+#include "platform/BitmapData.h"
 
 namespace {
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-// A surface in the byte order R, G, B, A whatever the machine's endianness.
-SurfacePtr toSurface(const Pixmap& p) {
-    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, p.width(), p.height(), 32, SDL_PIXELFORMAT_RGBA32));
-    if (!s) throw ToolError(std::string("cannot make a surface: ") + SDL_GetError());
-    for (int y = 0; y < p.height(); ++y) {
-        auto* row = static_cast<std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch;
-        std::memcpy(row, p.pixel(0, y), static_cast<std::size_t>(p.width()) * 4);
+// The platform's bitmap holds 0xAARRGGBB words; a pixmap holds the bytes R, G, B, A.
+std::shared_ptr<platform::BitmapData> toBitmap(const Pixmap& p, const std::string& path) {
+    if (p.empty()) throw ToolError("refusing to write an empty picture to " + path);
+    std::vector<std::uint32_t> argb(static_cast<std::size_t>(p.width()) * p.height());
+    const std::uint8_t* c = p.bytes().data();
+    for (auto& word : argb) {
+        word = std::uint32_t{c[3]} << 24 | std::uint32_t{c[0]} << 16 | std::uint32_t{c[1]} << 8 | c[2];
+        c += 4;
     }
-    return s;
+    try {
+        return platform::BitmapData::fromPixels(p.width(), p.height(), std::move(argb));
+    } catch (const std::invalid_argument& e) {
+        throw ToolError("cannot write " + path + ": " + e.what());
+    }
 }
 
 }  // namespace
@@ -53,30 +55,26 @@ Pixmap Pixmap::rotatedClockwise() const {
 }
 
 Pixmap Pixmap::loadPng(const std::string& path) {
-    SurfacePtr loaded(IMG_Load(path.c_str()));
-    if (!loaded) throw ToolError("cannot read picture " + path + ": " + IMG_GetError());
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) throw ToolError("cannot convert picture " + path + ": " + SDL_GetError());
-    Pixmap out(rgba->w, rgba->h);
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch;
-        std::memcpy(out.pixel(0, y), row, static_cast<std::size_t>(rgba->w) * 4);
+    // An absolute path, so the platform reads the file where it is, not in its data folder.
+    const auto bitmap = platform::BitmapData::load(std::filesystem::absolute(path).string());
+    if (!bitmap) throw ToolError("cannot read picture " + path + ": " + platform::BitmapData::lastError());
+    Pixmap out(bitmap->width(), bitmap->height());
+    std::uint8_t* c = out.bytes().data();
+    for (const std::uint32_t word : bitmap->pixels()) {
+        c[0] = static_cast<std::uint8_t>(word >> 16);
+        c[1] = static_cast<std::uint8_t>(word >> 8);
+        c[2] = static_cast<std::uint8_t>(word);
+        c[3] = static_cast<std::uint8_t>(word >> 24);
+        c += 4;
     }
     return out;
 }
 
 void Pixmap::savePng(const std::string& path) const {
-    if (empty()) throw ToolError("refusing to write an empty picture to " + path);
-    SurfacePtr s = toSurface(*this);
-    if (IMG_SavePNG(s.get(), path.c_str()) != 0)
-        throw ToolError("cannot write " + path + ": " + IMG_GetError());
+    if (!toBitmap(*this, path)->savePNG(path)) throw ToolError(platform::BitmapData::lastError());
 }
 
 void Pixmap::saveBmp(const std::string& path) const {
-    if (empty()) throw ToolError("refusing to write an empty picture to " + path);
-    // ARGB8888 keeps the alpha channel in the BMP, so the window icon has soft edges.
-    SurfacePtr rgba = toSurface(*this);
-    SurfacePtr argb(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!argb || SDL_SaveBMP(argb.get(), path.c_str()) != 0)
-        throw ToolError("cannot write " + path + ": " + SDL_GetError());
+    // The 32-bit BMP keeps the alpha channel, so the window icon has soft edges.
+    if (!toBitmap(*this, path)->saveBMP(path)) throw ToolError(platform::BitmapData::lastError());
 }
