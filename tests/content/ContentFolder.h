@@ -1,12 +1,19 @@
 #pragma once
-// Reads the generated content of a data folder for the content tests: sheet tables, glyph
-// tables and the sizes of PNG pictures, with nothing of the engine.
+// A data folder read the way the game reads it, for the content tests: the engine's JSON
+// reader for the sheet tables, its sprite-sheet collection and picture lookup for frame
+// names, its bitmap fonts and its bitmaps. Reading points the platform's data folder (and
+// its save folder, searched first) at this folder; the destructor puts both back.
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/BitmapData.h"
+#include "qor/font/BitmapFont.h"
+
+// One frame's record in a sheet table, as written: the game halves these when it reads them.
 struct SheetEntry {
     double x = 0, y = 0, w = 0, h = 0;
     bool rotated = false;
@@ -19,30 +26,31 @@ struct SheetTable {
     std::map<std::string, SheetEntry> frames;
 };
 
-struct GlyphEntry {
-    int x = 0, y = 0, width = 0, height = 0, xOffset = 0, yOffset = 0, xAdvance = 0;
-};
-
-struct GlyphTable {
-    std::map<int, GlyphEntry> glyphs;
-    std::vector<std::pair<int, int>> kerningPairs;
-    std::string pageFile;  // the "file" of the "page" line, quotes removed
-};
-
 class ContentFolder {
 public:
     explicit ContentFolder(std::string folder) : folder_(std::move(folder)) {}
+    ~ContentFolder();
+    ContentFolder(const ContentFolder&) = delete;
+    ContentFolder& operator=(const ContentFolder&) = delete;
 
     static ContentFolder data();  // the repository's data/
 
-    std::string path(const std::string& name) const { return folder_ + "/" + name; }
     std::optional<std::string> read(const std::string& name) const;
-    std::optional<std::pair<int, int>> pngSize(const std::string& name) const;  // none unless a PNG
+    // The decoded picture, or null when it is missing or not a picture.
+    std::shared_ptr<platform::BitmapData> picture(const std::string& name) const;
 
-    // Every N.json of the folder, parsed (throws std::runtime_error on a malformed table).
+    // The N of every N.json of the folder, sorted.
+    std::vector<std::string> sheetNames() const;
+    // Every sheet table of the folder (throws std::runtime_error on a malformed table).
     std::vector<SheetTable> sheets() const;
-    std::optional<GlyphTable> glyphTable(const std::string& font) const;  // NAME.fnt
+    // Makes the engine's sprite-sheet collection of these sheets, as the loading scene
+    // does, so that qor::resource::Resources finds their frames.
+    void loadSheets(const std::vector<std::string>& names) const;
+    // The font of that name with its smaller copies, as the font loader reads it.
+    qor::font::BitmapFont::Ptr font(const std::string& name) const;
 
 private:
+    void select() const;
+
     std::string folder_;
 };

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <string>
 
 #include "ContentFolder.h"
 
@@ -11,25 +11,30 @@ const char* const fontFiles[] = {"rexlia", "rexlia_mip", "rexlia_mip2", "Pixelat
 }  // namespace
 
 // The game loads the page as NAME.png whatever the table says, so the two must agree; every
-// printable character needs a glyph, and every glyph must lie on the page.
+// printable character needs a glyph, every glyph must lie on the page, and every kerning
+// entry must be between glyphs the font has.
 TEST(FontTables, CoverPrintableAsciiOnTheirOwnPage) {
     ContentFolder data = ContentFolder::data();
-    for (const char* font : fontFiles) {
-        SCOPED_TRACE(font);
-        auto table = data.glyphTable(font);
+    for (const char* name : fontFiles) {
+        SCOPED_TRACE(name);
+        auto table = data.read(std::string(name) + ".fnt");
         ASSERT_TRUE(table);
-        EXPECT_EQ(table->pageFile, std::string(font) + ".png");
-        auto page = data.pngSize(std::string(font) + ".png");
-        ASSERT_TRUE(page);
+        EXPECT_NE(table->find("file=\"" + std::string(name) + ".png\""), std::string::npos) << "the page is not NAME.png";
+        auto font = data.font(name);
+        ASSERT_TRUE(font);
+        const int pageWidth = font->native->width(), pageHeight = font->native->height();
         for (int code = 32; code <= 126; ++code) {
-            auto it = table->glyphs.find(code);
-            ASSERT_NE(it, table->glyphs.end()) << "no glyph " << code;
-            const GlyphEntry& g = it->second;
-            EXPECT_GT(g.xAdvance, 0) << code;
-            EXPECT_TRUE(g.x >= 0 && g.y >= 0 && g.x + g.width <= page->first && g.y + g.height <= page->second) << code;
+            const auto* g = font->glyph(static_cast<unsigned char>(code));
+            ASSERT_NE(g, nullptr) << "no glyph " << code;
+            EXPECT_GT(g->xAdvance, 0) << code;
+            EXPECT_TRUE(g->x >= 0 && g->y >= 0 && g->x + g->width <= pageWidth && g->y + g->height <= pageHeight) << code;
         }
-        for (auto [first, second] : table->kerningPairs)
-            EXPECT_TRUE(table->glyphs.count(first) && table->glyphs.count(second)) << first << "," << second;
+        for (const auto& [first, g] : font->charData) {
+            for (std::size_t second = 0; second < g->kerning.size(); ++second) {
+                if (g->kerning[second] == 0) continue;
+                EXPECT_TRUE(font->charData.count(static_cast<int>(second))) << first << "," << second;
+            }
+        }
     }
 }
 
@@ -39,17 +44,21 @@ TEST(FontTables, CoverPrintableAsciiOnTheirOwnPage) {
 // jump when it switches copy.
 TEST(FontTables, SmallerCopiesPlaceGlyphsLikeTheFullFont) {
     ContentFolder data = ContentFolder::data();
-    auto full = data.glyphTable("rexlia");
+    auto full = data.font("rexlia");
     ASSERT_TRUE(full);
+    ASSERT_TRUE(full->mip);
+    ASSERT_TRUE(full->mip->mip);
     const double fullOffsetY = -40;
-    for (auto [copy, pixels] : {std::pair{"rexlia_mip", 32.0}, std::pair{"rexlia_mip2", 16.0}}) {
-        auto small = data.glyphTable(copy);
-        ASSERT_TRUE(small);
+    for (const auto& small : {full->mip, full->mip->mip}) {
+        const double pixels = small->pixelHeight;
         for (int code : {'A', 'H', 'g', 'x', '0'}) {
-            double fullTop = (full->glyphs.at(code).yOffset + fullOffsetY) / 64.0;
-            double smallTop = small->glyphs.at(code).yOffset / pixels;
-            EXPECT_NEAR(fullTop, smallTop, 1.5 / pixels) << copy << " glyph " << static_cast<char>(code);
+            const double fullTop = (full->glyph(static_cast<unsigned char>(code))->yOffset + fullOffsetY) / full->pixelHeight;
+            const double smallTop = small->glyph(static_cast<unsigned char>(code))->yOffset / pixels;
+            EXPECT_NEAR(fullTop, smallTop, 1.5 / pixels) << pixels << " pixels, glyph " << static_cast<char>(code);
         }
     }
-    EXPECT_TRUE(full->kerningPairs.size() > 20) << "the full font lost its kerning";
+    int kerned = 0;
+    for (const auto& [code, g] : full->charData)
+        for (int amount : g->kerning) kerned += amount != 0;
+    EXPECT_GT(kerned, 20) << "the full font lost its kerning";
 }

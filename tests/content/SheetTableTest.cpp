@@ -28,13 +28,13 @@ TEST(SheetTables, FramesLieInsideTheirPictureAndApart) {
     auto sheets = data.sheets();
     ASSERT_FALSE(sheets.empty());
     for (const SheetTable& sheet : sheets) {
-        auto size = data.pngSize(sheet.name + ".png");
-        ASSERT_TRUE(size) << sheet.name << ".png is missing or not a PNG";
+        auto picture = data.picture(sheet.name + ".png");
+        ASSERT_TRUE(picture) << sheet.name << ".png is missing or not a picture";
         ASSERT_FALSE(sheet.frames.empty()) << sheet.name;
         std::vector<std::pair<std::string, Region>> placed;
         for (const auto& [name, e] : sheet.frames) {
             Region r = regionOf(e);
-            EXPECT_TRUE(e.w > 0 && e.h > 0 && r.x0 >= 0 && r.y0 >= 0 && r.x1 <= size->first && r.y1 <= size->second)
+            EXPECT_TRUE(e.w > 0 && e.h > 0 && r.x0 >= 0 && r.y0 >= 0 && r.x1 <= picture->width() && r.y1 <= picture->height())
                 << sheet.name << ": " << name << " lies outside the picture";
             for (const auto& [other, region] : placed)
                 EXPECT_FALSE(overlaps(r, region)) << sheet.name << ": " << name << " overlaps " << other;
