@@ -35,6 +35,19 @@ public:
         return *this;
     }
 
+    // A static member (or any variable that lives as long as the program), read and written
+    // by name like a field of every instance.
+    template <class V> ClassBuilder& staticField(const char* name, V* variable) {
+        info_.addField(FieldInfo{name, [variable](const Object&) { return Convert<V>::to(*variable); },
+                                 [variable](Object&, const Dynamic& v) { *variable = Convert<V>::from(v); }});
+        return *this;
+    }
+    // The same, read only.
+    template <class V> ClassBuilder& readOnlyStaticField(const char* name, const V* variable) {
+        info_.addField(FieldInfo{name, [variable](const Object&) { return Convert<V>::to(*variable); }, {}});
+        return *this;
+    }
+
     // An operation callable by name with Dynamic arguments.
     template <class F> ClassBuilder& method(const char* name, F fn) {
         info_.addMethod(MethodInfo{name, [fn](Object& o, const std::vector<Dynamic>& args) -> Dynamic {

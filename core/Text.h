@@ -1,8 +1,9 @@
 #pragma once
-// Small text helpers shared by the data-file readers.
+// Small text helpers shared by the data-file readers and the JSON writers.
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace core {
 
@@ -22,6 +23,63 @@ inline std::string without(std::string_view s, std::string_view dropped) {
     for (char c : s)
         if (dropped.find(c) == std::string_view::npos) out += c;
     return out;
+}
+
+// The pieces between the separators, empty ones included ("a,,b" gives "a", "", "b"); an
+// empty separator gives every byte as a piece. The pieces point into the text.
+inline std::vector<std::string_view> split(std::string_view text, std::string_view separator) {
+    std::vector<std::string_view> pieces;
+    if (separator.empty()) {
+        for (std::size_t i = 0; i < text.size(); ++i) pieces.push_back(text.substr(i, 1));
+        return pieces;
+    }
+    std::size_t start = 0;
+    for (auto at = text.find(separator); at != std::string_view::npos; at = text.find(separator, start)) {
+        pieces.push_back(text.substr(start, at - start));
+        start = at + separator.size();
+    }
+    pieces.push_back(text.substr(start));
+    return pieces;
+}
+
+// A code point below 0x10000 as UTF-8 (what a JSON "\uXXXX" escape can name).
+inline void appendUtf8(std::string& out, unsigned code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | ((code >> 12) & 0x0F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+// The text as a quoted JSON string. Bytes from 0x80 up pass through unchanged, so UTF-8
+// text reads back as the same bytes.
+inline void appendJsonString(std::string& out, std::string_view text) {
+    static const char hex[] = "0123456789ABCDEF";
+    out += '"';
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (byte) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (byte < 0x20) {
+                    out += "\\u00";
+                    out += hex[byte >> 4];
+                    out += hex[byte & 0xF];
+                } else {
+                    out += c;
+                }
+        }
+    }
+    out += '"';
 }
 
 }  // namespace core

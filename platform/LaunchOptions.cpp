@@ -22,10 +22,6 @@ template <class T> T number(const std::string& option, const std::string& text, 
     return v;
 }
 
-bool endsWith(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 }  // namespace
 
 LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args) {
@@ -39,7 +35,7 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args) {
         else if (a == "--seed") o.seed = number<std::uint32_t>(a, valueOf(args, i), 0, 4294967295u);
         else if (a == "--screenshot") {
             o.screenshot = valueOf(args, i);
-            if (!endsWith(o.screenshot, ".png"))
+            if (!o.screenshot.ends_with(".png"))
                 throw std::invalid_argument("option --screenshot needs a file name ending in .png");
         } else if (a == "--input") o.input = valueOf(args, i);
         else if (a == "--data") o.dataDir = valueOf(args, i);

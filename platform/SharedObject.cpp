@@ -1,46 +1,16 @@
 #include "platform/SharedObject.h"
 
-#include <cstdio>
-
+#include "core/Text.h"
 #include "platform/Files.h"
 
 namespace platform {
 
 namespace {
 
-void appendUtf8(std::string& out, unsigned code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
 std::string quote(const std::string& s) {
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    char buffer[8];
-                    std::snprintf(buffer, sizeof buffer, "\\u%04X", c);
-                    out += buffer;
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
-    }
-    return out + "\"";
+    std::string out;
+    core::appendJsonString(out, s);
+    return out;
 }
 
 // A reader for exactly what encode writes (and white space around it).
@@ -113,7 +83,7 @@ private:
                         else if (h >= 'A' && h <= 'F') code |= static_cast<unsigned>(h - 'A' + 10);
                         else return false;
                     }
-                    appendUtf8(out, code);
+                    core::appendUtf8(out, code);
                     break;
                 }
                 default: out += e;

@@ -85,11 +85,9 @@ void Config::doLoggingHeartbeat() {
 }
 
 CORE_REGISTER(Config) {
-#define CONFIG_PROPERTY(name)                                                                   \
-    b.property(#name, +[](const Config&) { return Config::name; },                               \
-               +[](Config&, std::decay_t<decltype(Config::name)> v) { Config::name = std::move(v); });
-    CONFIG_EACH(CONFIG_PROPERTY)
-#undef CONFIG_PROPERTY
+#define CONFIG_FIELD(name) b.staticField(#name, &Config::name);
+    CONFIG_EACH(CONFIG_FIELD)
+#undef CONFIG_FIELD
 }
 
 #undef CONFIG_EACH

@@ -3,7 +3,7 @@
 namespace qor {
 
 CORE_REGISTER(Debug) {
-#define DEBUG_COLOUR(name) b.property(#name, +[](const Debug&) { return Debug::name; });
+#define DEBUG_COLOUR(name) b.readOnlyStaticField(#name, &Debug::name);
     DEBUG_COLOUR(COLOUR_RED)
     DEBUG_COLOUR(COLOUR_GREEN)
     DEBUG_COLOUR(COLOUR_BLUE)
@@ -12,9 +12,9 @@ CORE_REGISTER(Debug) {
     DEBUG_COLOUR(COLOUR_MAGENTA)
     DEBUG_COLOUR(COLOUR_WHITE)
 #undef DEBUG_COLOUR
-    b.property("debugEntitys", +[](const Debug&) { return Debug::debugEntitys; });
-    b.property("screenEntitys", +[](const Debug&) { return Debug::screenEntitys; });
-    b.property("screenShape", +[](const Debug&) { return Debug::screenShape; });
+    b.readOnlyStaticField("debugEntitys", &Debug::debugEntitys);
+    b.readOnlyStaticField("screenEntitys", &Debug::screenEntitys);
+    b.readOnlyStaticField("screenShape", &Debug::screenShape);
     // Every drawing entry point by name: it takes any arguments and does nothing.
     for (const char* name : {"Assert", "initialise", "initialiseScreenDebug", "clearScreenDebug", "drawRect", "drawLine",
                              "drawLines", "drawCircle", "newCircle", "newPoint", "newDebugEntity", "getDebugEntity",

@@ -170,8 +170,8 @@ CORE_REGISTER(FaderBlackout) {
     b.field("textDisplay", &FaderBlackout::textDisplay);
     b.field("textSize", &FaderBlackout::textSize);
     b.field("set", &FaderBlackout::set);
-    b.property("creationCount", +[](const FaderBlackout&) { return FaderBlackout::creationCount; });
-    b.property("staticImage", +[](const FaderBlackout&) { return FaderBlackout::staticImage; });
+    b.readOnlyStaticField("creationCount", &FaderBlackout::creationCount);
+    b.readOnlyStaticField("staticImage", &FaderBlackout::staticImage);
     b.method("fadeIn", [](FaderBlackout& f, const std::vector<core::Dynamic>& a) { f.fadeIn(a.empty() ? 0 : a[0].asInt()); });
     b.method("fadeOut", [](FaderBlackout& f, const std::vector<core::Dynamic>& a) { f.fadeOut(a.empty() ? 0 : a[0].asInt()); });
     b.method("setColour", [](FaderBlackout& f, const std::vector<core::Dynamic>& a) { return f.setColour(a.empty() ? 0 : a[0].asInt()); });

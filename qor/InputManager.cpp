@@ -22,10 +22,8 @@ void InputManager::reset() {
 }
 
 CORE_REGISTER(InputManager) {
-    b.property("keyboard", +[](const InputManager&) { return InputManager::keyboard; },
-               +[](InputManager&, std::shared_ptr<Key> k) { InputManager::keyboard = k; });
-    b.property("mouse", +[](const InputManager&) { return InputManager::mouse; },
-               +[](InputManager&, std::shared_ptr<tools::Mouse> m) { InputManager::mouse = m; });
+    b.staticField("keyboard", &InputManager::keyboard);
+    b.staticField("mouse", &InputManager::mouse);
 }
 
 }  // namespace qor

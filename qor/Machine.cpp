@@ -375,14 +375,13 @@ CORE_REGISTER(Machine) {
     b.field("active", &Machine::active);
     b.field("internalTicks", &Machine::internalTicks);
     b.field("queued", &Machine::queued);
-    b.property("singleton", +[](const Machine&) { return Machine::singleton; });
-    b.property("currentScene", +[](const Machine&) { return Machine::currentScene; });
-    b.property("currentlyUpdatingScene", +[](const Machine&) { return Machine::currentlyUpdatingScene; });
-    b.property("updateTime", +[](const Machine&) { return Machine::updateTime; });
-    b.property("renderTime", +[](const Machine&) { return Machine::renderTime; });
-    b.property("manualGC", +[](const Machine&) { return Machine::manualGC; },
-               +[](Machine&, bool v) { Machine::manualGC = v; });
-    b.property("programLaunch", +[](const Machine&) { return Machine::programLaunch; });
+    b.readOnlyStaticField("singleton", &Machine::singleton);
+    b.readOnlyStaticField("currentScene", &Machine::currentScene);
+    b.readOnlyStaticField("currentlyUpdatingScene", &Machine::currentlyUpdatingScene);
+    b.readOnlyStaticField("updateTime", &Machine::updateTime);
+    b.readOnlyStaticField("renderTime", &Machine::renderTime);
+    b.staticField("manualGC", &Machine::manualGC);
+    b.readOnlyStaticField("programLaunch", &Machine::programLaunch);
     auto sceneArg = [](const std::vector<core::Dynamic>& a, std::size_t i) {
         return i < a.size() ? a[i].as<Scene>() : nullptr;
     };

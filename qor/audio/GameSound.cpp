@@ -254,12 +254,8 @@ CORE_REGISTER(GameSound) {
     b.field("error", &GameSound::error);
     b.field("lastLoadProgress", &GameSound::lastLoadProgress);
     b.field("fileName", &GameSound::fileName);
-    b.property(
-        "globalSoundVolume", +[](const GameSound&) { return GameSound::globalSoundVolume; },
-        +[](GameSound&, double v) { GameSound::globalSoundVolume = v; });
-    b.property(
-        "globalMusicVolume", +[](const GameSound&) { return GameSound::globalMusicVolume; },
-        +[](GameSound&, double v) { GameSound::globalMusicVolume = v; });
+    b.staticField("globalSoundVolume", &GameSound::globalSoundVolume);
+    b.staticField("globalMusicVolume", &GameSound::globalMusicVolume);
     b.property(
         "globalMute", +[](const GameSound&) { return GameSound::globalMute; },
         +[](GameSound&, bool v) { GameSound::setGlobalMute(v); });

@@ -1,5 +1,7 @@
 #include "qor/data/DataFile.h"
 
+#include "core/Text.h"
+
 namespace qor::data {
 
 std::shared_ptr<DataFile> DataFile::create(std::shared_ptr<platform::ByteArray> bytes) {
@@ -20,11 +22,8 @@ void DataFile::load(platform::ByteArray& bytes) {
     bytes.setPosition(0);
     std::string text = bytes.toString();
     std::erase(text, '\r');
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.emplace_back(text, start, end - start);
-    lines.emplace_back(text, start);  // a final line feed gives an empty last line
+    const auto pieces = core::split(text, "\n");  // a final line feed gives an empty last line
+    std::vector<std::string> lines(pieces.begin(), pieces.end());
     parseFromLines(lines);
 }
 

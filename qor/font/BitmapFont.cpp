@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Number.h"
+#include "core/Text.h"
 #include "core/Trace.h"
 #include "qor/Config.h"
 #include "qor/flash/display/Image.h"
@@ -18,25 +19,8 @@ bool BitmapFont::loaded = false;
 
 namespace {
 
-bool blank(char c) { return c == ' ' || (c >= 9 && c <= 13); }
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-    return s;
-}
-
 // Cut at every single space: runs of spaces give empty tokens, which match no key.
-std::vector<std::string_view> tokens(std::string_view line) {
-    std::vector<std::string_view> out;
-    std::size_t start = 0;
-    for (auto at = line.find(' '); at != std::string_view::npos; at = line.find(' ', start)) {
-        out.push_back(line.substr(start, at - start));
-        start = at + 1;
-    }
-    out.push_back(line.substr(start));
-    return out;
-}
+std::vector<std::string_view> tokens(std::string_view line) { return core::split(line, " "); }
 
 // The key before the first "=" and the value between it and a second one.
 std::pair<std::string_view, std::string_view> keyValue(std::string_view token) {
@@ -114,11 +98,8 @@ bool BitmapFont::loadFrom(const std::string& name) {
 }
 
 void BitmapFont::parse(std::string_view text) {
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        auto end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        const auto parts = tokens(trim(text.substr(start, end - start)));
+    for (const std::string_view line : core::split(text, "\n")) {
+        const auto parts = tokens(core::trim(line));
         if (parts[0] == "info") {
             for (std::size_t i = 1; i < parts.size(); ++i) {
                 auto [key, value] = keyValue(parts[i]);
@@ -132,7 +113,6 @@ void BitmapFont::parse(std::string_view text) {
         } else if (parts[0] == "kerning") {
             parseKerning(parts);
         }
-        start = end + 1;
     }
 }
 
@@ -200,14 +180,9 @@ void BitmapFont::init(const std::vector<std::string>* specs) {
             1, Config::defaultFont + ",4,0,-20,4");
     }
     for (const auto& spec : specs ? *specs : *defaultFonts) {
-        std::vector<std::string> fields;
-        std::size_t start = 0;
-        for (auto at = spec.find(','); at != std::string::npos; at = spec.find(',', start)) {
-            fields.push_back(spec.substr(start, at - start));
-            start = at + 1;
-        }
-        fields.push_back(spec.substr(start));
-        auto font = load(fields[0]);
+        const auto fields = core::split(spec, ",");
+        const std::string name(fields[0]);
+        auto font = load(name);
         if (!font) {
             CORE_TRACE("Error loading font:" + spec);
             continue;
@@ -217,7 +192,7 @@ void BitmapFont::init(const std::vector<std::string>* specs) {
         font->fontOffsetX = field(2);
         font->fontOffsetY = field(3);
         font->fontSizeOffset = field(4);
-        fonts[fields[0]] = font;
+        fonts[name] = font;
     }
 }
 
@@ -243,12 +218,8 @@ CORE_REGISTER(BitmapFont) {
     b.field("mip", &BitmapFont::mip);
     b.field("native", &BitmapFont::native);
     b.field("im", &BitmapFont::im);
-    b.property(
-        "loaded", +[](const BitmapFont&) { return BitmapFont::loaded; },
-        +[](BitmapFont&, bool v) { BitmapFont::loaded = v; });
-    b.property(
-        "defaultFont", +[](const BitmapFont&) { return BitmapFont::defaultFont; },
-        +[](BitmapFont&, BitmapFont::Ptr v) { BitmapFont::defaultFont = v; });
+    b.staticField("loaded", &BitmapFont::loaded);
+    b.staticField("defaultFont", &BitmapFont::defaultFont);
 }
 
 }  // namespace qor::font

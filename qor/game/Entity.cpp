@@ -654,9 +654,8 @@ CORE_REGISTER(Entity) {
     b.field("extraColors", &Entity::extraColors);
     b.field("extraOnly", &Entity::extraOnly);
     b.field("_removed", &Entity::_removed);
-    b.property("universalEntityCount", +[](const Entity&) { return Entity::universalEntityCount; },
-               +[](Entity&, int v) { Entity::universalEntityCount = v; });
-    b.property("nullImage", +[](const Entity&) { return Entity::nullImage; });
+    b.staticField("universalEntityCount", &Entity::universalEntityCount);
+    b.readOnlyStaticField("nullImage", &Entity::nullImage);
 
     using Args = const std::vector<core::Dynamic>&;
     b.method("update", [](Entity& e, Args) { e.update(); });

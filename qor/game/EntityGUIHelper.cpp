@@ -131,20 +131,25 @@ Layout::List EntityGUIHelper::wrapWithLayouts(const Items& items) {
     return out;
 }
 
+namespace {
+
+// A row or column of the children, laid out.
+template <class Box> Layout::Ptr stacked(Layout::List children, int padding) {
+    auto box = std::make_shared<Box>();
+    box->padding = padding;
+    box->children = std::make_shared<Layout::List>(std::move(children));
+    box->compute();
+    return box;
+}
+
+}  // namespace
+
 Layout::Ptr EntityGUIHelper::vert(const Items& items, int padding) {
-    auto column = std::make_shared<layout::LayoutVert>();
-    column->padding = padding;
-    column->children = std::make_shared<Layout::List>(wrapWithLayouts(items));
-    column->compute();
-    return column;
+    return stacked<layout::LayoutVert>(wrapWithLayouts(items), padding);
 }
 
 Layout::Ptr EntityGUIHelper::horiz(const Items& items, int padding) {
-    auto row = std::make_shared<layout::LayoutHoriz>();
-    row->padding = padding;
-    row->children = std::make_shared<Layout::List>(wrapWithLayouts(items));
-    row->compute();
-    return row;
+    return stacked<layout::LayoutHoriz>(wrapWithLayouts(items), padding);
 }
 
 Layout::List EntityGUIHelper::pad(const Items& items, double width, double height, int alignX, int alignY) {
@@ -216,9 +221,7 @@ void EntityGUIHelper::fadeSlide(double slideX, double slideY, bool reverse) {
 
 CORE_REGISTER(EntityGUIHelper) {
     b.field("entity", &EntityGUIHelper::entity);
-    b.property(
-        "defaultLayer", +[](const EntityGUIHelper&) { return EntityGUIHelper::defaultLayer; },
-        +[](EntityGUIHelper&, std::string v) { EntityGUIHelper::defaultLayer = std::move(v); });
+    b.staticField("defaultLayer", &EntityGUIHelper::defaultLayer);
 }
 
 }  // namespace qor::game

@@ -417,17 +417,23 @@ void EntityHelper::lockToScreen(double margin) {
 
 // ---------------------------------------------------------------- animation
 
-std::shared_ptr<EntityAnimator> EntityHelper::animate(const std::shared_ptr<Frames>& frames, int frameDelay) {
+std::shared_ptr<EntityAnimator> EntityHelper::startAnimation(const std::shared_ptr<Frames>& frames, int frameDelay,
+                                                             bool pingPong) {
     const auto e = target();
-    if (!frames || frames->empty() || !(*frames)[0]) CORE_TRACE("Null image");
     auto animator = EntityAnimator::create();
     animator->entity = e;
     animator->frames = frames;
     animator->frameDelay = frameDelay;
+    animator->pingPong = pingPong;
     if (!e) return animator;
     if (frames && !frames->empty()) e->setImage((*frames)[0]);
     e->animator = animator;
     return animator;
+}
+
+std::shared_ptr<EntityAnimator> EntityHelper::animate(const std::shared_ptr<Frames>& frames, int frameDelay) {
+    if (!frames || frames->empty() || !(*frames)[0]) CORE_TRACE("Null image");
+    return startAnimation(frames, frameDelay, false);
 }
 
 void EntityHelper::animateOnce(const std::shared_ptr<Frames>& frames, int frameDelay, bool removeWhenDone) {
@@ -442,16 +448,7 @@ void EntityHelper::animateBackwards(const std::shared_ptr<Frames>& frames, int f
 }
 
 std::shared_ptr<EntityAnimator> EntityHelper::pingPongAnimate(const std::shared_ptr<Frames>& frames, int frameDelay) {
-    const auto e = target();
-    auto animator = EntityAnimator::create();
-    animator->entity = e;
-    animator->frames = frames;
-    animator->frameDelay = frameDelay;
-    animator->pingPong = true;
-    if (!e) return animator;
-    if (frames && !frames->empty()) e->setImage((*frames)[0]);
-    e->animator = animator;
-    return animator;
+    return startAnimation(frames, frameDelay, true);
 }
 
 // ---------------------------------------------------------------- text and media

@@ -113,6 +113,8 @@ private:
     Entity& me() const;
     std::shared_ptr<Entity> target() const { return entity.lock(); }
     const tools::Point& camera() const;
+    // An animator of the frames on the entity, showing the first frame at once.
+    std::shared_ptr<EntityAnimator> startAnimation(const std::shared_ptr<Frames>& frames, int frameDelay, bool pingPong);
 };
 
 }  // namespace qor::game

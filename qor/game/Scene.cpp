@@ -157,7 +157,7 @@ CORE_REGISTER(Scene) {
     b.field("gameWidth", &Scene::gameWidth);
     b.field("gameHeight", &Scene::gameHeight);
     b.field("updateDespiteNoFocus", &Scene::updateDespiteNoFocus);
-    b.property("currentId", +[](const Scene&) { return Scene::currentId; }, +[](Scene&, int v) { Scene::currentId = v; });
+    b.staticField("currentId", &Scene::currentId);
     b.method("guiLayerPush", [](Scene& s, const std::vector<core::Dynamic>&) { s.guiLayerPush(); });
     b.method("guiLayerPop", [](Scene& s, const std::vector<core::Dynamic>&) { s.guiLayerPop(); });
     b.method("getLayerNumber", [](Scene& s, const std::vector<core::Dynamic>&) { return s.getLayerNumber(); });

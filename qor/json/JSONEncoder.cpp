@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/Number.h"
+#include "core/Text.h"
 #include "core/Trace.h"
 #include "qor/json/JSONEncodeError.h"
 
@@ -28,7 +29,7 @@ std::string JSONEncoder::convertToString(const core::Dynamic& value) {
 void JSONEncoder::write(const core::Dynamic& value, std::string& out) {
     using K = core::Dynamic::Kind;
     switch (value.kind()) {
-        case K::String: appendEscaped(out, value.str()); return;
+        case K::String: core::appendJsonString(out, value.str()); return;
         case K::Int: out += core::intToText(value.asInt()); return;
         case K::Double: appendNumber(out, value.asNumber()); return;
         case K::Bool: out += value.asBool() ? "true" : "false"; return;
@@ -89,7 +90,7 @@ void JSONEncoder::writeMap(const core::DynMap& map, std::string& out) {
     for (const auto& [key, item] : map) {
         if (!first) out += ',';
         first = false;
-        appendEscaped(out, key);
+        core::appendJsonString(out, key);
         out += ':';
         write(item, out);
     }
@@ -107,7 +108,7 @@ void JSONEncoder::writeObject(const core::Object& object, std::string& out) {
         if (field.isFunction()) continue;
         if (!first) out += ',';
         first = false;
-        appendEscaped(out, name);
+        core::appendJsonString(out, name);
         out += ':';
         write(field, out);
         // The class name written last is the one a reader keeps.
@@ -115,40 +116,14 @@ void JSONEncoder::writeObject(const core::Object& object, std::string& out) {
     }
     if (!first) out += ',';
     out += "\"proto\":";
-    appendEscaped(out, className);
+    core::appendJsonString(out, className);
     out += '}';
     leave();
 }
 
-void JSONEncoder::appendEscaped(std::string& out, std::string_view text) {
-    static const char kHex[] = "0123456789ABCDEF";
-    out += '"';
-    for (char c : text) {
-        auto byte = static_cast<unsigned char>(c);
-        switch (byte) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (byte < 0x20) {
-                    out += "\\u00";
-                    out += kHex[byte >> 4];
-                    out += kHex[byte & 0xF];
-                } else {
-                    // Bytes from 0x80 up pass through unchanged, so UTF-8 text reads back
-                    // as the same bytes.
-                    out += c;
-                }
-        }
-    }
-    out += '"';
-}
-
 std::string JSONEncoder::escapeString(std::string_view text) {
     std::string out;
-    appendEscaped(out, text);
+    core::appendJsonString(out, text);
     return out;
 }
 

@@ -39,7 +39,6 @@ private:
     void writeArray(const core::DynArray& array, std::string& out);
     void writeMap(const core::DynMap& map, std::string& out);
     void writeObject(const core::Object& object, std::string& out);
-    static void appendEscaped(std::string& out, std::string_view text);
     void enter(const void* container, std::string_view what, std::string_view className = {});
     void leave() { open_.pop_back(); }
 

@@ -7,6 +7,7 @@
 #include <locale.h>
 
 #include "core/Number.h"
+#include "core/Text.h"
 #include "qor/json/JSONParseError.h"
 
 namespace qor::json {
@@ -17,19 +18,6 @@ namespace {
 double parseNumberText(const std::string& text) {
     static locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
     return strtod_l(text.c_str(), nullptr, c);
-}
-
-void appendUtf8(std::string& out, unsigned code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | ((code >> 12) & 0x0F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
 }
 
 // Positions are 32-bit, so a text longer than this cannot be read with exact positions.
@@ -182,7 +170,7 @@ JSONToken JSONTokenizer::readString() {
                     if (!isHexDigit(c_)) parseError(" Excepted a hex digit, but found: " + ch());
                     digits += static_cast<char>(c_);
                 }
-                appendUtf8(result, static_cast<unsigned>(hexValToInt(digits)));
+                core::appendUtf8(result, static_cast<unsigned>(hexValToInt(digits)));
                 break;
             }
             default:

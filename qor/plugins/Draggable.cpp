@@ -95,9 +95,7 @@ CORE_REGISTER(Draggable) {
     b.field("lowY", &Draggable::lowY);
     b.field("highY", &Draggable::highY);
     b.field("disabled", &Draggable::disabled);
-    b.property(
-        "lastDragged", +[](const Draggable&) { return Draggable::lastDragged; },
-        +[](Draggable&, int v) { Draggable::lastDragged = v; });
+    b.staticField("lastDragged", &Draggable::lastDragged);
 }
 
 }  // namespace qor::plugins

@@ -44,12 +44,8 @@ void ResourceStreaming::reset() {
 }
 
 CORE_REGISTER(ResourceStreaming) {
-    b.property(
-        "startStreaming", +[](const ResourceStreaming&) { return ResourceStreaming::startStreaming; },
-        +[](ResourceStreaming&, bool v) { ResourceStreaming::startStreaming = v; });
-    b.property(
-        "local", +[](const ResourceStreaming&) { return ResourceStreaming::local; },
-        +[](ResourceStreaming&, bool v) { ResourceStreaming::local = v; });
+    b.staticField("startStreaming", &ResourceStreaming::startStreaming);
+    b.staticField("local", &ResourceStreaming::local);
 }
 
 }  // namespace qor::resource

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "core/Text.h"
 #include "core/Trace.h"
 #include "platform/ByteArray.h"
 #include "qor/Config.h"
@@ -71,14 +72,6 @@ std::vector<std::string> vellumarSheets() {
     return n;
 }
 
-std::string trim(const std::string& s) {
-    const char* blanks = " \t\r\n\f\v";
-    const auto first = s.find_first_not_of(blanks);
-    if (first == std::string::npos) return "";
-    const auto last = s.find_last_not_of(blanks);
-    return s.substr(first, last - first + 1);
-}
-
 }  // namespace
 
 std::vector<std::string> SpriteSheetCollection::sheetNames(const std::string& shortName) {
@@ -139,19 +132,9 @@ void SpriteSheetCollection::loadSheetFromText(const std::string& name, const std
 void SpriteSheetCollection::loadSkipList() {
     skips.clear();
     const std::string text = FilePackage::readFileAsString("skiplist.dat");
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string line = text.substr(start, end - start);
-        const auto comma = line.find(',');
-        if (comma != std::string::npos) {
-            const auto second = line.find(',', comma + 1);
-            const std::string to = line.substr(comma + 1, second == std::string::npos ? std::string::npos
-                                                                                       : second - comma - 1);
-            skips[trim(line.substr(0, comma))] = trim(to);
-        }
-        start = end + 1;
+    for (const std::string_view line : core::split(text, "\n")) {
+        const auto fields = core::split(line, ",");
+        if (fields.size() > 1) skips[std::string(core::trim(fields[0]))] = core::trim(fields[1]);
     }
 }
 
@@ -204,8 +187,7 @@ CORE_REGISTER(SpriteSheetCollection) {
     b.field("sheets", &SpriteSheetCollection::sheets);
     b.field("images", &SpriteSheetCollection::images);
     b.field("skips", &SpriteSheetCollection::skips);
-    b.property("ssc", +[](const SpriteSheetCollection&) { return SpriteSheetCollection::ssc; },
-               +[](SpriteSheetCollection&, std::shared_ptr<SpriteSheetCollection> c) { SpriteSheetCollection::ssc = c; });
+    b.staticField("ssc", &SpriteSheetCollection::ssc);
     b.method("vmemUsed", [](SpriteSheetCollection& c, const std::vector<core::Dynamic>&) { return c.vmemUsed(); });
     b.method("megapixelsLoaded",
              [](SpriteSheetCollection& c, const std::vector<core::Dynamic>&) { return c.megapixelsLoaded(); });

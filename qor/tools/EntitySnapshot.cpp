@@ -107,8 +107,7 @@ CORE_REGISTER(EntitySnapshot) {
     b.field("right", &EntitySnapshot::right);
     b.field("top", &EntitySnapshot::top);
     b.field("bottom", &EntitySnapshot::bottom);
-    b.property("_fields", +[](const EntitySnapshot&) { return EntitySnapshot::_fields; },
-               +[](EntitySnapshot&, std::vector<std::string> v) { EntitySnapshot::_fields = v; });
+    b.staticField("_fields", &EntitySnapshot::_fields);
 }
 
 }  // namespace qor::tools

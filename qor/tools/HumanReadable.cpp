@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/Number.h"
+#include "core/Text.h"
 #include "qor/font/BitmapFont.h"
 #include "qor/tools/ImageManager.h"
 
@@ -12,14 +13,6 @@ namespace qor::tools {
 namespace {
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-std::string trim(std::string_view s) {
-    auto blank = [](char c) { return c == ' ' || (c >= 9 && c <= 13); };
-    std::size_t b = 0, e = s.size();
-    while (b < e && blank(s[b])) ++b;
-    while (e > b && blank(s[e - 1])) --e;
-    return std::string(s.substr(b, e - b));
-}
 
 std::string twoDigits(std::int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 
@@ -75,18 +68,8 @@ std::string HumanReadable::replaceLineMarks(std::string_view text) {
 }
 
 std::vector<std::string> HumanReadable::splitAt(std::string_view text, std::string_view separator) {
-    std::vector<std::string> words;
-    if (separator.empty()) {  // every byte is a word, as a split at "" gives
-        for (char c : text) words.emplace_back(1, c);
-        return words;
-    }
-    std::size_t start = 0;
-    for (auto at = text.find(separator); at != std::string_view::npos; at = text.find(separator, start)) {
-        words.emplace_back(text.substr(start, at - start));
-        start = at + separator.size();
-    }
-    words.emplace_back(text.substr(start));
-    return words;
+    const auto pieces = core::split(text, separator);
+    return {pieces.begin(), pieces.end()};
 }
 
 std::vector<std::string> HumanReadable::splitIntoLines(std::string_view text, std::string_view separator,
@@ -103,7 +86,7 @@ std::vector<std::string> HumanReadable::splitIntoLines(std::string_view text, st
             ++line;
             continue;
         }
-        const std::string word = trim(words[i]);
+        const std::string word(core::trim(words[i]));
         const bool mayWrap = fixedLines == -1 || static_cast<std::int64_t>(line) < fixedLines;
         if (weight > 0 && mayWrap && wordWeight(word) + static_cast<std::int64_t>(weight) > budget) {
             weight = 0;
@@ -133,7 +116,7 @@ std::vector<std::string> HumanReadable::splitIntoPixelLines(std::string_view tex
             lines.emplace_back();
             continue;
         }
-        const std::string word = trim(words[i]);
+        const std::string word(core::trim(words[i]));
         if (word.empty()) continue;
         if (current > 0 && static_cast<std::int64_t>(current) + wordPixelWeight(word, size) > width) lines.emplace_back();
         lines.back() += word;

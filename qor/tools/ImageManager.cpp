@@ -160,15 +160,9 @@ void ImageManager::reset() {
 }
 
 CORE_REGISTER(ImageManager) {
-    b.property(
-        "curFont", +[](const ImageManager&) { return ImageManager::curFont; },
-        +[](ImageManager&, std::string v) { ImageManager::curFont = std::move(v); });
-    b.property(
-        "cacheHitsThisSecond", +[](const ImageManager&) { return ImageManager::cacheHitsThisSecond; },
-        +[](ImageManager&, int v) { ImageManager::cacheHitsThisSecond = v; });
-    b.property(
-        "cacheMissesThisSecond", +[](const ImageManager&) { return ImageManager::cacheMissesThisSecond; },
-        +[](ImageManager&, int v) { ImageManager::cacheMissesThisSecond = v; });
+    b.staticField("curFont", &ImageManager::curFont);
+    b.staticField("cacheHitsThisSecond", &ImageManager::cacheHitsThisSecond);
+    b.staticField("cacheMissesThisSecond", &ImageManager::cacheMissesThisSecond);
 }
 
 }  // namespace qor::tools

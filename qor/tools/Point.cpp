@@ -137,7 +137,7 @@ CORE_REGISTER(Point) {
     b.property("length", +[](const Point& p) { return p.getLength(); }, +[](Point&, double) {});
     b.field("x", &Point::x);
     b.field("y", &Point::y);
-    b.property("ZERO", +[](const Point&) { return Point::ZERO; }, +[](Point&, std::shared_ptr<Point> p) { Point::ZERO = p; });
+    b.staticField("ZERO", &Point::ZERO);
 }
 
 }  // namespace qor::tools

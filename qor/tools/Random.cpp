@@ -48,7 +48,7 @@ std::string Random::getId() {
 }
 
 CORE_REGISTER(Random) {
-    b.property("curId", +[](const Random&) { return Random::curId; }, +[](Random&, int v) { Random::curId = v; });
+    b.staticField("curId", &Random::curId);
 }
 
 }  // namespace qor::tools

@@ -139,7 +139,7 @@ void Main::reset() {
 }
 
 CORE_REGISTER(Main) {
-    b.property("fullScreen", +[](const Main&) { return Main::fullScreen; }, +[](Main&, bool v) { Main::fullScreen = v; });
+    b.staticField("fullScreen", &Main::fullScreen);
     b.method("calculateResolution", [](Main&, const std::vector<core::Dynamic>&) {
         return core::toDynamic(Main::calculateResolution());
     });

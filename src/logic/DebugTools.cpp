@@ -19,8 +19,8 @@ void DebugTools::traceCallStack() {
 }
 
 CORE_REGISTER(DebugTools) {
-    b.property("debugVariables", +[](const DebugTools&) { return DebugTools::debugVariables; });
-    b.property("perFrameTraceItems", +[](const DebugTools&) { return DebugTools::perFrameTraceItems; });
+    b.readOnlyStaticField("debugVariables", &DebugTools::debugVariables);
+    b.readOnlyStaticField("perFrameTraceItems", &DebugTools::perFrameTraceItems);
     b.method("traceCallStack", [](DebugTools&, const std::vector<core::Dynamic>&) { DebugTools::traceCallStack(); });
     b.method("perFrameTrace", [](DebugTools&, const std::vector<core::Dynamic>&) {});
     b.method("updateInfoText", [](DebugTools&, const std::vector<core::Dynamic>&) {});

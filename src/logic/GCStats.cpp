@@ -71,7 +71,7 @@ void GCStats::reset() {
 }
 
 CORE_REGISTER(GCStats) {
-    b.property("iter", +[](const GCStats&) { return GCStats::iter; });
+    b.readOnlyStaticField("iter", &GCStats::iter);
     b.method("update", [](GCStats&, const std::vector<core::Dynamic>&) { GCStats::update(); });
 }
 

@@ -23,6 +23,8 @@ public:
     std::shared_ptr<Animal> friendOf;
     std::shared_ptr<std::vector<int>> tricks;  // none until taught
     int barks = 0;
+    static inline int packSize = 1;
+    static constexpr int kTails = 1;
     static std::shared_ptr<Dog> create() {
         auto d = std::make_shared<Dog>();
         d->construct();
@@ -34,6 +36,8 @@ CORE_REGISTER(Dog) {
     b.field("friendOf", &Dog::friendOf);
     b.field("barks", &Dog::barks);
     b.field("tricks", &Dog::tricks);
+    b.staticField("packSize", &Dog::packSize);
+    b.readOnlyStaticField("tails", &Dog::kTails);
     b.method("bark", [](Dog& d, const std::vector<core::Dynamic>& args) { return d.barks += args.empty() ? 1 : args[0].asInt(); });
 }
 
@@ -142,6 +146,17 @@ TEST(Registry, SharedListFieldsReadAsCopiesAndSetAsNewLists) {
         core::setField(*d, "tricks", none);
         EXPECT_EQ(d->tricks, nullptr) << none.toString();
     }
+}
+
+TEST(Registry, StaticFieldsAreSharedByEveryInstance) {
+    auto rex = core::Registry::make("test.Dog");
+    auto fido = core::Registry::make("test.Puppy");
+    EXPECT_TRUE(core::setField(*rex, "packSize", Dynamic("3.7")));
+    EXPECT_EQ(regtest::Dog::packSize, 3) << "converted to the variable's type";
+    EXPECT_EQ(core::getField(*fido, "packSize"), Dynamic(3));
+    EXPECT_EQ(core::getField(*fido, "tails"), Dynamic(1));
+    EXPECT_FALSE(core::setField(*fido, "tails", Dynamic(2))) << "read only";
+    regtest::Dog::packSize = 1;
 }
 
 TEST(Trace, CaptureCollectsAndRestores) {

@@ -20,6 +20,7 @@
 #include "InterfacePainter.h"
 #include "PlanetPainter.h"
 #include "Recipe.h"
+#include "ToolCommandLine.h"
 #include "ToolError.h"
 
 namespace fs = std::filesystem;
@@ -47,18 +48,14 @@ void write(const Pixmap& picture, const fs::path& path) {
     else picture.savePng(path.string());
 }
 
-int run(const std::vector<std::string>& args) {
+int run(ToolCommandLine& args) {
     std::string recipe, out;
     double scale = 2;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        auto value = [&]() -> std::string {
-            if (i + 1 >= args.size()) throw ToolError(args[i] + " needs a value");
-            return args[++i];
-        };
-        if (args[i] == "--recipe") recipe = value();
-        else if (args[i] == "--out") out = value();
-        else if (args[i] == "--scale") scale = std::stod(value());
-        else throw ToolError("unknown argument " + args[i]);
+    while (args.next()) {
+        if (args.option() == "--recipe") recipe = args.value();
+        else if (args.option() == "--out") out = args.value();
+        else if (args.option() == "--scale") scale = std::stod(args.value());
+        else args.unknown();
     }
     if (recipe.empty() || out.empty() || scale <= 0 || scale > 8)
         throw ToolError("usage: artgen --recipe ART.txt --out DIR [--scale 2]");
@@ -79,11 +76,4 @@ int run(const std::vector<std::string>& args) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    try {
-        return run(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "artgen: %s\n", e.what());
-        return 1;
-    }
-}
+int main(int argc, char** argv) { return ToolCommandLine::run("artgen", argc, argv, run); }

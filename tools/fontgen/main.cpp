@@ -8,7 +8,6 @@
 // monochrome and enlarges them by upscale with square pixels. Each line writes NAME.fnt
 // and NAME.png.
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "FontPreview.h"
 #include "GlyphRasterizer.h"
 #include "Recipe.h"
+#include "ToolCommandLine.h"
 #include "ToolError.h"
 
 namespace fs = std::filesystem;
@@ -43,21 +43,17 @@ void makeFont(const RecipeLine& line, const std::string& fontDir, const std::str
     writer.write(out, line.name());
 }
 
-int run(const std::vector<std::string>& args) {
+int run(ToolCommandLine& args) {
     std::string recipe, out, fontDir = "/usr/share/fonts/truetype/dejavu", preview, data;
     std::vector<std::string> specs;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        auto value = [&]() -> std::string {
-            if (i + 1 >= args.size()) throw ToolError(args[i] + " needs a value");
-            return args[++i];
-        };
-        if (args[i] == "--recipe") recipe = value();
-        else if (args[i] == "--out") out = value();
-        else if (args[i] == "--font-dir") fontDir = value();
-        else if (args[i] == "--preview") preview = value();
-        else if (args[i] == "--data") data = value();
-        else if (args[i] == "--spec") specs.push_back(value());
-        else throw ToolError("unknown argument " + args[i]);
+    while (args.next()) {
+        if (args.option() == "--recipe") recipe = args.value();
+        else if (args.option() == "--out") out = args.value();
+        else if (args.option() == "--font-dir") fontDir = args.value();
+        else if (args.option() == "--preview") preview = args.value();
+        else if (args.option() == "--data") data = args.value();
+        else if (args.option() == "--spec") specs.push_back(args.value());
+        else args.unknown();
     }
     if (!preview.empty() && !data.empty() && !specs.empty()) {
         FontPreview::render(data, specs, preview);
@@ -72,11 +68,4 @@ int run(const std::vector<std::string>& args) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    try {
-        return run(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "fontgen: %s\n", e.what());
-        return 1;
-    }
-}
+int main(int argc, char** argv) { return ToolCommandLine::run("fontgen", argc, argv, run); }

@@ -7,13 +7,13 @@
 // and OUT_DIR/N.json.
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "SheetPacker.h"
+#include "ToolCommandLine.h"
 #include "ToolError.h"
 
 namespace fs = std::filesystem;
@@ -25,20 +25,15 @@ struct Arguments {
     SheetOptions options;
 };
 
-Arguments parseArguments(int argc, char** argv) {
+Arguments parseArguments(ToolCommandLine& args) {
     Arguments a;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        auto value = [&]() -> std::string {
-            if (i + 1 >= argc) throw ToolError(arg + " needs a value");
-            return argv[++i];
-        };
-        if (arg == "--name") a.name = value();
-        else if (arg == "--in") a.in = value();
-        else if (arg == "--out") a.out = value();
-        else if (arg == "--rotate") a.options.allowRotation = true;
-        else if (arg == "--max-size") a.options.maxSize = std::stoi(value());
-        else throw ToolError("unknown argument " + arg);
+    while (args.next()) {
+        if (args.option() == "--name") a.name = args.value();
+        else if (args.option() == "--in") a.in = args.value();
+        else if (args.option() == "--out") a.out = args.value();
+        else if (args.option() == "--rotate") a.options.allowRotation = true;
+        else if (args.option() == "--max-size") a.options.maxSize = std::stoi(args.value());
+        else args.unknown();
     }
     if (a.name.empty() || a.in.empty() || a.out.empty())
         throw ToolError("usage: sheetpack --name N --in FRAMES_DIR --out OUT_DIR [--rotate] [--max-size PIXELS]");
@@ -55,21 +50,18 @@ std::vector<SheetFrame> loadFrames(const std::string& folder) {
     return frames;
 }
 
+int run(ToolCommandLine& args) {
+    Arguments a = parseArguments(args);
+    SheetPacker packer(loadFrames(a.in), a.options);
+    packer.pack();
+    fs::create_directories(a.out);
+    packer.sheet().savePng((fs::path(a.out) / (a.name + ".png")).string());
+    std::ofstream table(fs::path(a.out) / (a.name + ".json"), std::ios::binary);
+    table << packer.frameTable(a.name + ".png");
+    if (!table) throw ToolError("cannot write " + a.name + ".json");
+    return 0;
+}
+
 }  // namespace
 
-int main(int argc, char** argv) {
-    try {
-        Arguments a = parseArguments(argc, argv);
-        SheetPacker packer(loadFrames(a.in), a.options);
-        packer.pack();
-        fs::create_directories(a.out);
-        packer.sheet().savePng((fs::path(a.out) / (a.name + ".png")).string());
-        std::ofstream table(fs::path(a.out) / (a.name + ".json"), std::ios::binary);
-        table << packer.frameTable(a.name + ".png");
-        if (!table) throw ToolError("cannot write " + a.name + ".json");
-        return 0;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "sheetpack: %s\n", e.what());
-        return 1;
-    }
-}
+int main(int argc, char** argv) { return ToolCommandLine::run("sheetpack", argc, argv, run); }

@@ -6,7 +6,6 @@
 // explosion, hum, music; see SoundSpec.h for the keys. The game asks for "x.mp3" and
 // reads "x.ogg", so a line for the sound "buy.mp3" is named "buy".
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "EffectSynth.h"
 #include "Recipe.h"
 #include "SoundSpec.h"
+#include "ToolCommandLine.h"
 #include "ToolError.h"
 #include "VorbisWriter.h"
 
@@ -39,17 +39,13 @@ void makeSound(const RecipeLine& line, const std::string& out) {
                         quality, serialFor(line.name()));
 }
 
-int run(const std::vector<std::string>& args) {
+int run(ToolCommandLine& args) {
     std::string recipe, out, only;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        auto value = [&]() -> std::string {
-            if (i + 1 >= args.size()) throw ToolError(args[i] + " needs a value");
-            return args[++i];
-        };
-        if (args[i] == "--recipe") recipe = value();
-        else if (args[i] == "--out") out = value();
-        else if (args[i] == "--only") only = value();
-        else throw ToolError("unknown argument " + args[i]);
+    while (args.next()) {
+        if (args.option() == "--recipe") recipe = args.value();
+        else if (args.option() == "--out") out = args.value();
+        else if (args.option() == "--only") only = args.value();
+        else args.unknown();
     }
     if (recipe.empty() || out.empty()) throw ToolError("usage: soundgen --recipe SOUNDS.txt --out DIR [--only NAME]");
     fs::create_directories(out);
@@ -60,11 +56,4 @@ int run(const std::vector<std::string>& args) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    try {
-        return run(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "soundgen: %s\n", e.what());
-        return 1;
-    }
-}
+int main(int argc, char** argv) { return ToolCommandLine::run("soundgen", argc, argv, run); }
