@@ -68,7 +68,7 @@ void BM_TickPanelOf300Buttons(benchmark::State& state) {
     qor::game::EntityGUIHelper::Items rows;
     for (int r = 0; r < 30; ++r) {
         qor::game::EntityGUIHelper::Items row;
-        for (int c = 0; c < 10; ++c) row.push_back(gui->button(image, "B" + std::to_string(r * 10 + c)));
+        for (int c = 0; c < 10; ++c) row.push_back(gui->button(image, std::string("B").append(std::to_string(r * 10 + c))));
         rows.push_back(gui->horiz(row, 4));
     }
     gui->attachLayout(gui->vert(rows, 2), 480, 300);

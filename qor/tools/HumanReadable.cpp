@@ -14,7 +14,7 @@ namespace {
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-std::string twoDigits(std::int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+std::string twoDigits(std::int64_t v) { return std::string(v < 10 ? "0" : "").append(std::to_string(v)); }
 
 // The digits of n without its sign (INT_MIN included).
 std::string magnitude(int n) {

@@ -8,7 +8,7 @@ namespace qor::tools {
 
 std::shared_ptr<Point> Point::ZERO = Point::create();
 
-std::string Point::toString() const { return "(" + core::numberToText(x) + ", " + core::numberToText(y) + ")"; }
+std::string Point::toString() const { return std::string("(").append(core::numberToText(x)).append(", ").append(core::numberToText(y)).append(")"); }
 
 double Point::getLength() const { return std::sqrt(x * x + y * y); }
 

@@ -19,7 +19,7 @@ std::string shape(const DataNode& n) {
     out += "}";
     if (!n.children.empty()) {
         out += "[";
-        for (std::size_t i = 0; i < n.children.size(); ++i) out += (i ? " " : "") + shape(*n.children[i]);
+        for (std::size_t i = 0; i < n.children.size(); ++i) out.append(i ? " " : "").append(shape(*n.children[i]));
         out += "]";
     }
     return out;

@@ -39,7 +39,7 @@ protected:
 TEST_F(ResourceStreamingTest, StartsEightAtATimeAndDropsFinishedOnes) {
     ResourceStreaming::update();  // nothing registered: nothing happens
     EXPECT_FALSE(ResourceStreaming::resources);
-    for (int i = 0; i < 10; ++i) EXPECT_TRUE(queue("p" + std::to_string(i) + ".png")->streaming);
+    for (int i = 0; i < 10; ++i) EXPECT_TRUE(queue(std::string("p").append(std::to_string(i)).append(".png"))->streaming);
 
     ResourceStreaming::update();  // not allowed to stream yet
     for (const auto& s : streams()) EXPECT_FALSE(s->stream);

@@ -57,7 +57,7 @@ TEST_F(PerformanceTest, OnlyTheTwentyLargestAreWrittenAndNothingWhenEmpty) {
     EXPECT_TRUE(trace.messages().empty());  // not even the header
     Performance::Table counts, times;
     for (int i = 0; i < 25; ++i) {
-        std::string name = "f" + std::to_string(i);
+        std::string name = std::string("f").append(std::to_string(i));
         counts[name] = 1;
         times[name] = i;
     }

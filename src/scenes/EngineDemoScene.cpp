@@ -1,4 +1,4 @@
-#include "DisplayDemoScene.h"
+#include "scenes/EngineDemoScene.h"
 
 #include "qor/flash/display/Image.h"
 #include "qor/font/BitmapFont.h"
@@ -10,18 +10,18 @@
 #include "qor/resource/SpriteSheetCollection.h"
 #include "qor/tools/ImageManager.h"
 
-namespace tools {
+namespace scenes {
 
 using qor::game::Entity;
 using qor::resource::Resources;
 
-std::shared_ptr<DisplayDemoScene> DisplayDemoScene::create() {
-    auto scene = std::make_shared<DisplayDemoScene>();
+std::shared_ptr<EngineDemoScene> EngineDemoScene::create() {
+    auto scene = std::make_shared<EngineDemoScene>();
     scene->construct();
     return scene;
 }
 
-void DisplayDemoScene::initialise() {
+void EngineDemoScene::initialise() {
     qor::resource::SpriteSheetCollection::createWith({"interface"});
     const std::vector<std::string> fonts = {"rexlia,8,0,-40,3", "Pixelation,1,0,0,-25"};
     qor::font::BitmapFont::init(&fonts);
@@ -37,7 +37,7 @@ void DisplayDemoScene::initialise() {
     buildSprites();
 }
 
-std::shared_ptr<Entity> DisplayDemoScene::line(double x, double y, const std::string& font, int size,
+std::shared_ptr<Entity> EngineDemoScene::line(double x, double y, const std::string& font, int size,
                                                const std::string& text) {
     qor::tools::ImageManager::curFont = font;
     auto e = Entity::create();
@@ -50,7 +50,7 @@ std::shared_ptr<Entity> DisplayDemoScene::line(double x, double y, const std::st
     return e;
 }
 
-void DisplayDemoScene::buildFontLines() {
+void EngineDemoScene::buildFontLines() {
     line(24, 40, "rexlia", 42, "rexlia 42: Eight systems, one ledger");
     line(24, 86, "rexlia", 16, "rexlia 16 (the _mip copy): Buy low at Corvane, sell high at Ithra-4.");
     line(24, 110, "rexlia", 12, "rexlia 12 (the _mip2 copy): Fuel 86/120   Hull 412/500   Cargo 37/40");
@@ -59,7 +59,7 @@ void DisplayDemoScene::buildFontLines() {
     line(24, 226, "Pixelation", 12, "Pixelation 12: $1,250,000 bounty posted by the Tessaly Compact");
 }
 
-void DisplayDemoScene::buildPanel() {
+void EngineDemoScene::buildPanel() {
     auto panel = Entity::create();
     panel->setLayerByName("gui0");
     panel->setIsScreenCoordinates(true);
@@ -77,7 +77,7 @@ void DisplayDemoScene::buildPanel() {
     gui->attachLayout(gui->vert({title, status_, launch_, gui->horiz({ok, cancel}, 12)}, 14), 0, 0);
 }
 
-void DisplayDemoScene::buildSprites() {
+void EngineDemoScene::buildSprites() {
     struct Look {
         const char* image;
         double x, y, scale, rotation;
@@ -108,12 +108,13 @@ void DisplayDemoScene::buildSprites() {
     }
 }
 
-void DisplayDemoScene::_update() {
+void EngineDemoScene::_update() {
     if (!launch_ || !launch_->button->mHit()) return;
     presses_ += 1;
+    totalPresses += 1;
     status_->getHelper()->setText("Launched - presses: " + std::to_string(presses_), 12);
 }
 
-CORE_REGISTER(DisplayDemoScene) {}
+CORE_REGISTER(EngineDemoScene) {}
 
-}  // namespace tools
+}  // namespace scenes
