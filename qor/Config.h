@@ -44,6 +44,8 @@ public:
     static inline std::string fullName = "Vellumar";
     static inline std::string humanVersion = "1.04";
     static inline int buildNumber = 0;
+    // A release build: on in the shipped game, and start-up leaves it so (only the web
+    // build's loader rewrites it). Off, the game opens developer shortcuts and diagnostics.
     static inline bool release = true;
     static inline bool capturingVideo = false;  // 20 ms ticks instead of 10
     static inline bool buyAnything = false;

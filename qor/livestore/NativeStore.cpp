@@ -2,45 +2,17 @@
 
 #include <stdexcept>
 
-#include "core/Trace.h"
-#include "platform/SharedObject.h"
 #include "qor/json/JSON.h"
 
 namespace qor::livestore {
 
-namespace {
-constexpr const char* kDefaultName = "vellumar";
-std::string& storeName() {
-    static std::string n = kDefaultName;
-    return n;
-}
-}  // namespace
+std::vector<std::string> NativeStore::getValues(const std::vector<std::string>&) { return {}; }
 
-void NativeStore::setName(std::string n) { storeName() = std::move(n); }
-const std::string& NativeStore::name() { return storeName(); }
-void NativeStore::reset() { storeName() = kDefaultName; }
+void NativeStore::setValues(const std::vector<std::string>&, const std::vector<std::string>&) {}
 
-std::vector<std::string> NativeStore::getValues(const std::vector<std::string>& keys) {
-    auto store = platform::SharedObject::getLocal(name(), "/");
-    std::vector<std::string> out;
-    out.reserve(keys.size());
-    for (const auto& key : keys) {
-        auto it = store->data.find(key);
-        out.push_back(it == store->data.end() ? std::string() : it->second);
-    }
-    return out;
-}
+core::Dynamic NativeStore::loadObject(const std::string& key) { return loadObjectFrom(getValues({key})); }
 
-bool NativeStore::setValues(const std::vector<std::string>& keys, const std::vector<std::string>& values) {
-    auto store = platform::SharedObject::getLocal(name(), "/");
-    for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) store->data[keys[i]] = values[i];
-    if (store->flush()) return true;
-    CORE_TRACE("could not write the local store " + store->fileName());
-    return false;
-}
-
-core::Dynamic NativeStore::loadObject(const std::string& key) {
-    std::vector<std::string> values = getValues({key});
+core::Dynamic NativeStore::loadObjectFrom(const std::vector<std::string>& values) {
     if (values.empty() || values[0].empty()) return {};
     try {
         return json::JSON::decode(values[0]);
@@ -48,6 +20,8 @@ core::Dynamic NativeStore::loadObject(const std::string& key) {
         return {};  // a damaged stored value reads as nothing
     }
 }
+
+void NativeStore::reset() {}
 
 CORE_REGISTER(NativeStore) {
     b.method("loadObject", [](NativeStore&, const std::vector<core::Dynamic>& a) {

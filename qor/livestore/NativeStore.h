@@ -1,7 +1,8 @@
 #pragma once
-// The engine's small store of named text values that lasts between runs, on the platform's
-// local shared object ("<name>.shared.json" in the save folder). Account keys and split-test
-// values live here; the game itself does not call it.
+// The engine's small store of named text values: the account service keeps its user name,
+// password and guest keys there, and split tests their drawn values. This build keeps
+// nothing: a read finds no values and a write stores nothing, so no account password ever
+// reaches the disk in clear. The game itself does not call it.
 
 #include <string>
 #include <vector>
@@ -14,17 +15,17 @@ class NativeStore : public core::Object {
 public:
     CORE_CLASS(NativeStore, "qor.livestore.NativeStore", core::Object)
 
-    // One value per key, in order; "" for a key that holds nothing.
+    // The values stored under the keys: always none (an empty list, not one "" per key).
     static std::vector<std::string> getValues(const std::vector<std::string>& keys);
-    // Stores the values position by position and writes the store; false when the write failed.
-    static bool setValues(const std::vector<std::string>& keys, const std::vector<std::string>& values);
-    // The JSON object stored under the key, or null when there is none or it does not decode.
+    // Stores nothing.
+    static void setValues(const std::vector<std::string>& keys, const std::vector<std::string>& values);
+    // The JSON object stored under the key: always null, as nothing is stored.
     static core::Dynamic loadObject(const std::string& key);
+    // The object the first of the values read holds as JSON text; null when there is no
+    // value, when it is "" and when it does not decode.
+    static core::Dynamic loadObjectFrom(const std::vector<std::string>& values);
 
-    // The store's name: the game's short name.
-    static void setName(std::string name);
-    static const std::string& name();
-    static void reset();  // for tests
+    static void reset();  // the store keeps no state: nothing to reset
 };
 
 }  // namespace qor::livestore

@@ -2,13 +2,13 @@
 
 #include "core/PlainRandom.h"
 #include "core/Trace.h"
+#include "qor/Config.h"
 #include "qor/livestore/NativeStore.h"
 
 namespace qor::tools {
 
 std::vector<std::shared_ptr<SplitTest>> SplitTest::allTests;
 int SplitTest::lockValue = 2;
-bool SplitTest::release = true;
 
 namespace {
 std::string keyOf(const std::string& name) { return "split_" + name; }
@@ -29,25 +29,31 @@ std::shared_ptr<SplitTest> SplitTest::getSplitTest(const std::string& testName) 
 
 void SplitTest::readySplitTests() {
     std::vector<std::string> keys;
+    keys.reserve(allTests.size());
     for (const auto& test : allTests) keys.push_back(keyOf(test->name));
-    std::vector<std::string> stored = livestore::NativeStore::getValues(keys);
-    std::vector<std::string> saveKeys, saveValues;
+    const Draws draws = readyFrom(livestore::NativeStore::getValues(keys));
+    livestore::NativeStore::setValues(draws.keys, draws.values);
+}
+
+SplitTest::Draws SplitTest::readyFrom(const std::vector<std::string>& stored) {
+    Draws draws;
     for (std::size_t i = 0; i < allTests.size(); ++i) {
         SplitTest& test = *allTests[i];
-        if (i < stored.size() && stored[i].empty()) {
+        const bool known = i < stored.size();
+        if (known && stored[i].empty()) {
             test.value = core::PlainRandom::next() < 0.5;
-            saveKeys.push_back(keys[i]);
-            saveValues.push_back(test.value ? "true" : "false");
+            draws.keys.push_back(keyOf(test.name));
+            draws.values.push_back(test.value ? "true" : "false");
         } else {
-            test.value = i < stored.size() && stored[i] == "true";
+            test.value = known && stored[i] == "true";
         }
     }
-    livestore::NativeStore::setValues(saveKeys, saveValues);
+    return draws;
 }
 
 bool SplitTest::splitTestActive(const std::string& testName) {
     auto test = getSplitTest(testName);
-    if (!release) {
+    if (!Config::release) {
         if (!test) CORE_TRACE("Looking for null split test:" + testName);
         if (lockValue == 1) return false;
         if (lockValue == 2) return true;
@@ -58,7 +64,6 @@ bool SplitTest::splitTestActive(const std::string& testName) {
 void SplitTest::reset() {
     allTests.clear();
     lockValue = 2;
-    release = true;
 }
 
 CORE_FIELDS(SplitTest, name, value)

@@ -9,7 +9,6 @@
 #include "qor/font/BitmapFont.h"
 #include "qor/game/EntityGUIHelper.h"
 #include "qor/game/Scene.h"
-#include "qor/livestore/NativeStore.h"
 #include "qor/plugins/Draggable.h"
 #include "qor/resource/ResourceStreaming.h"
 #include "qor/resource/Resources.h"
@@ -42,7 +41,6 @@ TEST(Engine, ResetPutsEveryCornerBackToItsStart) {
     qor::tools::ScreenRotation::r = 90;
     qor::tools::SplitTest::lockValue = 1;
     qor::plugins::Draggable::lastDragged = 6;
-    qor::livestore::NativeStore::setName("elsewhere");
 
     qor::Engine::reset();
 
@@ -62,7 +60,6 @@ TEST(Engine, ResetPutsEveryCornerBackToItsStart) {
     EXPECT_EQ(qor::tools::ScreenRotation::r, 0);
     EXPECT_EQ(qor::tools::SplitTest::lockValue, 2);
     EXPECT_EQ(qor::plugins::Draggable::lastDragged, 0);
-    EXPECT_EQ(qor::livestore::NativeStore::name(), "vellumar");
 }
 
 }  // namespace
