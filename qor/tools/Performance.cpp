@@ -6,6 +6,8 @@
 
 #include "core/Number.h"
 #include "core/Trace.h"
+#include "platform/Lib.h"
+#include "qor/InputManager.h"
 #include "qor/tools/CallFunc.h"
 
 namespace qor::tools {
@@ -19,6 +21,9 @@ bool Performance::printHeader = true;
 namespace {
 constexpr std::size_t kRows = 20;
 constexpr int kPeriodMs = 1000;
+// Letter keys have their capital's code.
+constexpr int kReportKey = 'P';
+constexpr int kRestartKey = 'R';
 }  // namespace
 
 void Performance::addCall(const std::string& name, int time, bool nonStandard) {
@@ -27,12 +32,16 @@ void Performance::addCall(const std::string& name, int time, bool nonStandard) {
     callTimes[name] += time;
 }
 
-void Performance::update(int nowMs, bool pHit, bool pDown, bool rHit) {
-    if (startTime == 0) startTime = nowMs;
-    bool periodOver = nowMs - startTime > kPeriodMs;
-    if ((pHit || periodOver) && !pDown) analyse(callCounts, callTimes, nowMs);
-    if (rHit || periodOver) {
-        startTime = nowMs;
+void Performance::update() {
+    const int now = platform::Lib::getTimer();
+    const Key& keys = *InputManager::keyboard;
+    if (startTime == 0) startTime = now;
+    const bool periodOver = now - startTime > kPeriodMs;
+    // A key pressed this tick is also down this tick, so P alone never brings a report;
+    // held down as a period ends, it holds that period's report back.
+    if ((keys.isHit(kReportKey) || periodOver) && !keys.isDown(kReportKey)) analyse(callCounts, callTimes);
+    if (keys.isHit(kRestartKey) || periodOver) {
+        startTime = now;
         callCounts.clear();
         callTimes.clear();
     }
@@ -44,7 +53,7 @@ int Performance::doSort(const CallFunc& a, const CallFunc& b) {
     return 0;
 }
 
-void Performance::analyse(const Table& counts, const Table& times, int nowMs) {
+void Performance::analyse(const Table& counts, const Table& times) {
     std::vector<std::shared_ptr<CallFunc>> rows;
     for (const auto& [name, calls] : counts) {
         auto row = std::make_shared<CallFunc>();
@@ -58,7 +67,7 @@ void Performance::analyse(const Table& counts, const Table& times, int nowMs) {
     std::size_t n = std::min(kRows, rows.size());
     if (n > 0 && printHeader) {
         CORE_TRACE("***");
-        CORE_TRACE("Time: " + std::to_string(nowMs - startTime));
+        CORE_TRACE("Time: " + std::to_string(platform::Lib::getTimer() - startTime));
     }
     for (std::size_t i = 0; i < n; ++i) {
         const CallFunc& r = *rows[i];

@@ -1,7 +1,8 @@
 #pragma once
 // A small call profiler: instrumented code reports calls by name with their time; once a
 // period of more than a second has passed, the 20 names with the largest total time go to
-// the trace output and a new period starts. P forces a report, R restarts the period.
+// the trace output and a new period starts. Holding P holds the report back, R restarts the
+// period.
 
 #include <map>
 #include <string>
@@ -19,10 +20,12 @@ public:
     using Table = std::map<std::string, int>;
 
     static void addCall(const std::string& name, int time, bool nonStandard = false);
-    // Once per tick, with the platform timer and the state of the P and R keys this tick
-    // (hit: went down this tick; down: held this tick).
-    static void update(int nowMs, bool pHit, bool pDown, bool rHit);
-    static void analyse(const Table& counts, const Table& times, int nowMs);
+    // Once per tick, by whoever installs the profiler; reads the platform timer and the
+    // keyboard itself. A period of more than a second ends with a report, unless P is held
+    // down then; R restarts the period at once, without a report.
+    static void update();
+    // Writes the report of the two tables to the trace output.
+    static void analyse(const Table& counts, const Table& times);
     // Descending by total time.
     static int doSort(const CallFunc& a, const CallFunc& b);
 

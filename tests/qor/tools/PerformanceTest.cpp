@@ -1,59 +1,88 @@
 #include <gtest/gtest.h>
 
 #include "core/Trace.h"
+#include "qor/InputManager.h"
 #include "qor/tools/Performance.h"
+#include "support/HeadlessPlatform.h"
 
+using qor::InputManager;
 using qor::tools::Performance;
 
 namespace {
 
 class PerformanceTest : public ::testing::Test {
 protected:
-    void SetUp() override { Performance::reset(); }
-    void TearDown() override { Performance::reset(); }
+    void TearDown() override {
+        Performance::reset();
+        InputManager::reset();
+    }
+    // One tick: the keyboard takes its snapshot, the virtual clock moves on, the profiler steps.
+    static void tick(int timerEvents = 1) {
+        InputManager::keyboard->cycle();
+        support::HeadlessPlatform::advance(timerEvents);
+        Performance::update();
+    }
+    support::HeadlessPlatform platform;
+    core::TraceCapture trace;
 };
 
 }  // namespace
 
 TEST_F(PerformanceTest, ReportsTotalsOfAPeriodLargestFirst) {
-    core::TraceCapture trace;
-    Performance::update(5000, false, false, false);  // the period starts
+    tick();  // 10 ms: the period starts
     Performance::addCall("draw", 3);
     Performance::addCall("draw", 3);
     Performance::addCall("draw", 4);
     Performance::addCall("tick", 20);
-    Performance::update(5900, false, false, false);
+    tick(100);  // 1010 ms: exactly one second, not more
     EXPECT_TRUE(trace.messages().empty());
-    Performance::update(6001, false, false, false);  // more than a second: report and restart
+    tick();  // more than a second: report and restart
     EXPECT_EQ(trace.messages(),
-              (std::vector<std::string>{"***", "Time: 1001", "tick : 1 : 20 : 20", "draw : 3 : 10 : 3.333333333"}));
+              (std::vector<std::string>{"***", "Time: 1010", "tick : 1 : 20 : 20", "draw : 3 : 10 : 3.333333333"}));
     EXPECT_TRUE(Performance::callCounts.empty());
-    EXPECT_EQ(Performance::startTime, 6001);
+    EXPECT_TRUE(Performance::callTimes.empty());
+    EXPECT_EQ(Performance::startTime, 1020);
 }
 
-TEST_F(PerformanceTest, KeysAndOptions) {
-    core::TraceCapture trace;
-    Performance::update(100, false, false, false);
+TEST_F(PerformanceTest, PHeldHoldsTheReportBackAndRRestartsWithoutOne) {
+    tick();
     Performance::addCall("a", 1);
-    Performance::update(200, true, true, false);  // P went down this tick and is held: no report
-    Performance::update(300, false, false, true);  // R restarts without a report
+    InputManager::keyboard->HandleKeyDown('P');
+    tick();  // P pressed alone: no report
+    tick(101);  // the period ends with P held: dropped unreported
     EXPECT_TRUE(trace.messages().empty());
     EXPECT_TRUE(Performance::callCounts.empty());
+    EXPECT_EQ(Performance::startTime, 1030);
 
+    InputManager::keyboard->HandleKeyUp('P');
+    Performance::addCall("b", 2);
+    InputManager::keyboard->HandleKeyDown('R');
+    tick();
+    EXPECT_TRUE(trace.messages().empty());
+    EXPECT_TRUE(Performance::callCounts.empty());
+    EXPECT_EQ(Performance::startTime, 1040);
+
+    InputManager::keyboard->HandleKeyUp('R');
+    Performance::addCall("c", 5);
+    tick(101);
+    EXPECT_EQ(trace.messages(), (std::vector<std::string>{"***", "Time: 1010", "c : 1 : 5 : 5"}));
+}
+
+TEST_F(PerformanceTest, OnlyNonStandardCallsWhenAskedAndRowsWithoutHeader) {
     Performance::ignoreStandard = true;
     Performance::addCall("standard", 5);
     Performance::addCall("special", 5, true);
     EXPECT_EQ(Performance::callCounts.count("standard"), 0u);
+    EXPECT_EQ(Performance::callTimes.count("standard"), 0u);
     EXPECT_EQ(Performance::callCounts["special"], 1);
 
     Performance::printHeader = false;
-    Performance::analyse(Performance::callCounts, Performance::callTimes, 400);
+    Performance::analyse(Performance::callCounts, Performance::callTimes);
     EXPECT_EQ(trace.messages(), (std::vector<std::string>{"special : 1 : 5 : 5"}));
 }
 
 TEST_F(PerformanceTest, OnlyTheTwentyLargestAreWrittenAndNothingWhenEmpty) {
-    core::TraceCapture trace;
-    Performance::analyse({}, {}, 10);
+    Performance::analyse({}, {});
     EXPECT_TRUE(trace.messages().empty());  // not even the header
     Performance::Table counts, times;
     for (int i = 0; i < 25; ++i) {
@@ -61,7 +90,7 @@ TEST_F(PerformanceTest, OnlyTheTwentyLargestAreWrittenAndNothingWhenEmpty) {
         counts[name] = 1;
         times[name] = i;
     }
-    Performance::analyse(counts, times, 10);
+    Performance::analyse(counts, times);
     ASSERT_EQ(trace.messages().size(), 22u);
     EXPECT_EQ(trace.messages()[2], "f24 : 1 : 24 : 24");
     EXPECT_EQ(trace.messages().back(), "f5 : 1 : 5 : 5");
