@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "core/Trace.h"
 #include "platform/Lib.h"
 
@@ -12,28 +14,36 @@ namespace {
 constexpr int HEADLESS_WIDTH = 1280;
 constexpr int HEADLESS_HEIGHT = 800;
 
-SDL_DisplayMode desktop() {
-    SDL_DisplayMode mode{};
-    if (Lib::headless()) {
-        mode.w = HEADLESS_WIDTH;
-        mode.h = HEADLESS_HEIGHT;
-        return mode;
-    }
+struct Screen {
+    double x = 0, y = 0;
+};
+
+std::optional<Screen>& chosenScreen() {
+    static std::optional<Screen> screen;
+    return screen;
+}
+
+Screen desktop() {
+    if (chosenScreen()) return *chosenScreen();
+    if (Lib::headless()) return {HEADLESS_WIDTH, HEADLESS_HEIGHT};
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         CORE_TRACE(std::string("cannot ask the screen size: ") + SDL_GetError());
-        return mode;
+        return {};
     }
-    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) {
-        CORE_TRACE(std::string("cannot ask the screen size: ") + SDL_GetError());
-        mode.w = mode.h = 0;
-    }
+    SDL_DisplayMode mode{};
+    Screen screen;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0) screen = {static_cast<double>(mode.w), static_cast<double>(mode.h)};
+    else CORE_TRACE(std::string("cannot ask the screen size: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return mode;
+    return screen;
 }
 
 }  // namespace
 
-double Capabilities::screenResolutionX() { return desktop().w; }
-double Capabilities::screenResolutionY() { return desktop().h; }
+double Capabilities::screenResolutionX() { return desktop().x; }
+double Capabilities::screenResolutionY() { return desktop().y; }
+
+void Capabilities::setScreenResolution(double x, double y) { chosenScreen() = Screen{x, y}; }
+void Capabilities::reset() { chosenScreen().reset(); }
 
 }  // namespace platform

@@ -20,12 +20,10 @@
 namespace init {
 
 std::vector<int> Main::calculateResolution() {
-    return calculateResolution(core::toInt32(platform::Capabilities::screenResolutionX()),
-                               core::toInt32(platform::Capabilities::screenResolutionY()));
-}
-
-std::vector<int> Main::calculateResolution(int x, int y) {
+    const int x = core::toInt32(platform::Capabilities::screenResolutionX());
+    const int y = core::toInt32(platform::Capabilities::screenResolutionY());
     if (fullScreen) return {x, y};
+    // A screen that cannot be asked reads 0 (or 1): a plain 16:10 window.
     if (x == 0 || x == 1 || y == 0 || y == 1) return {1280, 800};
     // 16:10, four fifths of the largest 16:10 area that fits, never taller than 960.
     double h = std::min(x * 0.625, static_cast<double>(y));

@@ -34,7 +34,6 @@ public:
     static void main();
     // [width, height] of the window to open on the screen the platform reports.
     static std::vector<int> calculateResolution();
-    static std::vector<int> calculateResolution(int screenX, int screenY);
     static void noTrace(const core::Dynamic& value, const core::TraceInfo& where);
 
     static std::shared_ptr<Main> create();

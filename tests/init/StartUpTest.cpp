@@ -11,6 +11,7 @@
 #include "init/Config.h"
 #include "init/Main.h"
 #include "platform/BitmapData.h"
+#include "platform/Capabilities.h"
 #include "platform/Files.h"
 #include "platform/LaunchOptions.h"
 #include "qor/FlashBox.h"
@@ -24,22 +25,49 @@ using init::Main;
 
 namespace {
 
-TEST(Main, WindowSizesFromTheScreen) {
+class ScreenTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        platform::Capabilities::reset();
+        Main::fullScreen = true;
+    }
+};
+
+TEST_F(ScreenTest, TheWindowFitsAnyScreen) {
     struct Case {
-        int x, y;
+        const char* what;
+        double x, y;
         bool fullScreen;
         int width, height;
     } cases[] = {
-        {1920, 1080, false, 1382, 864}, {2560, 1440, false, 1536, 960}, {1920, 1200, false, 1536, 960},
-        {3840, 2160, false, 1536, 960}, {1366, 768, false, 983, 614},   {1024, 768, false, 819, 512},
-        {0, 1080, false, 1280, 800},    {1920, 1, false, 1280, 800},    {5000, 0, false, 1280, 800},
-        {1920, 1080, true, 1920, 1080}, {1000, 3000, true, 1000, 3000},
+        {"4:3", 1024, 768, false, 819, 512},
+        {"4:3 large", 1600, 1200, false, 1280, 800},
+        {"16:9", 1920, 1080, false, 1382, 864},
+        {"16:9 laptop", 1366, 768, false, 983, 614},
+        {"16:9 4K: capped", 3840, 2160, false, 1536, 960},
+        {"16:10", 1920, 1200, false, 1536, 960},
+        {"16:10 small", 1280, 800, false, 1024, 640},
+        {"21:9", 2560, 1080, false, 1382, 864},
+        {"21:9 tall: capped", 3440, 1440, false, 1536, 960},
+        {"portrait", 1080, 1920, false, 864, 540},
+        {"portrait tablet", 768, 1024, false, 614, 384},
+        {"tiny", 320, 240, false, 256, 160},
+        {"two pixels", 2, 2, false, 1, 1},
+        {"fractions truncate", 1920.9, 1080.9, false, 1382, 864},
+        {"reads 0", 0, 0, false, 1280, 800},
+        {"reads 1", 1, 1, false, 1280, 800},
+        {"width 0, height large", 0, 1080, false, 1280, 800},
+        {"height 1, width large", 5000, 1, false, 1280, 800},
+        {"width under 2 truncates to 1", 1.9, 1080, false, 1280, 800},
+        {"full screen", 1920, 1080, true, 1920, 1080},
+        {"full screen portrait", 1080, 1920, true, 1080, 1920},
+        {"full screen 21:9, fractions", 2560.7, 1080.2, true, 2560, 1080},
     };
     for (const auto& c : cases) {
+        platform::Capabilities::setScreenResolution(c.x, c.y);
         Main::fullScreen = c.fullScreen;
-        EXPECT_EQ(Main::calculateResolution(c.x, c.y), (std::vector<int>{c.width, c.height})) << c.x << "x" << c.y;
+        EXPECT_EQ(Main::calculateResolution(), (std::vector<int>{c.width, c.height})) << c.what;
     }
-    Main::fullScreen = true;
 }
 
 // The saved options' class as the game registers it, for as long as the game does not.
@@ -123,12 +151,18 @@ TEST_F(SavedOptionsTest, TheProgramRunsHeadlessAndWritesItsLastFrame) {
         ++steps;
         return scene;
     };
+    platform::Capabilities::setScreenResolution(1920, 1080);
     EXPECT_EQ(Main::run(options), 0);
+    platform::Capabilities::reset();
     Main::firstScene = nullptr;
     EXPECT_EQ(steps, 1);
-    EXPECT_EQ(Config::devicePixelWidth, 1024) << "a window on the headless 1280 by 800 screen";
-    EXPECT_DOUBLE_EQ(Config::deviceGameWidthRatio, 1024 / 960.0);
-    EXPECT_TRUE(platform::BitmapData::load((root / "frame.png").string()));
+    EXPECT_EQ(Config::devicePixelWidth, 1382) << "a window on a 1920 by 1080 screen";
+    EXPECT_EQ(Config::devicePixelHeight, 864);
+    EXPECT_DOUBLE_EQ(Config::deviceGameWidthRatio, 1382 / 960.0);
+    EXPECT_DOUBLE_EQ(Config::deviceGameHeightRatio, 1.44);
+    const auto frame = platform::BitmapData::load((root / "frame.png").string());
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->width(), 1382);
     EXPECT_EQ(qor::Machine::singleton, nullptr) << "everything released";
     Config::reset();
 }

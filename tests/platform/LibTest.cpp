@@ -117,6 +117,11 @@ TEST_F(LibTest, ScreenshotIsAWindowSizedPng) {
 TEST_F(LibTest, HeadlessScreenIsVirtualAndOnlyWebAddressesOpen) {
     EXPECT_EQ(platform::Capabilities::screenResolutionX(), 1280);
     EXPECT_EQ(platform::Capabilities::screenResolutionY(), 800);
+    platform::Capabilities::setScreenResolution(3440.5, 0);  // a chosen screen wins
+    EXPECT_EQ(platform::Capabilities::screenResolutionX(), 3440.5);
+    EXPECT_EQ(platform::Capabilities::screenResolutionY(), 0);
+    platform::Capabilities::reset();
+    EXPECT_EQ(platform::Capabilities::screenResolutionX(), 1280);
     core::TraceCapture quiet;
     for (const char* url : {"file:///etc/passwd", "--help", "javascript:alert(1)", "http://a b", "http://x\n-y", ""})
         EXPECT_FALSE(Lib::openURL(url)) << url;
