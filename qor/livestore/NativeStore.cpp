@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/StaticReset.h"
 #include "core/Trace.h"
 #include "platform/SharedObject.h"
 #include "qor/json/JSON.h"
@@ -19,6 +20,7 @@ std::string& storeName() {
 void NativeStore::setName(std::string n) { storeName() = std::move(n); }
 const std::string& NativeStore::name() { return storeName(); }
 void NativeStore::reset() { storeName() = kDefaultName; }
+CORE_RESET(NativeStore::reset);
 
 std::vector<std::string> NativeStore::getValues(const std::vector<std::string>& keys) {
     auto store = platform::SharedObject::getLocal(name(), "/");

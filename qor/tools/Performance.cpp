@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Number.h"
+#include "core/StaticReset.h"
 #include "core/Trace.h"
 #include "qor/tools/CallFunc.h"
 
@@ -75,6 +76,7 @@ void Performance::reset() {
     ignoreStandard = false;
     printHeader = true;
 }
+CORE_RESET(Performance::reset);
 
 CORE_REGISTER(Performance) {}
 

@@ -1,6 +1,7 @@
 #include "qor/tools/SplitTest.h"
 
 #include "core/PlainRandom.h"
+#include "core/StaticReset.h"
 #include "core/Trace.h"
 #include "qor/livestore/NativeStore.h"
 
@@ -60,6 +61,7 @@ void SplitTest::reset() {
     lockValue = 2;
     release = true;
 }
+CORE_RESET(SplitTest::reset);
 
 CORE_FIELDS(SplitTest, name, value)
 
