@@ -6,6 +6,8 @@
 #include <random>
 #include <unistd.h>
 
+#include "core/StaticReset.h"
+
 namespace core {
 
 namespace {
@@ -60,5 +62,6 @@ void PlainRandom::reset() {
     state().scripted.clear();
     seedFromClock();
 }
+CORE_RESET_PHASE(Random, PlainRandom::reset);
 
 }  // namespace core

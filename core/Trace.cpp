@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "core/StaticReset.h"
+
 namespace core {
 
 namespace {
@@ -24,6 +26,8 @@ void trace(const Dynamic& value, const TraceInfo& where) {
 
 void setTraceHook(TraceHook h) { hook() = std::move(h); }
 void resetTraceHook() { hook() = defaultHook; }
+// The start-up silences the trace: a test that runs it must not silence the tests after it.
+CORE_RESET(resetTraceHook);
 void noTrace(const Dynamic&, const TraceInfo&) {}
 
 TraceInfo makeTraceInfo(const char* file, int line, const char* method, const char* className) {

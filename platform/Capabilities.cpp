@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "core/StaticReset.h"
 #include "core/Trace.h"
 #include "platform/Lib.h"
 
@@ -45,5 +46,6 @@ double Capabilities::screenResolutionY() { return desktop().y; }
 
 void Capabilities::setScreenResolution(double x, double y) { chosenScreen() = Screen{x, y}; }
 void Capabilities::reset() { chosenScreen().reset(); }
+CORE_RESET(Capabilities::reset);
 
 }  // namespace platform

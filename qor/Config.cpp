@@ -1,5 +1,6 @@
 #include "qor/Config.h"
 
+#include "core/StaticReset.h"
 #include "qor/game/Entity.h"
 
 namespace qor {
@@ -64,6 +65,7 @@ void Config::reset() {
 #undef CONFIG_RESTORE
     loggingHeartbeatHook = nullptr;
 }
+CORE_RESET_PHASE(Configuration, Config::reset);
 
 void Config::widescreenTransform(game::Entity& entity) {
     const double k = gameWindowWidth / 800.0;

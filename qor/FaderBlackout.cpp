@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Number.h"
+#include "core/StaticReset.h"
 #include "qor/Config.h"
 #include "qor/game/Entity.h"
 #include "qor/game/EntityLayer.h"
@@ -155,6 +156,7 @@ void FaderBlackout::reset() {
     staticImage = nullptr;
     lastDisplayString.clear();
 }
+CORE_RESET(FaderBlackout::reset);
 
 CORE_REGISTER(FaderBlackout) {
     b.field("state", &FaderBlackout::state);

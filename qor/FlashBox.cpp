@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Number.h"
+#include "core/StaticReset.h"
 #include "core/Trace.h"
 #include "platform/Lib.h"
 #include "platform/Sprite.h"
@@ -13,6 +14,7 @@
 namespace qor {
 
 std::weak_ptr<FlashBox> FlashBox::fb;
+CORE_RESET([] { FlashBox::fb.reset(); });
 
 std::shared_ptr<FlashBox> FlashBox::create(int w, int h) {
     auto box = std::make_shared<FlashBox>();

@@ -1,5 +1,7 @@
 #include "qor/InputManager.h"
 
+#include "core/StaticReset.h"
+
 namespace qor {
 
 std::shared_ptr<Key> InputManager::keyboard = Key::create();
@@ -20,6 +22,7 @@ void InputManager::reset() {
     keyboard = Key::create();
     mouse = tools::Mouse::create();
 }
+CORE_RESET(InputManager::reset);
 
 CORE_REGISTER(InputManager) {
     b.staticField("keyboard", &InputManager::keyboard);

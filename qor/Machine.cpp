@@ -5,6 +5,7 @@
 
 #include "core/ClassInfo.h"
 #include "core/Number.h"
+#include "core/StaticReset.h"
 #include "core/Trace.h"
 #include "platform/Lib.h"
 #include "platform/Sprite.h"
@@ -357,6 +358,7 @@ void Machine::reset() {
     infoTextHook = nullptr;
     testClock() = nullptr;
 }
+CORE_RESET_PHASE(Scenes, Machine::reset);
 
 CORE_REGISTER(Machine) {
     b.field("width", &Machine::width);

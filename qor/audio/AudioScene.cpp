@@ -1,5 +1,6 @@
 #include "qor/audio/AudioScene.h"
 
+#include "core/StaticReset.h"
 #include "qor/Config.h"
 #include "qor/audio/Channel.h"
 #include "qor/audio/GameSound.h"
@@ -7,6 +8,7 @@
 namespace qor::audio {
 
 std::shared_ptr<AudioScene> AudioScene::singleton;
+CORE_RESET(AudioScene::reset);
 
 std::shared_ptr<AudioScene> AudioScene::getSingleton() {
     if (!singleton) singleton = std::make_shared<AudioScene>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/StaticReset.h"
 #include "platform/Event.h"
 #include "qor/Machine.h"
 #include "qor/audio/GameSound.h"
@@ -184,6 +185,7 @@ void Channel::reset() {
         }
     allChannels.clear();
 }
+CORE_RESET(Channel::reset);
 
 CORE_REGISTER(Channel) {
     b.field("_playing", &Channel::_playing);

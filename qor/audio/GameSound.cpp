@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/PlainRandom.h"
+#include "core/StaticReset.h"
 #include "core/Trace.h"
 #include "platform/Event.h"
 #include "platform/Lib.h"
@@ -242,6 +243,7 @@ void GameSound::reset() {
     globalSoundVolume = globalMusicVolume = 1;
     globalMute = false;
 }
+CORE_RESET(GameSound::reset);
 
 CORE_REGISTER(GameSound) {
     b.field("eqVolume", &GameSound::eqVolume);

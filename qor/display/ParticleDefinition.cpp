@@ -1,8 +1,11 @@
 #include "qor/display/ParticleDefinition.h"
 
+#include "core/StaticReset.h"
+
 namespace qor::display {
 
 std::map<std::string, std::shared_ptr<ParticleDefinition>> ParticleDefinition::particleDefinitionInstances;
+CORE_RESET(ParticleDefinition::reset);
 
 std::shared_ptr<ParticleDefinition> ParticleDefinition::accessParticleDefinition(const std::string& className) {
     auto it = particleDefinitionInstances.find(className);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Number.h"
+#include "core/StaticReset.h"
 #include "core/Text.h"
 #include "core/Trace.h"
 #include "qor/Config.h"
@@ -207,6 +208,7 @@ void BitmapFont::reset() {
     defaultFont = nullptr;
     loaded = false;
 }
+CORE_RESET(BitmapFont::reset);
 
 CORE_REGISTER(BitmapFont) {
     b.field("pixelHeight", &BitmapFont::pixelHeight);

@@ -6,6 +6,7 @@
 
 #include "core/Number.h"
 #include "core/PlainRandom.h"
+#include "core/StaticReset.h"
 #include "qor/Config.h"
 #include "qor/Machine.h"
 #include "qor/font/PrintedBitmapFont.h"
@@ -573,6 +574,7 @@ void Entity::reset() {
     _helper = nullptr;
     _guiHelper = nullptr;
 }
+CORE_RESET(Entity::reset);
 
 // ---------------------------------------------------------------- by name
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/StaticReset.h"
 #include "qor/Config.h"
 #include "qor/flash/display/Image.h"
 #include "qor/game/Entity.h"
@@ -19,6 +20,7 @@ namespace qor::game {
 using layout::Layout;
 
 std::string EntityGUIHelper::defaultLayer;
+CORE_RESET(EntityGUIHelper::reset);
 
 Entity& EntityGUIHelper::owner() const {
     auto e = entity.lock();

@@ -1,6 +1,7 @@
 #include "qor/game/Scene.h"
 
 #include "core/PlainRandom.h"
+#include "core/StaticReset.h"
 #include "qor/Config.h"
 #include "qor/FaderBlackout.h"
 #include "qor/Machine.h"
@@ -12,6 +13,7 @@
 namespace qor::game {
 
 int Scene::currentId = 0;
+CORE_RESET(Scene::reset);
 
 std::shared_ptr<Scene> Scene::create() {
     auto s = std::make_shared<Scene>();

@@ -25,7 +25,6 @@ public:
     // value, when it is "" and when it does not decode.
     static core::Dynamic loadObjectFrom(const std::vector<std::string>& values);
 
-    static void reset();  // the store keeps no state: nothing to reset
 };
 
 }  // namespace qor::livestore

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/StaticReset.h"
 #include "qor/InputManager.h"
 #include "qor/flash/display/View.h"
 #include "qor/game/Entity.h"
@@ -14,6 +15,7 @@
 namespace qor::plugins {
 
 int Draggable::lastDragged = 0;
+CORE_RESET(Draggable::reset);
 
 std::shared_ptr<Draggable> Draggable::create(Callback start, Callback finish) {
     auto drag = std::make_shared<Draggable>();

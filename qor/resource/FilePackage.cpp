@@ -1,6 +1,7 @@
 #include "qor/resource/FilePackage.h"
 
 #include "core/Number.h"
+#include "core/StaticReset.h"
 #include "core/Trace.h"
 #include "platform/Event.h"
 #include "qor/resource/Resources.h"
@@ -180,6 +181,7 @@ void FilePackage::reset() {
     loadedPackages.clear();
     curLoader = nullptr;
 }
+CORE_RESET(FilePackage::reset);
 
 CORE_REGISTER(FilePackage) {
     b.field("packageUrl", &FilePackage::packageUrl);

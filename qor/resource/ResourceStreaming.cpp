@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/StaticReset.h"
 #include "qor/flash/display/Image.h"
 #include "qor/resource/ResourceStream.h"
 
@@ -42,6 +43,7 @@ void ResourceStreaming::reset() {
     startStreaming = false;
     local = false;
 }
+CORE_RESET(ResourceStreaming::reset);
 
 CORE_REGISTER(ResourceStreaming) {
     b.staticField("startStreaming", &ResourceStreaming::startStreaming);

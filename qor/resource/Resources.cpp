@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/StaticReset.h"
 #include "core/Trace.h"
 #include "qor/flash/display/Image.h"
 #include "qor/resource/FilePackage.h"
@@ -90,6 +91,7 @@ void Resources::reset() {
     problems = nullptr;
     images.clear();
 }
+CORE_RESET(Resources::reset);
 
 CORE_REGISTER(Resources) {
     b.method("getImage", [](Resources&, const std::vector<core::Dynamic>& a) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "core/StaticReset.h"
 #include "core/Text.h"
 #include "core/Trace.h"
 #include "platform/ByteArray.h"
@@ -182,6 +183,7 @@ void SpriteSheetCollection::clear(bool force) {
 }
 
 void SpriteSheetCollection::reset() { ssc = nullptr; }
+CORE_RESET(SpriteSheetCollection::reset);
 
 CORE_REGISTER(SpriteSheetCollection) {
     b.field("sheets", &SpriteSheetCollection::sheets);

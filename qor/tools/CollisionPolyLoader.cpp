@@ -1,5 +1,6 @@
 #include "qor/tools/CollisionPolyLoader.h"
 
+#include "core/StaticReset.h"
 #include "core/Trace.h"
 #include "qor/game/CollisionZone.h"
 #include "qor/resource/FilePackage.h"
@@ -7,6 +8,7 @@
 namespace qor::tools {
 
 std::shared_ptr<CollisionPolyLoader> CollisionPolyLoader::instance;
+CORE_RESET(CollisionPolyLoader::reset);
 
 std::shared_ptr<CollisionPolyLoader> CollisionPolyLoader::getInstance() {
     if (!instance) {

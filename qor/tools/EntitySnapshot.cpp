@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/StaticReset.h"
 #include "qor/game/Entity.h"
 #include "qor/resource/Resources.h"
 
@@ -20,6 +21,7 @@ std::vector<std::string> savedFields() {
 std::vector<std::string> EntitySnapshot::_fields = savedFields();
 
 void EntitySnapshot::reset() { _fields = savedFields(); }
+CORE_RESET(EntitySnapshot::reset);
 
 void EntitySnapshot::add(const Entity& e) {
     const double w = e.getWidth(), h = e.getHeight();

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/Number.h"
+#include "core/StaticReset.h"
 #include "core/Text.h"
 #include "qor/font/BitmapFont.h"
 #include "qor/tools/ImageManager.h"
@@ -223,6 +224,7 @@ std::unordered_map<std::string, int>& HumanReadable::sizeCache() {
 }
 
 void HumanReadable::resetSizeCache() { sizeCache().clear(); }
+CORE_RESET(HumanReadable::resetSizeCache);
 
 CORE_REGISTER(HumanReadable) {
     b.property(

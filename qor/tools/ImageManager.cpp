@@ -2,6 +2,7 @@
 
 #include "core/Number.h"
 #include "core/PlainRandom.h"
+#include "core/StaticReset.h"
 #include "qor/Config.h"
 #include "qor/flash/display/Image.h"
 #include "qor/font/BitmapFont.h"
@@ -158,6 +159,7 @@ void ImageManager::reset() {
     curFont = Config::defaultFont;
     _tempImage = nullptr;
 }
+CORE_RESET(ImageManager::reset);
 
 CORE_REGISTER(ImageManager) {
     b.staticField("curFont", &ImageManager::curFont);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Number.h"
+#include "core/StaticReset.h"
 #include "core/Trace.h"
 #include "platform/Lib.h"
 #include "qor/InputManager.h"
@@ -84,6 +85,7 @@ void Performance::reset() {
     ignoreStandard = false;
     printHeader = true;
 }
+CORE_RESET(Performance::reset);
 
 CORE_REGISTER(Performance) {}
 

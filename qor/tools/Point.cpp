@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "core/Number.h"
+#include "core/StaticReset.h"
 
 namespace qor::tools {
 
 std::shared_ptr<Point> Point::ZERO = Point::create();
+CORE_RESET(Point::reset);
 
 std::string Point::toString() const { return std::string("(").append(core::numberToText(x)).append(", ").append(core::numberToText(y)).append(")"); }
 

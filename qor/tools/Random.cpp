@@ -5,10 +5,12 @@
 
 #include "core/Number.h"
 #include "core/PlainRandom.h"
+#include "core/StaticReset.h"
 
 namespace qor::tools {
 
 int Random::curId = 0;
+CORE_RESET(Random::reset);
 
 namespace {
 // 32-bit wrap-around without undefined behaviour.

@@ -1,6 +1,7 @@
 #include "qor/tools/SplitTest.h"
 
 #include "core/PlainRandom.h"
+#include "core/StaticReset.h"
 #include "core/Trace.h"
 #include "qor/Config.h"
 #include "qor/livestore/NativeStore.h"
@@ -65,6 +66,7 @@ void SplitTest::reset() {
     allTests.clear();
     lockValue = 2;
 }
+CORE_RESET(SplitTest::reset);
 
 CORE_FIELDS(SplitTest, name, value)
 

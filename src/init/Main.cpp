@@ -6,6 +6,7 @@
 
 #include "core/Number.h"
 #include "core/PlainRandom.h"
+#include "core/StaticReset.h"
 #include "init/Config.h"
 #include "logic/DebugTools.h"
 #include "platform/ByteArray.h"
@@ -127,11 +128,23 @@ int Main::run(const platform::LaunchOptions& options) {
     return status;
 }
 
+namespace {
+// The start-up's own statics. The first scene goes too: a test's may refer to its locals.
+void forgetStartUp() {
+    Main::fullScreen = true;
+    Main::forceWindowed = false;
+    Main::host = nullptr;
+    Main::firstScene = nullptr;
+}
+}  // namespace
+// Before each test; the machine and the trace hook reset themselves, and the platform is
+// opened and closed on its own.
+CORE_RESET(forgetStartUp);
+
+// The end of a run: the whole program, platform included.
 void Main::reset() {
     qor::Machine::reset();
-    fullScreen = true;
-    forceWindowed = false;
-    host = nullptr;
+    forgetStartUp();
     platform::Lib::reset();
     core::resetTraceHook();
 }

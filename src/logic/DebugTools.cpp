@@ -1,8 +1,15 @@
 #include "logic/DebugTools.h"
 
+#include "core/StaticReset.h"
 #include "core/Trace.h"
 
 namespace logic {
+
+CORE_RESET([] {
+    DebugTools::debugVariables = std::make_shared<core::DynMap>();
+    DebugTools::perFrameTraceItems = std::make_shared<core::DynMap>();
+    DebugTools::callStack = nullptr;
+});
 
 void DebugTools::traceCallStack() {
     const core::TraceInfo where{"DebugTools", 0, "logic.DebugTools", "traceCallStack"};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Number.h"
+#include "core/StaticReset.h"
 #include "core/Trace.h"
 #include "logic/GCStatClasses.h"
 #include "qor/Machine.h"
@@ -69,6 +70,7 @@ void GCStats::reset() {
     oldNums = nullptr;
     liveCount = nullptr;
 }
+CORE_RESET(GCStats::reset);
 
 CORE_REGISTER(GCStats) {
     b.readOnlyStaticField("iter", &GCStats::iter);

@@ -1,5 +1,6 @@
 #include "scenes/EngineDemoScene.h"
 
+#include "core/StaticReset.h"
 #include "qor/flash/display/Image.h"
 #include "qor/font/BitmapFont.h"
 #include "qor/game/Entity.h"
@@ -14,6 +15,8 @@ namespace scenes {
 
 using qor::game::Entity;
 using qor::resource::Resources;
+
+CORE_RESET([] { EngineDemoScene::totalPresses = 0; });
 
 std::shared_ptr<EngineDemoScene> EngineDemoScene::create() {
     auto scene = std::make_shared<EngineDemoScene>();

@@ -1,7 +1,8 @@
 // The main of every test program: GoogleTest's own, with one listener added that puts the
-// engine back to its start before each test. ctest runs each test in a process of its
-// own, but a test program run by hand runs them all in one, and then no test may see what
-// an earlier one left in the engine's statics.
+// engine and the game back to their start before each test, by running every reset that
+// their statics registered. ctest runs each test in a process of its own, but a test
+// program run by hand runs them all in one, and then no test may see what an earlier one
+// left in a static.
 
 #include <gtest/gtest.h>
 

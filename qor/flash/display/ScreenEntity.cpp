@@ -1,5 +1,6 @@
 #include "qor/flash/display/ScreenEntity.h"
 
+#include "core/StaticReset.h"
 #include "qor/flash/display/Container.h"
 
 namespace qor::flash::display {
@@ -27,6 +28,7 @@ void ScreenEntity::reset() {
     RenderTarget = nullptr;
     RenderParent = nullptr;
 }
+CORE_RESET(ScreenEntity::reset);
 
 CORE_REGISTER(ScreenEntity) {
     b.field("isScreenCoordinates", &ScreenEntity::isScreenCoordinates);

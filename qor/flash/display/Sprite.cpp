@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Number.h"
+#include "core/StaticReset.h"
 #include "core/Trace.h"
 #include "platform/Lib.h"
 #include "qor/Config.h"
@@ -294,6 +295,7 @@ void Sprite::resetAll() {
     uvs.shrink_to_fit();
     colors.shrink_to_fit();
 }
+CORE_RESET(Sprite::resetAll);
 
 CORE_REGISTER(Sprite) {
     b.field("image", &Sprite::image);
