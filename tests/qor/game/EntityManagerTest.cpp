@@ -88,11 +88,18 @@ TEST_F(EntityManagerTest, RemovedEntitiesAreUnlistedAtTheEndOfThePass) {
     auto a = make<Ship>();
     auto b = make<CapitalShip>();
     auto c = make<Ship>();
+    auto d = make<Ship>();
+    auto e = make<Ship>();
     a->onUpdate = [&] { b->remove(); };
+    d->onUpdate = [&] {
+        d->remove();
+        a->remove();
+    };
     manager.update();
     EXPECT_EQ(c->internalTicks, 1);
-    EXPECT_EQ(*manager.allEntities, (Entity::List{a, c}));
-    EXPECT_EQ(*manager.every<Ship>(), (Entity::List{a, c}));
+    EXPECT_EQ(e->internalTicks, 1) << "after an entity that removed itself and an earlier one";
+    EXPECT_EQ(*manager.allEntities, (Entity::List{c, e}));
+    EXPECT_EQ(*manager.every<Ship>(), (Entity::List{c, e}));
     EXPECT_TRUE(manager.every<CapitalShip>()->empty());
     EXPECT_EQ(b->layer.lock(), nullptr) << "cleaned up";
 }
