@@ -47,16 +47,26 @@ void EntityManager::update() {
 }
 
 void EntityManager::cleanUpEntities() {
+    // A clean-up may remove other entities, also ones this walk has already passed: walk
+    // again until a walk finds none, so that every freed entity is cleaned up exactly once.
     const auto list = allEntities;
-    bool any = false;
-    list->walk([&any](const Entity::Ptr& e) {
-        if (!e->freeMe) return;
-        any = true;
-        e->cleanUp();
-    });
-    if (!any) return;
-    for (auto& [name, entities] : entitiesByType)
-        entities->removeIf([](const std::shared_ptr<Entity>& e) { return e->freeMe; });
+    for (bool freed = true; freed;) {
+        freed = false;
+        list->walk([this, &freed](const Entity::Ptr& e) {
+            if (!e->freeMe) return;
+            freed = true;
+            e->cleanUp();
+            unlist(e);
+        });
+    }
+}
+
+void EntityManager::unlist(const Entity::Ptr& e) {
+    const core::ClassInfo& base = Entity::staticClass();
+    for (const core::ClassInfo* k = &e->getClass(); k; k = k->parent()) {
+        every(*k)->removeAll(e);
+        if (k == &base) break;
+    }
 }
 
 void EntityManager::preRender() {
