@@ -501,7 +501,7 @@ void Entity::copy(const Entity& e) {
     dy = e.dy;
     dRotation = e.dRotation;
     layer = e.layer;
-    [[maybe_unused]] const auto s = getScene();
+    const auto s = getScene();
     if (!s || !core::isA(*s, "qor.editor.GameEditor")) return;
     // In the level editor a copy can be dragged like its source, with the editor's handlers.
     const core::Dynamic start = core::getField(*s, "handleDragStart");

@@ -113,7 +113,7 @@ public:
     static std::shared_ptr<EntityHelper> _helper;
     static std::shared_ptr<EntityGUIHelper> _guiHelper;
 
-    // Life cycle (this Part and the hooks subclasses override).
+    // Life cycle, and the hooks subclasses override.
     virtual void update();
     virtual void _init() {}
     virtual void _update() {}
