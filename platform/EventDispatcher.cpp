@@ -8,47 +8,30 @@ CORE_REGISTER(EventDispatcher) {}
 
 int EventDispatcher::addEventListener(std::string_view type, Listener listener) {
     int id = nextId_++;
-    listeners_.push_back(Entry{std::string(type), id, std::make_shared<Listener>(std::move(listener))});
+    listeners_.push_back(std::make_shared<const Entry>(Entry{std::string(type), id, std::move(listener)}));
     return id;
 }
 
 void EventDispatcher::removeEventListener(std::string_view type, int id) {
-    for (auto& e : listeners_)
-        if (e.id == id && e.type == type) e.call.reset();
-    compact();
+    listeners_.removeIf([&](const auto& e) { return e->id == id && e->type == type; });
 }
 
 void EventDispatcher::removeEventListeners(std::string_view type) {
-    for (auto& e : listeners_)
-        if (e.type == type) e.call.reset();
-    compact();
+    listeners_.removeIf([&](const auto& e) { return e->type == type; });
 }
 
 bool EventDispatcher::hasEventListener(std::string_view type) const {
-    return std::any_of(listeners_.begin(), listeners_.end(),
-                       [&](const Entry& e) { return e.call && e.type == type; });
+    return std::any_of(listeners_.begin(), listeners_.end(), [&](const auto& e) { return e->type == type; });
 }
 
 void EventDispatcher::dispatchEvent(Event& event) {
     // Keeps this object alive when a listener drops the last reference to it.
     auto keep = weak_from_this().lock();
     event.target = this;
-    ++dispatching_;
-    // Listeners added during the dispatch do not hear this event.
-    const std::size_t count = listeners_.size();
-    for (std::size_t i = 0; i < count && i < listeners_.size(); ++i) {
-        if (!listeners_[i].call || listeners_[i].type != event.type) continue;
-        std::shared_ptr<Listener> call = listeners_[i].call;
-        (*call)(event);
-    }
-    --dispatching_;
-    compact();
-}
-
-void EventDispatcher::compact() {
-    // Entries are only erased outside a dispatch, so the loop above never skips one.
-    if (dispatching_ > 0) return;
-    std::erase_if(listeners_, [](const Entry& e) { return !e.call; });
+    // Listeners added during the dispatch do not hear this event; removed ones no longer do.
+    listeners_.walk([&event](const auto& e) {
+        if (e->type == event.type) e->call(event);
+    }, core::WalkEnd::AtStart);
 }
 
 }  // namespace platform

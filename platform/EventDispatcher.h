@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Object.h"
+#include "core/WalkList.h"
 #include "platform/Event.h"
 
 namespace platform {
@@ -32,13 +33,12 @@ private:
     struct Entry {
         std::string type;
         int id = 0;
-        std::shared_ptr<Listener> call;  // shared, so a listener survives its own removal
+        Listener call;
     };
-    void compact();
 
-    std::vector<Entry> listeners_;
+    // Shared, so that a listener survives its own removal while it runs.
+    core::WalkList<std::shared_ptr<const Entry>> listeners_;
     int nextId_ = 1;
-    int dispatching_ = 0;
 };
 
 }  // namespace platform

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
+#include "core/WalkList.h"
 #include "platform/Audio.h"
 #include "platform/Lib.h"
 #include "platform/Sound.h"
@@ -17,8 +17,9 @@ CORE_REGISTER(SoundChannel) {}
 
 namespace {
 
-std::vector<std::shared_ptr<SoundChannel>>& active() {
-    static std::vector<std::shared_ptr<SoundChannel>> channels;
+// The playing channels. A completion runs game code, which may start and stop channels.
+core::WalkList<std::shared_ptr<SoundChannel>>& active() {
+    static core::WalkList<std::shared_ptr<SoundChannel>> channels;
     return channels;
 }
 
@@ -84,7 +85,7 @@ void SoundChannel::stop() {
     }
     sound_.reset();
     chunk_.reset();
-    std::erase_if(active(), [this](const std::shared_ptr<SoundChannel>& c) { return c.get() == this; });
+    active().removeIf([this](const std::shared_ptr<SoundChannel>& c) { return c.get() == this; });
 }
 
 void SoundChannel::finish() {
@@ -109,13 +110,10 @@ void SoundChannel::applyTransform() {
 }
 
 void SoundChannel::pollAll() {
-    auto& list = active();
-    if (list.empty()) return;
-    std::vector<std::shared_ptr<SoundChannel>> done;
-    for (const auto& c : list)
-        if (c->elapsed() >= (c->lengthMs_ - c->startMs_) * (c->loops_ + 1)) done.push_back(c);
-    for (const auto& c : done)
-        if (c->playing_) c->finish();
+    // A channel started by a completion is not polled before the next call.
+    active().walk([](const std::shared_ptr<SoundChannel>& c) {
+        if (c->playing_ && c->elapsed() >= (c->lengthMs_ - c->startMs_) * (c->loops_ + 1)) c->finish();
+    }, core::WalkEnd::AtStart);
 }
 
 void SoundChannel::reset() {

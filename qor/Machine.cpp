@@ -107,8 +107,7 @@ void Machine::internalCycle() {
     internalTicks += 1;
     tools::ScreenRotation::update();
     for (std::size_t i = 0; i < audio::GameSound::allSounds.size(); ++i) audio::GameSound::allSounds[i]->update();
-    // By index: a channel that ends during its update leaves the list.
-    for (std::size_t i = 0; i < audio::Channel::allChannels.size(); ++i) audio::Channel::allChannels[i]->update();
+    audio::Channel::updateAll();
     resource::SpriteSheetCollection::update();
     InputManager::keyboard->cycle();
     InputManager::mouse->cycle();

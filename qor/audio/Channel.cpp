@@ -1,6 +1,6 @@
 #include "qor/audio/Channel.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "core/StaticReset.h"
 #include "platform/Event.h"
@@ -13,7 +13,7 @@ namespace qor::audio {
 
 using tools::Interpolation;
 
-std::vector<Channel::Ptr> Channel::allChannels;
+core::WalkList<Channel::Ptr> Channel::allChannels;
 
 Channel::Ptr Channel::create(std::shared_ptr<GameSound> sound, std::shared_ptr<platform::SoundChannel> platformChannel,
                              bool loop, double fade) {
@@ -141,7 +141,7 @@ void Channel::end() {
     tied_ = false;
     _remove = true;
     auto keep = self<Channel>();  // the list may hold the last reference
-    std::erase(allChannels, keep);
+    allChannels.removeAll(keep);
 }
 
 void Channel::complete() {
@@ -168,13 +168,8 @@ void Channel::complete() {
 }
 
 void Channel::updateAll() {
-    std::vector<Ptr> dropped;
-    for (std::size_t i = 0; i < allChannels.size(); ++i) {
-        auto channel = allChannels[i];
-        channel->update();
-        if (!channel->chan) dropped.push_back(channel);
-    }
-    for (const auto& c : dropped) std::erase(allChannels, c);
+    allChannels.walk([](const Ptr& channel) { channel->update(); });
+    allChannels.removeIf([](const Ptr& channel) { return !channel->chan; });
 }
 
 void Channel::reset() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/Object.h"
+#include "core/WalkList.h"
 #include "platform/SoundChannel.h"
 
 namespace qor::game {
@@ -64,7 +65,9 @@ public:
     virtual double pan() const { return _pan; }
     virtual double position() const;
 
-    static std::vector<Ptr> allChannels;
+    static core::WalkList<Ptr> allChannels;
+    // Once a tick: every listed channel's update, in list order. A channel that ends
+    // meanwhile (its own or another's doing) leaves the list at once.
     static void updateAll();
     static void reset();  // stops and forgets every channel (for tests)
 

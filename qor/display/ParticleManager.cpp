@@ -1,7 +1,5 @@
 #include "qor/display/ParticleManager.h"
 
-#include <algorithm>
-
 #include "core/Trace.h"
 #include "qor/Machine.h"
 #include "qor/display/Particlesystem.h"
@@ -18,7 +16,9 @@ std::shared_ptr<ParticleManager> ParticleManager::create() {
 void ParticleManager::render(double offsetX, double offsetY) {
     const auto& scene = Machine::currentlyUpdatingScene;
     if (!scene || !scene->renderParticles || !_renderTarget) return;
-    for (const auto& system : systems) system->render(*_renderTarget, x + offsetX, y + offsetY);
+    auto& target = *_renderTarget;
+    const double ox = x + offsetX, oy = y + offsetY;
+    systems.walk([&target, ox, oy](const std::shared_ptr<Particlesystem>& system) { system->render(target, ox, oy); });
 }
 
 void ParticleManager::addSystem(const std::shared_ptr<Particlesystem>& system) {
@@ -29,11 +29,11 @@ void ParticleManager::addSystem(const std::shared_ptr<Particlesystem>& system) {
 void ParticleManager::removeSystem(const std::shared_ptr<Particlesystem>& system) {
     if (system->parent.lock().get() != this) CORE_TRACE("removing a child particlesystem from its non-parent");
     system->parent.reset();
-    std::erase(systems, system);
+    systems.removeAll(system);
 }
 
 void ParticleManager::move() {
-    for (std::size_t i = 0; i < systems.size(); ++i) systems[i]->move();
+    systems.walk([](const std::shared_ptr<Particlesystem>& system) { system->move(); });
 }
 
 CORE_REGISTER(ParticleManager) {}

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/WalkList.h"
 #include "qor/flash/display/ScreenEntity.h"
 
 namespace qor::display {
@@ -17,7 +18,8 @@ public:
 
     static std::shared_ptr<ParticleManager> create();
 
-    std::vector<std::shared_ptr<Particlesystem>> systems;
+    // A system's move calls game code, which may add or remove systems.
+    core::WalkList<std::shared_ptr<Particlesystem>> systems;
 
     void render(double offsetX = 0, double offsetY = 0) override;
     virtual void addSystem(const std::shared_ptr<Particlesystem>& system);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Object.h"
+#include "core/WalkList.h"
 
 namespace qor::game {
 
@@ -18,7 +19,8 @@ public:
     static std::shared_ptr<CollisionType> create() { return std::make_shared<CollisionType>(); }
 
     std::vector<std::shared_ptr<CollisionType>> interactions;
-    std::vector<std::shared_ptr<Entity>> entities;  // index 0 is the head
+    // Index 0 is the head. Collision handlers walk it and change entities' types meanwhile.
+    core::WalkList<std::shared_ptr<Entity>> entities;
 
     virtual void addInteraction(const std::shared_ptr<CollisionType>& other);
     // By identity: a type made just like another is still another type.

@@ -109,20 +109,12 @@ void Entity::update() {
     pruneChildren();
 }
 
-void Entity::runPlugins([[maybe_unused]] bool softPauseOnly) {
-    // The list is read afresh at every step: a plugin added during the walk runs in the
-    // same pass. One that takes itself (or an earlier one) out of the list does not make
-    // the plugin after it miss its turn: the walk goes on after wherever this one now is.
-    for (std::size_t i = 0; i < plugins.size();) {
-        const auto p = plugins[i];
+void Entity::runPlugins(bool softPauseOnly) {
+    // A plugin added during the walk runs in the same pass; one taken off before its turn
+    // does not run, and one that takes itself off costs the next one nothing.
+    plugins.walk([softPauseOnly](const std::shared_ptr<plugins::Plugin>& p) {
         if (!softPauseOnly || p->ignoreSoftPause) p->update();
-        if (i < plugins.size() && plugins[i] == p) {
-            ++i;
-            continue;
-        }
-        const auto at = std::find(plugins.begin(), plugins.end(), p);
-        if (at != plugins.end()) i = static_cast<std::size_t>(at - plugins.begin()) + 1;
-    }
+    });
 }
 
 void Entity::followParent(const Entity& p) {
@@ -154,11 +146,10 @@ void Entity::remove(bool runHooks) {
     if (runHooks) _remove();
     if (children) {
         const auto kids = children;
-        for (const auto& c : *kids) c->remove(runHooks);
+        kids->walk([runHooks](const Ptr& c) { c->remove(runHooks); });
         children = nullptr;
     }
-    const auto attached = plugins;
-    for (const auto& p : attached) p->removed();
+    plugins.walk([](const std::shared_ptr<plugins::Plugin>& p) { p->removed(); });
     displayObject->image = nullImage;
     transformedDisplayObject->image = nullImage;
     transformedDisplayObject->removed();
@@ -309,20 +300,16 @@ void Entity::setToDefaultLayer() {
 std::shared_ptr<CollisionType> Entity::setCollisionType(const std::shared_ptr<CollisionType>& t) {
     if (t == collisionType) return t;
     const auto me = self<Entity>();
-    if (collisionType) {
-        auto& list = collisionType->entities;
-        const auto it = std::find(list.begin(), list.end(), me);
-        if (it != list.end()) list.erase(it);
-    }
+    if (collisionType) collisionType->entities.remove(me);
     collisionType = t;
-    if (t) t->entities.insert(t->entities.begin(), me);
+    if (t) t->entities.pushFront(me);
     return t;
 }
 
 void Entity::show() {
     if (children) {
         const auto kids = children;
-        for (const auto& c : *kids) c->show();
+        kids->walk([](const Ptr& c) { c->show(); });
     }
     displayObject->hidden = false;
     transformedDisplayObject->hidden = false;
@@ -331,7 +318,7 @@ void Entity::show() {
 void Entity::hide() {
     if (children) {
         const auto kids = children;
-        for (const auto& c : *kids) c->hide();
+        kids->walk([](const Ptr& c) { c->hide(); });
     }
     displayObject->hidden = true;
     transformedDisplayObject->hidden = true;
@@ -476,7 +463,7 @@ void Entity::setAlphaRec(double v) {
     setAlpha(v);
     if (children) {
         const auto kids = children;
-        for (const auto& c : *kids) c->setAlphaRec(v);
+        kids->walk([v](const Ptr& c) { c->setAlphaRec(v); });
     }
 }
 
@@ -515,7 +502,7 @@ void Entity::copy(const Entity& e) {
     dy = e.dy;
     dRotation = e.dRotation;
     layer = e.layer;
-    [[maybe_unused]] const auto s = getScene();
+    const auto s = getScene();
     if (!s || !core::isA(*s, "qor.editor.GameEditor")) return;
     // In the level editor a copy can be dragged like its source, with the editor's handlers.
     const core::Dynamic start = core::getField(*s, "handleDragStart");

@@ -18,6 +18,7 @@
 
 #include "core/Dynamic.h"
 #include "core/Object.h"
+#include "core/WalkList.h"
 #include "qor/flash/display/Image.h"
 #include "qor/flash/display/Sprite.h"
 #include "qor/tools/Point.h"
@@ -45,8 +46,9 @@ public:
     CORE_CLASS(Entity, "qor.game.Entity", core::Object)
 
     using Ptr = std::shared_ptr<Entity>;
-    using List = std::vector<Ptr>;
-    using PluginList = std::vector<std::shared_ptr<plugins::Plugin>>;
+    // Walked while the entities' own code runs, which may add or remove entries.
+    using List = core::WalkList<Ptr>;
+    using PluginList = core::WalkList<std::shared_ptr<plugins::Plugin>>;
 
     // An x offset at or below this means a child does not follow its parent.
     static constexpr double NO_OFFSET = -9999999;
@@ -111,7 +113,7 @@ public:
     static std::shared_ptr<EntityHelper> _helper;
     static std::shared_ptr<EntityGUIHelper> _guiHelper;
 
-    // Life cycle (this Part and the hooks subclasses override).
+    // Life cycle, and the hooks subclasses override.
     virtual void update();
     virtual void _init() {}
     virtual void _update() {}

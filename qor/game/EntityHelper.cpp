@@ -52,8 +52,6 @@ void EntityHelper::construct(const std::shared_ptr<Entity>& e) {
     clickDuration = 30;
 }
 
-Entity& EntityHelper::me() const { return *entity.lock(); }
-
 const tools::Point& EntityHelper::camera() const {
     const auto e = target();
     const auto s = e ? e->getScene() : nullptr;
@@ -105,7 +103,7 @@ void EntityHelper::setupRadioButton(const std::string& text, int size) {
     e->plugins.push_back(button);
 }
 
-void EntityHelper::setupRadioButtons(const std::vector<std::shared_ptr<Entity>>& buttons, [[maybe_unused]] bool selectFirst) {
+void EntityHelper::setupRadioButtons(const std::vector<std::shared_ptr<Entity>>& buttons, bool selectFirst) {
     // One list shared by every member of the set.
     auto set = std::make_shared<std::vector<std::shared_ptr<Entity>>>(buttons);
     for (const auto& b : buttons)
@@ -492,7 +490,7 @@ void EntityHelper::setText(const std::string& text, int size, int colour, int) {
     }
 }
 
-void EntityHelper::fadeIn([[maybe_unused]] int duration, [[maybe_unused]] int delay) {
+void EntityHelper::fadeIn(int duration, int delay) {
     const auto e = target();
     if (!e) return;
     auto fade = plugins::FadeIn::create();
@@ -501,7 +499,7 @@ void EntityHelper::fadeIn([[maybe_unused]] int duration, [[maybe_unused]] int de
     e->addPlugin(fade);
 }
 
-void EntityHelper::fadeOut([[maybe_unused]] int duration, [[maybe_unused]] int delay) {
+void EntityHelper::fadeOut(int duration, int delay) {
     const auto e = target();
     if (!e) return;
     auto fade = plugins::FadeIn::create();
@@ -523,9 +521,8 @@ std::shared_ptr<display::Particle> EntityHelper::spawnParticle() {
     return display::Particle::create();
 }
 
-void EntityHelper::composit([[maybe_unused]] const std::shared_ptr<flash::display::Image>& image,
-                            [[maybe_unused]] double x, [[maybe_unused]] double y,
-                            [[maybe_unused]] bool destructive) {
+void EntityHelper::composit(const std::shared_ptr<flash::display::Image>& image, double x, double y,
+                            bool destructive) {
     const auto e = target();
     if (!e) return;
     const int ix = core::toInt32(x), iy = core::toInt32(y);

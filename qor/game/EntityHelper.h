@@ -110,7 +110,6 @@ public:
 
 private:
     // The entity the helper points at; the caller pointed it there just before.
-    Entity& me() const;
     std::shared_ptr<Entity> target() const { return entity.lock(); }
     const tools::Point& camera() const;
     // An animator of the frames on the entity, showing the first frame at once.

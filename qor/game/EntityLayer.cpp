@@ -1,8 +1,5 @@
 #include "qor/game/EntityLayer.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "qor/game/Entity.h"
 
 namespace qor::game {
@@ -20,37 +17,36 @@ void EntityLayer::construct() {
 }
 
 void EntityLayer::add(const std::shared_ptr<Entity>& e) {
-    entities.insert(entities.begin(), e);
+    entities.pushFront(e);
     displayContainer->addChild(e->transformedDisplayObject);
 }
 
 void EntityLayer::remove(const std::shared_ptr<Entity>& e) {
-    auto it = std::find(entities.begin(), entities.end(), e);
-    if (it != entities.end()) entities.erase(it);
+    entities.remove(e);
     displayContainer->removeChild(e->transformedDisplayObject);
 }
 
 void EntityLayer::bringToFront(const std::shared_ptr<Entity>& e) {
-    std::erase(entities, e);
-    entities.insert(entities.begin(), e);
+    entities.removeAll(e);
+    entities.pushFront(e);
     displayContainer->bringToFront(e->transformedDisplayObject);
 }
 
 void EntityLayer::pushToBack(const std::shared_ptr<Entity>& e) {
-    std::erase(entities, e);
+    entities.removeAll(e);
     entities.push_back(e);
     displayContainer->pushToBack(e->transformedDisplayObject);
 }
 
 void EntityLayer::bringForward(const std::shared_ptr<Entity>& e) {
-    auto it = std::find(entities.begin(), entities.end(), e);
-    if (it != entities.end() && it + 1 != entities.end()) std::iter_swap(it, it + 1);
+    const auto at = entities.indexOf(e);
+    if (at + 1 < entities.size()) entities.swapAt(at, at + 1);
     displayContainer->bringForward(e->transformedDisplayObject);
 }
 
 void EntityLayer::pushBack(const std::shared_ptr<Entity>& e) {
-    auto it = std::find(entities.begin(), entities.end(), e);
-    if (it != entities.end() && it != entities.begin()) std::iter_swap(it, it - 1);
+    const auto at = entities.indexOf(e);
+    if (at > 0 && at < entities.size()) entities.swapAt(at, at - 1);
     displayContainer->pushBack(e->transformedDisplayObject);
 }
 

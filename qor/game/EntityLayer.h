@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Object.h"
+#include "core/WalkList.h"
 #include "qor/flash/display/Container.h"
 
 namespace qor::game {
@@ -22,7 +23,7 @@ public:
 
     std::string name;
     std::shared_ptr<flash::display::Container> displayContainer;
-    std::vector<std::shared_ptr<Entity>> entities;  // index 0 is the head (frontmost)
+    core::WalkList<std::shared_ptr<Entity>> entities;  // index 0 is the head (frontmost)
 
     // The entity first in the list, its drawn sprite last in the container.
     virtual void add(const std::shared_ptr<Entity>& e);

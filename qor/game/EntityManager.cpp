@@ -39,35 +39,39 @@ std::shared_ptr<EntityLayer> EntityManager::addNewLayer() {
 }
 
 void EntityManager::update() {
-    // The successor is read before each update: an entity made during the update of the
-    // entity that was last at that moment waits for the next pass.
+    // An entity made during the update of the entity that was last at that moment waits
+    // for the next pass.
     const auto list = allEntities;
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        const bool hasNext = i + 1 < list->size();
-        Entity* e = (*list)[i].get();
-        e->update();
-        if (!hasNext) break;
-    }
+    list->walk([](const Entity::Ptr& e) { e->update(); }, core::WalkEnd::SuccessorFirst);
     cleanUpEntities();
 }
 
 void EntityManager::cleanUpEntities() {
+    // A clean-up may remove other entities, also ones this walk has already passed: walk
+    // again until a walk finds none, so that every freed entity is cleaned up exactly once.
     const auto list = allEntities;
-    bool any = false;
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        Entity& e = *(*list)[i];
-        if (!e.freeMe) continue;
-        any = true;
-        e.cleanUp();
+    for (bool freed = true; freed;) {
+        freed = false;
+        list->walk([this, &freed](const Entity::Ptr& e) {
+            if (!e->freeMe) return;
+            freed = true;
+            e->cleanUp();
+            unlist(e);
+        });
     }
-    if (!any) return;
-    for (auto& [name, entities] : entitiesByType)
-        std::erase_if(*entities, [](const std::shared_ptr<Entity>& e) { return e->freeMe; });
+}
+
+void EntityManager::unlist(const Entity::Ptr& e) {
+    const core::ClassInfo& base = Entity::staticClass();
+    for (const core::ClassInfo* k = &e->getClass(); k; k = k->parent()) {
+        every(*k)->removeAll(e);
+        if (k == &base) break;
+    }
 }
 
 void EntityManager::preRender() {
     const auto list = allEntities;
-    for (std::size_t i = 0; i < list->size(); ++i) (*list)[i]->preRender();
+    list->walk([](const Entity::Ptr& e) { e->preRender(); });
 }
 
 int EntityManager::getLayerIndex(const std::shared_ptr<EntityLayer>& layer) const {

@@ -40,6 +40,10 @@ public:
     virtual const std::shared_ptr<Entity::List>& every(const core::ClassInfo& cls);
     const std::shared_ptr<Entity::List>& every(std::string_view dottedName);
     template <class T> const std::shared_ptr<Entity::List>& every() { return every(T::staticClass()); }
+
+private:
+    // Out of the list of its class and of every superclass.
+    void unlist(const Entity::Ptr& e);
 };
 
 }  // namespace qor::game

@@ -1,7 +1,5 @@
 #include "qor/plugins/ColourTinter.h"
 
-#include <algorithm>
-
 #include "qor/game/Entity.h"
 
 namespace qor::plugins {
@@ -42,7 +40,7 @@ void ColourTinter::update() {
     owner->tintg = original_tint_state.g;
     owner->tintb = original_tint_state.b;
     auto keep = self<ColourTinter>();  // the list may hold the last reference
-    std::erase(owner->plugins, keep);
+    owner->plugins.removeAll(keep);
 }
 
 CORE_REGISTER(ColourTinter) { b.field("tint_countdown", &ColourTinter::tint_countdown); }

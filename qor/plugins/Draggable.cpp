@@ -38,7 +38,12 @@ void Draggable::update() {
             my += scene->view->camera->y;
         }
     }
-    if (!beingDragged && owner->getHelper()->mHit() && !anyInFront() && owner->getHelper()->mOverPixelCheck()) {
+    // What is in front is asked before this entity's own hover test: the first entity whose
+    // hover test passes in a tick claims the pointer, and every later test of another
+    // entity fails, so asking afterwards would always find nothing in front. The cheap
+    // click-and-rectangle test keeps the walk over the scene to ticks with a click here.
+    if (!beingDragged && mouse.getClick() && owner->getHelper()->mOver() && !anyInFront() &&
+        owner->getHelper()->mHit() && owner->getHelper()->mOverPixelCheck()) {
         handleX = owner->position->x - mx;
         handleY = owner->position->y - my;
         beingDragged = true;

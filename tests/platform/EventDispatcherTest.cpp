@@ -28,6 +28,19 @@ TEST(EventDispatcherTest, ListenersMayChangeTheListWhileAnEventIsDelivered) {
     d->dispatchEvent(Event("x"));
     EXPECT_EQ(log, (std::vector<std::string>{"first", "added"}));
 
+    // A listener that takes itself off, while it runs, costs the next one nothing.
+    auto once = std::make_shared<EventDispatcher>();
+    int onceId = 0;
+    onceId = once->addEventListener("z", [&](const Event&) {
+        once->removeEventListener("z", onceId);
+        log.push_back("once");  // its closure lives on until it returns
+    });
+    once->addEventListener("z", [&](const Event&) { log.push_back("next"); });
+    log.clear();
+    once->dispatchEvent(Event("z"));
+    once->dispatchEvent(Event("z"));
+    EXPECT_EQ(log, (std::vector<std::string>{"once", "next", "next"}));
+
     // A listener that drops the last reference to its dispatcher.
     auto owner = std::make_shared<EventDispatcher>();
     EventDispatcher* raw = owner.get();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <unistd.h>
 #include <vector>
 
@@ -96,6 +97,26 @@ TEST_F(SoundTest, ChannelPlaysOnThePlatformClockAndCompletes) {
     EXPECT_NEAR(looped->position(), 220, 0.5);  // 70 ms in: the second time through
     support::HeadlessPlatform::advance(5);
     EXPECT_EQ(loopedEnd, 100);
+}
+
+TEST_F(SoundTest, ACompletionMayStartAndStopOtherChannels) {
+    auto s = loadTone();
+    std::vector<std::string> completed;
+    std::shared_ptr<platform::SoundChannel> started;
+    auto first = s->play();
+    auto second = s->play();
+    auto third = s->play();
+    first->addEventListener(Event::SOUND_COMPLETE, [&](const Event&) {
+        completed.push_back("first");
+        second->stop();  // ended too, but is stopped before its turn
+        started = s->play();
+    });
+    second->addEventListener(Event::SOUND_COMPLETE, [&](const Event&) { completed.push_back("second"); });
+    third->addEventListener(Event::SOUND_COMPLETE, [&](const Event&) { completed.push_back("third"); });
+    support::HeadlessPlatform::advance(26);
+    EXPECT_EQ(completed, (std::vector<std::string>{"first", "third"}));
+    ASSERT_TRUE(started);
+    EXPECT_TRUE(started->playing()) << "started by a completion: not polled before its time";
 }
 
 TEST_F(SoundTest, StoppedChannelKeepsItsPositionAndBusyMixerRefuses) {

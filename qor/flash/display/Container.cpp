@@ -20,8 +20,7 @@ void Container::construct() {
 
 void Container::render(double offsetX, double offsetY) {
     const double ox = offsetX + x, oy = offsetY + y;
-    // By index: a child's render never changes the list, and this takes no reference count.
-    for (std::size_t i = 0; i < children.size(); ++i) children[i]->render(ox, oy);
+    children.walk([ox, oy](const std::shared_ptr<ScreenEntity>& child) { child->render(ox, oy); });
 }
 
 void Container::addChild(const std::shared_ptr<ScreenEntity>& child) {
@@ -33,8 +32,7 @@ void Container::addChild(const std::shared_ptr<ScreenEntity>& child) {
 void Container::removeChild(const std::shared_ptr<ScreenEntity>& child) {
     if (child->parent.lock().get() != this) CORE_TRACE("removing a child from its non-parent");
     child->parent.reset();
-    auto it = std::find(children.begin(), children.end(), child);
-    if (it != children.end()) children.erase(it);
+    children.remove(child);
     if (auto c = std::dynamic_pointer_cast<Container>(child)) {
         auto ct = std::find(containerChildren.begin(), containerChildren.end(), c);
         if (ct != containerChildren.end()) containerChildren.erase(ct);
@@ -74,13 +72,13 @@ void Container::bringForward(const std::shared_ptr<ScreenEntity>& child) {
 }
 
 void Container::bringToFront(const std::shared_ptr<ScreenEntity>& child) {
-    if (std::erase(children, child) == 0) adopt(child);
+    if (children.removeAll(child) == 0) adopt(child);
     children.push_back(child);
 }
 
 void Container::pushToBack(const std::shared_ptr<ScreenEntity>& child) {
-    if (std::erase(children, child) == 0) adopt(child);
-    children.insert(children.begin(), child);
+    if (children.removeAll(child) == 0) adopt(child);
+    children.pushFront(child);
 }
 
 void Container::adopt(const std::shared_ptr<ScreenEntity>& child) {

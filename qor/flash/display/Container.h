@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/WalkList.h"
 #include "qor/flash/display/ScreenEntity.h"
 
 namespace qor::flash::display {
@@ -16,7 +17,7 @@ public:
     static std::shared_ptr<Container> create();
     void construct();
 
-    std::vector<std::shared_ptr<ScreenEntity>> children;
+    core::WalkList<std::shared_ptr<ScreenEntity>> children;
     std::vector<std::shared_ptr<Container>> containerChildren;
     std::shared_ptr<platform::BitmapData> grabBitmapData;
     double grabBitmapDataX = 0;

@@ -44,7 +44,7 @@ protected:
     void tick() {
         scene->ticks += 1;
         for (const auto& s : qor::audio::GameSound::allSounds) s->update();
-        for (std::size_t i = 0; i < qor::audio::Channel::allChannels.size(); ++i) qor::audio::Channel::allChannels[i]->update();
+        qor::audio::Channel::updateAll();
     }
     static double platformVolume(const qor::audio::Channel& c) { return c.chan->soundTransform().volume; }
 

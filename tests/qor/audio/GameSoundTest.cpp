@@ -234,6 +234,20 @@ TEST_F(ChannelTest, ATiedChannelStopsWithItsEntity) {
     }
 }
 
+TEST_F(ChannelTest, AChannelEndingInTheTickCostsTheNextOneNothing) {
+    auto sound = loaded();
+    auto entity = qor::game::Entity::create();
+    auto ending = sound->play();
+    ending->tieTo(entity);
+    scene->ticks += 10;
+    auto next = sound->play();
+    next->fadingIn = 1;
+    entity->remove();
+    machine->internalCycle();  // the machine's tick updates every channel
+    EXPECT_FALSE(listed(ending));
+    EXPECT_EQ(next->fadingIn, 3) << "updated in the same tick";
+}
+
 TEST_F(ChannelTest, ALoopRestartsAndEndsWhenNoChannelComes) {
     auto sound = loaded();
     auto once = sound->play(false);

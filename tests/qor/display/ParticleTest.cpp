@@ -166,6 +166,25 @@ TEST_F(ParticleTest, TheManagerDrawsOnlyWhenTheSceneRendersParticles) {
     EXPECT_TRUE(manager->systems.empty());
 }
 
+TEST_F(ParticleTest, SystemsMayLeaveTheManagerWhileItMovesThem) {
+    auto manager = ParticleManager::create();
+    std::string moved;
+    std::vector<std::shared_ptr<Particlesystem>> systems;
+    for (const char name : {'a', 'b', 'c'}) {
+        systems.push_back(Particlesystem::create(1, definition(1)));
+        systems.back()->particleHandler = [&moved, name] { moved += name; };
+        manager->addSystem(systems.back());
+    }
+    systems[0]->particleHandler = [&] {
+        moved += 'a';
+        manager->removeSystem(systems[0]);
+        manager->removeSystem(systems[1]);
+    };
+    manager->move();
+    EXPECT_EQ(moved, "ac");
+    EXPECT_EQ(manager->systems.size(), 1u);
+}
+
 TEST_F(ParticleTest, OneDefinitionPerClass) {
     auto spark = ParticleDefinition::accessParticleDefinition("test.SparkDefinition");
     ASSERT_TRUE(spark);

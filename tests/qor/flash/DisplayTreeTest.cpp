@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Trace.h"
@@ -73,6 +75,45 @@ TEST_F(ContainerTest, AddingTwiceListsTwiceAndRemovalTakesTheFirst) {
     EXPECT_EQ(box->containerChildren.size(), 1u);
     box->removeChild(inner);
     EXPECT_TRUE(box->containerChildren.empty());
+}
+
+// Notes its name when drawn, and may run an action then.
+class Drawn : public ScreenEntity {
+public:
+    static std::shared_ptr<Drawn> make(std::string& log, char name) {
+        auto d = std::make_shared<Drawn>();
+        d->construct();
+        d->log = &log;
+        d->name = name;
+        return d;
+    }
+    void render(double, double) override {
+        *log += name;
+        if (whileDrawn) std::exchange(whileDrawn, nullptr)();
+    }
+    std::string* log = nullptr;
+    char name = '?';
+    std::function<void()> whileDrawn;
+};
+
+TEST(ContainerRender, ChildrenMayLeaveWhileTheContainerDraws) {
+    auto box = Container::create();
+    std::string log;
+    std::vector<std::shared_ptr<Drawn>> kids;
+    for (const char name : {'w', 'x', 'y', 'z'}) {
+        kids.push_back(Drawn::make(log, name));
+        box->addChild(kids.back());
+    }
+    kids[1]->whileDrawn = [&] {
+        box->removeChild(kids[1]);
+        box->removeChild(kids[0]);
+        box->removeChild(kids[3]);
+    };
+    box->render();
+    EXPECT_EQ(log, "wxy");
+    log.clear();
+    box->render();
+    EXPECT_EQ(log, "y");
 }
 
 TEST(Image, SizesBitmapsAndPowersOfTwo) {

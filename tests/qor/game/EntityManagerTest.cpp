@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "qor/game/CollisionType.h"
 #include "qor/game/Entity.h"
 #include "qor/game/EntityLayer.h"
 #include "qor/game/EntityManager.h"
@@ -20,12 +21,19 @@ class Ship : public Entity {
 public:
     CORE_CLASS(Ship, "kernel_test.Ship", Entity)
     std::function<void()> onUpdate;
-    void _update() override {
-        if (onUpdate) {
-            auto action = std::move(onUpdate);
-            onUpdate = nullptr;
-            action();
-        }
+    std::function<void()> onCleanUp;
+    int cleanUps = 0;
+    void _update() override { runOnce(onUpdate); }
+    void cleanUp() override {
+        ++cleanUps;
+        Entity::cleanUp();
+        runOnce(onCleanUp);
+    }
+    static void runOnce(std::function<void()>& f) {
+        if (!f) return;
+        auto action = std::move(f);
+        f = nullptr;
+        action();
     }
 };
 CORE_REGISTER(Ship) {}
@@ -88,13 +96,44 @@ TEST_F(EntityManagerTest, RemovedEntitiesAreUnlistedAtTheEndOfThePass) {
     auto a = make<Ship>();
     auto b = make<CapitalShip>();
     auto c = make<Ship>();
+    auto d = make<Ship>();
+    auto e = make<Ship>();
     a->onUpdate = [&] { b->remove(); };
+    d->onUpdate = [&] {
+        d->remove();
+        a->remove();
+    };
     manager.update();
     EXPECT_EQ(c->internalTicks, 1);
-    EXPECT_EQ(*manager.allEntities, (Entity::List{a, c}));
-    EXPECT_EQ(*manager.every<Ship>(), (Entity::List{a, c}));
+    EXPECT_EQ(e->internalTicks, 1) << "after an entity that removed itself and an earlier one";
+    EXPECT_EQ(*manager.allEntities, (Entity::List{c, e}));
+    EXPECT_EQ(*manager.every<Ship>(), (Entity::List{c, e}));
     EXPECT_TRUE(manager.every<CapitalShip>()->empty());
     EXPECT_EQ(b->layer.lock(), nullptr) << "cleaned up";
+}
+
+TEST_F(EntityManagerTest, AnEntityFreedByAnotherOnesCleanUpGetsItsOwnWhereverItSits) {
+    auto type = qor::game::CollisionType::create();
+    auto earlier = make<Ship>();
+    auto freeing = make<Ship>();
+    auto later = make<Ship>();
+    const auto layer = world.scene->defaultLayer;
+    for (const auto& s : {earlier, freeing, later}) s->setCollisionType(type);
+    freeing->onCleanUp = [&] {
+        earlier->remove();
+        later->remove();
+    };
+    freeing->remove();
+    manager.update();
+    for (const auto& s : {earlier, freeing, later}) {
+        EXPECT_EQ(s->cleanUps, 1) << s->id;
+        EXPECT_EQ(s->layer.lock(), nullptr) << s->id;
+        EXPECT_EQ(s->collisionType, nullptr) << s->id;
+    }
+    EXPECT_TRUE(manager.allEntities->empty());
+    EXPECT_TRUE(manager.every<Ship>()->empty());
+    EXPECT_TRUE(type->entities.empty());
+    EXPECT_TRUE(layer->entities.empty());
 }
 
 TEST_F(EntityManagerTest, NewLayersGoFirstAndTheirContainersLast) {

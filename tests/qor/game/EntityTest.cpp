@@ -56,7 +56,11 @@ public:
             action(*this);
         }
     }
-    void removed() override { log->push_back(name + ".removed"); }
+    std::function<void(LogPlugin&)> whenRemoved;
+    void removed() override {
+        log->push_back(name + ".removed");
+        if (whenRemoved) whenRemoved(*this);
+    }
 };
 
 class EntityTest : public ::testing::Test {
@@ -118,19 +122,32 @@ TEST_F(EntityTest, RemovalReachesChildrenAndPluginsOnce) {
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(EntityTest, APluginLeavingDuringTheWalkDoesNotCostTheNextOneItsTurn) {
+TEST_F(EntityTest, PluginsMayComeAndGoDuringTheWalk) {
     auto e = Entity::create();
     auto leaving = LogPlugin::make(log, "leaving");
-    leaving->once = [&e](LogPlugin& self) {
-        std::erase(e->plugins, self.shared_from_this());
-    };
+    leaving->once = [&e](LogPlugin& self) { e->plugins.remove(self.self<qor::plugins::Plugin>()); };
     e->addPlugin(leaving);
-    e->addPlugin(LogPlugin::make(log, "next"));
+    e->addPlugin(LogPlugin::make(log, "next"));  // its turn is not lost to the one that left
+    auto dropper = LogPlugin::make(log, "dropper");
+    e->addPlugin(dropper);
+    auto dropped = LogPlugin::make(log, "dropped");
+    dropper->once = [&](LogPlugin&) { e->plugins.remove(dropped); };
+    e->addPlugin(dropped);
     auto adding = LogPlugin::make(log, "adding");
     adding->once = [&](LogPlugin&) { e->addPlugin(LogPlugin::make(log, "added")); };
     e->addPlugin(adding);
     e->update();
-    EXPECT_EQ(log, (std::vector<std::string>{"leaving", "next", "adding", "added"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"leaving", "next", "dropper", "adding", "added"}));
+
+    // The removal hooks walk the same way.
+    log.clear();
+    auto first = std::dynamic_pointer_cast<LogPlugin>(e->plugins.front());  // "next"
+    first->whenRemoved = [&](LogPlugin& self) {
+        e->plugins.remove(self.self<qor::plugins::Plugin>());
+        e->plugins.remove(adding);
+    };
+    e->remove();
+    EXPECT_EQ(log, (std::vector<std::string>{"next.removed", "dropper.removed", "added.removed"}));
 }
 
 TEST_F(EntityTest, SoftPauseRunsOnlyThePluginsThatIgnoreIt) {

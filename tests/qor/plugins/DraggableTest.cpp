@@ -1,8 +1,10 @@
 #include "PluginWorld.h"
 
 #include "qor/flash/display/View.h"
+#include "qor/game/EntityHelper.h"
 #include "qor/game/EntityLayer.h"
 #include "qor/plugins/Draggable.h"
+#include "qor/plugins/EntityButton.h"
 
 using qor::plugins::Draggable;
 
@@ -82,8 +84,6 @@ TEST_F(DragTest, EntitiesInFrontBlockTheDrag) {
         auto front = box(100, 100);
         if (*c.layer) front->setLayerByName(c.layer);
         if (c.frontDraggable) front->addPlugin(Draggable::create());
-        front->vars->set("ignoreothermover", true);
-        e->vars->set("ignoreothermover", true);
         settle();
         press(100, 100);
         tick();
@@ -93,6 +93,32 @@ TEST_F(DragTest, EntitiesInFrontBlockTheDrag) {
         e->remove();
         front->remove();
     }
+}
+
+TEST_F(DragTest, TheEntityInFrontTakesTheClick) {
+    // The entity behind is the older one, so its drag is the first to ask in the tick.
+    auto item = box(100, 100);
+    auto itemDrag = draggable(item);
+    auto button = box(100, 100);
+    button->setLayerByName("GUI");
+    button->getHelper()->setupButton("");
+    button->button->toggling = true;
+    settle();
+    press(100, 100);
+    tick();
+    EXPECT_FALSE(itemDrag->beingDragged);
+    EXPECT_TRUE(button->button->selected) << "the button over the item got the click";
+    release();
+    tick();
+    button->remove();
+
+    auto upper = box(100, 100);  // newer, so drawn over the item in the same layer
+    auto upperDrag = draggable(upper);
+    settle();
+    press(100, 100);
+    tick();
+    EXPECT_FALSE(itemDrag->beingDragged);
+    EXPECT_TRUE(upperDrag->beingDragged) << "of two stacked draggables the upper one moves";
 }
 
 TEST_F(DragTest, WorldEntitiesKeepTheirGrabWhenTheCameraMoves) {

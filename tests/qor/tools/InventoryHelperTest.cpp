@@ -64,7 +64,7 @@ TEST_F(InventoryTest, ItemsStartInTheFirstSlotsAndMoveIntoAFreeOne) {
     EXPECT_EQ(slots[0]->vars->get("occupiedBy").as<qor::game::Entity>(), ruby);
     EXPECT_TRUE(slots[2]->vars->get("occupiedBy").isNull());
     EXPECT_EQ(ruby->position->x, 100);
-    EXPECT_TRUE(std::dynamic_pointer_cast<qor::plugins::Draggable>(ruby->plugins.at(0)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<qor::plugins::Draggable>(ruby->plugins.front()));
 
     dropAt(ruby, 305, 95);
     EXPECT_EQ(slotOf(ruby), slots[2]);
