@@ -100,15 +100,23 @@ public:                                                              \
     const ::core::ClassInfo& getClass() const override { return staticClass(); }
 
 // In the class's source file, inside its namespace, followed by a body that registers
-// fields on `b`. Registration runs at program start.
-#define CORE_REGISTER(T)                                                                        \
-    static void coreRegister_##T(::core::ClassBuilder<T>& b);                                   \
-    const ::core::ClassInfo& T::staticClass() {                                                 \
-        static const ::core::ClassInfo& info = ::core::ClassBuilder<T>::build(&coreRegister_##T); \
-        return info;                                                                            \
-    }                                                                                           \
-    [[maybe_unused]] static const bool coreRegistered_##T = (T::staticClass(), true);           \
-    static void coreRegister_##T([[maybe_unused]] ::core::ClassBuilder<T>& b)
+// fields and operations on the builder `b`. Registration runs at program start. The body
+// is a member of a small registrar holding `b`, so a class with nothing to register by
+// name can leave it empty.
+#define CORE_REGISTER(T)                                                                         \
+    namespace {                                                                                  \
+    struct CoreRegistrar_##T {                                                                   \
+        ::core::ClassBuilder<T>& b;                                                              \
+        void run();                                                                              \
+    };                                                                                           \
+    }                                                                                            \
+    const ::core::ClassInfo& T::staticClass() {                                                  \
+        static const ::core::ClassInfo& info = ::core::ClassBuilder<T>::build(                   \
+            [](::core::ClassBuilder<T>& builder) { CoreRegistrar_##T{builder}.run(); });         \
+        return info;                                                                             \
+    }                                                                                            \
+    [[maybe_unused]] static const bool coreRegistered_##T = (T::staticClass(), true);            \
+    void CoreRegistrar_##T::run()
 
 // Registers data members by name: CORE_FIELDS(Point, x, y).
 #define CORE_PARENS ()
