@@ -49,10 +49,6 @@ core::Dynamic NativeStore::loadObject(const std::string& key) {
     }
 }
 
-CORE_REGISTER(NativeStore) {
-    b.method("loadObject", [](NativeStore&, const std::vector<core::Dynamic>& a) {
-        return NativeStore::loadObject(a.empty() ? std::string() : a[0].toString());
-    });
-}
+CORE_REGISTER(NativeStore) {}
 
 }  // namespace qor::livestore

@@ -91,10 +91,6 @@ void Resources::reset() {
     images.clear();
 }
 
-CORE_REGISTER(Resources) {
-    b.method("getImage", [](Resources&, const std::vector<core::Dynamic>& a) {
-        return core::Dynamic(Resources::getImage(a.empty() ? std::string() : a[0].toString()));
-    });
-}
+CORE_REGISTER(Resources) {}
 
 }  // namespace qor::resource
