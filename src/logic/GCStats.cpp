@@ -72,7 +72,7 @@ void GCStats::reset() {
 
 CORE_REGISTER(GCStats) {
     b.readOnlyStaticField("iter", &GCStats::iter);
-    b.method("update", [](GCStats&, const std::vector<core::Dynamic>&) { GCStats::update(); });
+    b.method("update", &GCStats::update);
 }
 
 }  // namespace logic
