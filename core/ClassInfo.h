@@ -21,6 +21,8 @@ struct FieldInfo {
     std::function<void(Object&, const Dynamic&)> set;  // empty for a read-only property
 };
 
+// An operation reachable by name. `call` converts the arguments and the result; see
+// core/MethodBinding.h, which also lists the operations the game registers and why.
 struct MethodInfo {
     std::string name;
     std::function<Dynamic(Object&, const std::vector<Dynamic>&)> call;

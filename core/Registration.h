@@ -3,10 +3,13 @@
 
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/ClassInfo.h"
 #include "core/Convert.h"
+#include "core/MethodBinding.h"
+#include "core/Overload.h"
 
 namespace core {
 
@@ -48,16 +51,14 @@ public:
         return *this;
     }
 
-    // An operation callable by name with Dynamic arguments.
-    template <class F> ClassBuilder& method(const char* name, F fn) {
-        info_.addMethod(MethodInfo{name, [fn](Object& o, const std::vector<Dynamic>& args) -> Dynamic {
-                                       if constexpr (std::is_void_v<std::invoke_result_t<F, T&, const std::vector<Dynamic>&>>) {
-                                           fn(static_cast<T&>(o), args);
-                                           return Dynamic();
-                                       } else {
-                                           return Dynamic(fn(static_cast<T&>(o), args));
-                                       }
-                                   }});
+    // An operation reachable by name, from its member function (const or not) or a static
+    // function: b.method("remove", &Entity::remove, true). The trailing values are the
+    // defaults of the last parameters, for callers that leave them out. The arguments and
+    // the result convert as fields do (see MethodBinding.h, which also lists the operations
+    // the game registers and why); pick an overload with core::overload<Params...>(&T::f).
+    template <class F, class... D> ClassBuilder& method(const char* name, F fn, D&&... defaults) {
+        static_assert(binding::Bindable<F>, "register a member function or a static function");
+        info_.addMethod(MethodInfo{name, MethodBinding<T, F, sizeof...(D)>(fn, std::forward<D>(defaults)...)});
         return *this;
     }
 
@@ -100,15 +101,23 @@ public:                                                              \
     const ::core::ClassInfo& getClass() const override { return staticClass(); }
 
 // In the class's source file, inside its namespace, followed by a body that registers
-// fields on `b`. Registration runs at program start.
-#define CORE_REGISTER(T)                                                                        \
-    static void coreRegister_##T(::core::ClassBuilder<T>& b);                                   \
-    const ::core::ClassInfo& T::staticClass() {                                                 \
-        static const ::core::ClassInfo& info = ::core::ClassBuilder<T>::build(&coreRegister_##T); \
-        return info;                                                                            \
-    }                                                                                           \
-    [[maybe_unused]] static const bool coreRegistered_##T = (T::staticClass(), true);           \
-    static void coreRegister_##T([[maybe_unused]] ::core::ClassBuilder<T>& b)
+// fields and operations on the builder `b`. Registration runs at program start. The body
+// is a member of a small registrar holding `b`, so a class with nothing to register by
+// name can leave it empty.
+#define CORE_REGISTER(T)                                                                         \
+    namespace {                                                                                  \
+    struct CoreRegistrar_##T {                                                                   \
+        ::core::ClassBuilder<T>& b;                                                              \
+        void run();                                                                              \
+    };                                                                                           \
+    }                                                                                            \
+    const ::core::ClassInfo& T::staticClass() {                                                  \
+        static const ::core::ClassInfo& info = ::core::ClassBuilder<T>::build(                   \
+            [](::core::ClassBuilder<T>& builder) { CoreRegistrar_##T{builder}.run(); });         \
+        return info;                                                                             \
+    }                                                                                            \
+    [[maybe_unused]] static const bool coreRegistered_##T = (T::staticClass(), true);            \
+    void CoreRegistrar_##T::run()
 
 // Registers data members by name: CORE_FIELDS(Point, x, y).
 #define CORE_PARENS ()

@@ -1,5 +1,7 @@
 #include "qor/Debug.h"
 
+#include "qor/game/Entity.h"
+
 namespace qor {
 
 CORE_REGISTER(Debug) {
@@ -15,11 +17,20 @@ CORE_REGISTER(Debug) {
     b.readOnlyStaticField("debugEntitys", &Debug::debugEntitys);
     b.readOnlyStaticField("screenEntitys", &Debug::screenEntitys);
     b.readOnlyStaticField("screenShape", &Debug::screenShape);
-    // Every drawing entry point by name: it takes any arguments and does nothing.
-    for (const char* name : {"Assert", "initialise", "initialiseScreenDebug", "clearScreenDebug", "drawRect", "drawLine",
-                             "drawLines", "drawCircle", "newCircle", "newPoint", "newDebugEntity", "getDebugEntity",
-                             "removeDebugEntity", "removeDebugEntityWithKey"})
-        b.method(name, [](Debug&, const std::vector<core::Dynamic>&) {});
+    b.method("Assert", &Debug::Assert);
+    b.method("initialise", &Debug::initialise);
+    b.method("initialiseScreenDebug", &Debug::initialiseScreenDebug);
+    b.method("clearScreenDebug", &Debug::clearScreenDebug);
+    b.method("drawRect", &Debug::drawRect);
+    b.method("drawLine", &Debug::drawLine);
+    b.method("drawLines", &Debug::drawLines, 0.0, 0.0);
+    b.method("drawCircle", &Debug::drawCircle, Debug::COLOUR_WHITE, 1.0);
+    b.method("newCircle", &Debug::newCircle);
+    b.method("newPoint", &Debug::newPoint);
+    b.method("newDebugEntity", &Debug::newDebugEntity);
+    b.method("getDebugEntity", &Debug::getDebugEntity);
+    b.method("removeDebugEntity", &Debug::removeDebugEntity);
+    b.method("removeDebugEntityWithKey", &Debug::removeDebugEntityWithKey);
 }
 
 }  // namespace qor

@@ -7,8 +7,4 @@ void ExternalSetup::init(const std::string& code) {
     qor::Config::playerIOCode = code;
 }
 
-CORE_REGISTER(ExternalSetup) {
-    b.method("init", [](ExternalSetup&, const std::vector<core::Dynamic>& a) {
-        ExternalSetup::init(a.empty() ? std::string() : a[0].toString());
-    });
-}
+CORE_REGISTER(ExternalSetup) {}

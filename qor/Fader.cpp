@@ -2,9 +2,6 @@
 
 namespace qor {
 
-CORE_REGISTER(Fader) {
-    b.method("finished", [](Fader& f, const std::vector<core::Dynamic>&) { return f.finished(); });
-    b.method("update", [](Fader& f, const std::vector<core::Dynamic>&) { f.update(); });
-}
+CORE_REGISTER(Fader) {}
 
 }  // namespace qor

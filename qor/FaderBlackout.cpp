@@ -174,9 +174,6 @@ CORE_REGISTER(FaderBlackout) {
     b.field("set", &FaderBlackout::set);
     b.readOnlyStaticField("creationCount", &FaderBlackout::creationCount);
     b.readOnlyStaticField("staticImage", &FaderBlackout::staticImage);
-    b.method("fadeIn", [](FaderBlackout& f, const std::vector<core::Dynamic>& a) { f.fadeIn(a.empty() ? 0 : a[0].asInt()); });
-    b.method("fadeOut", [](FaderBlackout& f, const std::vector<core::Dynamic>& a) { f.fadeOut(a.empty() ? 0 : a[0].asInt()); });
-    b.method("setColour", [](FaderBlackout& f, const std::vector<core::Dynamic>& a) { return f.setColour(a.empty() ? 0 : a[0].asInt()); });
 }
 
 }  // namespace qor

@@ -39,12 +39,6 @@ CORE_REGISTER(Key) {
     b.field("downMap", &Key::downMap);
     b.field("currentCycleDownMap", &Key::currentCycleDownMap);
     b.field("lastCycleDownMap", &Key::lastCycleDownMap);
-    b.method("isDown", [](Key& k, const std::vector<core::Dynamic>& a) { return k.isDown(a.empty() ? -1 : a[0].asInt()); });
-    b.method("isHit", [](Key& k, const std::vector<core::Dynamic>& a) { return k.isHit(a.empty() ? -1 : a[0].asInt()); });
-    b.method("anyHit", [](Key& k, const std::vector<core::Dynamic>&) { return k.anyHit(); });
-    b.method("HandleKeyDown", [](Key& k, const std::vector<core::Dynamic>& a) { if (!a.empty()) k.HandleKeyDown(a[0].asInt()); });
-    b.method("HandleKeyUp", [](Key& k, const std::vector<core::Dynamic>& a) { if (!a.empty()) k.HandleKeyUp(a[0].asInt()); });
-    b.method("cycle", [](Key& k, const std::vector<core::Dynamic>&) { k.cycle(); });
 }
 
 }  // namespace qor

@@ -383,21 +383,6 @@ CORE_REGISTER(Machine) {
     b.readOnlyStaticField("renderTime", &Machine::renderTime);
     b.staticField("manualGC", &Machine::manualGC);
     b.readOnlyStaticField("programLaunch", &Machine::programLaunch);
-    auto sceneArg = [](const std::vector<core::Dynamic>& a, std::size_t i) {
-        return i < a.size() ? a[i].as<Scene>() : nullptr;
-    };
-    b.method("pushScene", [sceneArg](Machine& m, const std::vector<core::Dynamic>& a) { m.pushScene(sceneArg(a, 0)); });
-    b.method("popScene", [sceneArg](Machine& m, const std::vector<core::Dynamic>& a) {
-        return core::Dynamic(m.popScene(sceneArg(a, 0)));
-    });
-    b.method("swapScene", [sceneArg](Machine& m, const std::vector<core::Dynamic>& a) {
-        m.swapScene(sceneArg(a, 0), sceneArg(a, 1));
-    });
-    b.method("replaceScene", [sceneArg](Machine& m, const std::vector<core::Dynamic>& a) { m.replaceScene(sceneArg(a, 0)); });
-    b.method("queuePushScene", [sceneArg](Machine& m, const std::vector<core::Dynamic>& a) {
-        m.queuePushScene(sceneArg(a, 0));
-    });
-    b.method("totalEntityCount", [](Machine& m, const std::vector<core::Dynamic>&) { return m.totalEntityCount(); });
 }
 
 }  // namespace qor

@@ -27,13 +27,6 @@ void DataFile::load(platform::ByteArray& bytes) {
     parseFromLines(lines);
 }
 
-CORE_REGISTER(DataFile) {
-    b.method("load", [](DataFile& f, const std::vector<core::Dynamic>& a) {
-        if (!a.empty()) {
-            auto bytes = platform::ByteArray::fromString(a[0].str());
-            f.load(*bytes);
-        }
-    });
-}
+CORE_REGISTER(DataFile) {}
 
 }  // namespace qor::data

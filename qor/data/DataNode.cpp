@@ -88,18 +88,6 @@ CORE_REGISTER(DataNode) {
     b.field("children", &DataNode::children);
     b.field("values", &DataNode::values);
     b.field("indent", &DataNode::indent);
-    b.method("getString", [](DataNode& n, const std::vector<core::Dynamic>& a) {
-        return n.getString(a.empty() ? "" : a[0].toString(), a.size() > 1 ? a[1].toString() : "");
-    });
-    b.method("getFloat", [](DataNode& n, const std::vector<core::Dynamic>& a) {
-        return n.getFloat(a.empty() ? "" : a[0].toString(), a.size() > 1 ? a[1].asNumber() : 0);
-    });
-    b.method("getBool", [](DataNode& n, const std::vector<core::Dynamic>& a) {
-        return n.getBool(a.empty() ? "" : a[0].toString(), a.size() > 1 && a[1].asBool());
-    });
-    b.method("getChild", [](DataNode& n, const std::vector<core::Dynamic>& a) {
-        return core::Dynamic(n.getChild(a.empty() ? "" : a[0].toString()));
-    });
 }
 
 }  // namespace qor::data

@@ -97,9 +97,6 @@ CORE_REGISTER(PrintedBitmapFont) {
     b.field("overrideHeight", &PrintedBitmapFont::overrideHeight);
     b.field("scale", &PrintedBitmapFont::scale);
     b.field("font", &PrintedBitmapFont::font);
-    b.method("create", [](PrintedBitmapFont& p, const std::vector<core::Dynamic>& a) {
-        p.create(a.size() > 0 ? a[0].toString() : "", a.size() > 1 ? a[1].asInt() : 0, a.size() > 2 ? a[2].asInt() : 0);
-    });
 }
 
 }  // namespace qor::font

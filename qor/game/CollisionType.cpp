@@ -15,12 +15,6 @@ bool CollisionType::interactsWith(const std::shared_ptr<CollisionType>& other) c
 CORE_REGISTER(CollisionType) {
     b.field("interactions", &CollisionType::interactions);
     b.field("entities", &CollisionType::entities);
-    b.method("addInteraction", [](CollisionType& t, const std::vector<core::Dynamic>& a) {
-        if (auto o = a.empty() ? nullptr : a[0].as<CollisionType>()) t.addInteraction(o);
-    });
-    b.method("interactsWith", [](CollisionType& t, const std::vector<core::Dynamic>& a) {
-        return t.interactsWith(a.empty() ? nullptr : a[0].as<CollisionType>());
-    });
 }
 
 }  // namespace qor::game

@@ -162,13 +162,6 @@ CORE_REGISTER(CollisionZone) {
     b.field("center", &CollisionZone::center);
     b.field("radius", &CollisionZone::radius);
     b.field("points", &CollisionZone::points);
-    b.method("recalcBounds", [](CollisionZone& z, const std::vector<core::Dynamic>&) { z.recalcBounds(); });
-    b.method("grow", [](CollisionZone& z, const std::vector<core::Dynamic>& a) {
-        return core::Dynamic(z.grow(a.empty() ? 0 : a[0].asNumber()));
-    });
-    b.method("scale", [](CollisionZone& z, const std::vector<core::Dynamic>& a) {
-        return core::Dynamic(z.scale(a.empty() ? 1 : a[0].asNumber()));
-    });
 }
 
 }  // namespace qor::game

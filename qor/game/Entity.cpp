@@ -646,29 +646,7 @@ CORE_REGISTER(Entity) {
     b.staticField("universalEntityCount", &Entity::universalEntityCount);
     b.readOnlyStaticField("nullImage", &Entity::nullImage);
 
-    using Args = const std::vector<core::Dynamic>&;
-    b.method("update", [](Entity& e, Args) { e.update(); });
-    b.method("remove", [](Entity& e, Args a) { e.remove(a.empty() || a[0].asBool()); });
-    b.method("cleanUp", [](Entity& e, Args) { e.cleanUp(); });
-    b.method("show", [](Entity& e, Args) { e.show(); });
-    b.method("hide", [](Entity& e, Args) { e.hide(); });
-    b.method("isHidden", [](Entity& e, Args) { return e.isHidden(); });
-    b.method("getScene", [](Entity& e, Args) { return core::Dynamic(e.getScene()); });
-    b.method("getImage", [](Entity& e, Args) { return core::Dynamic(e.getImage()); });
-    b.method("setImage", [](Entity& e, Args a) { e.setImage(a.empty() ? nullptr : a[0].as<Image>()); });
-    b.method("getWidth", [](Entity& e, Args) { return e.getWidth(); });
-    b.method("getHeight", [](Entity& e, Args) { return e.getHeight(); });
-    b.method("setLayerByName", [](Entity& e, Args a) {
-        e.setLayerByName(a.empty() ? std::string() : a[0].toString(), a.size() > 1 && a[1].asBool());
-    });
-    b.method("setAlpha", [](Entity& e, Args a) { return e.setAlpha(a.empty() ? 0 : a[0].asNumber()); });
-    b.method("tintARGB", [](Entity& e, Args a) { e.tintARGB(static_cast<std::uint32_t>(a.empty() ? 0 : a[0].asInt())); });
-    b.method("getHelper", [](Entity& e, Args) { return core::Dynamic(e.getHelper()); });
-    b.method("getExtraData", [](Entity& e, Args) { return e.getExtraData(); });
-    b.method("setExtraData", [](Entity& e, Args a) { return e.setExtraData(a.empty() ? core::Dynamic() : a[0]); });
-    b.method("cloneThis", [](Entity& e, Args) { return core::Dynamic(e.cloneThis()); });
-    b.method("editorUpdate", [](Entity& e, Args) { e.editorUpdate(); });
-    b.method("Random1", [](Entity&, Args) { return Entity::Random1(); });
+    b.method("remove", &Entity::remove, true);
 }
 
 }  // namespace qor::game

@@ -67,7 +67,7 @@ CORE_REGISTER(EntityAnimator) {
     b.field("pauseWhenDone", &EntityAnimator::pauseWhenDone);
     b.field("done", &EntityAnimator::done);
     b.field("direction", &EntityAnimator::direction);
-    b.method("update", [](EntityAnimator& a, const std::vector<core::Dynamic>&) { a.update(); });
+    b.method("update", &EntityAnimator::update);
 }
 
 }  // namespace qor::game

@@ -34,10 +34,8 @@ CORE_REGISTER(EntityBounds) {
     b.field("entity", &EntityBounds::entity);
     b.field("topLeft", &EntityBounds::topLeft);
     b.field("bottomRight", &EntityBounds::bottomRight);
-    b.method("update", [](EntityBounds& e, const std::vector<core::Dynamic>&) { e.update(); });
-    b.method("set", [](EntityBounds& e, const std::vector<core::Dynamic>& a) {
-        e.set(a.empty() ? nullptr : a[0].as<Entity>());
-    });
+    b.method("update", &EntityBounds::update);
+    b.method("set", &EntityBounds::set);
 }
 
 }  // namespace qor::game

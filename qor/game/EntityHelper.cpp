@@ -533,36 +533,11 @@ void EntityHelper::composit(const std::shared_ptr<flash::display::Image>& image,
 // ---------------------------------------------------------------- by name
 
 CORE_REGISTER(EntityHelper) {
-    using Args = const std::vector<core::Dynamic>&;
     b.field("entity", &EntityHelper::entity);
     b.field("clickDuration", &EntityHelper::clickDuration);
     b.field("alreadyOverScene", &EntityHelper::alreadyOverScene);
     b.field("alreadyOverEntity", &EntityHelper::alreadyOverEntity);
     b.field("alreadyOverSceneTicks", &EntityHelper::alreadyOverSceneTicks);
-    b.method("mHit", [](EntityHelper& h, Args) { return h.mHit(); });
-    b.method("mDown", [](EntityHelper& h, Args) { return h.mDown(); });
-    b.method("mOver", [](EntityHelper& h, Args) { return h.mOver(); });
-    b.method("mOverPixelCheck", [](EntityHelper& h, Args) { return h.mOverPixelCheck(); });
-    b.method("checkForClick", [](EntityHelper& h, Args) { return h.checkForClick(); });
-    b.method("isDragging", [](EntityHelper& h, Args) { return h.isDragging(); });
-    b.method("setText", [](EntityHelper& h, Args a) {
-        h.setText(a.empty() ? std::string() : a[0].toString(), a.size() > 1 ? a[1].asInt() : -1,
-                  a.size() > 2 ? a[2].asInt() : EntityHelper::ABSENT);
-    });
-    b.method("setupButton", [](EntityHelper& h, Args a) {
-        h.setupButton(a.empty() ? std::string() : a[0].toString(), a.size() > 1 ? a[1].toString() : std::string(),
-                      a.size() > 2 ? a[2].asInt() : EntityHelper::ABSENT,
-                      a.size() > 3 ? a[3].asInt() : EntityHelper::ABSENT);
-    });
-    b.method("moveTowards", [](EntityHelper& h, Args a) {
-        return h.moveTowards(a.size() > 0 ? a[0].asNumber() : 0, a.size() > 1 ? a[1].asNumber() : 0,
-                             a.size() > 2 ? a[2].asNumber() : 1);
-    });
-    b.method("onScreen", [](EntityHelper& h, Args a) {
-        return h.onScreen(a.size() < 1 || a[0].asBool(), a.size() < 2 || a[1].asBool());
-    });
-    b.method("isOnScreen", [](EntityHelper& h, Args) { return h.isOnScreen(); });
-    b.method("lockToScreen", [](EntityHelper& h, Args a) { h.lockToScreen(a.empty() ? 0 : a[0].asNumber()); });
 }
 
 }  // namespace qor::game

@@ -54,17 +54,6 @@ CORE_REGISTER(EntityLayer) {
     b.field("name", &EntityLayer::name);
     b.field("displayContainer", &EntityLayer::displayContainer);
     b.field("entities", &EntityLayer::entities);
-    auto one = [](void (EntityLayer::*op)(const std::shared_ptr<Entity>&)) {
-        return [op](EntityLayer& l, const std::vector<core::Dynamic>& a) {
-            if (auto e = a.empty() ? nullptr : a[0].as<Entity>()) (l.*op)(e);
-        };
-    };
-    b.method("add", one(&EntityLayer::add));
-    b.method("remove", one(&EntityLayer::remove));
-    b.method("bringToFront", one(&EntityLayer::bringToFront));
-    b.method("pushToBack", one(&EntityLayer::pushToBack));
-    b.method("bringForward", one(&EntityLayer::bringForward));
-    b.method("pushBack", one(&EntityLayer::pushBack));
 }
 
 }  // namespace qor::game

@@ -92,12 +92,6 @@ CORE_REGISTER(EntityManager) {
     b.field("scene", &EntityManager::scene);
     b.property("allEntities", +[](const EntityManager& m) { return m.allEntities; });
     b.field("layers", &EntityManager::layers);
-    b.method("update", [](EntityManager& m, const std::vector<core::Dynamic>&) { m.update(); });
-    b.method("preRender", [](EntityManager& m, const std::vector<core::Dynamic>&) { m.preRender(); });
-    b.method("cleanUpEntities", [](EntityManager& m, const std::vector<core::Dynamic>&) { m.cleanUpEntities(); });
-    b.method("every", [](EntityManager& m, const std::vector<core::Dynamic>& a) {
-        return core::toDynamic(*m.every(a.empty() ? std::string_view() : std::string_view(a[0].str())));
-    });
 }
 
 }  // namespace qor::game

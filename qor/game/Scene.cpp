@@ -160,24 +160,6 @@ CORE_REGISTER(Scene) {
     b.field("gameHeight", &Scene::gameHeight);
     b.field("updateDespiteNoFocus", &Scene::updateDespiteNoFocus);
     b.staticField("currentId", &Scene::currentId);
-    b.method("guiLayerPush", [](Scene& s, const std::vector<core::Dynamic>&) { s.guiLayerPush(); });
-    b.method("guiLayerPop", [](Scene& s, const std::vector<core::Dynamic>&) { s.guiLayerPop(); });
-    b.method("getLayerNumber", [](Scene& s, const std::vector<core::Dynamic>&) { return s.getLayerNumber(); });
-    b.method("guiLayerOK", [](Scene& s, const std::vector<core::Dynamic>& a) {
-        return s.guiLayerOK(a.empty() ? 0 : a[0].asInt());
-    });
-    b.method("replaceOnStack", [](Scene& s, const std::vector<core::Dynamic>&) { return s.replaceOnStack(); });
-    b.method("update", [](Scene& s, const std::vector<core::Dynamic>&) { s.update(); });
-    b.method("preRender", [](Scene& s, const std::vector<core::Dynamic>&) { s.preRender(); });
-    b.method("doScreenShake", [](Scene& s, const std::vector<core::Dynamic>& a) {
-        s.doScreenShake(a.empty() ? 0 : a[0].asNumber());
-    });
-    b.method("getLayer", [](Scene& s, const std::vector<core::Dynamic>& a) {
-        return core::Dynamic(s.getLayer(a.empty() ? std::string() : a[0].toString()));
-    });
-    b.method("popScene", [](Scene& s, const std::vector<core::Dynamic>&) { s.popScene(); });
-    b.method("fadeInTime", [](Scene& s, const std::vector<core::Dynamic>&) { return s.fadeInTime(); });
-    b.method("fadeOutTime", [](Scene& s, const std::vector<core::Dynamic>&) { return s.fadeOutTime(); });
 }
 
 }  // namespace qor::game

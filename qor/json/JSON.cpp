@@ -50,15 +50,8 @@ core::Dynamic JSON::decode(std::string_view text, bool strict) {
 }
 
 CORE_REGISTER(JSON) {
-    using Args = std::vector<core::Dynamic>;
-    b.method("encode", [](JSON&, const Args& a) { return JSON::encode(a.empty() ? core::Dynamic() : a[0]); });
-    b.method("encodeAndCompress",
-             [](JSON&, const Args& a) { return JSON::encodeAndCompress(a.empty() ? core::Dynamic() : a[0]); });
-    b.method("decode", [](JSON&, const Args& a) {
-        // An absent or null strict flag counts as strict.
-        bool strict = a.size() < 2 || a[1].isNull() || a[1].asBool();
-        return JSON::decode(a.empty() ? std::string() : a[0].str(), strict);
-    });
+    b.method("encode", &JSON::encode);
+    b.method("decode", &JSON::decode, true);
 }
 
 }  // namespace qor::json

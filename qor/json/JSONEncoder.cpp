@@ -149,13 +149,6 @@ std::string JSONEncoder::objectToString(const core::Object& object) {
 
 CORE_REGISTER(JSONEncoder) {
     b.field("jsonString", &JSONEncoder::jsonString);
-    b.method("getString", [](JSONEncoder& e, const std::vector<core::Dynamic>&) { return e.getString(); });
-    b.method("convertToString", [](JSONEncoder& e, const std::vector<core::Dynamic>& args) {
-        return e.convertToString(args.empty() ? core::Dynamic() : args[0]);
-    });
-    b.method("escapeString", [](JSONEncoder&, const std::vector<core::Dynamic>& args) {
-        return JSONEncoder::escapeString(args.empty() ? std::string() : args[0].toString());
-    });
 }
 
 }  // namespace qor::json

@@ -21,10 +21,6 @@ core::Dynamic NativeStore::loadObjectFrom(const std::vector<std::string>& values
     }
 }
 
-CORE_REGISTER(NativeStore) {
-    b.method("loadObject", [](NativeStore&, const std::vector<core::Dynamic>& a) {
-        return NativeStore::loadObject(a.empty() ? std::string() : a[0].toString());
-    });
-}
+CORE_REGISTER(NativeStore) {}
 
 }  // namespace qor::livestore

@@ -133,9 +133,6 @@ CORE_REGISTER(EntityButton) {
     b.field("ignoreLayer", &EntityButton::ignoreLayer);
     b.field("toggling", &EntityButton::toggling);
     b.field("displayHighlight", &EntityButton::displayHighlight);
-    b.method("mHit", [](EntityButton& button, const std::vector<core::Dynamic>&) { return button.mHit(); });
-    b.method("enable", [](EntityButton& button, const std::vector<core::Dynamic>&) { button.enable(); });
-    b.method("disable", [](EntityButton& button, const std::vector<core::Dynamic>&) { button.disable(); });
 }
 
 }  // namespace qor::plugins

@@ -29,8 +29,6 @@ void EntityButtonRadio::removed() {
     radioSet = nullptr;  // the set holds this button's own entity
 }
 
-CORE_REGISTER(EntityButtonRadio) {
-    b.method("select", [](EntityButtonRadio& button, const std::vector<core::Dynamic>&) { button.select(); });
-}
+CORE_REGISTER(EntityButtonRadio) {}
 
 }  // namespace qor::plugins

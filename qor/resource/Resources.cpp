@@ -93,10 +93,6 @@ void Resources::reset() {
 }
 CORE_RESET(Resources::reset);
 
-CORE_REGISTER(Resources) {
-    b.method("getImage", [](Resources&, const std::vector<core::Dynamic>& a) {
-        return core::Dynamic(Resources::getImage(a.empty() ? std::string() : a[0].toString()));
-    });
-}
+CORE_REGISTER(Resources) {}
 
 }  // namespace qor::resource

@@ -133,12 +133,6 @@ CORE_REGISTER(SpriteSheet) {
     b.field("nativeHeight", &SpriteSheet::nativeHeight);
     b.field("loaded", &SpriteSheet::loaded);
     b.field("cachedImages", &SpriteSheet::cachedImages);
-    b.method("reload", [](SpriteSheet& s, const std::vector<core::Dynamic>&) { s.reload(); });
-    b.method("clear", [](SpriteSheet& s, const std::vector<core::Dynamic>& a) {
-        s.clear(!a.empty() && a[0].asBool());
-    });
-    b.method("vmemUsed", [](SpriteSheet& s, const std::vector<core::Dynamic>&) { return s.vmemUsed(); });
-    b.method("pixelsLoaded", [](SpriteSheet& s, const std::vector<core::Dynamic>&) { return s.pixelsLoaded(); });
 }
 
 }  // namespace qor::resource

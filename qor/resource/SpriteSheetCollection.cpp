@@ -190,9 +190,6 @@ CORE_REGISTER(SpriteSheetCollection) {
     b.field("images", &SpriteSheetCollection::images);
     b.field("skips", &SpriteSheetCollection::skips);
     b.staticField("ssc", &SpriteSheetCollection::ssc);
-    b.method("vmemUsed", [](SpriteSheetCollection& c, const std::vector<core::Dynamic>&) { return c.vmemUsed(); });
-    b.method("megapixelsLoaded",
-             [](SpriteSheetCollection& c, const std::vector<core::Dynamic>&) { return c.megapixelsLoaded(); });
 }
 
 }  // namespace qor::resource

@@ -22,7 +22,6 @@ std::shared_ptr<ChainIterator> Chain::iterator() const { return ChainIterator::c
 
 CORE_REGISTER(Chain) {
     b.field("items", &Chain::items);
-    b.method("iterator", [](Chain& c, const std::vector<core::Dynamic>&) { return core::Dynamic(c.iterator()); });
 }
 
 }  // namespace qor::tools

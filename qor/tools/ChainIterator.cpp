@@ -52,8 +52,6 @@ core::Dynamic ChainIterator::next() {
 
 CORE_REGISTER(ChainIterator) {
     b.field("item", &ChainIterator::item);
-    b.method("hasNext", [](ChainIterator& it, const std::vector<core::Dynamic>&) { return it.hasNext(); });
-    b.method("next", [](ChainIterator& it, const std::vector<core::Dynamic>&) { return it.next(); });
 }
 
 }  // namespace qor::tools

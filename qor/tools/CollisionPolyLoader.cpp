@@ -96,7 +96,6 @@ CORE_REGISTER(CollisionPolyLoader) {
         for (const auto& [key, zones] : l.collisionPolys) map->set(key, core::toDynamic(*zones));
         return core::Dynamic(map);
     });
-    b.method("load", [](CollisionPolyLoader& l, const std::vector<core::Dynamic>&) { l.load(); });
 }
 
 }  // namespace qor::tools

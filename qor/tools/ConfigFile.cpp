@@ -66,8 +66,8 @@ CORE_REGISTER(ConfigFile) {
             for (std::size_t i = 0; i < v.size(); ++i)
                 if (auto m = v.at(i).mapPtr()) f.outHash.push_back(m);
         });
-    b.method("setup", [](ConfigFile& f, const std::vector<core::Dynamic>&) { f.setup(); });
-    b.method("getHash", [](ConfigFile& f, const std::vector<core::Dynamic>&) { return core::getField(f, "outHash"); });
+    b.method("setup", &ConfigFile::setup);
+    b.method("getHash", &ConfigFile::getHash);
 }
 
 }  // namespace qor::tools

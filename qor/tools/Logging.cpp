@@ -11,11 +11,6 @@ std::string Logging::generateKey(int length) {
     return key;
 }
 
-CORE_REGISTER(Logging) {
-    b.method("update", [](Logging&, const std::vector<core::Dynamic>&) {});
-    b.method("generateKey", [](Logging&, const std::vector<core::Dynamic>& a) {
-        return Logging::generateKey(a.empty() ? 0 : a[0].asInt());
-    });
-}
+CORE_REGISTER(Logging) {}
 
 }  // namespace qor::tools

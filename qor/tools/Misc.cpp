@@ -16,9 +16,7 @@ int Misc::mapLevelToProbability(int wantedLevel, int candidateLevel) {
 }
 
 CORE_REGISTER(Misc) {
-    b.method("mapLevelToProbability", [](Misc&, const std::vector<core::Dynamic>& a) {
-        return Misc::mapLevelToProbability(a.size() > 0 ? a[0].asInt() : 0, a.size() > 1 ? a[1].asInt() : 0);
-    });
+    b.method("mapLevelToProbability", &Misc::mapLevelToProbability);
 }
 
 }  // namespace qor::tools

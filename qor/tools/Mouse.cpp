@@ -96,11 +96,6 @@ CORE_REGISTER(Mouse) {
     b.field("mouseDragStart", &Mouse::mouseDragStart);
     b.field("mouseDragEnd", &Mouse::mouseDragEnd);
     b.field("mouseDragDelta", &Mouse::mouseDragDelta);
-    b.method("getClick", [](Mouse& m, const std::vector<core::Dynamic>&) { return m.getClick(); });
-    b.method("getMouseWheel", [](Mouse& m, const std::vector<core::Dynamic>&) { return m.getMouseWheel(); });
-    b.method("recentClick", [](Mouse& m, const std::vector<core::Dynamic>& a) {
-        return m.recentClick(a.empty() ? 0 : a[0].asInt());
-    });
 }
 
 }  // namespace qor::tools

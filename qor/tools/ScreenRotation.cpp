@@ -13,7 +13,7 @@ CORE_REGISTER(ScreenRotation) {
     b.staticField("r", &ScreenRotation::r);
     b.staticField("rotateProgress", &ScreenRotation::rotateProgress);
     b.staticField("displayRotation", &ScreenRotation::displayRotation);
-    b.method("update", [](ScreenRotation&, const std::vector<core::Dynamic>&) { ScreenRotation::update(); });
+    b.method("update", &ScreenRotation::update);
 }
 
 }  // namespace qor::tools

@@ -37,11 +37,6 @@ double SeededRandom::nextDoubleRange(double min, double max) {
 
 CORE_REGISTER(SeededRandom) {
     b.field("seed", &SeededRandom::seed);
-    b.method("nextInt", [](SeededRandom& r, const std::vector<core::Dynamic>&) { return r.nextInt(); });
-    b.method("nextDouble", [](SeededRandom& r, const std::vector<core::Dynamic>&) { return r.nextDouble(); });
-    b.method("nextIntRange", [](SeededRandom& r, const std::vector<core::Dynamic>& a) {
-        return r.nextIntRange(a.size() > 0 ? a[0].asNumber() : 0, a.size() > 1 ? a[1].asNumber() : 0);
-    });
 }
 
 }  // namespace qor::tools

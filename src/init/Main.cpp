@@ -151,9 +151,6 @@ void Main::reset() {
 
 CORE_REGISTER(Main) {
     b.staticField("fullScreen", &Main::fullScreen);
-    b.method("calculateResolution", [](Main&, const std::vector<core::Dynamic>&) {
-        return core::toDynamic(Main::calculateResolution());
-    });
 }
 
 }  // namespace init

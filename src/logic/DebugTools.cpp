@@ -28,9 +28,9 @@ void DebugTools::traceCallStack() {
 CORE_REGISTER(DebugTools) {
     b.readOnlyStaticField("debugVariables", &DebugTools::debugVariables);
     b.readOnlyStaticField("perFrameTraceItems", &DebugTools::perFrameTraceItems);
-    b.method("traceCallStack", [](DebugTools&, const std::vector<core::Dynamic>&) { DebugTools::traceCallStack(); });
-    b.method("perFrameTrace", [](DebugTools&, const std::vector<core::Dynamic>&) {});
-    b.method("updateInfoText", [](DebugTools&, const std::vector<core::Dynamic>&) {});
+    b.method("traceCallStack", &DebugTools::traceCallStack);
+    b.method("perFrameTrace", &DebugTools::perFrameTrace);
+    b.method("updateInfoText", &DebugTools::updateInfoText);
 }
 
 }  // namespace logic

@@ -49,10 +49,6 @@ std::vector<std::string> GCStatClasses::getClassNames() {
     return names;
 }
 
-CORE_REGISTER(GCStatClasses) {
-    b.method("getClassNames", [](GCStatClasses&, const std::vector<core::Dynamic>&) {
-        return core::toDynamic(GCStatClasses::getClassNames());
-    });
-}
+CORE_REGISTER(GCStatClasses) {}
 
 }  // namespace logic

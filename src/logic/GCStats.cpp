@@ -74,7 +74,7 @@ CORE_RESET(GCStats::reset);
 
 CORE_REGISTER(GCStats) {
     b.readOnlyStaticField("iter", &GCStats::iter);
-    b.method("update", [](GCStats&, const std::vector<core::Dynamic>&) { GCStats::update(); });
+    b.method("update", &GCStats::update);
 }
 
 }  // namespace logic

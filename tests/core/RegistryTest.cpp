@@ -31,6 +31,7 @@ public:
         return d;
     }
     void construct() { barks = 3; }  // runs after make_shared: the second construction step
+    int bark(int times) { return barks += times; }
 };
 CORE_REGISTER(Dog) {
     b.field("friendOf", &Dog::friendOf);
@@ -38,7 +39,7 @@ CORE_REGISTER(Dog) {
     b.field("tricks", &Dog::tricks);
     b.staticField("packSize", &Dog::packSize);
     b.readOnlyStaticField("tails", &Dog::kTails);
-    b.method("bark", [](Dog& d, const std::vector<core::Dynamic>& args) { return d.barks += args.empty() ? 1 : args[0].asInt(); });
+    b.method("bark", &Dog::bark, 1);
 }
 
 class Puppy : public Dog {

@@ -92,17 +92,6 @@ CORE_REGISTER(Container) {
     b.field("grabBitmapData", &Container::grabBitmapData);
     b.field("grabBitmapDataX", &Container::grabBitmapDataX);
     b.field("grabBitmapDataY", &Container::grabBitmapDataY);
-    auto one = [](void (Container::*op)(const std::shared_ptr<ScreenEntity>&)) {
-        return [op](Container& c, const std::vector<core::Dynamic>& a) {
-            if (auto child = a.empty() ? nullptr : a[0].as<ScreenEntity>()) (c.*op)(child);
-        };
-    };
-    b.method("addChild", one(&Container::addChild));
-    b.method("removeChild", one(&Container::removeChild));
-    b.method("pushBack", one(&Container::pushBack));
-    b.method("bringToFront", one(&Container::bringToFront));
-    b.method("pushToBack", one(&Container::pushToBack));
-    b.method("bringForward", one(&Container::bringForward));
 }
 
 }  // namespace qor::flash::display

@@ -120,12 +120,6 @@ CORE_REGISTER(Image) {
     b.field("whiteSpaceBottom", &Image::whiteSpaceBottom);
     b.field("spriteSheet", &Image::spriteSheet);
     b.field("pixelBoundaryCache", &Image::pixelBoundaryCache);
-    b.method("pixelCheck", [](Image& i, const std::vector<core::Dynamic>& a) {
-        return i.pixelCheck(a.size() > 0 ? a[0].asNumber() : 0, a.size() > 1 ? a[1].asNumber() : 0);
-    });
-    b.method("getWidth", [](Image& i, const std::vector<core::Dynamic>&) { return i.getWidth(); });
-    b.method("getHeight", [](Image& i, const std::vector<core::Dynamic>&) { return i.getHeight(); });
-    b.method("invalid", [](Image& i, const std::vector<core::Dynamic>&) { return i.invalid(); });
 }
 
 }  // namespace qor::flash::display

@@ -44,9 +44,6 @@ CORE_REGISTER(ScreenEntity) {
     b.field("flagObject", &ScreenEntity::flagObject);
     b.field("extraOnly", &ScreenEntity::extraOnly);
     b.field("_renderTarget", &ScreenEntity::_renderTarget);
-    b.method("render", [](ScreenEntity& e, const std::vector<core::Dynamic>& a) {
-        e.render(a.size() > 0 ? a[0].asNumber() : 0, a.size() > 1 ? a[1].asNumber() : 0);
-    });
 }
 
 }  // namespace qor::flash::display

@@ -330,9 +330,6 @@ CORE_REGISTER(Sprite) {
     b.field("extraRenderX", &Sprite::extraRenderX);
     b.field("extraRenderY", &Sprite::extraRenderY);
     b.field("fake", &Sprite::fake);
-    b.method("fakeRender", [](Sprite& s, const std::vector<core::Dynamic>&) { s.fakeRender(); });
-    b.method("hide", [](Sprite& s, const std::vector<core::Dynamic>&) { s.hide(); });
-    b.method("removed", [](Sprite& s, const std::vector<core::Dynamic>&) { s.removed(); });
 }
 
 }  // namespace qor::flash::display

@@ -32,12 +32,6 @@ CORE_REGISTER(View) {
     b.field("camera", &View::camera);
     b.field("contents", &View::contents);
     b.field("scene", &View::scene);
-    b.method("render", [](View& v, const std::vector<core::Dynamic>&) { v.render(); });
-    b.method("centerOnValues", [](View& v, const std::vector<core::Dynamic>& a) {
-        v.centerOnValues(a.size() > 0 ? a[0].asNumber() : 0, a.size() > 1 ? a[1].asNumber() : 0);
-    });
-    b.method("getCenterX", [](View& v, const std::vector<core::Dynamic>&) { return v.getCenterX(); });
-    b.method("getCenterY", [](View& v, const std::vector<core::Dynamic>&) { return v.getCenterY(); });
 }
 
 }  // namespace qor::flash::display
