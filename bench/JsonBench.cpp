@@ -17,9 +17,8 @@ public:
     int amount = 0;
     double price = 0;
     std::shared_ptr<qor::tools::Point> origin;
-    std::vector<std::string> getFields() const override { return {"name", "amount", "price", "origin"}; }
 };
-CORE_FIELDS(Cargo, name, amount, price, origin)
+CORE_SAVED(Cargo, name, amount, price, origin)
 
 class Ship : public core::Object {
 public:
@@ -28,18 +27,16 @@ public:
     double health = 100;
     std::vector<std::shared_ptr<Cargo>> hold;
     std::vector<int> slots;
-    std::vector<std::string> getFields() const override { return {"hull", "health", "hold", "slots"}; }
 };
-CORE_FIELDS(Ship, hull, health, hold, slots)
+CORE_SAVED(Ship, hull, health, hold, slots)
 
 class Profile : public core::Object {
 public:
     CORE_CLASS(Profile, "bench.json.Profile", core::Object)
     std::string captain;
     std::vector<std::shared_ptr<Ship>> fleet;
-    std::vector<std::string> getFields() const override { return {"captain", "fleet"}; }
 };
-CORE_FIELDS(Profile, captain, fleet)
+CORE_SAVED(Profile, captain, fleet)
 
 // 40 ships of 50 cargo lots each, every lot with its point of origin: about 4000 objects.
 core::Dynamic savedGame() {

@@ -6,8 +6,10 @@
 
 namespace core {
 
-ClassInfo::ClassInfo(std::string name, const ClassInfo* parent, Factory factory)
-    : name_(std::move(name)), parent_(parent), factory_(std::move(factory)) {}
+ClassInfo::ClassInfo(std::string name, const ClassInfo* parent, Factory factory, const int* live)
+    : name_(std::move(name)), parent_(parent), factory_(std::move(factory)), live_(live) {
+    if (parent_) fieldTable_ = parent_->fieldTable_;
+}
 
 std::shared_ptr<Object> ClassInfo::make() const { return factory_ ? factory_() : nullptr; }
 
@@ -24,11 +26,8 @@ bool ClassInfo::isA(std::string_view dottedName) const {
 }
 
 const FieldInfo* ClassInfo::findField(std::string_view name) const {
-    for (const ClassInfo* c = this; c; c = c->parent_) {
-        auto it = c->fieldIndex_.find(std::string(name));
-        if (it != c->fieldIndex_.end()) return &c->fields_[it->second];
-    }
-    return nullptr;
+    auto it = fieldTable_.find(name);
+    return it == fieldTable_.end() ? nullptr : it->second;
 }
 
 const MethodInfo* ClassInfo::findMethod(std::string_view name) const {
@@ -39,13 +38,30 @@ const MethodInfo* ClassInfo::findMethod(std::string_view name) const {
 }
 
 void ClassInfo::addField(FieldInfo f) {
-    auto it = fieldIndex_.find(f.name);
-    if (it != fieldIndex_.end()) {
-        fields_[it->second] = std::move(f);
-        return;
+    for (FieldInfo& own : fields_) {
+        if (own.name == f.name) {
+            // Registered twice: the later one stands, and the table keeps pointing at it.
+            own.get = std::move(f.get);
+            own.set = std::move(f.set);
+            own.type = f.type;
+            return;
+        }
     }
-    fieldIndex_.emplace(f.name, fields_.size());
-    fields_.push_back(std::move(f));
+    // A new field, or one that shadows an ancestor's of the same name.
+    const FieldInfo& added = fields_.emplace_back(std::move(f));
+    fieldTable_.erase(std::string_view(added.name));
+    fieldTable_.emplace(std::string_view(added.name), &added);
+}
+
+void ClassInfo::addSaved(std::string_view name) {
+    ownSaved_ = true;
+    saved_.emplace_back(name);
+}
+
+void ClassInfo::finish() {
+    if (!ownSaved_) saved_ = parent_ ? parent_->saved_ : std::vector<std::string>();
+    savedInfos_.clear();
+    for (const std::string& name : saved_) savedInfos_.push_back(findField(name));
 }
 
 void ClassInfo::addMethod(MethodInfo m) { methods_.push_back(std::move(m)); }

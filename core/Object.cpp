@@ -6,7 +6,8 @@ namespace core {
 
 const ClassInfo& Object::staticClass() {
     static const ClassInfo& info = [] () -> const ClassInfo& {
-        static ClassInfo object("Object", nullptr, {});
+        static ClassInfo object("Object", nullptr, {}, &LiveCount<Object>::value);
+        object.finish();
         Registry::add(object);
         return object;
     }();

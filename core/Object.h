@@ -2,19 +2,30 @@
 // The base of every class that is shared by reference, saved, or made by name, and the
 // class registry behind it.
 //
-// A class declares itself in its header and lists its by-name fields in its source file:
+// A class declares itself in its header and registers its by-name fields in its source
+// file. Its saved fields are declared there once: registering a field as saved also puts
+// it on the class's saved list, in order, and getFields answers that list.
 //
 //   class Point : public core::Object {                       // qor/tools/Point.h
 //   public:
 //       CORE_CLASS(Point, "qor.tools.Point", core::Object)
 //       double x = 0, y = 0;
-//       std::vector<std::string> getFields() const override { return {"x", "y"}; }
 //   };
-//   CORE_FIELDS(Point, x, y)                                    // Point.cpp, in namespace
+//   CORE_SAVED(Point, x, y)                                     // Point.cpp, in namespace
 //
-// or, when a field needs more than a member pointer:
+// CORE_FIELDS(T, ...) registers members by name without saving them. When a field needs
+// more than a member pointer, or a class saves some fields and not others:
 //
-//   CORE_REGISTER(Point) { b.field("x", &Point::x); b.property("len", getter, setter); }
+//   CORE_REGISTER(Point) {
+//       b.saved("x", &Point::x).saved("y", &Point::y);       // registered and saved
+//       b.property("length", getter, setter);                 // by name only
+//   }
+//
+// A class with no saved list of its own saves its parent's. A saved list that mixes
+// inherited fields in saves them by member pointer too (b.saved("name", &Base::name)), or
+// names fields registered already: b.save({"name", "length"}). A class whose saved list
+// is special (built at run time) overrides getFields; every name it lists must still be
+// a registered field, which a test checks for every class in the registry.
 //
 // Objects are made in two steps: the C++ constructor only gives fields their defaults,
 // and a static `create(...)` makes the object with std::make_shared and then runs the
@@ -29,6 +40,7 @@
 
 #include "core/ClassInfo.h"
 #include "core/Dynamic.h"
+#include "core/LiveCounter.h"
 
 namespace core {
 
@@ -43,8 +55,9 @@ public:
     static const ClassInfo& staticClass();
     virtual const ClassInfo& getClass() const { return staticClass(); }
 
-    // The saved fields, in the order the JSON writer emits them.
-    virtual std::vector<std::string> getFields() const { return {}; }
+    // The saved fields, in the order the JSON writer emits them: the class's registered
+    // saved list, built once per class.
+    virtual const std::vector<std::string>& getFields() const { return getClass().savedFields(); }
     // The class's dotted name, unless a class says more about itself.
     virtual std::string toString() const;
 
@@ -52,6 +65,8 @@ public:
     template <class T> std::shared_ptr<const T> self() const {
         return std::static_pointer_cast<const T>(shared_from_this());
     }
+
+    [[no_unique_address]] LiveCounter<Object, void> coreLiveCounter_;
 };
 
 // By-name access through the registry.

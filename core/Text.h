@@ -57,12 +57,19 @@ inline void appendUtf8(std::string& out, unsigned code) {
 }
 
 // The text as a quoted JSON string. Bytes from 0x80 up pass through unchanged, so UTF-8
-// text reads back as the same bytes.
+// text reads back as the same bytes. Runs of bytes that need no escape go in at once: the
+// JSON writer spends most of its time here.
 inline void appendJsonString(std::string& out, std::string_view text) {
     static const char hex[] = "0123456789ABCDEF";
+    const auto plain = [](unsigned char byte) { return byte >= 0x20 && byte != '"' && byte != '\\'; };
     out += '"';
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t run = i;
+        while (run < text.size() && plain(static_cast<unsigned char>(text[run]))) ++run;
+        out.append(text.data() + i, run - i);
+        if (run == text.size()) break;
+        const auto byte = static_cast<unsigned char>(text[run]);
         switch (byte) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
@@ -70,14 +77,11 @@ inline void appendJsonString(std::string& out, std::string_view text) {
             case '\r': out += "\\r"; break;
             case '\t': out += "\\t"; break;
             default:
-                if (byte < 0x20) {
-                    out += "\\u00";
-                    out += hex[byte >> 4];
-                    out += hex[byte & 0xF];
-                } else {
-                    out += c;
-                }
+                out += "\\u00";
+                out += hex[byte >> 4];
+                out += hex[byte & 0xF];
         }
+        i = run + 1;
     }
     out += '"';
 }

@@ -181,11 +181,15 @@ private:
 
 // By name a WalkList reads as a new array of its entries, and is set from an array.
 template <class T> struct Convert<WalkList<T>> {
+    static constexpr Dynamic::Kind kind = Dynamic::Kind::Array;
+    using Item = T;
     static Dynamic to(const WalkList<T>& v) { return Convert<std::vector<T>>::to(v.items()); }
     static WalkList<T> from(const Dynamic& v) { return WalkList<T>(Convert<std::vector<T>>::from(v)); }
 };
 
 template <class T> struct Convert<std::shared_ptr<WalkList<T>>> {
+    static constexpr Dynamic::Kind kind = Dynamic::Kind::Array;
+    using Item = T;
     static Dynamic to(const std::shared_ptr<WalkList<T>>& v) { return v ? Convert<WalkList<T>>::to(*v) : Dynamic(); }
     static std::shared_ptr<WalkList<T>> from(const Dynamic& v) {
         return v.isArray() ? std::make_shared<WalkList<T>>(Convert<WalkList<T>>::from(v)) : nullptr;

@@ -122,7 +122,6 @@ public:
     virtual void _removeRegardless() {}
     virtual void cleanUp();
     virtual void updateFont();
-    std::vector<std::string> getFields() const override { return {}; }
 
     // Hierarchy, coordinates, layers and drawing.
     virtual Ptr addChild(const Ptr& child, double offsetX = NO_OFFSET, double offsetY = NO_OFFSET);

@@ -14,26 +14,33 @@ constexpr std::string_view kCompressed = "jsnc/";
 
 using core::isBlank;
 
-std::string writeText(const core::Dynamic& value) {
-    JSONEncoder encoder;
-    encoder.construct(value);
-    return std::move(encoder.jsonString);
+// Writes the value after `prefix` and hands the text to `use`. The text is written into
+// room kept from call to call: a saved game runs to hundreds of kilobytes, and fresh room
+// for it on every save costs more than the writing itself. The room holds nothing between
+// calls, and a call made while another is writing finds none and makes its own.
+template <class Use> auto withText(const core::Dynamic& value, std::string_view prefix, Use use) {
+    static thread_local std::string room;
+    std::string text = std::move(room);
+    text.assign(prefix);
+    JSONEncoder().writeTo(text, value);
+    auto result = use(text);
+    room = std::move(text);
+    return result;
 }
 
 }  // namespace
 
 std::string JSON::encode(const core::Dynamic& value) {
-    std::string out(kPlain);
-    out += writeText(value);
-    return out;
+    return withText(value, kPlain, [](const std::string& text) { return text; });
 }
 
 std::string JSON::encodeAndCompress(const core::Dynamic& value) {
-    std::string text = writeText(value);
-    // zlib is deterministic, so the checked result is the one stored.
-    std::string packed = tools::Base64::compress(text);
-    if (tools::Base64::decompress(packed) != text) return "";
-    return std::string(kCompressed) + packed;
+    return withText(value, {}, [](const std::string& text) {
+        // zlib is deterministic, so the checked result is the one stored.
+        std::string packed = tools::Base64::compress(text);
+        if (tools::Base64::decompress(packed) != text) return std::string();
+        return std::string(kCompressed) + packed;
+    });
 }
 
 core::Dynamic JSON::decode(std::string_view text, bool strict) {

@@ -94,41 +94,89 @@ core::Dynamic JSONDecoder::parseObject() {
     using T = JSONTokenType;
     DepthGuard guard(depth_);
     if (depth_ > kMaxDepth) fail("Nesting too deep");
-    auto object = std::make_shared<core::DynMap>();
+    if (members_.size() < static_cast<std::size_t>(depth_)) members_.resize(static_cast<std::size_t>(depth_));
+    Members& members = members_[static_cast<std::size_t>(depth_ - 1)];
+    std::size_t count = 0;
     nextToken();
-    if (requireToken().type == T::tRIGHT_BRACE) return buildObject(object);
+    if (requireToken().type == T::tRIGHT_BRACE) return finishObject(members, count);
     if (!strict && at(T::tCOMMA)) {
         nextToken();
-        if (requireToken().type == T::tRIGHT_BRACE) return buildObject(object);
+        if (requireToken().type == T::tRIGHT_BRACE) return finishObject(members, count);
         failWithToken("Leading commas are not supported.  Expecting '}' but found ");
     }
     for (;;) {
         if (requireToken().type != T::tSTRING) failWithToken("Expecting string but found ");
-        std::string name = token->value.str();
+        if (count == members.size()) members.emplace_back();
+        auto& [name, value] = members[count++];
+        name.assign(token->value.str());  // the slot's text keeps its room from object to object
         nextToken();
         if (requireToken().type != T::tCOLON) failWithToken("Expecting : but found ");
         nextToken();
-        object->set(name, parseValue());
+        value = parseValue();
         nextToken();
-        if (requireToken().type == T::tRIGHT_BRACE) return buildObject(object);
+        if (requireToken().type == T::tRIGHT_BRACE) return finishObject(members, count);
         if (!at(T::tCOMMA)) failWithToken("Expecting } or , but found ");
         nextToken();
-        if (!strict && at(T::tRIGHT_BRACE)) return buildObject(object);
+        if (!strict && at(T::tRIGHT_BRACE)) return finishObject(members, count);
     }
 }
 
-core::Dynamic JSONDecoder::buildObject(const std::shared_ptr<core::DynMap>& object) {
-    const core::Dynamic* proto = object->find("proto");
-    if (!proto || proto->isNull()) return core::Dynamic(object);
-    std::shared_ptr<core::Object> instance = core::Registry::make(proto->toString());
+namespace {
+
+// Members in text order: the decoder's lists and a plain object's entries alike.
+using MemberList = std::vector<std::pair<std::string, core::Dynamic>>;
+
+// The value of the last member of that name among the first `count`, or none.
+const core::Dynamic* findMember(const MemberList& members, std::size_t count, std::string_view name) {
+    for (std::size_t i = count; i-- > 0;)
+        if (members[i].first == name) return &members[i].second;
+    return nullptr;
+}
+
+// The instance named by "proto", filled from the members its saved list names; null for
+// a class the registry does not know.
+core::Dynamic makeInstance(const core::Dynamic& proto, const MemberList& members, std::size_t count) {
+    std::shared_ptr<core::Object> instance =
+        proto.isString() ? core::Registry::make(proto.str()) : core::Registry::make(proto.toString());
     if (!instance) {
         CORE_TRACE("invalid class");
         return {};
     }
-    for (const std::string& name : instance->getFields()) {
-        if (const core::Dynamic* member = object->find(name)) core::setField(*instance, name, *member);
+    const core::ClassInfo& cls = instance->getClass();
+    const std::vector<std::string>& names = instance->getFields();
+    const auto* fields = cls.savedFieldInfos(names);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const core::Dynamic* member = findMember(members, count, names[i]);
+        if (!member) continue;
+        const core::FieldInfo* info = fields ? (*fields)[i] : cls.findField(names[i]);
+        if (info && info->set) info->set(*instance, *member);
     }
     return core::Dynamic(instance);
+}
+
+}  // namespace
+
+// Members read into the level's list become a plain object, or the instance their "proto"
+// names; the list is cleared of values (not of its room) for the next object.
+core::Dynamic JSONDecoder::finishObject(Members& members, std::size_t count) {
+    core::Dynamic result;
+    const core::Dynamic* proto = findMember(members, count, "proto");
+    if (proto && !proto->isNull()) {
+        result = makeInstance(*proto, members, count);
+    } else {
+        auto object = std::make_shared<core::DynMap>();
+        for (std::size_t i = 0; i < count; ++i) object->set(members[i].first, std::move(members[i].second));
+        result = core::Dynamic(std::move(object));
+    }
+    for (std::size_t i = 0; i < count; ++i) members[i].second = core::Dynamic();
+    return result;
+}
+
+core::Dynamic JSONDecoder::buildObject(const std::shared_ptr<core::DynMap>& object) {
+    const auto& entries = object->entries();
+    const core::Dynamic* proto = object->find("proto");
+    if (!proto || proto->isNull()) return core::Dynamic(object);
+    return makeInstance(*proto, entries, entries.size());
 }
 
 CORE_REGISTER(JSONDecoder) {

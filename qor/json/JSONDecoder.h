@@ -3,9 +3,12 @@
 // with a "proto" member becomes an instance of the class registered under that name, filled
 // from the members its class lists in getFields; objects are built innermost first.
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/Object.h"
 #include "qor/json/JSONToken.h"
@@ -36,6 +39,10 @@ public:
     static core::Dynamic buildObject(const std::shared_ptr<core::DynMap>& object);
 
 private:
+    // The members of an object being read, in text order (a name given twice appears
+    // twice; the later one counts).
+    using Members = std::vector<std::pair<std::string, core::Dynamic>>;
+
     const std::optional<JSONToken>& nextToken();
     const JSONToken& requireToken();
     [[noreturn]] void fail(const std::string& message) const { tokenizer->parseError(message); }
@@ -45,8 +52,13 @@ private:
     core::Dynamic parseValue();
     core::Dynamic parseArray();
     core::Dynamic parseObject();
+    core::Dynamic finishObject(Members& members, std::size_t count);
 
     int depth_ = 0;
+    // One list of members per nesting level, kept from object to object so that reading
+    // an object allocates nothing for its members; a deque, so deeper levels never move
+    // the lists of the levels above.
+    std::deque<Members> members_;
 };
 
 }  // namespace qor::json

@@ -21,9 +21,13 @@ void JSONEncoder::construct(const core::Dynamic& value) { jsonString = convertTo
 
 std::string JSONEncoder::convertToString(const core::Dynamic& value) {
     std::string out;
+    writeTo(out, value);
+    return out;
+}
+
+void JSONEncoder::writeTo(std::string& out, const core::Dynamic& value) {
     open_.clear();
     write(value, out);
-    return out;
 }
 
 void JSONEncoder::write(const core::Dynamic& value, std::string& out) {
@@ -98,13 +102,21 @@ void JSONEncoder::writeMap(const core::DynMap& map, std::string& out) {
     leave();
 }
 
+// The saved fields come from the class's table, looked up when it was registered; only a
+// list that a class builds itself (a getFields override) is looked up name by name.
 void JSONEncoder::writeObject(const core::Object& object, std::string& out) {
-    const std::string& className = core::classNameOf(object);
+    const core::ClassInfo& cls = object.getClass();
+    const std::string& className = cls.name();
     enter(&object, "an object of class ", className);
     out += '{';
     bool first = true;
-    for (const std::string& name : object.getFields()) {
-        core::Dynamic field = core::getField(object, name);
+    const std::vector<std::string>& names = object.getFields();
+    const auto* fields = cls.savedFieldInfos(names);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string& name = names[i];
+        const core::FieldInfo* info = fields ? (*fields)[i] : cls.findField(name);
+        // A name that is no field (an operation, or nothing) reads as getField reads it.
+        core::Dynamic field = info ? info->get(object) : core::getField(object, name);
         if (field.isFunction()) continue;
         if (!first) out += ',';
         first = false;

@@ -24,6 +24,9 @@ public:
     const std::string& getString() const { return jsonString; }
 
     std::string convertToString(const core::Dynamic& value);
+    // Appends the written value to `out`, so a caller that puts something in front (the
+    // envelope's prefix) copies nothing afterwards.
+    void writeTo(std::string& out, const core::Dynamic& value);
     static std::shared_ptr<core::DynMap> mapHash(const core::DynMap& hash);
     static std::string escapeString(std::string_view text);
     std::string arrayToString(const core::DynArray& array);

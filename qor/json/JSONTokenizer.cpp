@@ -1,5 +1,6 @@
 #include "qor/json/JSONTokenizer.h"
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -14,8 +15,12 @@ namespace qor::json {
 
 namespace {
 
-// Numbers always use "." whatever locale the process runs in.
+// Numbers always use "." whatever locale the process runs in. from_chars reads the text
+// the tokenizer has checked; one out of a double's range goes through strtod, which gives
+// the infinity or the zero it stands for.
 double parseNumberText(const std::string& text) {
+    double value = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc()) return value;
     static locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
     return strtod_l(text.c_str(), nullptr, c);
 }
@@ -153,7 +158,12 @@ JSONToken JSONTokenizer::readString() {
     advance();
     while (c_ != '"' && c_ >= 0) {
         if (c_ != '\\') {
-            result += static_cast<char>(c_);
+            // A run of plain bytes goes in at once, up to the next quote or backslash.
+            const std::size_t start = static_cast<std::size_t>(loc) - 1;
+            std::size_t end = start;
+            while (end < jsonString.size() && jsonString[end] != '"' && jsonString[end] != '\\') ++end;
+            result.append(jsonString, start, end - start);
+            loc = static_cast<int>(end);
             advance();
             continue;
         }

@@ -33,7 +33,8 @@ public:
 
     static std::vector<std::string> _fields;
     static void reset();  // the saved field list back to its start (for tests)
-    std::vector<std::string> getFields() const override { return _fields; }
+    // The static list itself, which the game may change at run time.
+    const std::vector<std::string>& getFields() const override { return _fields; }
 
     virtual void add(const game::Entity& entity);
     // New children of the parent, the box's centre on the parent, scaled to the width. A

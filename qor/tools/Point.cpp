@@ -137,8 +137,7 @@ void Point::resize(Point& p1, Point& p2, double amount) {
 CORE_REGISTER(Point) {
     // "length" reads the computed length; writing it changes nothing.
     b.property("length", +[](const Point& p) { return p.getLength(); }, +[](Point&, double) {});
-    b.field("x", &Point::x);
-    b.field("y", &Point::y);
+    b.saved("x", &Point::x).saved("y", &Point::y);
     b.staticField("ZERO", &Point::ZERO);
 }
 

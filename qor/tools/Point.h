@@ -26,7 +26,6 @@ public:
     double x = 0;
     double y = 0;
 
-    std::vector<std::string> getFields() const override { return {"x", "y"}; }
     std::string toString() const override;  // "(1, 2.5)"
 
     bool isZero() const { return x == 0 && y == 0; }

@@ -6,24 +6,10 @@
 #include "core/StaticReset.h"
 #include "core/Trace.h"
 #include "logic/GCStatClasses.h"
-#include "qor/Machine.h"
-#include "qor/game/Entity.h"
-#include "qor/game/Scene.h"
 
 namespace logic {
 
 namespace {
-
-int reachableCount(const core::ClassInfo& cls) {
-    const auto machine = qor::Machine::singleton;
-    if (!machine) return 0;
-    int n = 0;
-    for (const auto& scene : machine->scenes)
-        if (&scene->getClass() == &cls) ++n;
-    for (const auto& entity : machine->allEntities())
-        if (&entity->getClass() == &cls) ++n;
-    return n;
-}
 
 void traceAt(int line, const core::Dynamic& value) {
     core::trace(value, core::TraceInfo{"GCStats", line, "logic.GCStats", "update"});
@@ -49,7 +35,7 @@ void GCStats::update() {
     const auto classes = GCStatClasses::getClasses();
     auto names = GCStatClasses::getClassNames();
     for (std::size_t i = 0; i < classes.size(); ++i) {
-        const int n = classes[i] ? (liveCount ? liveCount(*classes[i]) : reachableCount(*classes[i])) : 0;
+        const int n = classes[i] ? classes[i]->liveCount() : 0;
         if (i % 10 == 0) traceAt(2, "working...");
         (*nums)[names[i]] = n;
     }
@@ -68,7 +54,6 @@ void GCStats::reset() {
     iter = 0;
     nums = nullptr;
     oldNums = nullptr;
-    liveCount = nullptr;
 }
 CORE_RESET(GCStats::reset);
 

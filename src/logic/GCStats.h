@@ -1,8 +1,8 @@
 #pragma once
 // A debugging aid: counts the live objects of every class and writes each count with its
-// change since the previous pass to the trace output. Nothing in the game calls it.
+// change since the previous pass to the trace output. Nothing in the game calls it. The
+// counts are the class registry's own, kept as objects are made and freed.
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,10 +19,6 @@ public:
     static inline int iter = 0;
     static inline std::shared_ptr<std::map<std::string, int>> nums;
     static inline std::shared_ptr<std::map<std::string, int>> oldNums;
-
-    // How many objects of exactly this class are alive. By default the objects the engine
-    // can reach are counted: the scenes on the machine's stack and all their entities.
-    static inline std::function<int(const core::ClassInfo&)> liveCount;
 
     static void update();
     // Orders names by count, largest first.

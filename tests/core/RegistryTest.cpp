@@ -12,10 +12,12 @@ public:
     double weight = 1.5;
     std::string name = "rex";
     bool tame = false;
-    std::vector<int> marks;
-    std::vector<std::string> getFields() const override { return {"legs", "weight", "name", "tame"}; }
+    std::vector<int> marks;  // by name, not saved
 };
-CORE_FIELDS(Animal, legs, weight, name, tame, marks)
+CORE_REGISTER(Animal) {
+    CORE_SAVE(Animal, legs, weight, name, tame);
+    b.field("marks", &Animal::marks);
+}
 
 class Dog : public Animal {
 public:
@@ -158,6 +160,32 @@ TEST(Registry, StaticFieldsAreSharedByEveryInstance) {
     EXPECT_EQ(core::getField(*fido, "tails"), Dynamic(1));
     EXPECT_FALSE(core::setField(*fido, "tails", Dynamic(2))) << "read only";
     regtest::Dog::packSize = 1;
+}
+
+TEST(Registry, SavedListsAreDeclaredOnceAndInherited) {
+    using List = std::vector<std::string>;
+    auto dog = core::Registry::make("test.Dog");
+    EXPECT_EQ(dog->getFields(), (List{"legs", "weight", "name", "tame"})) << "no list of its own: the parent's";
+    EXPECT_EQ(core::Registry::make("test.Puppy")->getFields(), dog->getFields());
+    EXPECT_EQ(&dog->getFields(), &core::Registry::make("test.Dog")->getFields()) << "built once, not per object";
+    EXPECT_TRUE(core::Object::staticClass().savedFields().empty());
+}
+
+TEST(Registry, LiveCountsCountObjectsOfExactlyTheirClass) {
+    const core::ClassInfo* classes[] = {&regtest::Animal::staticClass(), &regtest::Dog::staticClass(),
+                                        &regtest::Puppy::staticClass()};
+    const auto counts = [&] {
+        std::vector<int> n;
+        for (const auto* c : classes) n.push_back(c->liveCount());
+        return n;
+    };
+    const std::vector<int> start = counts();
+    {
+        auto puppy = core::Registry::make("test.Puppy");
+        auto dogs = std::vector{regtest::Dog::create(), regtest::Dog::create()};
+        EXPECT_EQ(counts(), (std::vector<int>{start[0], start[1] + 2, start[2] + 1}));
+    }
+    EXPECT_EQ(counts(), start) << "freed objects are no longer counted";
 }
 
 TEST(Trace, CaptureCollectsAndRestores) {

@@ -87,7 +87,10 @@ public:
         return made;
     }
     const core::ClassInfo& getClass() const override { return info(); }
-    std::vector<std::string> getFields() const override { return {"fullScreen"}; }
+    const std::vector<std::string>& getFields() const override {
+        static const std::vector<std::string> saved{"fullScreen"};
+        return saved;
+    }
 };
 
 class SavedOptionsTest : public ::testing::Test {

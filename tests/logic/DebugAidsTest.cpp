@@ -10,6 +10,7 @@
 #include "logic/GCStatClasses.h"
 #include "logic/GCStats.h"
 #include "qor/Debug.h"
+#include "qor/game/Entity.h"
 
 namespace {
 
@@ -39,27 +40,33 @@ TEST(DebugTools, TheCallStackTraceEndsWithTheEmptyText) {
     EXPECT_EQ(stacked.messages()[2], "");
 }
 
-TEST(GCStats, CountsAndChangesPerClass) {
+TEST(GCStats, CountsTheLiveObjectsOfEachClassAndTheirChange) {
     logic::GCStats::reset();
     const auto names = logic::GCStatClasses::getClassNames();
     const auto classes = logic::GCStatClasses::getClasses();
     ASSERT_EQ(names.size(), classes.size());
     EXPECT_EQ(names.back(), "Hash");
-    int live = 2;
-    logic::GCStats::liveCount = [&](const core::ClassInfo& c) { return c.name() == "qor.game.Entity" ? live : 0; };
+    const auto line = [](int count, int change) {
+        return "Entity," + std::to_string(count) + "," + std::to_string(change);
+    };
+    const int start = qor::game::Entity::staticClass().liveCount();
+    std::vector<qor::game::Entity::Ptr> entities(2);
+    for (auto& e : entities) e = qor::game::Entity::create();
     core::TraceCapture first;
     logic::GCStats::update();
     EXPECT_EQ(first.messages().front(), "iter: 1");
     EXPECT_EQ(first.messages()[1], "working...");
-    EXPECT_TRUE(first.contains("Entity,2,0"));
-    live = 5;
+    EXPECT_TRUE(first.contains(line(start + 2, 0))) << "the first pass shows no change";
+
+    for (int i = 0; i < 3; ++i) entities.push_back(qor::game::Entity::create());
     core::TraceCapture second;
     logic::GCStats::update();
-    EXPECT_TRUE(second.contains("Entity,5,3"));
-    live = 3;
+    EXPECT_TRUE(second.contains(line(start + 5, 3)));
+
+    entities.resize(3);
     core::TraceCapture third;
     logic::GCStats::update();
-    EXPECT_TRUE(third.contains("Entity,3,-2"));
+    EXPECT_TRUE(third.contains(line(start + 3, -2)));
     logic::GCStats::reset();
 }
 

@@ -127,6 +127,10 @@ TEST(JSONDecoder, ProtoMakesAnInstanceFilledFromItsListedFields) {
     ASSERT_TRUE(nulled);
     EXPECT_EQ(nulled->label, "");  // a listed field given as null is set to null
     EXPECT_EQ(nulled->count, 0);
+
+    auto twice = decoded(R"({"count":1,"count":2,"proto":"test.json.Crate"})").as<savedtest::Crate>();
+    ASSERT_TRUE(twice);
+    EXPECT_EQ(twice->count, 2) << "a member given twice keeps the later value";
 }
 
 TEST(JSONDecoder, NestedTypedAndPlainObjects) {
@@ -139,6 +143,12 @@ TEST(JSONDecoder, NestedTypedAndPlainObjects) {
     ASSERT_TRUE(hook);
     EXPECT_TRUE(hook->extra.isMap());  // a plain object inside a typed one stays plain
     EXPECT_EQ(hook->extra.get("plain"), Dynamic(true));
+
+    // Neighbours at one depth share nothing: each object has only the members it was given.
+    Dynamic row = decoded(R"([{"count":5,"label":"a","proto":"test.json.Crate"},{"proto":"test.json.Crate"},{"b":1}])");
+    EXPECT_EQ(row.at(1).as<savedtest::Crate>()->count, 7);
+    EXPECT_EQ(row.at(1).as<savedtest::Crate>()->label, "empty");
+    EXPECT_EQ(row.at(2).size(), 1u);
 }
 
 TEST(JSONDecoder, UnknownClassesReadAsNullAndAreTraced) {

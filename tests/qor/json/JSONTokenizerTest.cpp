@@ -120,6 +120,32 @@ TEST(JSONTokenizer, ParseErrorTextShowsNamePositionAndInput) {
         EXPECT_EQ(e.toString(), "JSONParseError: Expecting a digit at position: 3 near \"1.x\"");
         EXPECT_STREQ(e.what(), e.toString().c_str());
     }
+    EXPECT_THROW(tokensOf("-"), std::exception) << "an error that reaches the top prints its text";
+}
+
+TEST(JSONTokenizer, ParseErrorFieldsReadByName) {
+    std::shared_ptr<JSONParseError> kept;
+    try {
+        tokensOf("[1, x]");
+    } catch (const JSONParseError& e) {
+        kept = std::make_shared<JSONParseError>(e);
+    }
+    ASSERT_TRUE(kept);
+    const struct {
+        const char* field;
+        core::Dynamic value;
+    } cases[] = {{"_location", 5}, {"location", 5}, {"_text", "[1, x]"}, {"text", "[1, x]"},
+                 {"name", "JSONParseError"}, {"message", "Unexpected x encountered"}};
+    for (const auto& c : cases) EXPECT_EQ(core::getField(*kept, c.field), c.value) << c.field;
+    EXPECT_TRUE(core::isA(*kept, "qor.json.JSONParseError"));
+
+    core::setField(*kept, "message", core::Dynamic("Changed"));
+    EXPECT_STREQ(kept->what(), "JSONParseError: Changed at position: 5 near \"[1, x]\"") << "the text follows";
+    EXPECT_FALSE(core::setField(*kept, "location", core::Dynamic(1))) << "read only";
+
+    auto made = core::Registry::make("qor.json.JSONParseError");
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->toString(), "JSONParseError:  at position: 0 near \"\"");
 }
 
 TEST(JSONTokenizer, HexValueOfDigitText) {

@@ -2,9 +2,12 @@
 
 namespace savedtest {
 
-CORE_FIELDS(Crate, count, weight, label, sealed, where, inside, marks, secret)
-CORE_FIELDS(Marker)
-CORE_FIELDS(Hook, onDone, level, extra)
-CORE_FIELDS(Stamped, proto)
+CORE_REGISTER(Crate) {
+    CORE_SAVE(Crate, count, weight, label, sealed, where, inside, marks);
+    b.field("secret", &Crate::secret);
+}
+CORE_SAVED(Marker)
+CORE_SAVED(Hook, onDone, level, extra)
+CORE_SAVED(Stamped, proto)
 
 }  // namespace savedtest

@@ -23,9 +23,6 @@ public:
     std::vector<std::shared_ptr<Crate>> inside;
     std::vector<int> marks;
     std::string secret = "kept";  // not saved
-    std::vector<std::string> getFields() const override {
-        return {"count", "weight", "label", "sealed", "where", "inside", "marks"};
-    }
 };
 
 // Saves nothing but its class name.
@@ -41,7 +38,6 @@ public:
     std::function<void()> onDone;
     int level = 1;
     core::Dynamic extra;
-    std::vector<std::string> getFields() const override { return {"onDone", "level", "extra"}; }
 };
 
 // A class that wrongly lists "proto" among its saved fields.
@@ -49,7 +45,6 @@ class Stamped : public core::Object {
 public:
     CORE_CLASS(Stamped, "test.json.Stamped", core::Object)
     std::string proto = "mine";
-    std::vector<std::string> getFields() const override { return {"proto"}; }
 };
 
 }  // namespace savedtest
