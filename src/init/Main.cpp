@@ -23,9 +23,10 @@ namespace init {
 std::vector<int> Main::calculateResolution() {
     const int x = core::toInt32(platform::Capabilities::screenResolutionX());
     const int y = core::toInt32(platform::Capabilities::screenResolutionY());
-    if (fullScreen) return {x, y};
-    // A screen that cannot be asked reads 0 (or 1): a plain 16:10 window.
+    // A screen that cannot be asked reads 0 (or 1): a plain 16:10 window, in full screen too,
+    // where the screen's own size would be a window the platform cannot open.
     if (x == 0 || x == 1 || y == 0 || y == 1) return {1280, 800};
+    if (fullScreen) return {x, y};
     // 16:10, four fifths of the largest 16:10 area that fits, never taller than 960.
     double h = std::min(x * 0.625, static_cast<double>(y));
     if (h > 1200) h = 1200;

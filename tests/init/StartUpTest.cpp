@@ -62,6 +62,8 @@ TEST_F(ScreenTest, TheWindowFitsAnyScreen) {
         {"full screen", 1920, 1080, true, 1920, 1080},
         {"full screen portrait", 1080, 1920, true, 1080, 1920},
         {"full screen 21:9, fractions", 2560.7, 1080.2, true, 2560, 1080},
+        {"full screen that cannot be asked", 0, 0, true, 1280, 800},
+        {"full screen one pixel high", 1920, 1, true, 1280, 800},
     };
     for (const auto& c : cases) {
         platform::Capabilities::setScreenResolution(c.x, c.y);
