@@ -1,0 +1,7 @@
+#include "definitions/DefinitionBase.h"
+
+namespace definitions {
+
+CORE_REGISTER(DefinitionBase) {}
+
+}  // namespace definitions

@@ -1,0 +1,7 @@
+#include "definitions/PlayerBattleData.h"
+
+namespace definitions {
+
+CORE_REGISTER(PlayerBattleData) {}
+
+}  // namespace definitions
