@@ -71,7 +71,9 @@ void paintShape(Canvas& canvas, const IconShape& s, const Grid& g, double scale)
         canvas.fillIn(x0, y0, x1, y1, [&](double x, double y) { return dist(x, y) - 1.5 * reach; },
                       [&](double x, double y, double) {
                           double t = std::max(0.0, 1 + dist(x, y) / reach);
-                          return Rgba::mix(colour, {1, 1, 1, 1}, 0.6 * std::exp(-t * t * 6)).withAlpha(std::exp(-t * t * 2.2));
+                          // A hot core only in a bright light: a dim glow stays its own colour.
+                          double bright = std::max({colour.r, colour.g, colour.b});
+                          return Rgba::mix(colour, {1, 1, 1, 1}, 0.6 * bright * std::exp(-t * t * 6)).withAlpha(std::exp(-t * t * 2.2));
                       },
                       Blend::add);
     } else if (s.mark == '~') {
