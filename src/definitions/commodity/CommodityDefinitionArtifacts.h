@@ -1,0 +1,22 @@
+#pragma once
+// Artifacts of Atepp, described wholly in code: its name, picture, price, trade level and
+// contraband status are fixed here whatever its fields hold. Made only by name (a saved lot
+// of this class reads back as one); no file or shop makes it.
+
+#include "definitions/commodity/CommodityDefinition.h"
+
+namespace definitions::commodity {
+
+class CommodityDefinitionArtifacts : public CommodityDefinition {
+public:
+    CORE_CLASS(CommodityDefinitionArtifacts, "definitions.commodity.CommodityDefinitionArtifacts", CommodityDefinition)
+
+    ImagePtr getImage() override;
+    const std::string& getName() const override;
+    const std::string& getShortName() const override;
+    int getPrice() const override { return 10000; }
+    int tradeLevel() const override { return 30; }
+    bool isIllegal() const override { return true; }
+};
+
+}  // namespace definitions::commodity
