@@ -5,6 +5,7 @@
 #include "definitions/PlayerBattleData.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
+#include "definitions/world/WorldDefinition.h"
 
 namespace base {
 
@@ -56,6 +57,8 @@ void WorldData::load() {
         faction->number = i;
         factions.push_back(faction);
     }
+    // After the factions, which the dock locations look theirs up in.
+    definition = definitions::world::WorldDefinition::create();
 }
 
 WorldData::FactionPtr WorldData::getFaction(int number) const {
@@ -101,7 +104,7 @@ void WorldData::update() {
 }
 
 CORE_REGISTER(WorldData) {
-    CORE_ADD_FIELDS(WorldData, player, player_battle_data, factions, delta, ticks, lastMouseHitTicks)
+    CORE_ADD_FIELDS(WorldData, player, player_battle_data, factions, definition, delta, ticks, lastMouseHitTicks)
 }
 
 }  // namespace base

@@ -27,6 +27,9 @@ class PlayerDefinition;
 namespace definitions::factions {
 class FactionDefinition;
 }
+namespace definitions::world {
+class WorldDefinition;
+}
 
 namespace base {
 
@@ -44,6 +47,7 @@ public:
     std::shared_ptr<definitions::character::PlayerDefinition> player;
     std::shared_ptr<definitions::PlayerBattleData> player_battle_data;
     std::vector<FactionPtr> factions;  // indexed by faction number
+    std::shared_ptr<definitions::world::WorldDefinition> definition;
     int delta = 0;                     // ticks added by the last update
     int ticks = 0;                     // the world tick count
     int lastMouseHitTicks = 0;

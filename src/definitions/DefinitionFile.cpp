@@ -45,6 +45,14 @@ const std::string* DefinitionFile::find(const core::DynMap& map, std::string_vie
     return value ? &value->str() : nullptr;
 }
 
+std::vector<std::string> DefinitionFile::parseArraySyntax(const std::string* text) {
+    std::vector<std::string> items;
+    if (!text) return items;
+    const std::string bare = core::without(*text, "[]");
+    for (std::string_view piece : core::split(bare, ",")) items.emplace_back(core::trim(piece));
+    return items;
+}
+
 int DefinitionFile::readInt(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && core::isBlank(text[i])) ++i;

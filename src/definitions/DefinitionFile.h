@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Dynamic.h"
 
@@ -49,6 +50,10 @@ public:
     // The text under the key, or null when the map has no such key.
     static const std::string* find(const core::DynMap& map, std::string_view key);
     static bool has(const core::DynMap& map, std::string_view key) { return map.exists(key); }
+
+    // The items of a list text ("[a, b]" or "a,b"): every bracket dropped, split at commas,
+    // each item trimmed. None gives no items; an empty text gives one empty item.
+    static std::vector<std::string> parseArraySyntax(const std::string* text);
 
     // The leading decimal integer (blanks skipped, an optional sign, then digits); 0 when no
     // digit follows. Beyond 32 bits it stops at the nearest end of the range.

@@ -10,6 +10,7 @@
 #include "definitions/PlayerBattleData.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
+#include "definitions/world/WorldDefinition.h"
 #include "support/DataFolder.h"
 
 using base::WorldData;
@@ -58,6 +59,8 @@ TEST_F(WorldLoading, NoWorldBeforeLoadingThenOneBuiltOnce) {
     EXPECT_TRUE(worldSeenWhileLoading) << "the singleton is set before the tables load";
     EXPECT_TRUE(world->player);
     EXPECT_TRUE(world->player_battle_data);
+    ASSERT_TRUE(world->definition);
+    EXPECT_EQ(world->definition->galaxies.size(), 1u);
     EXPECT_EQ(world->ticks, 0);
 
     EXPECT_EQ(WorldData::getSingleton(), world);

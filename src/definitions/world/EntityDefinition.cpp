@@ -1,0 +1,7 @@
+#include "definitions/world/EntityDefinition.h"
+
+namespace definitions::world {
+
+CORE_FIELDS(EntityDefinition, x, y, imageName, name, scaleX, scaleY)
+
+}  // namespace definitions::world

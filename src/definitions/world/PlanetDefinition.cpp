@@ -1,0 +1,7 @@
+#include "definitions/world/PlanetDefinition.h"
+
+namespace definitions::world {
+
+CORE_REGISTER(PlanetDefinition) {}
+
+}  // namespace definitions::world
