@@ -13,7 +13,9 @@
 #include "core/StaticReset.h"
 #include "core/Text.h"
 #include "definitions/ship/ShipDefinition.h"
+#include "definitions/world/DockLocationDefinition.h"
 #include "galaxy/PlayerShipIcon.h"
+#include "objects/PlanetPod.h"
 #include "objects/TextNotifier.h"
 #include "qor/Machine.h"
 #include "qor/flash/display/Image.h"
@@ -22,6 +24,7 @@
 #include "qor/resource/Resources.h"
 #include "qor/tools/Random.h"
 #include "scenes/BattleScene.h"
+#include "scenes/DockedScene.h"
 #include "scenes/GalaxyScene.h"
 
 namespace definitions::item {
@@ -37,6 +40,8 @@ namespace {
 
 // The picture of a device that has no frames of its own, until setupImages gives it one.
 constexpr int BLANK_SIZE = 50;
+// Ticks between one pod of a volley and the next.
+constexpr int POD_DELAY = 50;
 // A bomb's flight from the ship: ahead and up.
 constexpr double BOMB_FLIGHT_X = 50;
 constexpr double BOMB_FLIGHT_Y = 200;
@@ -156,9 +161,31 @@ bool BridgeItem::onGalaxyMap(const ScenePtr& scene) {
     return std::dynamic_pointer_cast<scenes::GalaxyScene>(scene) != nullptr;
 }
 
-void BridgeItem::sendPods(const ShipPtr&, bool) const {}  // PENDING dock locations
+void BridgeItem::sendPods(const ShipPtr& ship, bool mining) const {
+    const auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(ship ? ship->getScene() : nullptr);
+    if (!docked || !docked->definition) return;
+    const auto& planet = *docked->definition;
+    const int pods = core::toInt32(attribute + 0.1);
+    const bool findNothing = core::PlainRandom::next() < (attribute + 1) / attributeHigh;
+    for (int i = 0; i < pods; ++i) {
+        auto pod = objects::PlanetPod::create();
+        if (mining) pod->mining = true;
+        pod->delay = POD_DELAY * i;
+        pod->first = i == 0;
+        pod->position->x = ship->position->x;
+        pod->position->y = ship->position->y;
+        pod->startX = qor::tools::Random::randInt(-100, 100) + ship->position->x;
+        pod->startY = qor::tools::Random::randInt(-10, 10) + ship->position->y;
+        pod->forceNone = findNothing;
+        pod->destX = qor::tools::Random::randInt(-200, 200) + planet.podX;
+        pod->destY = qor::tools::Random::randInt(-200, 200) + planet.podY;
+    }
+}
 
-bool BridgeItem::atDeadDock(const ScenePtr&) { return false; }  // PENDING dock locations
+bool BridgeItem::atDeadDock(const ScenePtr& scene) {
+    const auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(scene);
+    return docked && docked->definition && docked->definition->dead;
+}
 
 bool BridgeItem::onRoute() {
     const auto map = std::dynamic_pointer_cast<scenes::GalaxyScene>(qor::Machine::currentlyUpdatingScene);

@@ -114,8 +114,9 @@ protected:
     // ship's flight is set so; a notice over each tells how it went.
     void setEnemiesFleeing(const ShipPtr& ship, bool flee, const std::string& success,
                            const std::string& failure) const;
-    // attribute pods from the ship to the dead planet the ship is docked at; a mining run
-    // marks them so. One chance test for the whole run tells whether they find nothing.
+    // As many pods as the device's strength, from the ship to the dead planet it is docked
+    // at; a mining run marks them so. One chance test for the whole run tells whether they
+    // find nothing.
     void sendPods(const ShipPtr& ship, bool mining) const;
     // The scene rules.
     static bool onGalaxyMap(const ScenePtr& scene);
