@@ -15,9 +15,20 @@ void Canvas::put(int px, int py, const Rgba& straight, double coverage, Blend bl
             d = {std::min(1.0, d.r + c.r * a), std::min(1.0, d.g + c.g * a), std::min(1.0, d.b + c.b * a),
                  std::min(1.0, d.a + a * std::max({c.r, c.g, c.b}))};
             break;
+        case Blend::erase:  // cuts the shape out of what is there
+            d = {d.r * (1 - a), d.g * (1 - a), d.b * (1 - a), d.a * (1 - a)};
+            break;
         case Blend::behind:  // paints only where the picture is not yet opaque
             d = {d.r + c.r * a * (1 - d.a), d.g + c.g * a * (1 - d.a), d.b + c.b * a * (1 - d.a), d.a + a * (1 - d.a)};
             break;
+    }
+}
+
+void Canvas::over(const Canvas& top) {
+    for (std::size_t i = 0; i < pixels_.size() && i < top.pixels_.size(); ++i) {
+        const Premultiplied& t = top.pixels_[i];
+        Premultiplied& d = pixels_[i];
+        d = {t.r + d.r * (1 - t.a), t.g + d.g * (1 - t.a), t.b + d.b * (1 - t.a), t.a + d.a * (1 - t.a)};
     }
 }
 

@@ -10,7 +10,7 @@
 #include "Pixmap.h"
 #include "Rgba.h"
 
-enum class Blend { over, add, behind };
+enum class Blend { over, add, behind, erase };
 
 class Canvas {
 public:
@@ -22,8 +22,17 @@ public:
     // dist(x, y) -> signed distance; colour(x, y, d) -> straight colour. x, y are pixel centres.
     template <class Dist, class Colour>
     void fill(Dist dist, Colour colour, Blend blend = Blend::over) {
-        for (int py = 0; py < height_; ++py)
-            for (int px = 0; px < width_; ++px) {
+        fillIn(0, 0, width_, height_, dist, colour, blend);
+    }
+
+    // The same, only over the pixels x0 <= px < x1, y0 <= py < y1 (clipped to the canvas):
+    // big pictures paint each part inside its own box.
+    template <class Dist, class Colour>
+    void fillIn(double x0, double y0, double x1, double y1, Dist dist, Colour colour, Blend blend = Blend::over) {
+        int left = std::max(0, static_cast<int>(x0)), top = std::max(0, static_cast<int>(y0));
+        int right = std::min(width_, static_cast<int>(x1) + 1), bottom = std::min(height_, static_cast<int>(y1) + 1);
+        for (int py = top; py < bottom; ++py)
+            for (int px = left; px < right; ++px) {
                 double x = px + 0.5, y = py + 0.5;
                 double d = dist(x, y);
                 double coverage = std::clamp(0.5 - d, 0.0, 1.0);
@@ -38,6 +47,8 @@ public:
     }
 
     void put(int px, int py, const Rgba& straight, double coverage, Blend blend);
+    // Lays another canvas of the same size over this one: a layer drawn (and cut) apart.
+    void over(const Canvas& top);
     Pixmap toPixmap() const;
 
 private:

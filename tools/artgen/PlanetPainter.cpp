@@ -6,8 +6,10 @@
 #include <numbers>
 
 #include "Canvas.h"
+#include "Lighting.h"
 #include "Noise.h"
 #include "Palette.h"
+#include "ToolRandom.h"
 
 namespace {
 
@@ -25,7 +27,12 @@ Ramp rampFor(const std::string& type, const RecipeLine& line) {
     if (type == "lava") return {{0x1A1210, 0x3A211A, 0xC0401A, 0xFFB347}, Palette::hex(0xFF7A3D)};
     if (type == "ocean") return {{0x0E2F5A, 0x1D5C8C, 0x3F7F4A, 0xC9B98C}, Palette::hex(0x7FC4FF), false, true};
     if (type == "gas") return {{0x6B4A3A, 0xA97F5E, 0xD9B78F, 0xF2E2C4}, Palette::hex(0xE8C9A0), true};
-    line.fail("type must be rocky, desert, ice, lava, ocean or gas");
+    if (type == "dead") return {{0x2E2B29, 0x4F4A45, 0x77706A, 0xA39B93}, Palette::hex(0x8A8A90)};
+    if (type == "barren") return {{0x3A1E14, 0x7A3B22, 0xB0643A, 0xD9A07A}, Palette::hex(0xE0A070)};
+    if (type == "toxic") return {{0x2F3A12, 0x6E7A22, 0xB5B545, 0xE0E08A}, Palette::hex(0xC8E060)};
+    if (type == "jungle") return {{0x0E2A40, 0x1E5A28, 0x4C8A3A, 0xA8B86A}, Palette::hex(0x8FD0FF), false, true};
+    if (type == "frozen") return {{0x3A4250, 0x6A7888, 0x9FB0C0, 0xDDE6EE}, Palette::hex(0xB0C8E0)};
+    line.fail("type must be rocky, desert, ice, lava, ocean, gas, dead, barren, toxic, jungle or frozen");
 }
 
 Rgba rampAt(const Ramp& r, double t) {
@@ -39,13 +46,46 @@ double smoothstep(double a, double b, double x) {
     return t * t * (3 - 2 * t);
 }
 
+struct Crater {
+    double x, y, r;  // on the unit disc of the planet's face
+};
+
+std::vector<Crater> cratersFor(int count, unsigned seed) {
+    ToolRandom random(seed * 31 + 7);
+    std::vector<Crater> out;
+    for (int i = 0; i < count; ++i) {
+        double a = random.range(0, 6.2831853), d = std::sqrt(random.unit()) * 0.85;
+        out.push_back({std::cos(a) * d, std::sin(a) * d, random.range(0.04, 0.16)});
+    }
+    return out;
+}
+
+// How a crater field changes the ground at (nx, ny): each bowl is shadowed on the side
+// towards the light and lit on the far side, whose rim catches the light.
+double craterShade(const std::vector<Crater>& craters, double nx, double ny, double lx, double ly) {
+    double k = 1, ll = std::hypot(lx, ly);
+    for (const Crater& c : craters) {
+        double dx = nx - c.x, dy = ny - c.y, d = std::hypot(dx, dy) / c.r;
+        if (d > 1.3) continue;
+        double toward = (dx * lx + dy * ly) / (std::hypot(dx, dy) * ll + 1e-9);  // 1 on the side facing the light
+        if (d < 1) k *= 1 - (0.12 + 0.3 * std::max(0.0, toward)) * (1 - d * d) + 0.18 * std::max(0.0, -toward) * d;
+        double rim = std::exp(-std::pow((d - 1.05) / 0.12, 2));
+        k *= 1 + 0.22 * rim * std::max(0.0, -toward) - 0.12 * rim * std::max(0.0, toward);
+    }
+    return k;
+}
+
 }  // namespace
 
 ArtFrames PlanetPainter::paint(const RecipeLine& line, double scale) {
     double radiusUnits = line.number("size", 48, 4, 1000) / 2;
     std::string type = line.text("type", "rocky");
-    double lightAngle = line.number("light", 225, -360, 360) * std::numbers::pi / 180;
+    double lightAngle = line.number("light", Lighting::degrees(), -360, 360) * std::numbers::pi / 180;
     double atmosphere = line.number("atmosphere", 0.6, 0, 1);
+    int craterCount = line.integer("craters", 0, 0, 40);
+    double clouds = line.number("clouds", 0, 0, 1);
+    bool cityLights = line.flag("lights", false);
+    bool cracks = line.flag("cracks", false);
     bool ring = line.flag("ring", false);
     double frameUnits = line.number("frame", 0, 0, 2000);
     unsigned seed = static_cast<unsigned>(line.integer("seed", 1, 0, 1 << 30));
@@ -62,6 +102,7 @@ ArtFrames PlanetPainter::paint(const RecipeLine& line, double scale) {
     const double lx = std::cos(lightAngle) * 0.8, ly = std::sin(lightAngle) * 0.8, lz = 0.6;
     Noise noise(seed);
     const double tilt = 0.32;  // the ring's ellipse: its height over its width
+    const std::vector<Crater> craters = cratersFor(craterCount, seed);
 
     auto ringAt = [&](double x, double y, bool front) {  // distance to the ring band, one half only
         double nx = (x - c) / (R * 1.75), ny = (y - c) / (R * 1.75 * tilt);
@@ -81,8 +122,8 @@ ArtFrames PlanetPainter::paint(const RecipeLine& line, double scale) {
                     double nx = (x - c) / R, ny = (y - c) / R;
                     double nz = std::sqrt(std::max(0.0, 1 - nx * nx - ny * ny));
                     double h = ramp.bands ? 0.5 + 0.5 * std::sin(ny * 9 + 1.6 * noise.fbm(nx * 2, ny * 6, nz * 2, 4))
-                                          : 0.5 + 0.55 * noise.fbm(nx * 2.2 + 3, ny * 2.2, nz * 2.2, 5);
-                    Rgba surface = rampAt(ramp, h);
+                                          : 0.5 + 0.55 * noise.fbm(nx * 2.6 + 3, ny * 2.6, nz * 2.6, 6);
+                    Rgba surface = rampAt(ramp, h).scaled(craterShade(craters, nx, ny, lx, ly));
                     double lambert = nx * lx + ny * ly + nz * lz;
                     double day = smoothstep(-0.15, 0.55, lambert);
                     Rgba lit = surface.scaled(0.12 + 1.0 * day);
@@ -90,6 +131,20 @@ ArtFrames PlanetPainter::paint(const RecipeLine& line, double scale) {
                     if (ramp.glossy && h < 0.55) {  // sunlight glints off open water
                         double spec = std::pow(std::max(0.0, lambert * 2 * nz - lz), 24);
                         lit = Rgba::mix(lit, {1, 1, 1, 1}, 0.5 * spec);
+                    }
+                    if (cracks) {  // glowing seams in a dark crust, brightest on the night side
+                        double ridge = std::fabs(noise.fbm(nx * 2 + 9, ny * 2, nz * 2, 4));
+                        double glow = (1 - smoothstep(0.0, 0.14, ridge)) * (0.45 + 0.55 * (1 - day));
+                        lit = Rgba::mix(lit, Rgba::mix(Palette::hex(0xB8401A), Palette::hex(0xFFB050), glow), glow * 0.8);
+                    }
+                    if (cityLights && h > 0.45) {  // towns on the night side
+                        double town = noise.value(nx * 40, ny * 40, nz * 40 + 5);
+                        lit = Rgba::mix(lit, Palette::hex(0xFFC870), (1 - day) * (1 - day) * smoothstep(0.55, 0.8, town) * 0.8);
+                    }
+                    if (clouds > 0) {
+                        double c = noise.fbm(nx * 3 + 40, ny * 5 + 3, nz * 3, 5);
+                        double from = 0.9 - 1.2 * clouds, cover = smoothstep(from, from + 0.3, c);
+                        lit = Rgba::mix(lit, Rgba{1, 1, 1, 1}.scaled(0.1 + 0.95 * day), cover * 0.85);
                     }
                     double rim = std::pow(1 - nz, 2.5) * atmosphere;
                     lit = Rgba::mix(lit, ramp.air, std::min(1.0, rim * (0.25 + day)));

@@ -3,7 +3,9 @@
 //   artgen --recipe ART.txt --out DIR [--scale 2]
 //
 // Recipe lines: NAME KIND [key=value ...]. Kinds: panel, button, tickbox, badge (the
-// interface), hull, planet, glow, spark, explosion. Sizes are game units, drawn at scale
+// interface), hull, hullicon (ships), planet, station, gate, beacon, debris, sun, sky (the
+// maps), glow, spark, explosion (effects), icon (goods, items, event pictures). Sizes are
+// game units, drawn at scale
 // pixels each (2: the game's sheets are stored at twice its size). NAME is the file
 // written: "x.png", or "x.bmp" for a BMP (the window icon). An animation writes its
 // frames as the game numbers them: explosion.png gives explosion0000.png,
@@ -15,10 +17,17 @@
 #include <string>
 #include <vector>
 
+#include "BeaconPainter.h"
+#include "DebrisPainter.h"
 #include "EffectPainter.h"
+#include "GatePainter.h"
 #include "HullPainter.h"
+#include "IconPainter.h"
 #include "InterfacePainter.h"
 #include "PlanetPainter.h"
+#include "SkyPainter.h"
+#include "StationPainter.h"
+#include "SunPainter.h"
 #include "Recipe.h"
 #include "ToolCommandLine.h"
 #include "ToolError.h"
@@ -30,10 +39,18 @@ namespace {
 ArtFrames paint(const RecipeLine& line, double scale) {
     const std::string& k = line.kind();
     if (k == "panel" || k == "button" || k == "tickbox" || k == "badge") return InterfacePainter::paint(line, scale);
-    if (k == "hull") return HullPainter::paint(line, scale);
+    if (k == "hull" || k == "hullicon") return HullPainter::paint(line, scale);
     if (k == "planet") return PlanetPainter::paint(line, scale);
     if (k == "glow" || k == "spark" || k == "explosion") return EffectPainter::paint(line, scale);
-    line.fail("unknown kind '" + k + "' (panel, button, tickbox, badge, hull, planet, glow, spark, explosion)");
+    if (k == "station") return StationPainter::paint(line, scale);
+    if (k == "gate") return GatePainter::paint(line, scale);
+    if (k == "beacon") return BeaconPainter::paint(line, scale);
+    if (k == "debris") return DebrisPainter::paint(line, scale);
+    if (k == "sun") return SunPainter::paint(line, scale);
+    if (k == "sky") return SkyPainter::paint(line, scale);
+    if (k == "icon") return IconPainter::paint(line, scale);
+    line.fail("unknown kind '" + k + "' (panel, button, tickbox, badge, hull, hullicon, planet, glow, spark, explosion, station, "
+              "gate, beacon, debris, sun, sky, icon)");
 }
 
 std::string frameName(const std::string& name, int index) {

@@ -1,12 +1,15 @@
 // sheetpack: packs every PNG of a folder into one sprite sheet.
 //
 //   sheetpack --name N --in FRAMES_DIR --out OUT_DIR [--rotate] [--max-size PIXELS]
+//             [--matte RRGGBB]
 //
 // Each file's name (extension included) becomes its frame name, so a frame is drawn as
 // the name the game asks for: "button0002.png", "explosion0003.png". Writes OUT_DIR/N.png
-// and OUT_DIR/N.json.
+// and OUT_DIR/N.json. --matte lays the sheet on an opaque colour: for previews, where
+// light drawn to be added to a dark scene must be seen on one.
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -21,7 +24,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Arguments {
-    std::string name, in, out;
+    std::string name, in, out, matte;
     SheetOptions options;
 };
 
@@ -33,6 +36,7 @@ Arguments parseArguments(ToolCommandLine& args) {
         else if (args.option() == "--out") a.out = args.value();
         else if (args.option() == "--rotate") a.options.allowRotation = true;
         else if (args.option() == "--max-size") a.options.maxSize = std::stoi(args.value());
+        else if (args.option() == "--matte") a.matte = args.value();
         else args.unknown();
     }
     if (a.name.empty() || a.in.empty() || a.out.empty())
@@ -50,12 +54,28 @@ std::vector<SheetFrame> loadFrames(const std::string& folder) {
     return frames;
 }
 
+// The picture laid over an opaque colour (straight alpha "over").
+Pixmap matted(const Pixmap& sheet, const std::string& hex) {
+    unsigned long rgb = std::stoul(hex, nullptr, 16);
+    const std::uint8_t back[3] = {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+                                  static_cast<std::uint8_t>(rgb)};
+    Pixmap out = sheet;
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x) {
+            std::uint8_t* p = out.pixel(x, y);
+            for (int c = 0; c < 3; ++c) p[c] = static_cast<std::uint8_t>((p[c] * p[3] + back[c] * (255 - p[3]) + 127) / 255);
+            p[3] = 255;
+        }
+    return out;
+}
+
 int run(ToolCommandLine& args) {
     Arguments a = parseArguments(args);
     SheetPacker packer(loadFrames(a.in), a.options);
     packer.pack();
     fs::create_directories(a.out);
-    packer.sheet().savePng((fs::path(a.out) / (a.name + ".png")).string());
+    const Pixmap& sheet = packer.sheet();
+    (a.matte.empty() ? sheet : matted(sheet, a.matte)).savePng((fs::path(a.out) / (a.name + ".png")).string());
     std::ofstream table(fs::path(a.out) / (a.name + ".json"), std::ios::binary);
     table << packer.frameTable(a.name + ".png");
     if (!table) throw ToolError("cannot write " + a.name + ".json");
