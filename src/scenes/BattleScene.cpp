@@ -8,6 +8,6 @@ std::shared_ptr<BattleScene> BattleScene::create() {
     return scene;
 }
 
-CORE_FIELDS(BattleScene, stopAllDamage, questBattle, allowFleeInQuest)
+CORE_FIELDS(BattleScene, stopAllDamage, questBattle, allowFleeInQuest, coloring)
 
 }  // namespace scenes

@@ -5,6 +5,7 @@
 // itself (field, ships, end tests, loot) arrives with the battle.
 
 #include <memory>
+#include <vector>
 
 #include "scenes/GameScene.h"
 
@@ -19,6 +20,9 @@ public:
     bool stopAllDamage = false;     // every enemy ship is dying: the battle's end phase
     bool questBattle = false;       // a fight of the story or of a mission
     bool allowFleeInQuest = false;  // whether such a fight may be fled
+    // The colour cast (red, green, blue, 0 to 255) that tints every actor by its depth;
+    // empty while the scene has none.
+    std::vector<int> coloring;
 };
 
 }  // namespace scenes

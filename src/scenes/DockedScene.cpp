@@ -10,6 +10,6 @@ std::shared_ptr<DockedScene> DockedScene::create() {
     return scene;
 }
 
-CORE_FIELDS(DockedScene, definition)
+CORE_FIELDS(DockedScene, definition, coloring)
 
 }  // namespace scenes

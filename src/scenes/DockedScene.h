@@ -5,6 +5,7 @@
 // arrives with the docked scene.
 
 #include <memory>
+#include <vector>
 
 #include "scenes/GameScene.h"
 
@@ -21,6 +22,9 @@ public:
     static std::shared_ptr<DockedScene> create();
 
     std::shared_ptr<definitions::world::DockLocationDefinition> definition;  // where the ship is docked
+    // The colour cast (red, green, blue, 0 to 255) that tints every actor by its depth;
+    // empty while the scene has none.
+    std::vector<int> coloring;
 };
 
 }  // namespace scenes
