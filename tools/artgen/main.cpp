@@ -20,6 +20,7 @@
 #include "BeaconPainter.h"
 #include "DebrisPainter.h"
 #include "EffectPainter.h"
+#include "FacePainter.h"
 #include "GatePainter.h"
 #include "HullPainter.h"
 #include "IconPainter.h"
@@ -49,8 +50,9 @@ ArtFrames paint(const RecipeLine& line, double scale) {
     if (k == "sun") return SunPainter::paint(line, scale);
     if (k == "sky") return SkyPainter::paint(line, scale);
     if (k == "icon") return IconPainter::paint(line, scale);
+    if (k == "portrait") return FacePainter::paint(line, scale);
     line.fail("unknown kind '" + k + "' (panel, button, tickbox, badge, hull, hullicon, planet, glow, spark, explosion, station, "
-              "gate, beacon, debris, sun, sky, icon)");
+              "gate, beacon, debris, sun, sky, icon, portrait)");
 }
 
 std::string frameName(const std::string& name, int index) {

@@ -1,0 +1,231 @@
+#include "battle/Actor.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/PlainRandom.h"
+#include "objects/Asteroid.h"
+#include "objects/Effect.h"
+#include "qor/game/EntityHelper.h"
+#include "qor/game/EntityLayer.h"
+#include "qor/game/EntityManager.h"
+#include "scenes/BattleScene.h"
+#include "scenes/DockedScene.h"
+
+namespace battle {
+
+namespace {
+constexpr int RANDOM_FRAME_RANGE = 100000;
+constexpr int SHAKE_DRAW_PERIOD = 4;
+constexpr double SHAKE_DECAY = 0.9;
+constexpr int FLASH_PERIOD = 20;
+constexpr int FLASH_BRIGHT_ABOVE = 10;
+constexpr double FLASH_BRIGHTNESS = 2.0;
+constexpr double TINT_DEPTH_SHARE = 0.64;
+constexpr double LIGHT_SCALE = 0.5 / 1000;
+constexpr double DAMAGE_SQUARE = 10;
+// The pixel samples of a hit: offsets -9 to +6 in steps of 3 on each axis.
+constexpr int SAMPLE_FIRST = -3, SAMPLE_LAST = 2, SAMPLE_STEP = 3;
+const char* const MIDDLE_LAYER = "Middle";
+}  // namespace
+
+std::shared_ptr<Actor> Actor::create() {
+    auto actor = std::make_shared<Actor>();
+    actor->construct();
+    return actor;
+}
+
+void Actor::construct() {
+    scaleDepthX = scaleDepthY = 1;
+    bs = std::dynamic_pointer_cast<scenes::BattleScene>(getScene());
+    offsetX = offsetY = 0;
+    depthScaleMult = 1;
+    health = totalHealth = 1;
+    tintOnDepth = true;
+    randomFrame = std::min(static_cast<int>(core::PlainRandom::next() * RANDOM_FRAME_RANGE), RANDOM_FRAME_RANGE - 1);
+    depth = 1;
+    scaleOnDepth = true;
+    side = 0;
+    standardColoring = {255, 255, 255};
+    pixelCheckDamage = true;
+    qor::game::Entity::construct();
+}
+
+void Actor::damaged(double amount, const std::shared_ptr<Actor>&) { health -= amount; }
+
+void Actor::doShake(double magnitude) {
+    if (shakeMagnitude >= magnitude) return;
+    shake = SHAKE_TICKS;
+    shakeMagnitude = magnitude;
+}
+
+double Actor::directionX() {
+    const double ddx = getX() - lastX, ddy = getY() - lastY;
+    const double d = std::sqrt(ddx * ddx + ddy * ddy);
+    return d > 0 ? ddx / d : 0;
+}
+
+double Actor::directionY() {
+    const double ddx = getX() - lastX, ddy = getY() - lastY;
+    const double d = std::sqrt(ddx * ddx + ddy * ddy);
+    return d > 0 ? ddy / d : 0;
+}
+
+bool Actor::blockedByMiddleGround() {
+    const auto scene = getScene();
+    if (!scene) return false;
+    bool blocked = false;
+    const double x = getX(), y = getY();
+    scene->entities->every<objects::Asteroid>()->walk([&](const qor::game::Entity::Ptr& asteroid) {
+        const auto layer = asteroid->layer.lock();
+        blocked = layer && layer->name == MIDDLE_LAYER && asteroid->getHelper()->pixelCheck(x, y, true);
+        return !blocked;
+    });
+    return blocked;
+}
+
+bool Actor::hitAt(Actor& target, double x, double y) {
+    if (!target.getHelper()->overlapsWithRect(x - DAMAGE_SQUARE / 2, y - DAMAGE_SQUARE / 2, DAMAGE_SQUARE,
+                                              DAMAGE_SQUARE, true))
+        return false;
+    if (!target.pixelCheckDamage) return true;
+    bool hit = false;  // every sample is tried: capital ships count their hull's samples
+    for (int i = SAMPLE_FIRST; i <= SAMPLE_LAST; ++i)
+        for (int j = SAMPLE_FIRST; j <= SAMPLE_LAST; ++j)
+            if (target.pixelCheck(x + SAMPLE_STEP * i, y + SAMPLE_STEP * j)) hit = true;
+    return hit;
+}
+
+std::shared_ptr<Actor> Actor::createDamage(double x, double y, double damage, bool hitOwnSide) {
+    if (side == 0 && blockedByMiddleGround()) {
+        objects::Effect::createBlocked(x, y);
+        return nullptr;
+    }
+    const auto scene = getScene();
+    if (!scene) return nullptr;
+    std::shared_ptr<Actor> last;
+    const auto self = std::static_pointer_cast<Actor>(shared_from_this());
+    scene->entities->every<Actor>()->walk([&](const qor::game::Entity::Ptr& entity) {
+        auto actor = std::static_pointer_cast<Actor>(entity);
+        if (actor->ignoreDamage) return;
+        if (actor->side == side && !hitOwnSide) return;
+        if (!hitAt(*actor, x, y)) return;
+        actor->damaged(damage, self);
+        last = actor;
+    });
+    return last;
+}
+
+bool Actor::pixelCheck(double x, double y) { return getHelper()->pixelCheck(x, y, true); }
+
+void Actor::tint(int red, int green, int blue) {
+    const double t = depth * TINT_DEPTH_SHARE;
+    tintr = (red + (255 - red) * t) / 255;
+    tintg = (green + (255 - green) * t) / 255;
+    tintb = (blue + (255 - blue) * t) / 255;
+    lightr = (1 - t) * red * LIGHT_SCALE;
+    lightg = (1 - t) * green * LIGHT_SCALE;
+    lightb = (1 - t) * blue * LIGHT_SCALE;
+    if (!children) return;
+    children->walk([&](const qor::game::Entity::Ptr& child) {
+        child->tintr = tintr;
+        child->tintg = tintg;
+        child->tintb = tintb;
+        child->lightr = lightr;
+        child->lightg = lightg;
+        child->lightb = lightb;
+    });
+}
+
+int Actor::loop(const Images& images, int ticksPerFrame, bool randomStart) {
+    if (images.empty() || ticksPerFrame < 1) return 0;
+    long long f = stateTicks / ticksPerFrame;
+    if (randomStart) f += randomFrame;
+    const int index = static_cast<int>(f % static_cast<long long>(images.size()));
+    setImage(images[index]);
+    return index;
+}
+
+int Actor::pingPong(const Images& images, int ticksPerFrame) {
+    if (images.empty() || ticksPerFrame < 1) return 0;
+    const int n = static_cast<int>(images.size());
+    int f = (stateTicks / ticksPerFrame) % (2 * n);
+    if (f >= n) f = 2 * n - f - 1;  // each end image shows twice in a row
+    setImage(images[f]);
+    return f;
+}
+
+void Actor::changeState(int newState) {
+    state = newState;
+    stateTicks = 0;
+}
+
+bool Actor::offScreen() { return !getHelper()->onScreen(true, true); }
+
+void Actor::_update() {
+    if (!hasUpdated) {
+        initialX = getX();
+        initialY = getY();
+        hasUpdated = true;
+    }
+    // The anchor shows the displacement drawn on the previous tick. An actor without an
+    // image has no width to scale it by and keeps its centre.
+    const double offset = shakeOffset();
+    setHandleX(offset != 0 ? shakeX / offset : 0);
+    setHandleY(offset != 0 ? shakeY / offset : 0);
+    stepShake();
+    stepFlash();
+    setX(getX() + dx);
+    setY(getY() + dy);
+    ++stateTicks;
+    if (scaleOnDepth) scaleByDepth();
+    const auto* cast = tintOnDepth ? sceneColoring() : nullptr;
+    if (cast) tint((*cast)[0], (*cast)[1], (*cast)[2]);
+}
+
+void Actor::stepShake() {
+    if (shake > 0) {
+        --shake;
+        if (shake % SHAKE_DRAW_PERIOD == 0) {
+            const double r1 = core::PlainRandom::next();
+            const double r2 = core::PlainRandom::next();
+            shakeX = (r1 - 0.5) * shakeMagnitude;
+            shakeY = (r2 - 0.5) * shakeMagnitude;
+            shakeMagnitude *= SHAKE_DECAY;
+        }
+    } else {
+        shakeX = shakeY = 0;  // one tick after the last displacement was drawn
+    }
+}
+
+void Actor::stepFlash() {
+    if (flashing > 0) {
+        --flashing;
+        setBrightness(flashing % FLASH_PERIOD > FLASH_BRIGHT_ABOVE ? FLASH_BRIGHTNESS : 1);
+    } else {
+        setBrightness(1);
+    }
+}
+
+void Actor::scaleByDepth() {
+    const double s = 1 - (1 - depth) * depthScaleMult;
+    scaleX = s * scaleDepthX;
+    scaleY = s * scaleDepthY;
+}
+
+const std::vector<int>* Actor::sceneColoring() {
+    const auto scene = getScene();
+    const std::vector<int>* cast = nullptr;
+    if (auto battle = std::dynamic_pointer_cast<scenes::BattleScene>(scene)) cast = &battle->coloring;
+    else if (auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(scene)) cast = &docked->coloring;
+    return cast && cast->size() >= 3 ? cast : nullptr;
+}
+
+CORE_REGISTER(Actor) {
+    CORE_ADD_FIELDS(Actor, depth, scaleOnDepth, side, scaleDepthX, scaleDepthY, state, stateTicks, randomFrame,
+                    standardColoring, tintOnDepth, health, totalHealth, flashing, shake, shakeX, shakeY,
+                    shakeMagnitude, parentActor, initialX, initialY, depthScaleMult, offsetX, offsetY, bs,
+                    ignoreDamage, pixelCheckDamage, hasUpdated)
+}
+
+}  // namespace battle

@@ -1,0 +1,13 @@
+#include "battle/parts/AimableCannon.h"
+
+namespace battle::parts {
+
+std::shared_ptr<AimableCannon> AimableCannon::create() {
+    auto part = std::make_shared<AimableCannon>();
+    part->construct();
+    return part;
+}
+
+CORE_REGISTER(AimableCannon) {}
+
+}  // namespace battle::parts

@@ -1,0 +1,128 @@
+#pragma once
+// A device carried in one of a ship's bridge slots: bombs, drones, flares, shields, fear and
+// flight devices, scanners and the like. Triggering one starts a use: for activeTicks + 1
+// ticks it is in use, and it can be triggered again rechargeTicks after the use started.
+// Most devices are consumables: one of `quantity` is spent per use, and a device with none
+// left leaves the bridge.
+//
+// The timing is kept in world ticks, which run only on the galaxy map and in the docked
+// scene: the ability icons show getProgress there, and in battle the device's bridge part
+// (ShipPartBridge) moves lastFiredWorldTicks back one tick per battle tick so the charge
+// keeps growing while the world stands still. The kinds act through the hooks _startUse,
+// _update and _updateAlways, and name the scenes they may be used in (sceneAppropriate).
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "definitions/item/ItemDefinition.h"
+
+namespace qor::game {
+class Scene;
+}
+
+namespace battle {
+class Ship;
+}
+
+namespace definitions::ship {
+class ShipDefinition;
+}
+
+namespace definitions::item {
+
+class BridgeItem : public ItemDefinition {
+public:
+    CORE_CLASS(BridgeItem, "definitions.item.BridgeItem", ItemDefinition)
+
+    using ShipPtr = std::shared_ptr<battle::Ship>;
+    using ScenePtr = std::shared_ptr<qor::game::Scene>;
+
+    static constexpr int NEVER_FIRED = -999999999;
+
+    static std::shared_ptr<BridgeItem> create();
+    void construct();
+
+    int rechargeTicks = 9999999;   // from the start of a use until the device is ready again
+    int lastFiredWorldTicks = NEVER_FIRED;  // the world tick at which the last use started
+    int activeTicks = 0;           // a use ends once its tick count exceeds this
+    bool useActiveLogic = false;
+    bool forceUse = false;         // the battle button shows forceUseSelection, not the use
+    bool forceUseSelection = false;
+    std::string descriptionName;   // key stem of the device's names in "quotes.dat"
+    double attributeLow = 0;       // the range of the device's strength
+    double attributeHigh = 0;
+    std::string attributeName;     // the strength's label; "Recharge Time" makes it the use's length
+    int priceLow = 0;
+    int priceHigh = 0;
+    int weaponsLevelLow = 0;
+    int weaponsLevelHigh = 0;
+    int id = 0;                    // serial number within the running program
+
+    // Devices constructed so far in this run.
+    static int curId;
+
+    ImagePtr getImage() override { return im; }
+    ImagePtr getIcon() override { return im; }
+    // The price of the whole stack.
+    int getPrice() const override;
+    std::vector<std::string> getStats() const override;
+    std::shared_ptr<battle::parts::ShipPart> getShipPart() override;
+
+    // 0 just used, 1 ready.
+    virtual double getProgress() const;
+    // Whether the device may be triggered in that scene: in a battle, unless a kind says
+    // otherwise.
+    virtual bool sceneAppropriate(const ScenePtr& scene);
+    // Each tick of a use.
+    virtual void update(const ShipPtr& ship) { _update(ship); }
+    virtual void _update(const ShipPtr&) {}
+    // Each battle tick, in use or not.
+    virtual void updateAlways(const ShipPtr& ship) { _updateAlways(ship); }
+    virtual void _updateAlways(const ShipPtr&) {}
+    // Starts a use: stamps the world tick, acts, spends one and leaves the player's bridge
+    // when none is left.
+    virtual void startUse(const ShipPtr& ship);
+    virtual void _startUse(const ShipPtr&) {}
+    // The name of the device's picture frames.
+    virtual std::string imageName() const { return ""; }
+
+    // What the devices touch of the running player, until the player's record carries its
+    // ships and cargo: the player's first ship, whose bridge a spent device leaves, and
+    // whether the hold carries any goods (the cargo-flee device asks). Unset, no ship and an
+    // empty hold.
+    struct PlayerHooks {
+        std::function<std::shared_ptr<ship::ShipDefinition>()> firstShip;
+        std::function<bool()> holdsCommodities;
+    };
+    static PlayerHooks playerHooks;
+
+protected:
+    // Notices over enemy ships are red.
+    static constexpr std::uint32_t NOTICE_RED = 0xFF0000;
+
+    void refillFrom(const ItemDefinition& t) override;
+
+    // Steps the kinds share.
+    // A bomb that flies off 50 units ahead and 200 up from the ship.
+    static void dropBomb(const ShipPtr& ship, double damage, double nearbyDistance);
+    // A ship may take flight unless the battle is decided or its enemy is fleeing already.
+    static bool mayFlee(const ShipPtr& ship);
+    // One chance test of attribute percent for the whole use; on success every enemy capital
+    // ship's flight is set so; a notice over each tells how it went.
+    void setEnemiesFleeing(const ShipPtr& ship, bool flee, const std::string& success,
+                           const std::string& failure) const;
+    // As many pods as the device's strength, from the ship to the dead planet it is docked
+    // at; a mining run marks them so. One chance test for the whole run tells whether they
+    // find nothing.
+    void sendPods(const ShipPtr& ship, bool mining) const;
+    // The scene rules.
+    static bool onGalaxyMap(const ScenePtr& scene);
+    static bool atDeadDock(const ScenePtr& scene);
+    // The scene being updated is the galaxy map and the player's ship has somewhere to go.
+    static bool onRoute();
+};
+
+}  // namespace definitions::item

@@ -1,0 +1,23 @@
+#pragma once
+// Flight stop: one chance test of attribute percent; on success every enemy capital ship stops
+// fleeing.
+
+#include <memory>
+#include <string>
+
+#include "definitions/item/BridgeItem.h"
+
+namespace definitions::item {
+
+class BridgeItemFleeStop : public BridgeItem {
+public:
+    CORE_CLASS(BridgeItemFleeStop, "definitions.item.BridgeItemFleeStop", BridgeItem)
+
+    static std::shared_ptr<BridgeItemFleeStop> create();
+    void construct();
+
+    std::string imageName() const override { return "flee_stop.png"; }
+    void _startUse(const ShipPtr& ship) override;
+};
+
+}  // namespace definitions::item

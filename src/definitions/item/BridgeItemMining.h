@@ -1,0 +1,23 @@
+#pragma once
+// Mining pods: sent down to a dead planet while docked there, attribute of them at a time.
+
+#include <memory>
+#include <string>
+
+#include "definitions/item/BridgeItem.h"
+
+namespace definitions::item {
+
+class BridgeItemMining : public BridgeItem {
+public:
+    CORE_CLASS(BridgeItemMining, "definitions.item.BridgeItemMining", BridgeItem)
+
+    static std::shared_ptr<BridgeItemMining> create();
+    void construct();
+
+    std::string imageName() const override { return "mineplanet.png"; }
+    bool sceneAppropriate(const ScenePtr& scene) override;
+    void _startUse(const ShipPtr& ship) override;
+};
+
+}  // namespace definitions::item

@@ -1,0 +1,37 @@
+#include "definitions/item/SpecialWeapon.h"
+
+#include <algorithm>
+
+#include "qor/resource/Resources.h"
+
+namespace definitions::item {
+
+std::shared_ptr<SpecialWeapon> SpecialWeapon::create() {
+    auto bay = std::make_shared<SpecialWeapon>();
+    bay->construct();
+    return bay;
+}
+
+void SpecialWeapon::construct() {
+    launchCount = 1;
+    focus = 0;
+    salvoCount = 1;
+    ItemDefinition::construct();
+}
+
+ItemDefinition::ImagePtr SpecialWeapon::getIcon() {
+    if (!iconOverride.empty()) return qor::resource::Resources::getImage(iconOverride);
+    return im;
+}
+
+double SpecialWeapon::getProgress() const {
+    // A bay launched this very tick with no recharge time is not ready (0 / 0).
+    const double p = (static_cast<double>(worldTicks()) - lastFiredWorldTicks) / rechargeTicks;
+    if (!(p > 0)) return 0;
+    return std::min(p, 1.0);
+}
+
+CORE_FIELDS(SpecialWeapon, fuelCost, rechargeTicks, damage, launchCount, lastFiredWorldTicks, damageChance,
+            salvoCount, focus, homing)
+
+}  // namespace definitions::item

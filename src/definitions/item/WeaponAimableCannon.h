@@ -1,0 +1,19 @@
+#pragma once
+// A turning laser cannon ("AutoLaser" in "items.dat").
+
+#include <memory>
+
+#include "definitions/item/Weapon.h"
+
+namespace definitions::item {
+
+class WeaponAimableCannon : public Weapon {
+public:
+    CORE_CLASS(WeaponAimableCannon, "definitions.item.WeaponAimableCannon", Weapon)
+
+    static std::shared_ptr<WeaponAimableCannon> create();
+
+    std::shared_ptr<battle::parts::ShipPart> getShipPart() override;
+};
+
+}  // namespace definitions::item

@@ -1,0 +1,19 @@
+#pragma once
+// A missile port ("MissilePort" in "items.dat").
+
+#include <memory>
+
+#include "definitions/item/Weapon.h"
+
+namespace definitions::item {
+
+class WeaponMissiles : public Weapon {
+public:
+    CORE_CLASS(WeaponMissiles, "definitions.item.WeaponMissiles", Weapon)
+
+    static std::shared_ptr<WeaponMissiles> create();
+
+    std::shared_ptr<battle::parts::ShipPart> getShipPart() override;
+};
+
+}  // namespace definitions::item

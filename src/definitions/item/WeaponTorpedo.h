@@ -1,0 +1,19 @@
+#pragma once
+// A torpedo port ("TorpedoPort" in "items.dat").
+
+#include <memory>
+
+#include "definitions/item/Weapon.h"
+
+namespace definitions::item {
+
+class WeaponTorpedo : public Weapon {
+public:
+    CORE_CLASS(WeaponTorpedo, "definitions.item.WeaponTorpedo", Weapon)
+
+    static std::shared_ptr<WeaponTorpedo> create();
+
+    std::shared_ptr<battle::parts::ShipPart> getShipPart() override;
+};
+
+}  // namespace definitions::item

@@ -1,0 +1,21 @@
+#pragma once
+// Short-lived effects over the game world. What stands here is the "Blocked!" notice that a
+// shot of the player's side shows when an asteroid in the middle ground stands in its way;
+// the other effects arrive with the heads-up display's effects.
+
+#include <string>
+
+namespace objects {
+
+class Effect {
+public:
+    // At most one notice every MIN_BLOCKED_MS, so a burst of blocked shots shows one.
+    static constexpr int MIN_BLOCKED_MS = 100;
+
+    static void createBlocked(double x, double y);
+
+    static int lastBlocked;  // platform milliseconds of the last notice shown
+    static void reset();
+};
+
+}  // namespace objects

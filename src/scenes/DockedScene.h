@@ -1,0 +1,30 @@
+#pragma once
+// The scene shown while the player's ship is landed at a dock location. What stands here is
+// what the ship items read of it: the place it is docked at, whose dead worlds the search
+// and mining pods are sent down to. The scene itself (backdrop, trade locations, panels)
+// arrives with the docked scene.
+
+#include <memory>
+#include <vector>
+
+#include "scenes/GameScene.h"
+
+namespace definitions::world {
+class DockLocationDefinition;
+}
+
+namespace scenes {
+
+class DockedScene : public GameScene {
+public:
+    CORE_CLASS(DockedScene, "scenes.DockedScene", GameScene)
+
+    static std::shared_ptr<DockedScene> create();
+
+    std::shared_ptr<definitions::world::DockLocationDefinition> definition;  // where the ship is docked
+    // The colour cast (red, green, blue, 0 to 255) that tints every actor by its depth;
+    // empty while the scene has none.
+    std::vector<int> coloring;
+};
+
+}  // namespace scenes

@@ -1,0 +1,61 @@
+#include "scenes/GameScene.h"
+
+#include "base/WorldData.h"
+#include "core/Trace.h"
+#include "dialog/DialogContainer.h"
+#include "qor/game/EntityManager.h"
+#include "qor/resource/SpriteSheet.h"
+#include "qor/resource/SpriteSheetCollection.h"
+#include "qor/templates/SavingIndicator.h"
+#include "scenes/DialogScene.h"
+
+namespace scenes {
+
+namespace {
+constexpr int BYTES_PER_MEGABYTE = 1048576;
+}
+
+std::shared_ptr<GameScene> GameScene::create() {
+    auto scene = std::make_shared<GameScene>();
+    scene->construct();
+    return scene;
+}
+
+void GameScene::construct() {
+    Scene::construct();
+    worldData = base::WorldData::getSingleton();
+}
+
+void GameScene::initialise() { savingIndicator = qor::templates::SavingIndicator::create(); }
+
+void GameScene::_update() {
+    updateSpriteSheetDisplay();
+    DialogScene::updateCreation();
+}
+
+void GameScene::preload(const std::string& text) {
+    const auto& collection = qor::resource::SpriteSheetCollection::ssc;
+    if (!collection) return;
+    for (const auto& sheet : collection->sheets) {
+        if (sheet->name.find(text) == std::string::npos) continue;
+        CORE_TRACE("preloading: " + sheet->name);
+        sheet->reload();
+    }
+}
+
+std::vector<std::string> GameScene::getSpriteSheetText() {
+    std::vector<std::string> lines;
+    const auto& collection = qor::resource::SpriteSheetCollection::ssc;
+    if (!collection) return lines;
+    for (const auto& sheet : collection->sheets) {
+        if (!sheet->loaded) continue;
+        lines.push_back(sheet->name + "," + std::to_string(sheet->vmemUsed() / BYTES_PER_MEGABYTE));
+    }
+    return lines;
+}
+
+bool GameScene::hasDialogScene() { return !entities->every<dialog::DialogContainer>()->empty(); }
+
+CORE_REGISTER(GameScene) { CORE_ADD_FIELDS(GameScene, worldData, savingIndicator, spriteSheetEntities) }
+
+}  // namespace scenes
