@@ -2,8 +2,8 @@
 //
 //   artgen --recipe ART.txt --out DIR [--scale 2]
 //
-// Recipe lines: NAME KIND [key=value ...]. Kinds: panel, button, tickbox, badge (the
-// interface), hull, planet, glow, spark, explosion. Sizes are game units, drawn at scale
+// Recipe lines: NAME KIND [key=value ...]. Kinds: panel, button, tickbox, badge, busy,
+// choice, corner, marker (the interface), hull, planet, glow, spark, explosion. Sizes are game units, drawn at scale
 // pixels each (2: the game's sheets are stored at twice its size). NAME is the file
 // written: "x.png", or "x.bmp" for a BMP (the window icon). An animation writes its
 // frames as the game numbers them: explosion.png gives explosion0000.png,
@@ -29,11 +29,14 @@ namespace {
 
 ArtFrames paint(const RecipeLine& line, double scale) {
     const std::string& k = line.kind();
-    if (k == "panel" || k == "button" || k == "tickbox" || k == "badge") return InterfacePainter::paint(line, scale);
+    if (k == "panel" || k == "button" || k == "tickbox" || k == "badge" || k == "busy" || k == "choice" ||
+        k == "corner" || k == "marker")
+        return InterfacePainter::paint(line, scale);
     if (k == "hull") return HullPainter::paint(line, scale);
     if (k == "planet") return PlanetPainter::paint(line, scale);
     if (k == "glow" || k == "spark" || k == "explosion") return EffectPainter::paint(line, scale);
-    line.fail("unknown kind '" + k + "' (panel, button, tickbox, badge, hull, planet, glow, spark, explosion)");
+    line.fail("unknown kind '" + k +
+              "' (panel, button, tickbox, badge, busy, choice, corner, marker, hull, planet, glow, spark, explosion)");
 }
 
 std::string frameName(const std::string& name, int index) {
