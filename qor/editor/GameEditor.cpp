@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "core/Number.h"
 #include "core/PlainRandom.h"
@@ -25,6 +25,7 @@
 #include "qor/editor/PanelSaveDone.h"
 #include "qor/editor/Radar.h"
 #include "qor/editor/RadarEntity.h"
+#include "qor/flash/display/Container.h"
 #include "qor/flash/display/View.h"
 #include "qor/game/EntityHelper.h"
 #include "qor/game/EntityLayer.h"
@@ -486,19 +487,20 @@ double GameEditor::getBottomEdge() const {
     return std::max<double>(getCurrentLevel()->bottomEdge, view->camera->y + Config::windowHeight);
 }
 
-// Back to front: the scene's layers bottom first, each layer's entities in drawing order.
-// Placed entities on no layer of the scene drop out.
+// Back to front: the scene's layers bottom first, each layer's entities in the order their
+// sprites are drawn. Placed entities on no layer of the scene drop out.
 void GameEditor::orderPlacedEntitiesByDepth() {
-    std::unordered_set<const Entity*> placed;
-    placed.reserve(placedEntities.size());
-    for (const auto& e : placedEntities) placed.insert(e.get());
+    std::unordered_map<const flash::display::ScreenEntity*, Entity::Ptr> bySprite;
+    bySprite.reserve(placedEntities.size());
+    for (const auto& e : placedEntities) bySprite.emplace(e->transformedDisplayObject.get(), e);
     std::vector<Entity::Ptr> ordered;
     ordered.reserve(placedEntities.size());
     const auto& layers = entities->layers;  // the top layer first
     for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
-        const auto& members = (*layer)->entities;  // the frontmost first
-        for (auto it = members.items().rbegin(); it != members.items().rend(); ++it)
-            if (placed.count(it->get())) ordered.push_back(*it);
+        for (const auto& sprite : (*layer)->displayContainer->children) {
+            const auto found = bySprite.find(sprite.get());
+            if (found != bySprite.end()) ordered.push_back(found->second);
+        }
     }
     placedEntities = std::move(ordered);
 }

@@ -98,6 +98,7 @@ void EditorWorld::key(int code) {
     hold(code);
     tick();
     letGo(code);
+    tick();
 }
 
 void EditorWorld::hold(int code) { qor::InputManager::keyboard->HandleKeyDown(code); }

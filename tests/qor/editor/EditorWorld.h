@@ -58,7 +58,7 @@ protected:
     void release();
     // A press at (x, y), then the pointer to (toX, toY) and a release there.
     void drag(int x, int y, int toX, int toY);
-    // The key goes down before the next tick and up after it.
+    // The key goes down for one tick and is up in the next.
     void key(int code);
     void hold(int code);
     void letGo(int code);
