@@ -135,9 +135,8 @@ void GameEditor::initialise() {
                                                     core::toInt32(panelHigh / 2) - 1, 1,
                                                     panelHigh > 0 ? H / panelHigh : 1));
     auto backdrop = Entity::create();
-    backdrop->setImage(tools::ImageManager::createLinearColourGradient(core::toInt32(W), core::toInt32(H),
-                                                                       static_cast<int>(0xFF4F4FFFu),
-                                                                       static_cast<int>(0xFFC0C0FFu)));
+    backdrop->setImage(tools::ImageManager::createLinearColourGradient(
+        core::toInt32(W), core::toInt32(H), static_cast<int>(0xFF4F4FFFu), static_cast<int>(0xFFC0C0FFu)));
     backdrop->position->setValues(W / 2, H / 2);
     backdrop->setIsScreenCoordinates(true);
     backdrop->setLayerByName("Base");
@@ -189,8 +188,8 @@ core::Dynamic GameEditor::buttonSetup() {
         levelNext = makeButton("Level >", right, H - 20);
     }
     core::Dynamic list = core::Dynamic::newArray();
-    for (const auto& button : {cancelButton, saveButton, loadButton, testButton, levelNext, levelLast, objectsNext,
-                               objectsLast})
+    for (const auto& button :
+         {cancelButton, saveButton, loadButton, testButton, levelNext, levelLast, objectsNext, objectsLast})
         list.push(core::Dynamic(button));
     return list;
 }
@@ -235,7 +234,8 @@ void GameEditor::addPanelObjects() {
         if (slot && slot->vars->get(kSidebar).asBool()) continue;
         auto e = std::dynamic_pointer_cast<Entity>(core::Registry::make(classes[i]));
         if (!e) {
-            if (!slot) CORE_TRACE("the sidebar leaves out " + classes[i] + ": the registry cannot make it as an entity");
+            if (!slot)
+                CORE_TRACE("the sidebar leaves out " + classes[i] + ": the registry cannot make it as an entity");
             continue;
         }
         const int index = static_cast<int>(i);
@@ -511,7 +511,7 @@ std::shared_ptr<Level> GameEditor::getCurrentLevel() const {
     if (!currentLevelSet || levelIndex < 0) return nullptr;
     const auto& levels = currentLevelSet->levels;
     return static_cast<std::size_t>(levelIndex) < levels.size() ? levels[static_cast<std::size_t>(levelIndex)]
-                                                               : nullptr;
+                                                                : nullptr;
 }
 
 std::shared_ptr<Level> GameEditor::setCurrentLevel(const std::shared_ptr<Level>& level) {

@@ -42,7 +42,9 @@ bool LevelSet::wellFormed() const {
     return true;
 }
 
-std::string LevelSet::encode() const { return json::JSON::encode(core::Dynamic(std::const_pointer_cast<core::Object>(shared_from_this()))); }
+std::string LevelSet::encode() const {
+    return json::JSON::encode(core::Dynamic(std::const_pointer_cast<core::Object>(shared_from_this())));
+}
 
 CORE_SAVED(LevelSet, levels, publicKey, privateKey, name)
 

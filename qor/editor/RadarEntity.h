@@ -15,7 +15,8 @@ class RadarEntity : public game::Entity {
 public:
     CORE_CLASS(RadarEntity, "qor.editor.RadarEntity", game::Entity)
 
-    static std::shared_ptr<RadarEntity> create(const game::Entity::Ptr& source, const std::shared_ptr<GameEditor>& editor);
+    static std::shared_ptr<RadarEntity> create(const game::Entity::Ptr& source,
+                                               const std::shared_ptr<GameEditor>& editor);
     void construct(const game::Entity::Ptr& source, const std::shared_ptr<GameEditor>& editor);
 
     std::weak_ptr<GameEditor> editor;

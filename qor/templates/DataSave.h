@@ -38,7 +38,7 @@ public:
     DoneCallback doneCallback;
     std::shared_ptr<tools::SafeRequest> createRequest;
     std::shared_ptr<tools::SafeRequest> chownRequest;  // none while nobody is logged in
-    Keys keys;                                          // public key first, private second
+    Keys keys;                                         // public key first, private second
 
     virtual void createDone();
     virtual void chownDone();

@@ -18,6 +18,7 @@ void EditorClasses::reset() { classes = gameClasses(); }
 CORE_RESET(EditorClasses::reset);
 
 // The engine's editor takes its sidebar from here; the list lives as long as the program.
-[[maybe_unused]] static const bool editorHooked = (qor::editor::GameEditor::placeableClasses = &EditorClasses::classes, true);
+[[maybe_unused]] static const bool editorHooked =
+    (qor::editor::GameEditor::placeableClasses = &EditorClasses::classes, true);
 
 }  // namespace init

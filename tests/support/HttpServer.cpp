@@ -104,7 +104,8 @@ void HttpServer::serve() {
         } else if (routes_.count(path)) {
             body = routes_.at(path);
         } else if (handler_) {
-            const Reply reply = handler_(Request{request.substr(0, first == std::string::npos ? 0 : first), path, payload});
+            const std::string method = request.substr(0, first == std::string::npos ? 0 : first);
+            const Reply reply = handler_(Request{method, path, payload});
             body = reply.body;
             status = std::to_string(reply.status) + (reply.status < 400 ? " OK" : " Failed");
         } else {

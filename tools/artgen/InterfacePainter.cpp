@@ -212,11 +212,14 @@ ArtFrames InterfacePainter::busy(const RecipeLine& line, double scale) {
         const double angle = 2 * 3.14159265358979 * i / dots, t = (i + 1.0) / dots;
         const double x = c + std::cos(angle) * 14 * k, y = c + std::sin(angle) * 14 * k, r = (2.2 + 1.6 * t) * k;
         canvas.fill([&](double px, double py) { return Sdf::circle(px, py, x, y, r + 2 * k); },
-                    [&](double, double, double d) { return Palette::copperLight().withAlpha(0.3 * t * std::exp(-(d + 2 * k) / k)); },
+                    [&](double, double, double d) {
+                        return Palette::copperLight().withAlpha(0.3 * t * std::exp(-(d + 2 * k) / k));
+                    },
                     Blend::add);
         canvas.fill([&](double px, double py) { return Sdf::circle(px, py, x, y, r); },
                     [&](double, double py, double) {
-                        return Rgba::mix(Palette::copperLight(), Palette::copper(), (py - y + r) / (2 * r)).withAlpha(0.25 + 0.75 * t);
+                        return Rgba::mix(Palette::copperLight(), Palette::copper(), (py - y + r) / (2 * r))
+                            .withAlpha(0.25 + 0.75 * t);
                     });
     }
     return one(canvas);
@@ -266,7 +269,9 @@ ArtFrames InterfacePainter::corner(const RecipeLine& line, double scale) {
     canvas.fill([&](double x, double y) { return Sdf::polyline(x, y, arm, half + k); },
                 [&](double, double, double) { return Palette::space().withAlpha(0.8); });
     canvas.fill([&](double x, double y) { return Sdf::polyline(x, y, arm, half); },
-                [&](double x, double y, double) { return Rgba::mix(Palette::copperLight(), Palette::glass(), (x + y) / (2.0 * size)); });
+                [&](double x, double y, double) {
+                    return Rgba::mix(Palette::copperLight(), Palette::glass(), (x + y) / (2.0 * size));
+                });
     return one(canvas);
 }
 

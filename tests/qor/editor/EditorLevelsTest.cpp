@@ -72,7 +72,8 @@ TEST_F(EditorWorld, AStoreKeepsTheLevelsNameDataAndEdgesAndListsItsEntitiesBackT
     EXPECT_EQ(stored->data, "Reach the gate.");
     EXPECT_EQ(std::vector<int>({stored->leftEdge, stored->rightEdge, stored->topEdge, stored->bottomEdge}),
               std::vector<int>({-400, 960, -200, 500}));
-    EXPECT_EQ(classesOf(*stored), (std::vector<std::string>{"editor_test.Beacon", "editor_test.Hull", "editor_test.Crate"}));
+    EXPECT_EQ(classesOf(*stored),
+              (std::vector<std::string>{"editor_test.Beacon", "editor_test.Hull", "editor_test.Crate"}));
     EXPECT_EQ(stored->entities[0]->extraData.get("frequency").asInt(), 7);
     EXPECT_EQ(stored->entities[0]->variation, 0);
     EXPECT_EQ(stored->entities[1]->extraData.size(), 0u);
@@ -83,7 +84,9 @@ TEST_F(EditorWorld, ALevelIsRebuiltWithItsExtraDataAndRecordsThatCannotBeMadeAre
     const struct {
         const char* objClass;
         double x, y;
-    } records[] = {{"editor_test.Beacon", 120, 80}, {"no.such.Class", 1, 1}, {"qor.tools.Point", 2, 2},
+    } records[] = {{"editor_test.Beacon", 120, 80},
+                   {"no.such.Class", 1, 1},
+                   {"qor.tools.Point", 2, 2},
                    {"editor_test.Crate", 400, 90}};
     for (const auto& r : records) {
         auto record = EditorEntity::create();

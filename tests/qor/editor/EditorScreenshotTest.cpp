@@ -11,31 +11,10 @@
 #include "qor/editor/LevelEdgeDisplay.h"
 #include "qor/editor/Radar.h"
 #include "qor/flash/display/View.h"
-#include "qor/resource/Resources.h"
 
 namespace editor_test {
 
 namespace {
-
-// Sidebar objects showing pictures of the interface sheet.
-class Badge : public qor::game::Entity {
-public:
-    CORE_CLASS(Badge, "editor_test.Badge", qor::game::Entity)
-    void construct() {
-        Entity::construct();
-        setImage(qor::resource::Resources::getImage("savingindicator-failed.png"));
-    }
-};
-class Pointer : public qor::game::Entity {
-public:
-    CORE_CLASS(Pointer, "editor_test.Pointer", qor::game::Entity)
-    void construct() {
-        Entity::construct();
-        setImage(qor::resource::Resources::getImage("button0001.png"));
-    }
-};
-CORE_REGISTER(Badge) {}
-CORE_REGISTER(Pointer) {}
 
 class ScreenshotTest : public EditorWorld {
 protected:
@@ -56,8 +35,8 @@ unsigned brightest(const platform::BitmapData& frame, int x0, int y0, int x1, in
 }  // namespace
 
 TEST_F(ScreenshotTest, TheEditorIsDrawnWithItsSidebarMinimapMarkersAndCaption) {
-    sidebar = {"editor_test.Crate", "editor_test.Beacon", "editor_test.Hull", "editor_test.Badge",
-               "editor_test.Pointer", "editor_test.Crate", "editor_test.Beacon"};
+    sidebar = {"editor_test.Crate",   "editor_test.Beacon", "editor_test.Hull",  "editor_test.Badge",
+               "editor_test.Pointer", "editor_test.Crate",  "editor_test.Beacon"};
     make();
     settle();
     // A level smaller than the window, seen whole, so that all four edges show.

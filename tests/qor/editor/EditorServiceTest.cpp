@@ -64,7 +64,10 @@ protected:
         auto pack = LevelSet::create();
         pack->name = inside;
         pack->levels[0]->name = "stored level";
-        service.store({"level", "pubS", "privS", "admin",
+        service.store({"level",
+                       "pubS",
+                       "privS",
+                       "admin",
                        {{"name", outside}, {"data", qor::tools::Base64::compress(pack->encode())}}});
     }
     struct Placed {
@@ -73,7 +76,8 @@ protected:
     };
     std::vector<Placed> onScreen() {
         std::vector<Placed> out;
-        for (const auto& e : editor->placedEntities) out.push_back({e->getClass().name(), e->position->x, e->position->y});
+        for (const auto& e : editor->placedEntities)
+            out.push_back({e->getClass().name(), e->position->x, e->position->y});
         return out;
     }
     static void expectSame(const std::vector<Placed>& a, const std::vector<Placed>& b) {
@@ -105,9 +109,10 @@ TEST_F(ServiceTest, APackPlacedSteppedThroughSavedListedAndFetchedComesBackTheSa
     expectSame(onScreen(), placed);
 
     save("Asteroid run");
-    EXPECT_EQ(service.requests(), (std::vector<std::string>{"GET /gamedata/create/vellumar/level/",
-                                                            "GET /gamedata/chown/pub1/priv1/" + qor::Config::editorLoginKey + "/",
-                                                            "POST /gamedata/set/pub1/priv1/"}));
+    EXPECT_EQ(service.requests(),
+              (std::vector<std::string>{"GET /gamedata/create/vellumar/level/",
+                                        "GET /gamedata/chown/pub1/priv1/" + qor::Config::editorLoginKey + "/",
+                                        "POST /gamedata/set/pub1/priv1/"}));
     EXPECT_EQ(service.item("pub1").fields.at("name"), "Asteroid run");
     EXPECT_TRUE(editor->saveButton->button->enabled) << "enabled again with the base layer";
     save("Asteroid run");
@@ -149,7 +154,8 @@ TEST_F(ServiceTest, TheLinesOfAFetchReplyActInTheirOrderAndDataThatHoldsNoPackCh
         service.answerNameFirst(c.nameFirst);
         service.answerWithCrLf(c.crlf);
         storePack("Inside", "Outside");
-        if (!c.packInside) service.store({"level", "pubS", "privS", "admin", {{"name", "Outside"}, {"data", "bm90IGEgcGFjaw=="}}});
+        if (!c.packInside)
+            service.store({"level", "pubS", "privS", "admin", {{"name", "Outside"}, {"data", "bm90IGEgcGFjaw=="}}});
         editor->currentLevelSet = LevelSet::create();
         editor->changeLevel(0, false);
         auto kept = place("editor_test.Crate", 10, 20);

@@ -147,6 +147,19 @@ TEST_F(ToolsTest, TwoEntitiesPastedKeepTheirSpacing) {
     ASSERT_EQ(editor->placedEntities.size(), 4u);
     EXPECT_EQ(xy(*editor->placedEntities[2]), (std::vector<double>{110, 160}));
     EXPECT_EQ(xy(*editor->placedEntities[3]), (std::vector<double>{170, 110}));
+
+    // A copy made in the editor is dragged with the editor's own handlers, found by name.
+    const auto copy = editor->placedEntities[3];
+    press(170, 110);
+    tick();
+    EXPECT_EQ(copy->layer.lock(), editor->frontLayer) << "lifted above the level while dragged";
+    moveTo(180, 130);
+    tick();
+    release();
+    tick();
+    const auto& cam = *editor->view->camera;  // near the border the drag pans the view
+    EXPECT_EQ(xy(*copy), (std::vector<double>{180 + cam.x, 130 + cam.y}));
+    EXPECT_EQ(copy->layer.lock(), editor->defaultLayer);
 }
 
 TEST_F(ToolsTest, SelectAllCoversEverythingAndDeleteRemovesTheSelection) {

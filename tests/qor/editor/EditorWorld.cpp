@@ -8,7 +8,6 @@
 #include "platform/URLLoader.h"
 #include "qor/InputManager.h"
 #include "qor/editor/Radar.h"
-#include "qor/flash/display/Image.h"
 #include "qor/font/BitmapFont.h"
 #include "qor/game/EntityLayer.h"
 #include "qor/plugins/Draggable.h"
@@ -16,38 +15,6 @@
 #include "qor/resource/SpriteSheetCollection.h"
 
 namespace editor_test {
-
-using qor::flash::display::Image;
-
-void Crate::construct() {
-    Entity::construct();
-    setImage(Image::create(40, 40, false, static_cast<int>(0xFFB07040u)));
-}
-
-void Beacon::construct() {
-    Entity::construct();
-    setImage(qor::resource::Resources::getImage("savingindicator-ok.png"));
-}
-
-core::Dynamic Beacon::getExtraData() {
-    core::Dynamic data = core::Dynamic::newMap();
-    data.set("frequency", frequency);
-    return data;
-}
-
-core::Dynamic Beacon::setExtraData(const core::Dynamic& data) {
-    frequency = data.get("frequency").asInt();
-    return data;
-}
-
-void Hull::construct() {
-    Entity::construct();
-    setImage(Image::create(104, 40, false, static_cast<int>(0xFF6080A0u)));
-}
-
-CORE_REGISTER(Crate) {}
-CORE_REGISTER(Beacon) { b.field("frequency", &Beacon::frequency); }
-CORE_REGISTER(Hull) {}
 
 void EditorWorld::SetUp() {
     world = std::make_unique<kernel_test::KernelWorld>(960, 600);
@@ -116,8 +83,8 @@ std::shared_ptr<qor::game::Entity> EditorWorld::place(const std::string& classNa
     auto e = std::dynamic_pointer_cast<qor::game::Entity>(core::Registry::make(className));
     e->position->setValues(x, y);
     e->setToDefaultLayer();
-    e->addPlugin(qor::plugins::Draggable::create(
-        [this](const auto& who) { editor->handleDragStart(who); }, [this](const auto& who) { editor->handleDragEnd(who); }));
+    e->addPlugin(qor::plugins::Draggable::create([this](const auto& who) { editor->handleDragStart(who); },
+                                                 [this](const auto& who) { editor->handleDragEnd(who); }));
     editor->placedEntities.push_back(e);
     editor->radar->addToRadar(e);
     return e;

@@ -11,35 +11,11 @@
 #include <vector>
 
 #include "qor/Machine.h"
+#include "qor/editor/EditorTestEntities.h"
 #include "qor/editor/GameEditor.h"
-#include "qor/game/Entity.h"
 #include "qor/kernel/KernelWorld.h"
 
 namespace editor_test {
-
-// A crate: a 40 by 40 picture of its own.
-class Crate : public qor::game::Entity {
-public:
-    CORE_CLASS(Crate, "editor_test.Crate", qor::game::Entity)
-    void construct();
-};
-
-// A beacon that keeps its frequency as extra data, showing a sheet picture.
-class Beacon : public qor::game::Entity {
-public:
-    CORE_CLASS(Beacon, "editor_test.Beacon", qor::game::Entity)
-    void construct();
-    int frequency = 0;
-    core::Dynamic getExtraData() override;
-    core::Dynamic setExtraData(const core::Dynamic& data) override;
-};
-
-// A hull wider than a sidebar cell: 104 by 40.
-class Hull : public qor::game::Entity {
-public:
-    CORE_CLASS(Hull, "editor_test.Hull", qor::game::Entity)
-    void construct();
-};
 
 class EditorWorld : public ::testing::Test {
 protected:

@@ -47,9 +47,8 @@ protected:
     // Saves an item and waits for the callback; the keys it got, or "null".
     std::string save(const qor::tools::Net::Fields& fields) {
         std::string got;
-        auto saving = DataSave::save("level", fields, [&](const DataSave::Keys& keys) {
-            got = keys ? (*keys)[0] + "," + (*keys)[1] : "null";
-        });
+        auto saving = DataSave::save(
+            "level", fields, [&](const DataSave::Keys& keys) { got = keys ? (*keys)[0] + "," + (*keys)[1] : "null"; });
         pumpUntil([&] { return saving->done; });
         return got;
     }
@@ -63,9 +62,9 @@ protected:
 TEST_F(DataSaveTest, ANewItemIsCreatedGivenToTheUserAndStored) {
     LoggedIn::initialise();
     EXPECT_EQ(save({{"name", "Pack"}, {"data", "eJw="}, {"metadata", ""}}), "pub1,priv1");
-    EXPECT_EQ(service.requests(), (Strings{"GET /gamedata/create/vellumar/level/",
-                                           "GET /gamedata/chown/pub1/priv1/k3y0f4dm1n000000/",
-                                           "POST /gamedata/set/pub1/priv1/"}));
+    EXPECT_EQ(service.requests(),
+              (Strings{"GET /gamedata/create/vellumar/level/", "GET /gamedata/chown/pub1/priv1/k3y0f4dm1n000000/",
+                       "POST /gamedata/set/pub1/priv1/"}));
     const auto item = service.item("pub1");
     EXPECT_EQ(item.owner, "admin");
     EXPECT_EQ(item.fields.at("name"), "Pack");
@@ -119,11 +118,11 @@ TEST(GameDataReplies, AFetchLineGivesItsKeyAndUnquotedValue) {
     } cases[] = {
         {"name = \"Asteroid run\"", {"name", "Asteroid run"}},
         {"  data=  \"eJw-_A==\"  ", {"data", "eJw-_A=="}},
-        {"name=Pack", {"name", "Pac"}},                    // unquoted: the last character goes
-        {"name = \"Pack\"\r", {"name", "Pack\""}},         // CR LF line ends keep the quote
+        {"name=Pack", {"name", "Pac"}},             // unquoted: the last character goes
+        {"name = \"Pack\"\r", {"name", "Pack\""}},  // CR LF line ends keep the quote
         {"no setting here", {"", ""}},
         {"key=", {"key", ""}},
-        {"a = b = \"c\"", {"a", "c"}},                     // split at the first "="
+        {"a = b = \"c\"", {"a", "c"}},  // split at the first "="
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);

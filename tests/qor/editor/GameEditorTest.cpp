@@ -5,6 +5,7 @@
 #include "core/Trace.h"
 #include "qor/Config.h"
 #include "qor/Key.h"
+#include "qor/editor/EditorEntity.h"
 #include "qor/editor/EditorWorld.h"
 #include "qor/editor/Level.h"
 #include "qor/editor/Radar.h"
@@ -79,7 +80,7 @@ TEST_F(SidebarTest, TenObjectsAPageInTwoColumnsOfFiveRows) {
 }
 
 TEST_F(EditorWorld, ASidebarObjectFitsAFiftyTwoUnitBox) {
-    auto hull = place("editor_test.Hull", 0, 0);  // 104 by 40
+    auto hull = place("editor_test.Hull", 0, 0);    // 104 by 40
     auto crate = place("editor_test.Crate", 0, 0);  // 40 by 40
     EXPECT_EQ(editor->fitSize(*hull), 0.5);
     EXPECT_EQ(editor->fitSize(*crate), 1);
@@ -211,7 +212,9 @@ TEST_F(EditorWorld, NoPanStartsOnTheSidebarOrTheMinimapOrWithShift) {
         const char* what;
         int x, y;
         int heldKey;
-    } cases[] = {{"the sidebar", 880, 140, 0}, {"the minimap", 885, 70, 0}, {"shift held", 400, 300, qor::Key::SHIFT},
+    } cases[] = {{"the sidebar", 880, 140, 0},
+                 {"the minimap", 885, 70, 0},
+                 {"shift held", 400, 300, qor::Key::SHIFT},
                  {"control held", 400, 300, qor::Key::CONTROL}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -262,6 +265,30 @@ TEST_F(EditorWorld, LeavingSwitchesTheWindowSizeBackAndPopsTheEditor) {
     EXPECT_EQ(qor::Config::windowHeight, 600);
     ASSERT_EQ(machine->scenes.size(), 1u);
     EXPECT_NE(qor::Machine::currentScene, second);
+}
+
+// Testing stores the level on screen and leaves; the window keeps the editor's size.
+TEST_F(EditorWorld, TheTestButtonStoresTheLevelAndLeavesWithTheEditorsSize) {
+    qor::Config::editorWindowWidth = 940;
+    machine->pushScene(GameEditor::create());
+    tick(30);
+    const auto second = std::dynamic_pointer_cast<GameEditor>(qor::Machine::currentScene);
+    ASSERT_TRUE(second);
+    tick(6);
+    qor::Machine::currentlyUpdatingScene = second;
+    auto hull = std::dynamic_pointer_cast<Entity>(core::Registry::make("editor_test.Hull"));
+    hull->position->setValues(321, 123);
+    second->placedEntities.push_back(hull);
+    press(static_cast<int>(second->testButton->position->x), static_cast<int>(second->testButton->position->y));
+    tick();
+    release();
+    const auto& stored = second->getCurrentLevel()->entities;
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0]->objClass, "editor_test.Hull");
+    EXPECT_EQ(stored[0]->x, 321);
+    EXPECT_TRUE(second->placedEntities.empty());
+    EXPECT_EQ(qor::Config::windowWidth, 940);
+    EXPECT_EQ(machine->scenes.size(), 1u);
 }
 
 }  // namespace editor_test

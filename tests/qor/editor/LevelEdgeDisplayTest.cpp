@@ -32,7 +32,8 @@ protected:
     std::vector<double> shownAlong(int turn, bool y) {
         std::vector<double> at;
         for (const auto& m : markers().children)
-            if (!m->isHidden() && static_cast<int>(m->rotation) == turn) at.push_back(y ? m->position->y : m->position->x);
+            if (!m->isHidden() && static_cast<int>(m->rotation) == turn)
+                at.push_back(y ? m->position->y : m->position->x);
         return at;
     }
 };

@@ -17,9 +17,10 @@ protected:
     void rowsOfHeight(int h) {
         const std::string px = std::to_string(2 * h);
         qor::resource::SpriteSheetCollection::ssc->loadSheetFromText(
-            "rows" + px, "{\"frames\":{\"multichoiceempty.png\":{\"frame\":{\"x\":0,\"y\":0,\"w\":640,\"h\":" + px +
-                             "},\"rotated\":false,\"trimmed\":false,\"spriteSourceSize\":{\"x\":0,\"y\":0,\"w\":640,\"h\":" +
-                             px + "},\"sourceSize\":{\"w\":640,\"h\":" + px + "}}},\"meta\":{\"image\":\"interface.png\"}}");
+            "rows" + px,
+            "{\"frames\":{\"multichoiceempty.png\":{\"frame\":{\"x\":0,\"y\":0,\"w\":640,\"h\":" + px +
+                "},\"rotated\":false,\"trimmed\":false,\"spriteSourceSize\":{\"x\":0,\"y\":0,\"w\":640,\"h\":" + px +
+                "},\"sourceSize\":{\"w\":640,\"h\":" + px + "}}},\"meta\":{\"image\":\"interface.png\"}}");
     }
     std::shared_ptr<MultiChoice> chooser() {
         settle();

@@ -134,7 +134,8 @@ TEST_F(PanelTest, OkWritesTheLevelsNameAndBriefingCancelLeavesThem) {
 TEST_F(PanelTest, APanelWithoutTitleClosesAndTheOthersHaveTheirNamesAndSizes) {
     editor->guiLayer->push([this] { return editor->createSaveDone(); });
     ASSERT_EQ(editor->guiLayer->children.back()->elements->size(), 1u);
-    auto done = std::dynamic_pointer_cast<qor::editor::PanelSaveDone>(editor->guiLayer->children.back()->elements->at(0));
+    auto done =
+        std::dynamic_pointer_cast<qor::editor::PanelSaveDone>(editor->guiLayer->children.back()->elements->at(0));
     ASSERT_TRUE(done);
     EXPECT_EQ(done->getName(), "SAVED");
     EXPECT_EQ(done->panelWidth(), 480);
@@ -194,6 +195,26 @@ TEST_F(PanelTest, OkLoadsTheChosenPackOnceAndNothingWhileNoneIsChosen) {
     EXPECT_TRUE(panel->_removed);
     EXPECT_EQ(service.requests().size(), before + 1) << "one fetch";
     EXPECT_EQ(editor->currentLevelSet->name, "Beta");
+}
+
+TEST_F(PanelTest, ElevenPacksMakeTwoPagesAndNoClickReachesTwoButtons) {
+    for (int i = 1; i <= 11; ++i)
+        service.store({"level", "pub" + std::to_string(i), "priv", "admin", {{"name", "Pack " + std::to_string(i)}}});
+    click(editor->loadButton);
+    const auto panel = editor->loadPanel;
+    tickUntil([&] { return !panel->mc->options.empty(); });
+    ASSERT_TRUE(panel->mc->next);
+    const std::vector<std::shared_ptr<Entity>> buttons = {panel->ok, panel->cancel, panel->mc->next, panel->mc->last};
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        for (std::size_t j = i + 1; j < buttons.size(); ++j)
+            EXPECT_FALSE(overlap(boxOf(*buttons[i]), boxOf(*buttons[j]))) << i << " and " << j;
+    EXPECT_EQ(panel->mc->next->getImage()->id, "EditorPanelNext.png");
+    click(panel->mc->next);
+    EXPECT_EQ(panel->mc->currentPage, 1);
+    EXPECT_FALSE(panel->_removed) << "the page button is not the OK button";
+    click(panel->cancel);
+    EXPECT_TRUE(panel->_removed);
+    EXPECT_TRUE(panel->mc->next->_removed);
 }
 
 TEST_F(PanelTest, AnEmptyNameSavesNothingAndASaveShowsTheAddressToPlayItAt) {
