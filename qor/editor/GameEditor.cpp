@@ -117,29 +117,11 @@ void GameEditor::initialise() {
         return;
     }
     built_ = true;
-    const double W = Config::windowWidth, H = Config::windowHeight;
     templates::LoggedIn::initialise();
     view->camera->setValues(0, Config::gameWindowHeight - Config::editorWindowHeight);
-    levelDisplay = Entity::create();
-    levelDisplay->setLayer(frontLayer);
-    levelDisplay->setIsScreenCoordinates(true);
-    levelDisplay->position->setValues(W / 2 + 110, 50);
-    showLevelCaption();
-    sidePanel = Entity::create();
-    sidePanel->setImage(Resources::getImage("EditorPanel.png"));
-    sidePanel->position->setValues(W - sidePanel->getWidth() / 2, H / 2);
-    sidePanel->setIsScreenCoordinates(true);
-    sidePanel->setLayer(frontLayer);
-    const double panelHigh = sidePanel->getHeight();
-    sidePanel->setImage(tools::ImageManager::scale9(sidePanel->getImage(), core::toInt32(sidePanel->getWidth() / 2),
-                                                    core::toInt32(panelHigh / 2) - 1, 1,
-                                                    panelHigh > 0 ? H / panelHigh : 1));
-    auto backdrop = Entity::create();
-    backdrop->setImage(tools::ImageManager::createLinearColourGradient(
-        core::toInt32(W), core::toInt32(H), static_cast<int>(0xFF4F4FFFu), static_cast<int>(0xFFC0C0FFu)));
-    backdrop->position->setValues(W / 2, H / 2);
-    backdrop->setIsScreenCoordinates(true);
-    backdrop->setLayerByName("Base");
+    makeCaption();
+    makeSidePanel();
+    makeBackdrop();
     editorTools = EditorTools::create(self<GameEditor>());
     setupRadar();
     std::weak_ptr<GameEditor> weak = self<GameEditor>();
@@ -149,6 +131,38 @@ void GameEditor::initialise() {
     editorStepped_ = {entities->every<Radar>(), entities->every<RadarEntity>(), entities->every<Panel>(),
                       entities->every<templates::MultiChoice>()};
     setupLevel(getCurrentLevel());
+}
+
+void GameEditor::makeCaption() {
+    levelDisplay = Entity::create();
+    levelDisplay->setLayer(frontLayer);
+    levelDisplay->setIsScreenCoordinates(true);
+    levelDisplay->position->setValues(Config::windowWidth / 2.0 + 110, 50);
+    showLevelCaption();
+}
+
+// The strip's right edge on the window's; its picture is drawn the window's full height,
+// as the image utility hands a stretched picture back unstretched.
+void GameEditor::makeSidePanel() {
+    const double H = Config::windowHeight;
+    sidePanel = Entity::create();
+    sidePanel->setImage(Resources::getImage("EditorPanel.png"));
+    const double width = sidePanel->getWidth(), height = sidePanel->getHeight();
+    sidePanel->position->setValues(Config::windowWidth - width / 2, H / 2);
+    sidePanel->setIsScreenCoordinates(true);
+    sidePanel->setLayer(frontLayer);
+    sidePanel->setImage(tools::ImageManager::scale9(sidePanel->getImage(), core::toInt32(width / 2),
+                                                    core::toInt32(height / 2) - 1, 1, height > 0 ? H / height : 1));
+}
+
+void GameEditor::makeBackdrop() {
+    const int W = Config::windowWidth, H = Config::windowHeight;
+    auto backdrop = Entity::create();
+    backdrop->setImage(tools::ImageManager::createLinearColourGradient(W, H, static_cast<int>(0xFF4F4FFFu),
+                                                                       static_cast<int>(0xFFC0C0FFu)));
+    backdrop->position->setValues(W / 2.0, H / 2.0);
+    backdrop->setIsScreenCoordinates(true);
+    backdrop->setLayerByName("Base");
 }
 
 void GameEditor::setupRadar() {

@@ -163,6 +163,9 @@ public:
     static void reset();  // for tests
 
 private:
+    void makeCaption();
+    void makeSidePanel();
+    void makeBackdrop();
     EntityPtr makeButton(const std::string& caption, double x, double y);
     void makeDraggable(game::Entity& e);
     void showLevelCaption();

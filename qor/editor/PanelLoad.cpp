@@ -101,12 +101,14 @@ void PanelLoad::choose() {
     cancel->button->disable();
 }
 
-std::shared_ptr<core::DynArray> PanelLoad::createDelete() {
+core::Dynamic PanelLoad::createDelete() {
     auto panel = PanelDelete::create(guiLayer.lock());
     panel->levelName = deleteName;
     panel->levelPublic = deletePublic;
     panel->levelPrivate = deletePrivate;
-    return std::make_shared<core::DynArray>(core::DynArray{core::Dynamic(panel)});
+    core::Dynamic list = core::Dynamic::newArray();
+    list.push(core::Dynamic(panel));
+    return list;
 }
 
 void PanelLoad::_remove() {

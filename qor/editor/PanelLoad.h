@@ -45,7 +45,9 @@ public:
     // Reads the service's list reply and offers its packs.
     virtual void setupOptions(const std::string& reply);
     virtual void done() { remove(); }
-    virtual std::shared_ptr<core::DynArray> createDelete();
+    // A delete panel for the pack offered for deletion, as a creation function of the
+    // interface-layer stack gives it: a list holding the panel.
+    virtual core::Dynamic createDelete();
 
     // The packs of a list reply: one per line whose "datatype" is "level" (the text after
     // the last line feed is not a line), as (name, public key, private key).

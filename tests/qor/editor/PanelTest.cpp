@@ -145,8 +145,14 @@ TEST_F(PanelTest, APanelWithoutTitleClosesAndTheOthersHaveTheirNamesAndSizes) {
     done->remove();
     EXPECT_TRUE(done->ok->_removed);
     EXPECT_FALSE(editor->panelOpen());
-    auto deletion = qor::editor::PanelDelete::create(editor->guiLayer);
-    deletion->levelName = "Alpha";
+    auto load = PanelLoad::create(editor->guiLayer);
+    load->deleteName = "Alpha";
+    load->deletePublic = "pubA";
+    load->deletePrivate = "privA";
+    auto deletion = load->createDelete().at(0).as<qor::editor::PanelDelete>();
+    ASSERT_TRUE(deletion);
+    EXPECT_EQ(deletion->levelPublic, "pubA");
+    EXPECT_EQ(deletion->levelPrivate, "privA");
     EXPECT_EQ(deletion->getName(), "CONFIRM DELETION");
     deletion->initialise();
     EXPECT_EQ(deletion->messageLines[1], "\"Alpha\"");
