@@ -27,6 +27,7 @@ struct Settings {
     std::vector<std::string> loadingText;
     bool playerIO;
     std::string playerIOCode;
+    std::string levelServiceUrl, levelGameId, levelPlayUrl, editorLoginName, editorLoginKey;
 };
 
 #define CONFIG_EACH(X)                                                                                     \
@@ -38,7 +39,8 @@ struct Settings {
     X(defaultFontSizeOffset) X(defaultFontOffsetX) X(defaultFontOffsetY) X(defaultFontMipDivisor)            \
     X(buttonFontSize) X(buttonFontColor) X(textFontSize) X(textFontColor) X(referenceAngle)                 \
     X(defaultLayerName) X(zOrder) X(musicVolume) X(mouseOverVolume) X(soundExtension) X(dataPrefix)          \
-    X(staticDirectory) X(serverUrl) X(updateUrl) X(loadUrl) X(loadingText) X(playerIO) X(playerIOCode)
+    X(staticDirectory) X(serverUrl) X(updateUrl) X(loadUrl) X(loadingText) X(playerIO) X(playerIOCode)    \
+    X(levelServiceUrl) X(levelGameId) X(levelPlayUrl) X(editorLoginName) X(editorLoginKey)
 
 Settings take() {
     Settings s;

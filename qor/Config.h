@@ -94,6 +94,15 @@ public:
     static inline bool playerIO = false;
     static inline std::string playerIOCode = "";
 
+    // The level editor's game-data service: its address, the game its packs belong to, the
+    // address a saved pack is played at, and the editor's login. No such service exists for
+    // this game, so these are placeholders and no real login is shipped.
+    static inline std::string levelServiceUrl = "http://127.0.0.1:8090";
+    static inline std::string levelGameId = "vellumar";
+    static inline std::string levelPlayUrl = "http://127.0.0.1:8090/play/vellumar/";
+    static inline std::string editorLoginName = "admin";
+    static inline std::string editorLoginKey = "0placeholder0key";  // 16 lower-case letters and digits
+
     // Rescale an entity laid out for an 800-unit-wide area to the game width.
     static void widescreenTransform(game::Entity& entity);
     static void widescreenHeightScale(game::Entity& entity);

@@ -11,8 +11,15 @@ std::shared_ptr<PrintedBitmapFont> PrintedBitmapFont::create() {
     printed->construct();
     printed->overrideWidth = 0;
     printed->overrideHeight = 0;
+    // The glyphs run right and down from the position; the page picture is never drawn.
+    printed->setHandleX(-1);
+    printed->setHandleY(-1);
+    printed->pickByPixel = false;
     return printed;
 }
+
+int PrintedBitmapFont::getTransformedWidth() const { return core::toInt32(overrideWidth); }
+int PrintedBitmapFont::getTransformedHeight() const { return core::toInt32(overrideHeight); }
 
 BitmapFont& PrintedBitmapFont::levelFor(BitmapFont& full, int size) {
     BitmapFont* f = &full;

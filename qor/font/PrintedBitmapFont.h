@@ -26,6 +26,10 @@ public:
     std::shared_ptr<BitmapFont> font;
 
     void _update() override;
+    // The pointer finds the text where it is laid out, not over its font's whole page: text
+    // on a layer in front must not hide what lies under the rest of the page from a drag.
+    int getTransformedWidth() const override;
+    int getTransformedHeight() const override;
     // Lays the text out again; sizes below the full font's divisor use a smaller copy.
     virtual void create(const std::string& text, int size, int color);
 

@@ -1,6 +1,6 @@
 #pragma once
-// The browser side of the online features: opening a page in the system's browser. Form
-// posts are not made in this build (the level editor's remote packs are not in use).
+// The browser side of the online features: opening a page in the system's browser, and
+// posting a form to a web service (the level editor stores its packs so).
 
 #include <functional>
 #include <string>
@@ -15,11 +15,18 @@ class Net : public core::Object {
 public:
     CORE_CLASS(Net, "qor.tools.Net", core::Object)
 
+    using Fields = std::vector<std::pair<std::string, std::string>>;
+
     // False when the address is not one the browser is given (http and https only).
     static bool openURL(const std::string& url);
-    // Sends nothing and never calls back.
-    static void postURL(const std::string& url, const std::vector<std::pair<std::string, std::string>>& fields,
-                        const std::function<void(const std::string&)>& callback);
+    // Sends the fields, in order, as a form-encoded POST. When the whole reply has arrived
+    // the callback gets its text; a post that fails (refused, an error status, the platform's
+    // time-out) calls `failed` with the reason instead, so a caller is never left waiting.
+    static void postURL(const std::string& url, const Fields& fields,
+                        const std::function<void(const std::string&)>& callback,
+                        const std::function<void(const std::string&)>& failed = {});
+    // The fields as "name=value&..." with both sides percent-encoded.
+    static std::string formEncode(const Fields& fields);
 };
 
 }  // namespace qor::tools

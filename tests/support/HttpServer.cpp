@@ -97,9 +97,20 @@ void HttpServer::serve() {
             continue;
         }
         std::string status = "200 OK", body;
-        if (path == "/echo") body = request.substr(request.find("\r\n\r\n") + 4);
-        else if (routes_.count(path)) body = routes_.at(path);
-        else status = "404 Not Found", body = "missing";
+        const auto bodyAt = request.find("\r\n\r\n");
+        const std::string payload = bodyAt == std::string::npos ? "" : request.substr(bodyAt + 4);
+        if (path == "/echo") {
+            body = payload;
+        } else if (routes_.count(path)) {
+            body = routes_.at(path);
+        } else if (handler_) {
+            const std::string method = request.substr(0, first == std::string::npos ? 0 : first);
+            const Reply reply = handler_(Request{method, path, payload});
+            body = reply.body;
+            status = std::to_string(reply.status) + (reply.status < 400 ? " OK" : " Failed");
+        } else {
+            status = "404 Not Found", body = "missing";
+        }
         sendAll(client, "HTTP/1.0 " + status + "\r\nContent-Length: " + std::to_string(body.size()) +
                             "\r\nConnection: close\r\n\r\n" + body);
         close(client);

@@ -1,9 +1,11 @@
 #pragma once
 // A tiny HTTP/1.0 server on 127.0.0.1 for tests of code that fetches from the network.
 // It answers each path from a table (404 for anything else), echoes the body of a POST
-// to "/echo", and never answers "/hang" (for time-outs).
+// to "/echo", and never answers "/hang" (for time-outs). A handler, when set, answers
+// every other request itself (a fake service); it runs on the server's thread.
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <string>
 #include <thread>
@@ -12,12 +14,24 @@ namespace support {
 
 class HttpServer {
 public:
+    struct Request {
+        std::string method;
+        std::string path;
+        std::string body;
+    };
+    struct Reply {
+        int status = 200;
+        std::string body;
+    };
+    using Handler = std::function<Reply(const Request&)>;
+
     HttpServer();
     ~HttpServer();
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
 
     void route(const std::string& path, const std::string& body) { routes_[path] = body; }  // before requests
+    void handle(Handler handler) { handler_ = std::move(handler); }                         // before requests
     std::string url(const std::string& path) const;
     int port() const { return port_; }
 
@@ -32,6 +46,7 @@ private:
     int port_ = 0;
     std::atomic<bool> stop_{false};
     std::map<std::string, std::string> routes_;
+    Handler handler_;
     std::thread thread_;
 };
 

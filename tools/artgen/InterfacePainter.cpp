@@ -73,12 +73,26 @@ void applyAccent(FrameStyle& s, const std::string& accent, const RecipeLine& lin
 
 ArtFrames one(const Canvas& c) { return {c.toPixmap()}; }
 
+Pixmap mirrored(const Pixmap& p) {
+    Pixmap out(p.width(), p.height());
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x) {
+            const std::uint8_t* from = p.pixel(p.width() - 1 - x, y);
+            std::copy(from, from + 4, out.pixel(x, y));
+        }
+    return out;
+}
+
 }  // namespace
 
 ArtFrames InterfacePainter::paint(const RecipeLine& line, double scale) {
     if (line.kind() == "panel") return panel(line, scale);
     if (line.kind() == "button") return button(line, scale);
     if (line.kind() == "tickbox") return tickbox(line, scale);
+    if (line.kind() == "busy") return busy(line, scale);
+    if (line.kind() == "choice") return choice(line, scale);
+    if (line.kind() == "corner") return corner(line, scale);
+    if (line.kind() == "marker") return marker(line, scale);
     return badge(line, scale);
 }
 
@@ -109,6 +123,7 @@ ArtFrames InterfacePainter::button(const RecipeLine& line, double scale) {
     int w = pixelsFor(line.number("w", 180, 8, 2000), scale), h = pixelsFor(line.number("h", 44, 8, 2000), scale);
     std::string state = line.text("state", "normal"), accent = line.text("accent", "none");
     std::string shape = line.text("shape", "plain");
+    bool mirror = line.flag("mirror", false);
     line.finish();
     Canvas canvas(w, h);
     FrameStyle s = boxStyle(w, h, scale, 7);
@@ -121,6 +136,7 @@ ArtFrames InterfacePainter::button(const RecipeLine& line, double scale) {
     applyState(s, state, line);
     applyAccent(s, accent, line);
     FramePainter::draw(canvas, s);
+    if (mirror) return {mirrored(canvas.toPixmap())};
     return one(canvas);
 }
 
@@ -182,5 +198,94 @@ ArtFrames InterfacePainter::badge(const RecipeLine& line, double scale) {
                 [&](double, double, double d) { return signal.withAlpha(0.45 * std::exp(-(d + 6 * k) / (2.5 * k))); }, Blend::add);
     canvas.fill([&](double x, double y) { return dist(x, y, 2.2 * k); },
                 [&](double, double y, double) { return Rgba::mix(signal.scaled(1.25), signal.scaled(0.85), y / size); });
+    return one(canvas);
+}
+
+ArtFrames InterfacePainter::busy(const RecipeLine& line, double scale) {
+    int size = pixelsFor(line.number("size", 40, 8, 400), scale);
+    line.finish();
+    Canvas canvas(size, size);
+    const double c = size / 2.0, k = size / 40.0;
+    const int dots = 8;
+    for (int i = 0; i < dots; ++i) {
+        // The dots brighten round the ring, the last one the brightest: the sign of a wait.
+        const double angle = 2 * 3.14159265358979 * i / dots, t = (i + 1.0) / dots;
+        const double x = c + std::cos(angle) * 14 * k, y = c + std::sin(angle) * 14 * k, r = (2.2 + 1.6 * t) * k;
+        canvas.fill([&](double px, double py) { return Sdf::circle(px, py, x, y, r + 2 * k); },
+                    [&](double, double, double d) {
+                        return Palette::copperLight().withAlpha(0.3 * t * std::exp(-(d + 2 * k) / k));
+                    },
+                    Blend::add);
+        canvas.fill([&](double px, double py) { return Sdf::circle(px, py, x, y, r); },
+                    [&](double, double py, double) {
+                        return Rgba::mix(Palette::copperLight(), Palette::copper(), (py - y + r) / (2 * r))
+                            .withAlpha(0.25 + 0.75 * t);
+                    });
+    }
+    return one(canvas);
+}
+
+ArtFrames InterfacePainter::choice(const RecipeLine& line, double scale) {
+    int w = pixelsFor(line.number("w", 320, 8, 2000), scale), h = pixelsFor(line.number("h", 24, 8, 400), scale);
+    bool filled = line.flag("filled", false);
+    line.finish();
+    Canvas canvas(w, h);
+    FrameStyle s = boxStyle(w, h, scale, 4);
+    s.bevel = scale;
+    s.borderWidth = std::max(1.5, 0.75 * scale);
+    s.gloss = filled ? 0.05 : 0;
+    s.innerLine = filled ? 0.2 : 0;
+    s.corner = nullptr;
+    if (filled) {
+        s.fillTop = Palette::hex(0x3B485C);
+        s.fillBottom = Palette::hex(0x253041);
+    } else {
+        // The empty slot is a dim well that the list's entries cover.
+        s.fillTop = Palette::panelDark().withAlpha(0.75);
+        s.fillBottom = Palette::panel().withAlpha(0.75);
+        s.border = Palette::copperDark();
+        s.borderLight = Palette::copperDark().scaled(1.2);
+        s.borderDark = Palette::copperDark().scaled(0.7);
+        s.sunken = true;
+    }
+    FramePainter::draw(canvas, s);
+    if (filled) {  // a radio dot at the left end
+        const double cy = h / 2.0, cx = h / 2.0 + 2 * scale, r = h * 0.22;
+        canvas.fill([&](double x, double y) { return Sdf::ring(Sdf::circle(x, y, cx, cy, r), 0.6 * scale); },
+                    [&](double, double, double) { return Palette::copper(); });
+        canvas.fill([&](double x, double y) { return Sdf::circle(x, y, cx, cy, r * 0.5); },
+                    [&](double, double, double) { return Palette::copperLight(); });
+    }
+    return one(canvas);
+}
+
+ArtFrames InterfacePainter::corner(const RecipeLine& line, double scale) {
+    int size = pixelsFor(line.number("size", 16, 4, 400), scale);
+    line.finish();
+    Canvas canvas(size, size);
+    const double k = size / 16.0, half = 1.4 * k, e = half + 0.5;
+    // An L whose corner is the picture's top-left pixel: the band's corner sits on it.
+    std::vector<Point2> arm = {{size - 1.0, e}, {e, e}, {e, size - 1.0}};
+    canvas.fill([&](double x, double y) { return Sdf::polyline(x, y, arm, half + k); },
+                [&](double, double, double) { return Palette::space().withAlpha(0.8); });
+    canvas.fill([&](double x, double y) { return Sdf::polyline(x, y, arm, half); },
+                [&](double x, double y, double) {
+                    return Rgba::mix(Palette::copperLight(), Palette::glass(), (x + y) / (2.0 * size));
+                });
+    return one(canvas);
+}
+
+ArtFrames InterfacePainter::marker(const RecipeLine& line, double scale) {
+    int w = pixelsFor(line.number("w", 28, 4, 400), scale), h = pixelsFor(line.number("h", 20, 4, 400), scale);
+    line.finish();
+    Canvas canvas(w, h);
+    const double k = scale;
+    // A chevron pointing down, bright on a dark rim so that it reads at a third of its
+    // opacity over any backdrop.
+    std::vector<Point2> head = {{2 * k, 2 * k}, {w / 2.0, h - 2 * k}, {w - 2 * k, 2 * k}, {w / 2.0, h * 0.45}};
+    canvas.fill([&](double x, double y) { return Sdf::polygon(x, y, head) - 1.5 * k; },
+                [&](double, double, double) { return Palette::space(); });
+    canvas.fill([&](double x, double y) { return Sdf::polygon(x, y, head); },
+                [&](double, double y, double) { return Rgba::mix(Palette::hex(0xFFE08A), Palette::flame(), y / h); });
     return one(canvas);
 }

@@ -2,8 +2,13 @@
 // The interface's framed elements, all in one style (FrameStyle):
 //   panel   w= h= [title=yes]                    a window or backing
 //   button  w= h= [state=normal|over|disabled] [accent=none|ok|fail] [shape=plain|arrow]
+//           [mirror=yes]                         mirrored left to right (an arrow points left)
 //   tickbox size= [ticked=yes]
 //   badge   size= mark=ok|fail                   a round status sign
+//   busy    size=                                a ring of dots fading round: "please wait"
+//   choice  w= h= [filled=yes]                   a row of a list: the empty slot, or an entry
+//   corner  size=                                the top-left corner of a selection band
+//   marker  w= h=                                a sign pointing down, readable when faint
 // Sizes are game units; the picture is exactly that size times the scale, so the game
 // measures the element as designed.
 
@@ -19,4 +24,8 @@ private:
     static ArtFrames button(const RecipeLine& line, double scale);
     static ArtFrames tickbox(const RecipeLine& line, double scale);
     static ArtFrames badge(const RecipeLine& line, double scale);
+    static ArtFrames busy(const RecipeLine& line, double scale);
+    static ArtFrames choice(const RecipeLine& line, double scale);
+    static ArtFrames corner(const RecipeLine& line, double scale);
+    static ArtFrames marker(const RecipeLine& line, double scale);
 };

@@ -2,10 +2,10 @@
 //
 //   artgen --recipe ART.txt --out DIR [--scale 2]
 //
-// Recipe lines: NAME KIND [key=value ...]. Kinds: panel, button, tickbox, badge (the
-// interface), hull, hullicon (ships), planet, station, gate, beacon, debris, sun, sky (the
-// maps), glow, spark, explosion (effects), icon (goods, items, event pictures). Sizes are
-// game units, drawn at scale
+// Recipe lines: NAME KIND [key=value ...]. Kinds: panel, button, tickbox, badge, busy,
+// choice, corner, marker (the interface), hull, hullicon (ships), planet, station, gate,
+// beacon, debris, sun, sky (the maps), glow, spark, explosion (effects), icon (goods, items,
+// event pictures), portrait (faces). Sizes are game units, drawn at scale
 // pixels each (2: the game's sheets are stored at twice its size). NAME is the file
 // written: "x.png", or "x.bmp" for a BMP (the window icon). An animation writes its
 // frames as the game numbers them: explosion.png gives explosion0000.png,
@@ -39,7 +39,9 @@ namespace {
 
 ArtFrames paint(const RecipeLine& line, double scale) {
     const std::string& k = line.kind();
-    if (k == "panel" || k == "button" || k == "tickbox" || k == "badge") return InterfacePainter::paint(line, scale);
+    if (k == "panel" || k == "button" || k == "tickbox" || k == "badge" || k == "busy" || k == "choice" ||
+        k == "corner" || k == "marker")
+        return InterfacePainter::paint(line, scale);
     if (k == "hull" || k == "hullicon") return HullPainter::paint(line, scale);
     if (k == "planet") return PlanetPainter::paint(line, scale);
     if (k == "glow" || k == "spark" || k == "explosion") return EffectPainter::paint(line, scale);
@@ -51,8 +53,9 @@ ArtFrames paint(const RecipeLine& line, double scale) {
     if (k == "sky") return SkyPainter::paint(line, scale);
     if (k == "icon") return IconPainter::paint(line, scale);
     if (k == "portrait") return FacePainter::paint(line, scale);
-    line.fail("unknown kind '" + k + "' (panel, button, tickbox, badge, hull, hullicon, planet, glow, spark, explosion, station, "
-              "gate, beacon, debris, sun, sky, icon, portrait)");
+    line.fail("unknown kind '" + k +
+              "' (panel, button, tickbox, badge, busy, choice, corner, marker, hull, hullicon, planet, glow, spark, "
+              "explosion, station, gate, beacon, debris, sun, sky, icon, portrait)");
 }
 
 std::string frameName(const std::string& name, int index) {

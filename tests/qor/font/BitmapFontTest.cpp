@@ -8,6 +8,8 @@
 #include "platform/BitmapData.h"
 #include "platform/Files.h"
 #include "qor/Engine.h"
+#include "qor/InputManager.h"
+#include "qor/game/EntityHelper.h"
 #include "qor/Machine.h"
 #include "qor/font/BitmapFont.h"
 #include "qor/font/PrintedBitmapFont.h"
@@ -229,4 +231,26 @@ TEST_F(FontTest, UpdateColoursTheTextFromAlphaAndTint) {
     EXPECT_EQ(child->tintg, 0.5);
     EXPECT_EQ(child->position->x, 105);
     EXPECT_EQ(child->scaleX, printed->scale);
+}
+
+// The pointer finds printed text over its laid-out width and height from its position, not
+// over the font's page picture, which would hide what lies beside it from drags and clicks.
+TEST_F(FontTest, PrintedTextIsUnderThePointerOnlyWhereItIsLaidOut) {
+    auto f = parsed(AV_TABLE);
+    auto printed = f->createString("AV", 64, 0);
+    printed->position->setValues(100, 100);
+    printed->setIsScreenCoordinates(true);
+    printed->update();
+    printed->preRender();
+    EXPECT_EQ(printed->getTransformedWidth(), static_cast<int>(printed->overrideWidth));
+    EXPECT_EQ(printed->getTransformedHeight(), static_cast<int>(printed->overrideHeight));
+    const struct {
+        int x, y;
+        bool over;
+    } cases[] = {{101, 101, true}, {100 + static_cast<int>(printed->overrideWidth) - 1, 101, true},
+                 {99, 101, false}, {102 + static_cast<int>(printed->overrideWidth), 101, false}, {200, 160, false}};
+    for (const auto& c : cases) {
+        qor::InputManager::mouse->handleMouseMove(c.x, c.y);
+        EXPECT_EQ(printed->getHelper()->mOverPixelCheck(), c.over) << c.x << "," << c.y;
+    }
 }

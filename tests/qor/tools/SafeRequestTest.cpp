@@ -63,10 +63,23 @@ TEST_F(SafeRequestTest, AFailedRequestCallsBackEmptyAndUnfinished) {
     }
 }
 
-TEST(NetAndExtern, DoNothingThatReachesOutside) {
+TEST_F(SafeRequestTest, APostSendsTheFieldsFormEncodedAndHandsOnTheReply) {
+    std::string reply, why;
+    qor::tools::Net::postURL(server.url("/echo"), {{"name", "Pack one"}, {"data", "eJz-_a=="}, {"metadata", ""}},
+                             [&](const std::string& text) { reply = text; }, [&](const std::string& w) { why = w; });
+    pumpUntil([&] { return !reply.empty() || !why.empty(); });
+    EXPECT_EQ(reply, "name=Pack%20one&data=eJz-_a%3D%3D&metadata=");
+    EXPECT_EQ(why, "");
+
     bool called = false;
-    qor::tools::Net::postURL("http://127.0.0.1/", {{"name", "a"}, {"data", "b"}}, [&](const std::string&) { called = true; });
+    qor::tools::Net::postURL(server.url("/missing"), {{"name", "a"}}, [&](const std::string&) { called = true; },
+                             [&](const std::string& w) { why = w; });
+    pumpUntil([&] { return !why.empty(); });
     EXPECT_FALSE(called);
+    EXPECT_NE(why.find("404"), std::string::npos);
+}
+
+TEST(NetAndExtern, DoNothingThatReachesOutside) {
     EXPECT_FALSE(qor::tools::Net::openURL("file:///etc/passwd"));
     EXPECT_EQ(qor::tools::Extern::callJavascript("setHelpLink"), "");
     EXPECT_EQ(qor::tools::Extern::callJavascript("setHelpLink", "http://x"), "");
