@@ -172,7 +172,7 @@ void PlayerDefinition::repairLists() {
 }
 
 void PlayerDefinition::runGame(bool playIntro) {
-    const auto world = base::WorldData::getSingleton();
+    const auto world = base::WorldData::_singleton ? base::WorldData::_singleton : base::WorldData::getSingleton();
     if (world) world->player = std::static_pointer_cast<PlayerDefinition>(shared_from_this());
     load();
     if (isDestinationUnlocking()) startUnlockingDestination(unlockingDestinationData);
