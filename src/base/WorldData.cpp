@@ -44,8 +44,8 @@ std::shared_ptr<WorldData> WorldData::getSingleton() {
 }
 
 void WorldData::load() {
-    player = std::make_shared<definitions::character::PlayerDefinition>();
-    player_battle_data = std::make_shared<definitions::PlayerBattleData>();
+    player = definitions::character::PlayerDefinition::create();
+    player_battle_data = definitions::PlayerBattleData::create();
     factions.clear();
     auto quotes = Quotes::getSingleton();
     for (int i = 0; i < FACTION_RECORDS; ++i) {

@@ -1,15 +1,92 @@
 #pragma once
 // The one record of the player's current encounter on the galaxy map, held by the world
-// state. The encounter's states, outcome and loot are built on this class by the battle
-// work; for now the world state makes it empty.
+// state and never saved. The map sets an encounter up, the negotiation prompt may avert it,
+// the battle scene fights it, and back on the map the galaxy scene shows the aftermath (the
+// loser's wreck, loot drifting off along the trade lanes); the record outlives those scenes
+// and hands the encounter from one to the next.
+//
+// A small state machine: no battle -> set up -> in battle -> done -> no battle, with
+// set up -> done when averted. Calls in the wrong state are ignored.
+
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "core/Object.h"
+
+namespace qor::tools {
+class Point;
+}
+namespace galaxy {
+class LootDestination;
+class NpcShipIcon;
+class TradeLane;
+}  // namespace galaxy
 
 namespace definitions {
 
 class PlayerBattleData : public core::Object {
 public:
     CORE_CLASS(PlayerBattleData, "definitions.PlayerBattleData", core::Object)
+
+    static constexpr int STATE_NO_BATTLE = 0;
+    static constexpr int STATE_BATTLE_SETUP = 1;
+    static constexpr int STATE_IN_BATTLE = 2;
+    static constexpr int STATE_BATTLE_DONE = 3;
+
+    static constexpr int OUTCOME_UNDETERMINED = -1;
+    static constexpr int OUTCOME_PLAYER_WON = 0;
+    static constexpr int OUTCOME_PLAYER_FLED = 1;
+    static constexpr int OUTCOME_PLAYER_DESTROYED = 2;
+    static constexpr int OUTCOME_PLAYER_SURVIVED = 3;
+
+    // Ticks before the enemy's map ship may meet the player again.
+    static constexpr int BATTLE_COOLDOWN = 200;
+    // At most this many loot destinations and one more.
+    static constexpr std::size_t MAX_LOOT_DESTINATIONS = 10;
+    // Loot drifts 1500 to 2500 map units from the map's origin, onto a lane no nearer the
+    // encounter than this.
+    static constexpr double LOOT_DISTANCE = 1500;
+    static constexpr double LOOT_DISTANCE_SPREAD = 1000;
+    static constexpr double MIN_LANE_DISTANCE = 100;
+
+    using Texts = std::shared_ptr<std::vector<std::string>>;
+    using Points = std::shared_ptr<std::vector<std::shared_ptr<qor::tools::Point>>>;
+    using Lanes = std::vector<std::shared_ptr<galaxy::TradeLane>>;
+    using Icon = std::shared_ptr<galaxy::NpcShipIcon>;
+
+    static std::shared_ptr<PlayerBattleData> create();
+    void construct();
+
+    int state = STATE_NO_BATTLE;
+    int outcome = OUTCOME_UNDETERMINED;
+    Icon galaxy_icon;        // the enemy's map ship
+    int enemy_faction = 0;   // confederacy, pirates or tricorp; any other faction as traders
+    Texts player_galaxy_overlays;
+    Texts enemy_galaxy_overlays;
+    Points player_positions;
+    Points enemy_positions;
+    std::shared_ptr<qor::tools::Point> middle_position;  // one point, overwritten by every set-up
+    Texts loser_overlays;
+    Points loser_positions;
+    std::shared_ptr<Lanes> tradelanes;
+    std::shared_ptr<std::vector<std::shared_ptr<galaxy::LootDestination>>> loot_destinations;
+
+    // A new encounter, unless one is being fought or waits to be handled; it replaces one
+    // only set up. Each position list holds at least one point.
+    virtual void setupBattle(const Icon& icon, const Texts& playerOverlays, const Texts& enemyOverlays,
+                             const Points& playerPositions, const Points& enemyPositions, const Lanes& lanes);
+    virtual void battleStarted();
+    virtual void battleAverted();
+    virtual void battleEnded(int o);
+    virtual bool battleResultPending() const { return state == STATE_BATTLE_DONE; }
+    virtual void battleResultHandled();
+    // One more place for the battle's loot: the nearest crossing, at least 100 units out, of
+    // a safe lane with the line from the encounter to a random far point; else that point.
+    virtual void addLootDestination();
+
+private:
+    void releaseEnemy();
 };
 
 }  // namespace definitions

@@ -26,6 +26,6 @@ void DialogScene::updateCreation() {
     dialog::DialogContainer::create(next.number, next.file);
 }
 
-CORE_REGISTER(DialogScene) {}
+CORE_FIELDS(DialogScene, dialogNumber, dialogFile)
 
 }  // namespace scenes

@@ -18,6 +18,10 @@ public:
 
     static std::shared_ptr<DialogScene> create();
 
+    // The dialog this scene plays, set before it is pushed.
+    int dialogNumber = 0;
+    std::string dialogFile;
+
     struct QueuedDialog {
         int number = 0;
         std::string file;

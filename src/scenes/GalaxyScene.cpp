@@ -10,6 +10,6 @@ std::shared_ptr<GalaxyScene> GalaxyScene::create() {
     return scene;
 }
 
-CORE_FIELDS(GalaxyScene, playerIcon)
+CORE_FIELDS(GalaxyScene, playerIcon, worldNumber, solarSystem, defaultPlanetNumber)
 
 }  // namespace scenes

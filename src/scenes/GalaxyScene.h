@@ -20,6 +20,11 @@ public:
     static std::shared_ptr<GalaxyScene> create();
 
     std::shared_ptr<galaxy::PlayerShipIcon> playerIcon;
+    // Set before the scene is pushed: the solar system shown (0 on the overview), whether it
+    // is a solar-system map, and the planet (or on the overview the system) to centre on.
+    int worldNumber = 0;
+    bool solarSystem = false;
+    int defaultPlanetNumber = 0;
 };
 
 }  // namespace scenes

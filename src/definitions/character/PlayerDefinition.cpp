@@ -1,18 +1,428 @@
 #include "definitions/character/PlayerDefinition.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 
 #include "base/WorldData.h"
+#include "core/PlainRandom.h"
+#include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/event/PlagueRecord.h"
+#include "definitions/item/BridgeItem.h"
+#include "definitions/item/ItemDefinition.h"
+#include "definitions/item/SpecialWeaponLaserBay.h"
+#include "definitions/item/SpecialWeaponMissileBay.h"
+#include "definitions/quest/QuestDefinition.h"
+#include "definitions/ship/ShipDefinition.h"
 #include "definitions/world/DockLocationDefinition.h"
+#include "definitions/world/GalaxyDefinition.h"
+#include "definitions/world/WorldDefinition.h"
+#include "dialog/DialogPromptSabotageEnd.h"
+#include "galaxy/NpcShipIcon.h"
+#include "qor/Machine.h"
+#include "qor/game/EntityManager.h"
+#include "qor/tools/Logging.h"
+#include "qor/tools/Random.h"
+#include "qor/tools/Reflection.h"
+#include "scenes/DialogScene.h"
+#include "scenes/GalaxyScene.h"
 
 namespace definitions::character {
 
 namespace {
 
+using qor::tools::Random;
+
+// The destinations open from the start, by solar-system index: planet numbers counted from 1.
+const std::array<std::vector<int>, PlayerDefinition::WANTED_SYSTEMS> START_UNLOCKED = {{
+    {4, 78, 87, 3, 11, 75, 74, 86, 88, 73, 72, 1, 71, 63, 69, 2},
+    {26},
+    {},
+    {4},
+}};
+
+// Chance that a landing starts a sabotage; servants in the hold make it likelier.
+constexpr double SABOTAGE_CHANCE = 0.01;
+constexpr double SABOTAGE_CHANCE_WITH_SERVANTS = 0.06;
+// A sabotage lasts while a draw of 0 to 4 plus the landings it lasted so far stays at most this.
+constexpr int SABOTAGE_END_THRESHOLD = 6;
+constexpr int SABOTAGE_EVENT_DELAY = 30000;
+constexpr const char* SERVANTS = "servants";
+
 int worldTicks() { return base::WorldData::_singleton ? base::WorldData::_singleton->ticks : 0; }
 
+// Entry i of the list, the list grown with zeros to hold it.
+template <class T> T& entryOf(std::vector<T>& list, int i) {
+    if (list.size() <= static_cast<std::size_t>(i)) list.resize(static_cast<std::size_t>(i) + 1);
+    return list[static_cast<std::size_t>(i)];
+}
+
+// Entry [outer][inner], 0 past the end of either list.
+template <class T> T readEntry(const std::vector<std::vector<T>>& table, int outer, int inner) {
+    if (outer < 0 || inner < 0 || static_cast<std::size_t>(outer) >= table.size()) return T{};
+    const auto& list = table[static_cast<std::size_t>(outer)];
+    return static_cast<std::size_t>(inner) < list.size() ? list[static_cast<std::size_t>(inner)] : T{};
+}
+
+// The four numbers of an unlocking's data ("system/planet/ticks/skill"); missing parts read 0.
+std::array<int, 4> parseUnlockingData(std::string_view data) {
+    std::array<int, 4> parts{};
+    for (int& part : parts) {
+        const std::size_t slash = data.find('/');
+        const std::string_view piece = data.substr(0, slash);
+        std::from_chars(piece.data(), piece.data() + piece.size(), part);
+        if (slash == std::string_view::npos) break;
+        data.remove_prefix(slash + 1);
+    }
+    return parts;
+}
+
 }  // namespace
+
+std::vector<double> PlayerDefinition::startAffiliation() { return {0.8, 0.2, 0.8, 0.7, 0.8, 0.8, 0.7, 0.8, 1.0}; }
+
+std::vector<std::vector<double>> PlayerDefinition::startPlanetsUnlocked() {
+    std::vector<std::vector<double>> table(WANTED_SYSTEMS, std::vector<double>(1, 0.0));
+    for (int g = 0; g < WANTED_SYSTEMS; ++g)
+        for (const int planet : START_UNLOCKED[static_cast<std::size_t>(g)])
+            entryOf(table[static_cast<std::size_t>(g)], planet - 1) = 1.0;
+    return table;
+}
+
+std::shared_ptr<PlayerDefinition> PlayerDefinition::create() {
+    auto player = std::make_shared<PlayerDefinition>();
+    player->construct();
+    return player;
+}
+
+void PlayerDefinition::construct() {
+    honor = 50.0;
+    id = qor::tools::Logging::generateKey(ID_LENGTH);
+    CharacterDefinition::construct();
+    // A profile read at start-up stops here; its text and load() supply the rest.
+    if (!base::WorldData::_singleton) return;
+    finishedQuests.clear();
+    quests.clear();
+    setupPlanetsUnlocked();
+    miningProgress.assign(MINING_SYSTEMS, {});
+    currentWorld = 1;
+    currentPlanet = 3;
+    level = 1;
+    wantedLevels.assign(WANTED_SYSTEMS, 0);
+    factionAffiliation = startAffiliation();
+    factionAggressive.assign(factionAffiliation.size(), false);
+    skills.assign(SKILL_COUNT, 1);
+    setMoney(START_MONEY);
+    name = portraitName;
+    fitStartShip();
+}
+
+// The start ship without guns, its first two bays a laser bay and a missile bay: the first
+// of each in the item file.
+void PlayerDefinition::fitStartShip() {
+    ships.clear();
+    const auto hull = ship::ShipDefinition::getTemplate(START_SHIP);
+    if (!hull) return;
+    auto start = hull->copyForNewShip();
+    for (std::size_t i = 0; i < 3 && i < start->weapons.size(); ++i) start->weapons[i] = nullptr;
+    auto& bays = start->specialWeapons;
+    if (bays.size() < 2) bays.resize(2);
+    if (item::ItemDefinition::allDefinitions) {
+        for (const auto& t : *item::ItemDefinition::allDefinitions) {
+            if (!bays[1] && std::dynamic_pointer_cast<item::SpecialWeaponMissileBay>(t))
+                bays[1] = qor::tools::Reflection::copyAs(t);
+            if (!bays[0] && std::dynamic_pointer_cast<item::SpecialWeaponLaserBay>(t))
+                bays[0] = qor::tools::Reflection::copyAs(t);
+        }
+    }
+    ships.push_back(std::move(start));
+}
+
+void PlayerDefinition::setupPlanetsUnlocked() { planetsUnlocked = startPlanetsUnlocked(); }
+
+void PlayerDefinition::load() {
+    repairLists();
+    for (const auto& owned : ships) {
+        if (!owned) continue;
+        owned->setupImages();
+        for (const auto& fitted : owned->getAllItems())
+            if (fitted) fitted->setupImages();
+    }
+    for (const auto& stored : items)
+        if (stored) stored->setupImages();
+    for (const auto& quest : quests)
+        if (quest) quest->setup();
+}
+
+// A profile written by an older game, or edited, may lack lists or hold short ones: each
+// is completed from a new player's values, keeping what it holds.
+void PlayerDefinition::repairLists() {
+    for (std::size_t i = skills.size(); i < SKILL_COUNT; ++i) skills.push_back(1);
+    if (wantedLevels.size() < WANTED_SYSTEMS) wantedLevels.resize(WANTED_SYSTEMS, 0);
+    const auto start = startAffiliation();
+    for (std::size_t i = factionAffiliation.size(); i < start.size(); ++i) factionAffiliation.push_back(start[i]);
+    if (factionAggressive.size() < factionAffiliation.size()) factionAggressive.resize(factionAffiliation.size(), false);
+    const auto unlocked = startPlanetsUnlocked();
+    for (std::size_t g = planetsUnlocked.size(); g < unlocked.size(); ++g) planetsUnlocked.push_back(unlocked[g]);
+    if (miningProgress.size() < MINING_SYSTEMS) miningProgress.resize(MINING_SYSTEMS);
+    std::erase(items, nullptr);
+    std::erase(commodities, nullptr);
+}
+
+void PlayerDefinition::runGame(bool playIntro) {
+    const auto world = base::WorldData::_singleton ? base::WorldData::_singleton : base::WorldData::getSingleton();
+    if (world) world->player = std::static_pointer_cast<PlayerDefinition>(shared_from_this());
+    load();
+    if (isDestinationUnlocking()) startUnlockingDestination(unlockingDestinationData);
+    const auto updating = qor::Machine::currentlyUpdatingScene;
+    const auto machine = updating ? updating->machine.lock() : qor::Machine::singleton;
+    if (!machine) return;
+    auto overview = scenes::GalaxyScene::create();
+    if (currentWorld == 0) {
+        overview->defaultPlanetNumber = currentPlanet;
+        machine->pushScene(overview);
+    } else {
+        overview->defaultPlanetNumber = currentWorld;
+        machine->pushScene(overview);
+        auto system = scenes::GalaxyScene::create();
+        system->defaultPlanetNumber = currentPlanet;
+        system->worldNumber = currentWorld;
+        system->solarSystem = true;
+        machine->pushScene(system);
+    }
+    if (!playIntro) return;
+    auto intro = scenes::DialogScene::create();
+    intro->dialogNumber = 0;
+    intro->dialogFile = "dialog_derader.dat";
+    machine->pushScene(intro);
+}
+
+void PlayerDefinition::update() {
+    const auto scene = std::dynamic_pointer_cast<scenes::GameScene>(qor::Machine::currentlyUpdatingScene);
+    if (scene && !scene->paused && !scene->softPaused)
+        if (const auto quest = activeQuest()) quest->update();
+    updateWantedLevels();
+    updatePlagueRecords();
+    updateUnlockingDestination();
+    updateSabotageEvent();
+    updateMiningProgress();
+}
+
+// ---- Cargo and stores
+
+void PlayerDefinition::addCommodity(const CommodityPtr& lot) {
+    const int free = getFreeCargoSpace();
+    // A full (or overfull) hold takes nothing and leaves the offered lot as it was.
+    if (!lot || free <= 0) return;
+    if (lot->amount > free) lot->amount = free;
+    for (const auto& held : commodities) {
+        if (held->getName() != lot->getName()) continue;
+        held->infected = lot->infected;
+        held->amount += lot->amount;
+        return;
+    }
+    commodities.push_back(qor::tools::Reflection::copyAs(lot));
+}
+
+bool PlayerDefinition::removeCommodity(const CommodityPtr& lot, int amount) {
+    if (!lot) return false;
+    for (auto it = commodities.begin(); it != commodities.end(); ++it) {
+        if ((*it)->getName() != lot->getName()) continue;
+        (*it)->amount -= amount;
+        if ((*it)->amount <= 0) commodities.erase(it);
+        return true;
+    }
+    return false;
+}
+
+// The first lot is hit with chance 1/2, the second 1/4, and so on; 1 to 5 units go.
+void PlayerDefinition::removeRandomCommodity() {
+    for (const auto& lot : commodities) {
+        if (core::PlainRandom::next() >= 0.5) continue;
+        const auto hit = lot;
+        removeCommodity(hit, Random::randInt2(5) + 1);
+        return;
+    }
+}
+
+void PlayerDefinition::removeAllCommodities() { commodities = {}; }
+
+void PlayerDefinition::clearCommodities() { commodities = {}; }
+
+int PlayerDefinition::commodityCount(std::string_view wanted) const {
+    for (const auto& held : commodities)
+        if (held->getName() == wanted) return held->amount;
+    return 0;
+}
+
+int PlayerDefinition::getCargo() const {
+    int total = 0;
+    for (const auto& held : commodities) total += held->amount;
+    return total;
+}
+
+int PlayerDefinition::getCargoSpace() const {
+    return !ships.empty() && ships.front() ? ships.front()->cargoSpace : 0;
+}
+
+int PlayerDefinition::getFreeCargoSpace() const { return getCargoSpace() - getCargo(); }
+
+// A bridge device of a kind the player owns adds its uses to the one owned (stored first,
+// else fitted); anything else goes into the stores.
+void PlayerDefinition::addItem(const ItemPtr& item) {
+    if (!item) return;
+    if (const auto device = std::dynamic_pointer_cast<item::BridgeItem>(item)) {
+        const auto sameKind = [&](const ItemPtr& owned) { return owned && &owned->getClass() == &item->getClass(); };
+        auto owned = std::find_if(items.begin(), items.end(), sameKind);
+        if (owned != items.end()) {
+            (*owned)->quantity += item->quantity;
+            return;
+        }
+        if (!ships.empty() && ships.front()) {
+            auto& bridge = ships.front()->bridge;
+            owned = std::find_if(bridge.begin(), bridge.end(), sameKind);
+            if (owned != bridge.end()) {
+                (*owned)->quantity += item->quantity;
+                return;
+            }
+        }
+    }
+    items.push_back(item);
+}
+
+void PlayerDefinition::removeItem(const ItemPtr& item) {
+    const auto found = std::find(items.begin(), items.end(), item);
+    if (found != items.end()) items.erase(found);
+}
+
+// ---- Experience
+
+void PlayerDefinition::addExperience(int amount) {
+    const std::int64_t total = static_cast<std::int64_t>(experience) + amount;
+    experience = static_cast<int>(std::clamp<std::int64_t>(total, INT32_MIN, INT32_MAX));
+    experience = std::max(experience, experienceForLevel(level - 1));
+    while (experienceForLevel(level) <= experience) {
+        ++level;
+        freeSkillPoints += 5;
+        doLevelUpDisplay = true;
+    }
+}
+
+int PlayerDefinition::experienceForLevel(int n) const {
+    if (n <= 0) return 0;
+    const double d = n;
+    return 1000 * static_cast<int>(std::trunc(d * d / 2 + d / 2 + std::pow(d, 2.4) / 8));
+}
+
+double PlayerDefinition::progressToNextLevel() const {
+    const int start = experienceForLevel(level - 1);
+    return static_cast<double>(experience - start) / (experienceForLevel(level) - start);
+}
+
+// ---- Wanted levels, hostile docks and honor
+
+int PlayerDefinition::currentSystemIndex() const {
+    const auto scene = galaxyScene.lock();
+    return scene ? scene->worldNumber - 1 : 0;
+}
+
+int PlayerDefinition::getWantedLevel() const {
+    const int i = currentSystemIndex();
+    return i >= 0 && i < WANTED_SYSTEMS && i < static_cast<int>(wantedLevels.size()) ? wantedLevels[static_cast<std::size_t>(i)] : 0;
+}
+
+int PlayerDefinition::quantizeWantedLevel() const {
+    double q = static_cast<double>(getWantedLevel()) / MAX_WANTED_LEVEL * MAX_QUANTIZED_WANTED_LEVEL;
+    if (q > 0) q += 1;
+    if (q > MAX_QUANTIZED_WANTED_LEVEL) q = MAX_QUANTIZED_WANTED_LEVEL;
+    return static_cast<int>(q);
+}
+
+void PlayerDefinition::modifyWantedLevel(int amount, int index) {
+    if (index == -1) index = currentSystemIndex();
+    if (index < 0) return;
+    int& wanted = entryOf(wantedLevels, index);
+    wanted = static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(wanted) + amount, 0, MAX_WANTED_LEVEL));
+}
+
+// Pacifies every ship on the map, of every faction, whichever system was cleared.
+void PlayerDefinition::clearWantedLevel(int index) {
+    if (index == -1) index = currentSystemIndex();
+    if (index >= 0) entryOf(wantedLevels, index) = 0;
+    const auto scene = galaxyScene.lock();
+    if (!scene || !scene->entities) return;
+    for (const auto& entity : *scene->entities->every<galaxy::NpcShipIcon>()) {
+        if (entity->_removed) continue;
+        const auto icon = std::static_pointer_cast<galaxy::NpcShipIcon>(entity);
+        if (icon->character) icon->character->pacified = true;
+        icon->chasingPlayer = false;
+    }
+}
+
+// The map the player is on: the scene being updated when it is one, else the solar-system
+// map under the scene (or the overview when no system map lies below it).
+std::shared_ptr<scenes::GalaxyScene> PlayerDefinition::findGalaxyScene() const {
+    const auto& updating = qor::Machine::currentlyUpdatingScene;
+    if (auto scene = std::dynamic_pointer_cast<scenes::GalaxyScene>(updating)) return scene;
+    const auto machine = updating ? updating->machine.lock() : nullptr;
+    if (!machine) return galaxyScene.lock();
+    std::shared_ptr<scenes::GalaxyScene> found;
+    bool any = false;
+    for (const auto& below : machine->scenes) {
+        const auto map = std::dynamic_pointer_cast<scenes::GalaxyScene>(below);
+        if (!map) continue;
+        any = true;
+        found = map;
+        if (map->solarSystem) return found;
+        found = nullptr;
+    }
+    return any ? found : galaxyScene.lock();
+}
+
+void PlayerDefinition::updateWantedLevels() {
+    galaxyScene = findGalaxyScene();
+    const auto scene = galaxyScene.lock();
+    if (!scene || !scene->guiLayerOK(0) || scene->paused || scene->softPaused) return;
+    for (int i = 0; i < WANTED_SYSTEMS; ++i) {
+        modifyWantedLevel(-1, i);
+        if (aggressivePlanets && wantedLevels[static_cast<std::size_t>(i)] == 0 &&
+            static_cast<std::size_t>(i) < aggressivePlanets->size())
+            (*aggressivePlanets)[static_cast<std::size_t>(i)].clear();
+    }
+}
+
+// Only the four systems with a wanted level keep hostile docks; elsewhere none is kept.
+void PlayerDefinition::addAggressivePlanet(const Dock& location) {
+    if (!aggressivePlanets) aggressivePlanets = std::make_shared<std::vector<std::vector<int>>>(WANTED_SYSTEMS);
+    const int i = currentSystemIndex();
+    if (!location || i < 0 || i >= static_cast<int>(aggressivePlanets->size())) return;
+    (*aggressivePlanets)[static_cast<std::size_t>(i)].push_back(location->number);
+}
+
+bool PlayerDefinition::isPlanetAggressive(const Dock& location) const {
+    const int i = currentSystemIndex();
+    if (!aggressivePlanets || !location || i < 0 || i >= static_cast<int>(aggressivePlanets->size())) return false;
+    const auto& docks = (*aggressivePlanets)[static_cast<std::size_t>(i)];
+    return std::find(docks.begin(), docks.end(), location->number) != docks.end();
+}
+
+int PlayerDefinition::addHonor(double amount) {
+    const double old = honor;
+    honor = std::clamp(honor + (MAX_HONOR - honor) * amount / MAX_HONOR, 0.0, MAX_HONOR);
+    return static_cast<int>(std::trunc(honor - old));
+}
+
+int PlayerDefinition::removeHonor(double amount) {
+    const double old = honor;
+    honor = std::clamp(honor - amount, 0.0, MAX_HONOR);
+    return static_cast<int>(std::trunc(honor - old));
+}
+
+int PlayerDefinition::honorForShipLevel(int shipLevel) const { return static_cast<int>(std::trunc(shipLevel * 2.5)); }
+
+// ---- Infected goods
 
 void PlayerDefinition::addPlagueRecord(const Dock& dock, const std::string& commodityShortName, bool bought,
                                        bool sold) {
@@ -62,8 +472,140 @@ void PlayerDefinition::updatePlagueRecords() {
     std::erase_if(*plagueHistory, [now](const auto& record) { return now - record->age > PLAGUE_RECORD_LIFE; });
 }
 
+// ---- Sabotage
+
+// Each landing a sabotage lasts makes its end likelier; after seven it surely ends.
+void PlayerDefinition::updateSabotageStatus(const Dock& location) {
+    if (!location || location->dead) return;
+    if (qor::Machine::currentScene && qor::Machine::currentScene->getLayerNumber() != 0) return;
+    if (beingSabotaged) {
+        beingSabotaged = Random::randInt2(5) + sabotageEventsSoFar <= SABOTAGE_END_THRESHOLD;
+        if (beingSabotaged) {
+            ++sabotageEventsSoFar;
+            return;
+        }
+        dialog::DialogPromptSabotageEnd::create();
+        sabotageEventsSoFar = 0;
+        nextSabotageEvent = 0;
+        return;
+    }
+    const double chance = commodityCount(SERVANTS) > 0 ? SABOTAGE_CHANCE_WITH_SERVANTS : SABOTAGE_CHANCE;
+    beingSabotaged = core::PlainRandom::next() < chance;
+    if (beingSabotaged) nextSabotageEvent = SABOTAGE_EVENT_DELAY + Random::randInt2(SABOTAGE_EVENT_DELAY);
+}
+
+// ---- Mining
+
+int PlayerDefinition::getMiningState(int system, int planet) {
+    if (system < 0) return MINING_STATE_NO_ACTIVITY;
+    entryOf(miningProgress, system);
+    const int counter = readEntry(miningProgress, system, planet);
+    if (counter == 0) return MINING_STATE_NO_ACTIVITY;
+    return counter < MINING_REAL_WORLD_LENGTH ? MINING_STATE_IN_PROGRESS : MINING_STATE_RESULT_PENDING;
+}
+
+void PlayerDefinition::startMining(int system, int planet) {
+    if (system < 0 || planet < 0) return;
+    entryOf(entryOf(miningProgress, system), planet) = 1;
+}
+
+int PlayerDefinition::getMiningProgress(int system, int planet) const {
+    return readEntry(miningProgress, system, planet);
+}
+
+void PlayerDefinition::clearMiningState(int system, int planet) {
+    if (readEntry(miningProgress, system, planet) == 0) return;
+    miningProgress[static_cast<std::size_t>(system)][static_cast<std::size_t>(planet)] = 0;
+}
+
+void PlayerDefinition::updateMiningProgress() {
+    for (auto& system : miningProgress)
+        for (int& counter : system)
+            if (counter != 0) ++counter;
+}
+
+// ---- Unlocking
+
+void PlayerDefinition::startUnlockingDestination(const std::string& data) {
+    unlockingDestinationData = data;
+    const auto [g, p, age, skill] = parseUnlockingData(data);
+    unlockAge = age;
+    unlockProgress = static_cast<int>(std::trunc(readEntry(planetsUnlocked, g, p) * unlockAge));
+    unlockSkill = skill;
+}
+
+// One tick of unlocking while the map is open and unobstructed; a destination the world does
+// not know skips the tick.
+void PlayerDefinition::updateUnlockingDestination() {
+    if (!isDestinationUnlocking()) return;
+    const auto scene = galaxyScene.lock();
+    if (!scene || !scene->guiLayerOK(0) || scene->paused || scene->softPaused) return;
+    if (unlockAge == 0) return;
+    const double fraction = static_cast<double>(unlockProgress) / unlockAge;
+    const auto [g, p, age, skill] = parseUnlockingData(unlockingDestinationData);
+    if (g < 0 || p < 0) return;
+    const auto world = base::WorldData::_singleton;
+    if (!world || !world->definition || world->definition->galaxies.empty()) return;
+    const auto& docks = world->definition->galaxies.front()->dockLocations;
+    const std::size_t number = static_cast<std::size_t>(g) * 1000 + static_cast<std::size_t>(p);
+    if (number >= docks.size() || !docks[number]) return;
+    if (docks[number]->minimumSkill <= entryOf(skills, SKILL_NAVIGATION) + 3) ++unlockProgress;
+    entryOf(entryOf(planetsUnlocked, g), p) = fraction;
+    if (fraction > 1) unlockDestination();
+}
+
+void PlayerDefinition::unlockDestination() {
+    const auto [g, p, age, skill] = parseUnlockingData(unlockingDestinationData);
+    if (g >= 0 && p >= 0) entryOf(entryOf(planetsUnlocked, g), p) = 1.0;
+    unlockingDestinationData.clear();
+}
+
+// ---- Quests
+
+bool PlayerDefinition::getQuestFinished(int number) const {
+    return std::find(finishedQuests.begin(), finishedQuests.end(), number) != finishedQuests.end();
+}
+
+void PlayerDefinition::setQuestFinished(int number) {
+    if (!getQuestFinished(number)) finishedQuests.push_back(number);
+}
+
+PlayerDefinition::QuestPtr PlayerDefinition::getCurrentQuest() const {
+    return quests.empty() ? nullptr : quests.back();
+}
+
+void PlayerDefinition::forfeitCurrentQuest() {
+    const auto current = getCurrentQuest();
+    if (!current) return;
+    std::vector<QuestPtr> kept;
+    for (const auto& quest : quests)
+        if (quest != current) kept.push_back(quest);
+    quests = std::move(kept);
+}
+
+bool PlayerDefinition::hasEquivilantQuest(const QuestPtr& quest) const {
+    if (!quest) return false;
+    return std::any_of(quests.begin(), quests.end(),
+                       [&](const QuestPtr& held) { return held && held->templateNumber == quest->templateNumber; });
+}
+
 CORE_REGISTER(PlayerDefinition) {
-    CORE_ADD_FIELDS(PlayerDefinition, skills, factionAffiliation, factionAggressive, plagueHistory)
+    b.save({"items", "money", "ships", "commodities", "portraitName", "name"});
+    CORE_FOR_EACH(CORE_SAVED_ONE, PlayerDefinition, level, miningProgress, skills, experience, freeSkillPoints, currentWorld,
+              currentPlanet, wantedLevels, aggressivePlanets, factionAffiliation, factionAggressive, autoRepair, quests,
+              doneIntro, freeTrade, character, act, campaign_completed, id, lootProfit, tradingProfit, battlesWon,
+              battlesLost, battlesFled, lootTraded, finishedQuests, planetsUnlocked, unlockingDestinationData,
+              beingSabotaged, nextSabotageEvent, sabotageEventsSoFar, sabotagedEnginesTimer, bountyHunterFreePasses,
+              pirating, honor, noteriety)
+    CORE_ADD_FIELDS(PlayerDefinition, galaxyScene, plagueHistory, doLevelUpDisplay, unlockAge, unlockProgress,
+                    unlockSkill, galfordOpen)
+    b.readOnlyStaticField("MAX_WANTED_LEVEL", &PlayerDefinition::MAX_WANTED_LEVEL)
+        .readOnlyStaticField("MAX_QUANTIZED_WANTED_LEVEL", &PlayerDefinition::MAX_QUANTIZED_WANTED_LEVEL)
+        .readOnlyStaticField("BOUNTY_HUNTERS_PER_WANTED_LEVEL", &PlayerDefinition::BOUNTY_HUNTERS_PER_WANTED_LEVEL)
+        .readOnlyStaticField("MINING_STATE_NO_ACTIVITY", &PlayerDefinition::MINING_STATE_NO_ACTIVITY)
+        .readOnlyStaticField("MINING_STATE_IN_PROGRESS", &PlayerDefinition::MINING_STATE_IN_PROGRESS)
+        .readOnlyStaticField("MINING_STATE_RESULT_PENDING", &PlayerDefinition::MINING_STATE_RESULT_PENDING)
+        .readOnlyStaticField("MINING_REAL_WORLD_LENGTH", &PlayerDefinition::MINING_REAL_WORLD_LENGTH);
 }
 
 }  // namespace definitions::character

@@ -12,6 +12,7 @@
 #include "core/PlainRandom.h"
 #include "core/StaticReset.h"
 #include "core/Text.h"
+#include "definitions/character/PlayerDefinition.h"
 #include "definitions/ship/ShipDefinition.h"
 #include "definitions/world/DockLocationDefinition.h"
 #include "galaxy/PlayerShipIcon.h"
@@ -30,11 +31,7 @@
 namespace definitions::item {
 
 int BridgeItem::curId = 0;
-BridgeItem::PlayerHooks BridgeItem::playerHooks;
-CORE_RESET([] {
-    BridgeItem::curId = 0;
-    BridgeItem::playerHooks = {};
-});
+CORE_RESET([] { BridgeItem::curId = 0; });
 
 namespace {
 
@@ -98,6 +95,12 @@ double BridgeItem::getProgress() const {
     return std::min(p, 1.0);
 }
 
+std::shared_ptr<ship::ShipDefinition> BridgeItem::playersShip() {
+    const auto world = base::WorldData::_singleton;
+    if (!world || !world->player || world->player->ships.empty()) return nullptr;
+    return world->player->ships.front();
+}
+
 bool BridgeItem::sceneAppropriate(const ScenePtr& scene) {
     return std::dynamic_pointer_cast<scenes::BattleScene>(scene) != nullptr;
 }
@@ -106,9 +109,9 @@ void BridgeItem::startUse(const ShipPtr& ship) {
     lastFiredWorldTicks = worldTicks();
     _startUse(ship);
     quantity -= 1;
-    if (quantity >= 1 || !playerHooks.firstShip) return;
+    if (quantity >= 1) return;
     // Spent: it leaves the player's bridge, whose slot stays, empty.
-    if (const auto first = playerHooks.firstShip())
+    if (const auto first = playersShip())
         for (auto& slot : first->bridge)
             if (slot.get() == this) slot = nullptr;
 }

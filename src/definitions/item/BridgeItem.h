@@ -89,17 +89,11 @@ public:
     // The name of the device's picture frames.
     virtual std::string imageName() const { return ""; }
 
-    // What the devices touch of the running player, until the player's record carries its
-    // ships and cargo: the player's first ship, whose bridge a spent device leaves, and
-    // whether the hold carries any goods (the cargo-flee device asks). Unset, no ship and an
-    // empty hold.
-    struct PlayerHooks {
-        std::function<std::shared_ptr<ship::ShipDefinition>()> firstShip;
-        std::function<bool()> holdsCommodities;
-    };
-    static PlayerHooks playerHooks;
 
 protected:
+    // The running player's ship in use, whose bridge a spent device leaves; none without.
+    static std::shared_ptr<ship::ShipDefinition> playersShip();
+
     // Notices over enemy ships are red.
     static constexpr std::uint32_t NOTICE_RED = 0xFF0000;
 

@@ -1,7 +1,9 @@
 #include "definitions/item/BridgeItemCargoFlee.h"
 
+#include "base/WorldData.h"
 #include "battle/DropCargoNotify.h"
 #include "battle/Ship.h"
+#include "definitions/character/PlayerDefinition.h"
 
 namespace definitions::item {
 
@@ -23,7 +25,8 @@ void BridgeItemCargoFlee::construct() {
 
 void BridgeItemCargoFlee::_startUse(const ShipPtr& ship) {
     if (!mayFlee(ship)) return;
-    if (playerHooks.holdsCommodities && playerHooks.holdsCommodities())
+    const auto world = base::WorldData::_singleton;
+    if (world && world->player && !world->player->commodities.empty())
         battle::DropCargoNotify::create();
     else
         ship->fleeing = true;

@@ -35,6 +35,8 @@
 #include "definitions/item/BridgeItemTractorBeam.h"
 #include "definitions/item/BridgeItemWarp.h"
 #include "definitions/ship/ShipDefinition.h"
+#include "definitions/character/PlayerDefinition.h"
+#include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/world/DockLocationDefinition.h"
 #include "galaxy/PlayerShipIcon.h"
 #include "objects/PlanetPod.h"
@@ -238,7 +240,7 @@ TEST_F(ActiveDevices, DroppingCargoFleesAtOnceWithAnEmptyHoldElseAsksFirst) {
     EXPECT_TRUE(all<battle::DropCargoNotify>(*battle).empty());
 
     ship->fleeing = false;
-    BridgeItem::playerHooks.holdsCommodities = [] { return true; };
+    base::WorldData::_singleton->player->commodities = {std::make_shared<definitions::commodity::CommodityDefinition>()};
     auto drop = use<item::BridgeItemCargoFlee>();
     EXPECT_FALSE(ship->fleeing) << "not before the player chooses to drop the cargo";
     EXPECT_EQ(all<battle::DropCargoNotify>(*battle).size(), 1u);

@@ -8,6 +8,7 @@
 
 #include "base/WorldData.h"
 #include "src/definitions/ItemWorld.h"
+#include "definitions/character/PlayerDefinition.h"
 #include "definitions/item/BridgeItemArmorUp.h"
 #include "definitions/item/BridgeItemCloak.h"
 #include "definitions/item/BridgeItemEmergencyRepair.h"
@@ -81,7 +82,7 @@ TEST_F(BridgeItems, ANewDeviceIsReadyAndAUseRechargesInWorldTicks) {
 TEST_F(BridgeItems, EachUseSpendsOneAndASpentDeviceLeavesThePlayersBridge) {
     build(items_test::standardItems(), {});
     auto ship = definitions::ship::ShipDefinition::create();
-    BridgeItem::playerHooks.firstShip = [ship] { return ship; };
+    worldData().player->ships = {ship};
     auto stack = item::BridgeItemShield::create();
     auto single = item::BridgeItemArmorUp::create();
     stack->quantity = 3;

@@ -1,0 +1,7 @@
+#include "definitions/quest/QuestDefinition.h"
+
+namespace definitions::quest {
+
+CORE_SAVED(QuestDefinition, templateNumber, mainQuest)
+
+}  // namespace definitions::quest

@@ -1,0 +1,93 @@
+// Captains: what exists before the world, faces unlike the player's, fleets for a level or
+// a story role, and money changes shown on the player's heads-up display.
+
+#include <gtest/gtest.h>
+
+#include "base/WorldData.h"
+#include "core/PlainRandom.h"
+#include "definitions/character/CharacterDefinition.h"
+#include "definitions/character/PlayerDefinition.h"
+#include "definitions/item/ItemDefinition.h"
+#include "definitions/ship/ShipDefinition.h"
+#include "gui/PlayerUserInterface.h"
+#include "objects/TextNotifier.h"
+#include "qor/Machine.h"
+#include "qor/game/EntityManager.h"
+#include "scenes/GameScene.h"
+#include "src/definitions/character/PlayerWorld.h"
+
+using definitions::character::CharacterDefinition;
+
+TEST(Captains, BeforeTheWorldOnlyTheTextsAreSet) {
+    auto captain = CharacterDefinition::create();
+    EXPECT_EQ(captain->winText, "");
+    EXPECT_EQ(captain->enemyFleeText, "");
+    EXPECT_TRUE(captain->portraitName.empty());
+    EXPECT_TRUE(captain->name.empty());
+    EXPECT_TRUE(captain->ships.empty());
+    ASSERT_TRUE(CharacterDefinition::setNames);
+    EXPECT_EQ(CharacterDefinition::setNames->size(), 24u);
+}
+
+TEST(Captains, ADrawnFaceDiffersFromThePlayersUnlessEveryDrawGivesIt) {
+    items_test::ItemWorld world;
+    player_test::build(world);
+    auto& player = *base::WorldData::_singleton->player;
+    player.portraitName = "portrait0001";  // the alien's face
+
+    // Draws near 0 pick the alien (kind 0), then one near 1 the young man.
+    core::PlainRandom::script({0.0, 0.0, 0.0, 1.0});
+    auto captain = CharacterDefinition::create();
+    EXPECT_EQ(captain->name, "young_man");
+    EXPECT_NE(captain->portraitName, player.portraitName);
+
+    core::PlainRandom::script(std::vector<double>(100, 0.0));
+    EXPECT_EQ(CharacterDefinition::create()->portraitName, player.portraitName) << "after a hundred draws it stays";
+}
+
+TEST(Captains, FleetsFollowTheLevelOrTheStoryName) {
+    items_test::ItemWorld world;
+    player_test::build(world);
+    using definitions::item::ItemDefinition;
+    auto captain = CharacterDefinition::create();
+    EXPECT_FALSE(captain->ships.empty()) << "a level-0 fleet from the start";
+
+    captain->name = "Unknown";
+    captain->targetShipLevel = 40;
+    captain->redoShip();
+    ASSERT_EQ(captain->ships.size(), 1u);
+    const auto& fixed = *captain->ships.front();
+    EXPECT_EQ(fixed.templateNumber, definitions::ship::ShipDefinition::STRONGEST);
+    ASSERT_GE(fixed.specialWeapons.size(), 4u);
+    ASSERT_GE(fixed.weapons.size(), 5u);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(fixed.specialWeapons[static_cast<std::size_t>(i)]->templateNumber, 3);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(fixed.weapons[static_cast<std::size_t>(i)]->templateNumber, 39);
+    EXPECT_NE(fixed.weapons[0], fixed.weapons[1]) << "each slot its own copy";
+
+    captain->name = "The Hermes";
+    captain->redoShip();
+    ASSERT_EQ(captain->ships.size(), 1u);
+    EXPECT_EQ(captain->ships.front()->templateNumber, 11);
+}
+
+TEST(Captains, ThePlayersMoneyChangesShowOnItsDisplay) {
+    items_test::ItemWorld world;
+    player_test::build(world);
+    auto scene = scenes::GameScene::create();
+    qor::Machine::currentScene = scene;
+    qor::Machine::currentlyUpdatingScene = scene;
+    gui::PlayerUserInterface::create();
+    auto& player = *base::WorldData::_singleton->player;
+    player.money = 120;
+
+    core::setField(player, "money", core::Dynamic(0));
+    EXPECT_EQ(player.money, 0);
+    const auto& notices = *scene->entities->every<objects::TextNotifier>();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(std::static_pointer_cast<objects::TextNotifier>(*notices.begin())->text, "-$120");
+
+    CharacterDefinition::create()->setMoney(500);
+    EXPECT_EQ(notices.size(), 1u) << "a captain's money is its own";
+    qor::Machine::currentScene = nullptr;
+    qor::Machine::currentlyUpdatingScene = nullptr;
+}
