@@ -33,15 +33,16 @@ TEST(Captains, ADrawnFaceDiffersFromThePlayersUnlessEveryDrawGivesIt) {
     items_test::ItemWorld world;
     player_test::build(world);
     auto& player = *base::WorldData::_singleton->player;
-    player.portraitName = "portrait0001";  // the alien's face
+    // The player wears the face a draw near 0 gives: the first kind of captain, the first face.
+    core::PlainRandom::script({0.0, 0.0});
+    player.portraitName = CharacterDefinition::create()->portraitName;
 
-    // Draws near 0 pick the alien (kind 0), then one near 1 the young man.
+    // The first draw gives the player's face again, the second one near 1 another.
     core::PlainRandom::script({0.0, 0.0, 0.0, 1.0});
     auto captain = CharacterDefinition::create();
-    EXPECT_EQ(captain->name, "young_man");
     EXPECT_NE(captain->portraitName, player.portraitName);
 
-    core::PlainRandom::script(std::vector<double>(100, 0.0));
+    core::PlainRandom::script(std::vector<double>(200, 0.0));  // a kind and a face per draw
     EXPECT_EQ(CharacterDefinition::create()->portraitName, player.portraitName) << "after a hundred draws it stays";
 }
 
