@@ -7,12 +7,15 @@ cd "$root"
 source scripts/setup.sh
 
 build="$root/build/test"
-cmake -S "$root" -B "$build" "${vellumar_generator[@]}" -DCMAKE_BUILD_TYPE=Debug \
-  -DVELLUMAR_SANITIZE=ON -DVELLUMAR_WERROR=ON
-cmake --build "$build" -j "$vellumar_jobs"
+build_all() {
+  cmake -S "$root" -B "$build" "${vellumar_generator[@]}" -DCMAKE_BUILD_TYPE=Debug \
+    -DVELLUMAR_SANITIZE=ON -DVELLUMAR_WERROR=ON
+  cmake --build "$build" -j "$vellumar_jobs"
+}
+vellumar_timed "build (Debug, sanitizers, everything)" build_all
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
-ctest --test-dir "$build" --output-on-failure -j "$vellumar_jobs" --timeout 300
+vellumar_timed "tests (ctest)" ctest --test-dir "$build" --output-on-failure -j "$vellumar_jobs" --timeout 300

@@ -1,6 +1,7 @@
-// Cost of one frame of the batched renderer: 2,000 textured, tinted quads drawn in one
-// drawTriangles call, headless (SDL's software renderer into the off-screen frame).
-// Argument 0: upright quads, as most sprites are; 1: every quad turned (ships, shots).
+// Cost of the platform's raster: 2,000 textured, tinted 48 by 48 quads drawn in one
+// drawTriangles call, headless. Headless, SDL draws on the CPU (its software renderer into
+// the off-screen frame): this is the screenshot path, not a windowed frame, which the GPU
+// draws. Argument 0: upright quads, as most sprites are; 1: every quad turned (ships, shots).
 
 #include <benchmark/benchmark.h>
 
@@ -14,7 +15,7 @@
 
 namespace {
 
-void BM_Frame2000Quads(benchmark::State& state) {
+void BM_SoftwareRaster2000Quads(benchmark::State& state) {
     platform::Lib::reset();
     platform::Lib::setHeadless(true);
     platform::Lib::create(nullptr, 1280, 800, 60, 0, 0, "bench");
@@ -45,8 +46,9 @@ void BM_Frame2000Quads(benchmark::State& state) {
         g.endFill();
     }
     state.counters["triangles"] = g.triangles();
+    state.counters["pixels"] = kQuads * 48.0 * 48.0;
     platform::Lib::reset();
 }
-BENCHMARK(BM_Frame2000Quads)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareRaster2000Quads)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

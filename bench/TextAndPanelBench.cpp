@@ -1,5 +1,5 @@
-// Cost of laying out printed text in the default bitmap font (time per line, 1,000
-// different lines), and of one tick of a panel of 300 buttons built with the interface
+// Cost of laying out printed text in the default bitmap font (1,000 different lines; the
+// time per line too), and of one tick of a panel of 300 buttons built with the interface
 // builder (each button steps its plugin: layer gate, hover test, highlight).
 
 #include <benchmark/benchmark.h>
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Trace.h"
 #include "platform/Files.h"
 #include "platform/Lib.h"
 #include "qor/Engine.h"
@@ -26,6 +27,7 @@ namespace {
 // A headless engine with the game's fonts loaded and a scene being set up.
 struct Engine {
     Engine() {
+        core::setTraceHook(core::noTrace);
         platform::Lib::reset();
         platform::Lib::setHeadless(true);
         platform::Lib::create(nullptr, 960, 600, 60, 0, 0, "bench");
@@ -40,6 +42,7 @@ struct Engine {
     ~Engine() {
         qor::Engine::reset();
         platform::Lib::reset();
+        core::resetTraceHook();
     }
     std::shared_ptr<qor::game::Scene> scene;
 };
@@ -55,7 +58,10 @@ void BM_LayOutPrintedLines(benchmark::State& state) {
         for (const auto& line : lines) printed->create(line, 16, -1);
         benchmark::DoNotOptimize(printed->overrideWidth);
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(lines.size()));
+    state.counters["lines"] = static_cast<double>(lines.size());
+    state.counters["per_line"] = benchmark::Counter(static_cast<double>(lines.size()),
+                                                    benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_LayOutPrintedLines)->Unit(benchmark::kMillisecond);
 

@@ -12,6 +12,7 @@ namespace platform {
 namespace {
 
 struct State {
+    bool mixerStarted = false;  // Mix_Init was called
     bool open = false;
     bool failed = false;
     int frequency = 44100;
@@ -41,6 +42,7 @@ bool Audio::open() {
     if (s.open) return true;
     if (s.failed) return false;
     Mix_Init(MIX_INIT_OGG);
+    s.mixerStarted = true;
     bool ok = tryOpen();
     if (!ok) {
         // No sound device: the game still runs, silently.
@@ -61,6 +63,17 @@ bool Audio::open() {
     s.bytesPerFrame = channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
     s.open = true;
     return true;
+}
+
+void Audio::close() {
+    State& s = state();
+    if (s.open) {
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    if (s.mixerStarted) Mix_Quit();
+    s = State{};
 }
 
 int Audio::frequency() { return state().frequency; }

@@ -15,6 +15,9 @@ public:
     // Opens the device when needed; false (with the reason traced) when even the dummy
     // driver fails.
     static bool open();
+    // Stops every channel and closes the device and the mixer's decoders; the next open()
+    // starts afresh (so does one after a failed open).
+    static void close();
     static int frequency();
     static int bytesPerFrame();  // all channels of one sample
     static const std::string& lastError();

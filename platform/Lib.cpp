@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "core/Trace.h"
+#include "platform/Audio.h"
 #include "platform/BitmapData.h"
 #include "platform/EventQueue.h"
 #include "platform/InputScript.h"
@@ -301,6 +302,10 @@ void Lib::reset() {
     EventQueue::reset();
     if (s.root) s.root->removeChildren();
     Video::close();
+    Audio::close();
+    // SDL keeps state of its own beyond its subsystems (hints, its D-Bus connection,
+    // locks): only SDL_Quit frees it. Everything starts again on the next use.
+    SDL_Quit();
     const bool headless = s.headless;
     s = State{};
     s.headless = headless;

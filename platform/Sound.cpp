@@ -47,7 +47,8 @@ double Sound::length() const {
 }
 
 std::shared_ptr<SoundChannel> Sound::play(double startMs, int loops, const SoundTransform& transform) {
-    if (!chunk_) return nullptr;
+    // The device may have been closed (Lib::reset) since the sound was read.
+    if (!chunk_ || !Audio::open()) return nullptr;
     return SoundChannel::start(self<Sound>(), chunk_, startMs, loops, transform);
 }
 

@@ -1,7 +1,8 @@
-# Sourced by run.sh and test.sh: installs the Debian packages the build needs, but only
-# when one of them is missing, so a machine that has them all never calls apt-get.
+# Sourced by run.sh, test.sh and the developer tools: installs the Debian packages the build
+# needs, but only when one of them is missing, so a machine that has them all never calls
+# apt-get. Also sets the generator, the number of build jobs and a timer for the steps.
 vellumar_packages=(
-  cmake ninja-build g++ pkg-config ccache
+  cmake ninja-build g++ pkg-config ccache lld
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev zlib1g-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libvorbis-dev libogg-dev fonts-dejavu-core
@@ -24,7 +25,22 @@ vellumar_install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 }
 
+# Runs a command and says how long it took ("== LABEL: N s"); with VELLUMAR_TIMINGS set
+# (as .ci/run does) the line is also appended to that file, for the summary at the end.
+vellumar_timed() {
+  local label="$1"
+  shift
+  local start=$SECONDS status=0
+  "$@" || status=$?
+  local line
+  line=$(printf '%-40s %5d s' "$label" $((SECONDS - start)))
+  echo "== $line"
+  [ -n "${VELLUMAR_TIMINGS:-}" ] && echo "$line" >>"$VELLUMAR_TIMINGS"
+  return $status
+}
+
 vellumar_install_missing "${vellumar_packages[@]}"
 vellumar_generator=()
 command -v ninja >/dev/null 2>&1 && vellumar_generator=(-G Ninja)
-vellumar_jobs=$(nproc 2>/dev/null || echo 2)
+# VELLUMAR_JOBS limits the build on a machine shared with others.
+vellumar_jobs=${VELLUMAR_JOBS:-$(nproc 2>/dev/null || echo 2)}

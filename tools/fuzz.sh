@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (build/fuzz) and runs each for N seconds
-# (default 60). A crash leaves its input in build/fuzz/findings/<target>/ and fails the run.
+# (default 60), starting from its committed corpus (tests/fuzz/corpus/<target>/, read
+# only; new inputs go to build/fuzz/corpus/<target>/). A crash leaves its input in
+# build/fuzz/findings/<target>/ and fails the run: fix the reader, then keep the input in
+# tests/fuzz/crashes/<target>/, where the replay test (tests_fuzz) runs it in every test run.
 #   tools/fuzz.sh [seconds] [target...]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -16,7 +19,7 @@ cmake --build "$build" --target fuzz_all -j "$vellumar_jobs"
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  for src in "$root"/tests/fuzz/*.cpp; do targets+=("$(basename "$src" .cpp)"); done
+  for src in "$root"/tests/fuzz/fuzz_*.cpp; do targets+=("$(basename "$src" .cpp)"); done
 fi
 
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
@@ -25,11 +28,13 @@ for t in "${targets[@]}"; do
   corpus="$build/corpus/$t"
   findings="$build/findings/$t"
   mkdir -p "$corpus" "$findings"
+  seeds=()
+  [ -d "$root/tests/fuzz/corpus/$t" ] && seeds=("$root/tests/fuzz/corpus/$t")
   dict=()
   [ -f "$root/tests/fuzz/$t.dict" ] && dict=(-dict="$root/tests/fuzz/$t.dict")
   echo "== $t for ${seconds}s"
-  if ! "$build/tests/fuzz/$t" "$corpus" "${dict[@]}" -max_total_time="$seconds" -artifact_prefix="$findings/" \
-      -print_final_stats=1 2>"$build/$t.log"; then
+  if ! "$build/tests/fuzz/$t" "$corpus" "${seeds[@]}" "${dict[@]}" -max_total_time="$seconds" \
+      -artifact_prefix="$findings/" -print_final_stats=1 2>"$build/$t.log"; then
     echo "!! $t found a problem; see $build/$t.log and $findings/"
     status=1
   fi

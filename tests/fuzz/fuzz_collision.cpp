@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "FuzzTarget.h"
 #include "core/Trace.h"
 #include "platform/ByteArray.h"
 #include "qor/game/CollisionZone.h"
@@ -13,7 +14,7 @@
 #include "qor/tools/CollisionPolyLoader.h"
 #include "qor/tools/Point.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+VELLUMAR_FUZZ_TARGET(fuzz_collision) {
     static const bool quiet = (core::setTraceHook(core::noTrace), true);
     (void)quiet;
     platform::ByteArray bytes(std::vector<std::uint8_t>(data, data + size));

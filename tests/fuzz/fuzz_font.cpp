@@ -7,11 +7,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzTarget.h"
 #include "core/Trace.h"
 #include "qor/font/BitmapFont.h"
 #include "qor/font/PrintedBitmapFont.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+VELLUMAR_FUZZ_TARGET(fuzz_font) {
     static const bool quiet = (core::setTraceHook(core::noTrace), true);
     (void)quiet;
     const std::string text(reinterpret_cast<const char*>(data), size);

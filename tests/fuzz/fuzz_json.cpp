@@ -6,12 +6,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzTarget.h"
 #include "core/Trace.h"
 #include "qor/json/JSON.h"
 #include "qor/json/JSONDecoder.h"
 #include "qor/json/JSONParseError.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+VELLUMAR_FUZZ_TARGET(fuzz_json) {
     static const bool quiet = (core::setTraceHook(core::noTrace), true);
     (void)quiet;
     if (size == 0) return 0;

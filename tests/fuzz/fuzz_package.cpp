@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "FuzzTarget.h"
 #include "core/Trace.h"
 #include "platform/ByteArray.h"
 #include "qor/resource/FilePackage.h"
@@ -29,7 +30,7 @@ void read(platform::ByteArray bytes) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+VELLUMAR_FUZZ_TARGET(fuzz_package) {
     static const bool quiet = (core::setTraceHook(core::noTrace), true);
     (void)quiet;
     std::vector<std::uint8_t> bytes(data, data + size);

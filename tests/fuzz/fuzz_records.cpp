@@ -6,9 +6,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzTarget.h"
 #include "qor/tools/ConfigFile.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+VELLUMAR_FUZZ_TARGET(fuzz_records) {
     auto bytes = std::make_shared<platform::ByteArray>(std::vector<std::uint8_t>(data, data + size));
     auto file = qor::tools::ConfigFile::create(bytes);
     std::size_t total = 0;

@@ -4,12 +4,13 @@
 #include <cstdint>
 #include <string>
 
+#include "FuzzTarget.h"
 #include "core/Trace.h"
 #include "qor/flash/display/Image.h"
 #include "qor/resource/SpriteSheet.h"
 #include "qor/resource/SpriteSheetCollection.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+VELLUMAR_FUZZ_TARGET(fuzz_sheet_table) {
     static const bool quiet = (core::setTraceHook(core::noTrace), true);
     (void)quiet;
     const std::string text(reinterpret_cast<const char*>(data), size);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "FuzzTarget.h"
 #include "core/Trace.h"
 #include "qor/data/DataFile.h"
 
@@ -21,7 +22,7 @@ std::size_t walk(const qor::data::DataNode& node) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+VELLUMAR_FUZZ_TARGET(fuzz_tree) {
     static const bool quiet = (core::setTraceHook(core::noTrace), true);
     (void)quiet;
     auto bytes = std::make_shared<platform::ByteArray>(std::vector<std::uint8_t>(data, data + size));

@@ -139,3 +139,14 @@ TEST_F(SoundTest, StoppedChannelKeepsItsPositionAndBusyMixerRefuses) {
     all.front()->stop();
     EXPECT_TRUE(s->play());
 }
+
+TEST_F(SoundTest, ASoundReadBeforeAResetPlaysAfterIt) {
+    auto s = loadTone();
+    Lib::reset();  // closes the sound device with the rest of the platform
+    auto channel = s->play();
+    ASSERT_TRUE(channel);
+    EXPECT_TRUE(channel->playing());
+    EXPECT_NEAR(s->length(), kToneMs, 1);
+    support::HeadlessPlatform::advance(30);
+    EXPECT_FALSE(channel->playing());
+}
