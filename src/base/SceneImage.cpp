@@ -25,10 +25,11 @@ void SceneImage::applyHash(const core::DynMap& record, int index) {
     imName = *image;
     im = qor::resource::Resources::getImage(imName);
 
+    // A missing position, or a missing part of one, reads as NaN.
     const std::string* pos = DefinitionFile::find(record, "pos" + n);
     const auto parts = core::split(pos ? std::string_view(*pos) : std::string_view(), ",");
-    x = pos ? DefinitionFile::readReal(parts[0]) : DefinitionFile::readReal("");
-    y = pos && parts.size() > 1 ? DefinitionFile::readReal(parts[1]) : DefinitionFile::readReal("");
+    x = DefinitionFile::readReal(parts[0]);
+    y = DefinitionFile::readReal(parts.size() > 1 ? parts[1] : std::string_view());
 
     additive = record.exists("additive" + n);
     if (record.exists("xflip" + n)) sx *= -1;

@@ -59,7 +59,7 @@ std::string withoutPng(std::string_view name) {
     return out;
 }
 
-// A position part, NaN when missing.
+// A part of a position, NaN when missing.
 double part(const std::vector<std::string_view>& parts, std::size_t i) {
     return DefinitionFile::readReal(i < parts.size() ? parts[i] : std::string_view());
 }
@@ -121,8 +121,8 @@ void SpaceMapDefinition::readPlacedObjects(const core::DynMap& record) {
         const std::string file = fileOf(*image);
         const std::string* pos = DefinitionFile::find(record, "pos" + key);
         const auto parts = core::split(pos ? std::string_view(*pos) : std::string_view(), ",");
-        const double x = pos ? part(parts, 0) : part({}, 0);
-        const double y = pos ? part(parts, 1) : part({}, 1);
+        const double x = part(parts, 0);
+        const double y = part(parts, 1);
         auto placed = std::make_shared<base::SceneImage>();
         placed->applyHash(record, n - 1);
         if (file == TradeLaneDefinition::IMAGE || file == TradeLaneDefinition::INVISIBLE_IMAGE) {
