@@ -25,8 +25,8 @@ ArtFrames DebrisPainter::paint(const RecipeLine& line, double scale) {
     if (dust > 0)
         canvas.wash([&](double x, double y) {
             double r = std::hypot(x - c, y - c) / R;
-            double k = dust * 0.35 * std::max(0.0, 1 - r * r) * (0.5 + 0.5 * noise.fbm((x - c) / R * 2, (y - c) / R * 2, 3, 4));
-            return Palette::hex(0x8A7E90).withAlpha(std::max(0.0, k));
+            double k = dust * 0.5 * std::max(0.0, 1 - r * r) * (0.5 + 0.5 * noise.fbm((x - c) / R * 2, (y - c) / R * 2, 3, 4));
+            return Palette::hex(0x9A90A8).withAlpha(std::max(0.0, k));
         });
     if (wreck) {
         std::vector<Point2> plate = {{c - R * 0.5, c - R * 0.1}, {c + R * 0.1, c - R * 0.35}, {c + R * 0.45, c - R * 0.05},

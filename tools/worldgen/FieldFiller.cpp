@@ -72,8 +72,9 @@ std::vector<int> FieldFiller::explicitNumbers(const PlanSection& field) {
 std::vector<std::size_t> FieldFiller::fill(SpaceMap& map, const PlanSection& field) {
     std::vector<double> area = field.numbers("area");
     if (area.size() != 4) field.fail("'area' is the centre x, y and the radii x, y of an ellipse");
+    for (double& v : area) v *= map.scale;
     const int wanted = count(field);
-    const double spacing = field.number("spacing", 220);
+    const double spacing = field.number("spacing", 220) * map.scale;
     const double scaleLow = field.number("scale-low", 0.8), scaleHigh = field.number("scale-high", 1.1);
     std::vector<KindWeight> kinds = kindsOf(field);
     ToolRandom random(static_cast<std::uint64_t>(field.integer("seed", 1)));

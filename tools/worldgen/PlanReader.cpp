@@ -66,15 +66,19 @@ GalaxyPlan PlanReader::run() {
         if (h == "goods") readGoods(s);
         else if (startsWith(h, "economy ")) readEconomy(s);
         else if (startsWith(h, "faction ")) readFaction(s);
+        else if (h == "adverts") readAdverts(s);
         else if (startsWith(h, "phenomena ")) phenomenaOf(s);  // a preset holds all 33 settings, used or not
     }
+    for (const PlanSection& s : sections_)  // the maps first: places take their map's scale
+        if (startsWith(s.head(), "system ")) readMap(plan_.system(std::atoi(s.head().c_str() + 7)), s, std::atoi(s.head().c_str() + 7));
     for (const PlanSection& s : sections_) {
         const std::string& h = s.head();
         if (h == "overview") readOverview(s);
-        else if (startsWith(h, "system ")) readMap(plan_.system(std::atoi(h.c_str() + 7)), s, std::atoi(h.c_str() + 7));
+        else if (startsWith(h, "system ")) continue;
         else if (startsWith(h, "place ")) readPlace(s);
         else if (startsWith(h, "field ")) fields_.push_back(&s);
-        else if (h != "goods" && !startsWith(h, "economy ") && !startsWith(h, "faction ") && !startsWith(h, "phenomena "))
+        else if (h != "goods" && h != "adverts" && !startsWith(h, "economy ") && !startsWith(h, "faction ") &&
+                 !startsWith(h, "phenomena "))
             s.fail("unknown section");
     }
     fillFields();
@@ -117,6 +121,27 @@ std::map<std::string, std::string> PlanReader::phenomenaOf(const PlanSection& pr
     return out;
 }
 
+void PlanReader::readAdverts(const PlanSection& s) {
+    for (const char* kind : {"needs", "makes", "quiet"}) adverts_[kind] = s.all(kind);
+}
+
+// One advert from the plan's templates: what the market needs, else what it makes, else
+// a quiet line; {place} is the place's name, {good} and {good2} goods of its market.
+std::string PlanReader::advertFor(const Place& p) const {
+    const char* kind = !p.hasMarket() ? "quiet" : p.number() % 2 == 0 && !p.needs.empty() ? "needs" : !p.makes.empty() ? "makes" : "needs";
+    auto it = adverts_.find(kind);
+    if (it == adverts_.end() || it->second.empty()) return "";
+    std::string text = it->second[static_cast<std::size_t>(p.number()) % it->second.size()];
+    const std::vector<std::string>& goods = std::string(kind) == "makes" ? p.makes : p.needs;
+    auto replace = [&](const std::string& key, const std::string& value) {
+        for (std::size_t at; (at = text.find(key)) != std::string::npos;) text.replace(at, key.size(), value);
+    };
+    replace("{place}", p.name);
+    replace("{good2}", goods.size() > 1 ? goods[1] : goods.empty() ? "" : goods[0]);
+    replace("{good}", goods.empty() ? "" : goods[0]);
+    return text;
+}
+
 const PlanSection& PlanReader::phenomenaNamed(const PlanSection& owner, const std::string& name) const {
     for (const PlanSection& s : sections_)
         if (s.head() == "phenomena " + name) return s;
@@ -137,13 +162,14 @@ void PlanReader::readMap(SpaceMap& map, const PlanSection& s, int number) {
     map.flipY = s.text("flipy", "no") == "yes";
     map.ads = s.all("ad");
     map.count = s.integer("count", 0);
+    map.scale = s.number("scale", 1);
     for (double v : s.numbers("factions")) map.factionLevels.push_back(static_cast<int>(v));
     map.phenomena = phenomenaOf(phenomenaNamed(s, s.text("phenomena")));
     for (const std::string& mark : s.all("battle")) {
         auto colon = mark.find(':');
         if (colon == std::string::npos) s.fail("a battle mark is 'N:x,y'");
         auto [x, y] = point(s, mark.substr(colon + 1));
-        map.battles.push_back({std::atoi(mark.c_str()), x, y});
+        map.battles.push_back({std::atoi(mark.c_str()), std::round(x * map.scale), std::round(y * map.scale)});
     }
     for (const std::string& pair : s.list("lanes")) {
         auto dash = pair.find('-');
@@ -202,8 +228,9 @@ void PlanReader::readPlace(const PlanSection& s) {
                            : p.kind == "beacon" ? "planet0046.png" : "";
     p.picture = fallback.empty() ? s.text("picture") : s.text("picture", fallback);
     auto [x, y] = point(s, s.text("pos"));
-    p.x = x;
-    p.y = y;
+    const double mapScale = plan_.system(system).scale;
+    p.x = std::round(x * mapScale);
+    p.y = std::round(y * mapScale);
     p.scale = s.number("scale", 1);
     p.flipX = s.text("flip", "no") == "yes";
     readPlaceTexts(p, s);
@@ -266,6 +293,8 @@ void PlanReader::fillFields() {
 }
 
 void PlanReader::completeTexts(Place& p) {
+    if (p.living() && p.ads.empty())
+        if (std::string ad = advertFor(p); !ad.empty()) p.ads.push_back(ad);
     auto faction = factions_.find(p.faction);
     if (p.info[0].empty()) p.info[0] = faction != factions_.end() ? faction->second.state : "Unclaimed";
     if (p.info[1].empty()) p.info[1] = p.living() ? populationText(p) : "None";

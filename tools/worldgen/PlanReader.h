@@ -4,8 +4,10 @@
 //   [economy NAME]          what a kind of market makes and needs
 //   [phenomena NAME]        a set of the 33 hazard settings, by their record names
 //   [faction N]             the state name and sayings of faction N's worlds
+//   [adverts]               advert lines for living places that have none of their own
 //   [overview]              the map of the eight systems
-//   [system N]              a solar system's record
+//   [system N]              a solar system's record (scale= shrinks or stretches the
+//                           positions of its places, fields and battle marks)
 //   [place S:I]             the place of system S with index I (dock (S - 1) * 1000 + I)
 //   [field S:NAME]          a stretch of small places drawn by FieldFiller
 // and returns the plan with every place numbered and its texts complete.
@@ -34,6 +36,8 @@ private:
     void readGoods(const PlanSection& s);
     void readEconomy(const PlanSection& s);
     void readFaction(const PlanSection& s);
+    void readAdverts(const PlanSection& s);
+    std::string advertFor(const Place& p) const;
     void readMap(SpaceMap& map, const PlanSection& s, int number);
     void readOverview(const PlanSection& s);
     void readPlace(const PlanSection& s);
@@ -46,5 +50,6 @@ private:
     const std::vector<PlanSection>& sections_;
     GalaxyPlan plan_;
     std::map<int, Faction> factions_;
+    std::map<std::string, std::vector<std::string>> adverts_;  // "needs", "makes", "quiet"
     std::vector<const PlanSection*> fields_;
 };

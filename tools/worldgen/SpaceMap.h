@@ -26,6 +26,7 @@ struct SpaceMap {
     std::vector<std::pair<int, int>> extraLanes;  // lanes the plan asks for, by dock (or system) number
     std::vector<std::pair<int, int>> cutLanes;    // lanes the plan forbids
     int count = 0;                                 // places the plan asks for
+    double scale = 1;                              // the plan's positions are multiplied by it
 
     const Place* byNumber(int number) const {
         for (const Place& p : places)
