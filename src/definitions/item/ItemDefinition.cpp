@@ -115,9 +115,12 @@ void readStats(ItemDefinition& item, const core::DynMap& props) {
     }
 }
 
+// The pictures a record may number: image1 to image100.
+constexpr int PICTURES = 100;
+
 // The record's pictures: the first is the item's own, the others stay placed pictures.
 void readPictures(ItemDefinition& item, const core::DynMap& record) {
-    for (int n = 1; n <= 100; ++n) {
+    for (int n = 1; n <= PICTURES; ++n) {
         if (!record.exists("image" + core::intToText(n))) continue;
         auto picture = std::make_shared<base::SceneImage>();
         picture->applyHash(record, n - 1);

@@ -84,6 +84,8 @@ constexpr ClassOf kCopyOrder[] = {
 constexpr int DEFAULT_GUN = 36;
 constexpr double FULL_FUEL = 1000;
 constexpr double FULL_HEALTH = 5000;
+// The pictures a record may number: image1 to image100.
+constexpr int PICTURES = 100;
 
 ShipDefinition::Ptr makeHull(const core::ClassInfo& cls) {
     return std::static_pointer_cast<ShipDefinition>(cls.make());
@@ -110,7 +112,7 @@ int readIntProperty(const core::DynMap& props, std::string_view key) {
 }
 
 void readPictures(ShipDefinition& hull, const core::DynMap& record) {
-    for (int n = 0; n < DefinitionFile::TEMPLATE_POSITIONS; ++n) {
+    for (int n = 0; n < PICTURES; ++n) {
         if (!record.exists("image" + core::intToText(n + 1))) continue;
         auto picture = std::make_shared<base::SceneImage>();
         picture->applyHash(record, n);
