@@ -13,7 +13,6 @@
 #include "definitions/item/Weapon.h"
 #include "qor/flash/display/Image.h"
 #include "qor/tools/Random.h"
-#include "qor/tools/Reflection.h"
 
 namespace definitions::item {
 
@@ -115,9 +114,12 @@ void readStats(ItemDefinition& item, const core::DynMap& props) {
     }
 }
 
+// The pictures a record may number: image1 to image100.
+constexpr int PICTURES = 100;
+
 // The record's pictures: the first is the item's own, the others stay placed pictures.
 void readPictures(ItemDefinition& item, const core::DynMap& record) {
-    for (int n = 1; n <= 100; ++n) {
+    for (int n = 1; n <= PICTURES; ++n) {
         if (!record.exists("image" + core::intToText(n))) continue;
         auto picture = std::make_shared<base::SceneImage>();
         picture->applyHash(record, n - 1);
@@ -209,6 +211,17 @@ int ItemDefinition::worldTicks() {
     return world ? world->ticks : 0;
 }
 
+ItemDefinition::Ptr ItemDefinition::copy() const {
+    auto made = std::static_pointer_cast<ItemDefinition>(getClass().make());
+    const auto& names = getFields();
+    const auto* infos = getClass().savedFieldInfos(names);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const core::FieldInfo* field = infos ? (*infos)[i] : getClass().findField(names[i]);
+        if (field && field->set) field->set(*made, field->get(*this));
+    }
+    return made;
+}
+
 void ItemDefinition::setupImages() {
     const auto t = getTemplate(templateNumber);
     if (!t || &t->getClass() != &getClass()) return;
@@ -242,10 +255,10 @@ ItemDefinition::Ptr ItemDefinition::generateRandomItem() {
     const int count = allDefinitions ? static_cast<int>(allDefinitions->size()) : 0;
     if (count == 0) return nullptr;
     const auto t = (*allDefinitions)[static_cast<std::size_t>(qor::tools::Random::randInt(0, count - 1))];
-    auto copy = qor::tools::Reflection::copyAs(t);
-    copy->level = 0;
-    copy->setupImages();
-    return copy;
+    auto stock = t->copy();
+    stock->level = 0;
+    stock->setupImages();
+    return stock;
 }
 
 CORE_REGISTER(ItemDefinition) {

@@ -67,6 +67,10 @@ public:
     virtual std::shared_ptr<battle::parts::ShipPart> getShipPart() { return nullptr; }
     // Refills this copy from its template: pictures, name, price and every stat.
     virtual void setupImages();
+    // A new item of this class carrying this one's saved fields, as qor::tools::Reflection
+    // copies it. The saved fields of items are all numbers, flags and texts, so they are set
+    // directly, without writing them out and reading them back: a fleet copies dozens.
+    Ptr copy() const;
 
     // Fills allDefinitions from "items.dat".
     static void load();

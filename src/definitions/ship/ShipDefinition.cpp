@@ -32,13 +32,11 @@
 #include "qor/tools/HumanReadable.h"
 #include "qor/tools/Misc.h"
 #include "qor/tools/Random.h"
-#include "qor/tools/Reflection.h"
 
 namespace definitions::ship {
 
 using item::ItemDefinition;
 using qor::tools::Random;
-using qor::tools::Reflection;
 
 std::shared_ptr<std::vector<ShipDefinition::Ptr>> ShipDefinition::allDefinitions;
 CORE_RESET([] { ShipDefinition::allDefinitions = nullptr; });
@@ -84,6 +82,8 @@ constexpr ClassOf kCopyOrder[] = {
 constexpr int DEFAULT_GUN = 36;
 constexpr double FULL_FUEL = 1000;
 constexpr double FULL_HEALTH = 5000;
+// The pictures a record may number: image1 to image100.
+constexpr int PICTURES = 100;
 
 ShipDefinition::Ptr makeHull(const core::ClassInfo& cls) {
     return std::static_pointer_cast<ShipDefinition>(cls.make());
@@ -110,7 +110,7 @@ int readIntProperty(const core::DynMap& props, std::string_view key) {
 }
 
 void readPictures(ShipDefinition& hull, const core::DynMap& record) {
-    for (int n = 0; n < DefinitionFile::TEMPLATE_POSITIONS; ++n) {
+    for (int n = 0; n < PICTURES; ++n) {
         if (!record.exists("image" + core::intToText(n + 1))) continue;
         auto picture = std::make_shared<base::SceneImage>();
         picture->applyHash(record, n);
@@ -167,7 +167,7 @@ template <class Kind> struct Gear {
     ItemDefinition::Ptr draw() const {
         if (templates.empty()) return nullptr;
         const int pick = Random::pickStackedProbabilities(weights);
-        return Reflection::copyAs(templates[static_cast<std::size_t>(pick)]);
+        return templates[static_cast<std::size_t>(pick)]->copy();
     }
 };
 
@@ -246,7 +246,7 @@ void ShipDefinition::fitDefaultItems() {
         // The first engine of the item file drives every new hull.
         for (const auto& t : templates)
             if (std::dynamic_pointer_cast<item::EngineDefinition>(t)) {
-                engines.front() = Reflection::copyAs(t);
+                engines.front() = t->copy();
                 break;
             }
     }
@@ -254,8 +254,8 @@ void ShipDefinition::fitDefaultItems() {
     const auto gun = std::dynamic_pointer_cast<item::Weapon>(ItemDefinition::getTemplate(DEFAULT_GUN));
     if (!gun) return;
     for (auto& slot : weapons) {
-        slot = Reflection::copyAs<ItemDefinition>(gun);
-        if (slot) slot->setupImages();
+        slot = gun->copy();
+        slot->setupImages();
     }
 }
 
@@ -457,7 +457,7 @@ void ShipDefinition::generateWeaponsForShip(ShipDefinition& ship, int level) {
     const auto gun = Gear<item::Weapon>(level).draw();
     const int guns = std::min(ship.getCannonSlots(), static_cast<int>(ship.weapons.size()));
     for (int i = 0; i < guns; ++i)
-        ship.weapons[static_cast<std::size_t>(i)] = gun ? Reflection::copyAs(gun) : nullptr;
+        ship.weapons[static_cast<std::size_t>(i)] = gun ? gun->copy() : nullptr;
 }
 
 CORE_REGISTER(ShipDefinition) {

@@ -145,6 +145,22 @@ TEST(ItemCopies, ACopyKeepsItsSavedFieldsAndTakesTheRestFromItsTemplate) {
     EXPECT_EQ(restored->level, 4);
 }
 
+TEST(ItemCopies, ADirectCopyIsWhatTheCodecCopyIs) {
+    ItemWorld world;
+    world.build(itemRecord("Lance \"Mk 2\"", "LaserBay", {{"damage", "25"}}, {{"description", "Bright, hot."}}) +
+                itemRecord("Trap", "Stun"));
+    for (const auto& original : *ItemDefinition::allDefinitions) {
+        original->quantity = 3;
+        original->level = 2;
+        const auto copy = original->copy();
+        EXPECT_NE(copy, original);
+        EXPECT_EQ(&copy->getClass(), &original->getClass());
+        EXPECT_EQ(qor::json::JSON::encode(core::Dynamic(copy)),
+                  qor::json::JSON::encode(qor::tools::Reflection::copy(core::Dynamic(original))));
+        EXPECT_NE(copy->im, original->im) << "only the saved fields";
+    }
+}
+
 TEST(ItemCopies, SetupImagesLeavesACopyWithoutItsTemplateAlone) {
     ItemWorld world;
     world.build(itemRecord("Lance", "LaserBay", {{"damage", "25"}}));

@@ -1,0 +1,34 @@
+// The cost of a random fleet: generateShipsForLevel(100), on the game's own item and ship
+// files, makes the main ship and up to three escorts or lesser ships, each a copy of a hull
+// with its default gear and with bays and guns drawn for its level. Encounters on the galaxy
+// map ask for one at a time; it should stay within 1 % of the 10 ms tick (100 us).
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "base/WorldData.h"
+#include "core/PlainRandom.h"
+#include "definitions/item/ItemDefinition.h"
+#include "definitions/ship/ShipDefinition.h"
+#include "platform/Files.h"
+
+namespace {
+
+void loadTables() {
+    platform::Files::setDataDir(std::string(VELLUMAR_SOURCE_DIR) + "/data");
+    base::WorldData::_singleton = std::make_shared<base::WorldData>();
+    definitions::item::ItemDefinition::load();
+    definitions::ship::ShipDefinition::load();
+    core::PlainRandom::seed(1);
+}
+
+void BM_GenerateShipsForLevel100(benchmark::State& state) {
+    loadTables();
+    for (auto _ : state) benchmark::DoNotOptimize(definitions::ship::ShipDefinition::generateShipsForLevel(100));
+    base::WorldData::_singleton = nullptr;
+}
+BENCHMARK(BM_GenerateShipsForLevel100)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
