@@ -31,12 +31,6 @@ protected:
         qor::Config::levelServiceUrl = service.url();
         settle();
     }
-    void click(const std::shared_ptr<Entity>& e) {
-        press(static_cast<int>(e->position->x), static_cast<int>(e->position->y));
-        tick();
-        release();
-        tick();
-    }
     void save(const std::string& name) {
         click(editor->saveButton);
         const auto panel = editor->savePanel;

@@ -52,6 +52,13 @@ void EditorWorld::press(int x, int y) {
 
 void EditorWorld::release() { mouse().handleMouseUp(); }
 
+void EditorWorld::click(const std::shared_ptr<qor::game::Entity>& e) {
+    press(static_cast<int>(e->position->x), static_cast<int>(e->position->y));
+    tick();
+    release();
+    tick();
+}
+
 void EditorWorld::drag(int x, int y, int toX, int toY) {
     press(x, y);
     tick();

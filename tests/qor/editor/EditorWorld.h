@@ -34,6 +34,8 @@ protected:
     void release();
     // A press at (x, y), then the pointer to (toX, toY) and a release there.
     void drag(int x, int y, int toX, int toY);
+    // A press and a release on the entity's position, a tick each.
+    void click(const std::shared_ptr<qor::game::Entity>& e);
     // The key goes down for one tick and is up in the next.
     void key(int code);
     void hold(int code);

@@ -46,12 +46,6 @@ protected:
         qor::Config::levelServiceUrl = service.url();
         settle();
     }
-    void click(const std::shared_ptr<Entity>& e) {
-        press(static_cast<int>(e->position->x), static_cast<int>(e->position->y));
-        tick();
-        release();
-        tick();
-    }
     bool dormant() const {
         const auto& crate = editor->panelObjects[0];
         for (const auto& p : crate->plugins)
