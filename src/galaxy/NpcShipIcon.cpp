@@ -1,8 +1,32 @@
 #include "galaxy/NpcShipIcon.h"
 
+#include <cmath>
+
+#include "base/GalaxyCharacters.h"
+#include "base/WorldData.h"
 #include "definitions/character/CharacterDefinition.h"
+#include "definitions/character/PlayerDefinition.h"
+#include "definitions/factions/FactionDefinition.h"
+#include "galaxy/PlanetIcon.h"
+#include "galaxy/TradeLane.h"
+#include "qor/InputManager.h"
+#include "qor/flash/display/View.h"
+#include "qor/resource/Resources.h"
+#include "qor/tools/Mouse.h"
+#include "qor/tools/Point.h"
+#include "scenes/GalaxyScene.h"
 
 namespace galaxy {
+
+using definitions::factions::FactionDefinition;
+
+namespace {
+constexpr double HOVER_RADIUS = 16;
+// Where a waiting ship sits beside its planet, so it does not hide the planet.
+constexpr double BERTH_OFFSET = 28;
+// The map picture of a faction's ships (the hulls of ships.dat, small).
+int hullPicture(int faction) { return faction == FactionDefinition::FACTION_PIRATES ? 9 : 4 + faction % 5; }
+}  // namespace
 
 std::shared_ptr<NpcShipIcon> NpcShipIcon::create() {
     auto icon = std::make_shared<NpcShipIcon>();
@@ -10,6 +34,55 @@ std::shared_ptr<NpcShipIcon> NpcShipIcon::create() {
     return icon;
 }
 
-CORE_FIELDS(NpcShipIcon, character, factionNumber, chasingPlayer, in_battle, battle_cooldown)
+void NpcShipIcon::setFaction(int number, double levelMultiplier, int fixedLevel) {
+    factionNumber = number;
+    if (const auto world = base::WorldData::getSingleton()) faction = world->getFaction(number);
+    const auto player = base::WorldData::getSingleton() ? base::WorldData::getSingleton()->player : nullptr;
+    const int shipLevel = player ? player->level : 1;
+    const int level = fixedLevel > 0 ? fixedLevel : static_cast<int>(std::trunc(shipLevel * levelMultiplier));
+    character = base::GalaxyCharacters::getSingleton()->getCharacter(number, level);
+}
+
+bool NpcShipIcon::hostileToPlayer() const {
+    return hostile || factionNumber == FactionDefinition::FACTION_PIRATES;
+}
+
+bool NpcShipIcon::mOver() {
+    const auto& mouse = qor::InputManager::mouse;
+    if (!mouse) return false;
+    double cameraX = 0, cameraY = 0;
+    if (map() && map()->view && map()->view->camera) {
+        cameraX = map()->view->camera->x;
+        cameraY = map()->view->camera->y;
+    }
+    const double dx = mouse->x + cameraX - position->x, dy = mouse->y + cameraY - position->y;
+    return dx * dx + dy * dy < HOVER_RADIUS * HOVER_RADIUS;
+}
+
+void NpcShipIcon::_init() {
+    setLayerByName("AfterPlayer");
+    if (isAShip && !getImage())
+        setImage(qor::resource::Resources::getImage("galaxyplayer-" + std::to_string(hullPicture(factionNumber)) + ".png"));
+}
+
+void NpcShipIcon::_update() {
+    if (onPlanet && !target) {
+        position->x = onPlanet->position->x + BERTH_OFFSET;
+        position->y = onPlanet->position->y - BERTH_OFFSET / 2;
+    }
+    GalaxyEntity::_update();
+}
+
+bool NpcShipIcon::visible() { return !onPlanet || onPlanet->alpha > PlanetIcon::SHOWN_ALPHA; }
+
+void NpcShipIcon::cleanUp() {
+    GalaxyEntity::cleanUp();
+    onPlanet = target = nullptr;
+    hoveringTradeLane = nullptr;
+}
+
+CORE_FIELDS(NpcShipIcon, onPlanet, target, character, factionNumber, faction, hostile, wantedLevelHunter, searching,
+            ambushMode, chance, isAShip, allowGeneralAttacks, hoveringTradeLane, chasingPlayer, in_battle,
+            battle_cooldown)
 
 }  // namespace galaxy

@@ -1,30 +1,60 @@
 #pragma once
-// A ship of another captain on the galaxy map. What stands here is what the player's records
-// read and write: its captain, its faction, whether it chases the player, and its part in an
-// encounter (in battle, and the cool-down after one). Its flight, contacts and drawing arrive
-// with the galaxy's ships.
+// A ship of another captain on the galaxy map, and the base of the other things that sit on
+// the map like ships (floating crates, ruins, beacons). What stands here is what the map's
+// spawning and the player's records read and write: the planet it starts on, its faction and
+// captain, whether it hunts or ambushes the player, and its part in an encounter. Its
+// flight, contacts and fights arrive with the galaxy's ships; until then it waits at its
+// planet.
 
 #include <memory>
 
-#include "qor/game/Entity.h"
+#include "galaxy/GalaxyEntity.h"
 
 namespace definitions::character {
 class CharacterDefinition;
 }
+namespace definitions::factions {
+class FactionDefinition;
+}
 
 namespace galaxy {
 
-class NpcShipIcon : public qor::game::Entity {
+class PlanetIcon;
+class TradeLane;
+
+class NpcShipIcon : public GalaxyEntity {
 public:
-    CORE_CLASS(NpcShipIcon, "galaxy.NpcShipIcon", qor::game::Entity)
+    CORE_CLASS(NpcShipIcon, "galaxy.NpcShipIcon", GalaxyEntity)
 
     static std::shared_ptr<NpcShipIcon> create();
 
+    std::shared_ptr<PlanetIcon> onPlanet;  // where it is, or last was
+    std::shared_ptr<PlanetIcon> target;    // where it flies, none while it waits
     std::shared_ptr<definitions::character::CharacterDefinition> character;  // its captain
     int factionNumber = 0;
+    std::shared_ptr<definitions::factions::FactionDefinition> faction;
+    bool hostile = false;            // attacks the player whatever the faction
+    bool wantedLevelHunter = false;  // sent after a wanted player
+    bool searching = false;
+    bool ambushMode = false;
+    bool chance = false;             // opens a chance encounter on contact
+    bool isAShip = true;             // false for crates, ruins and beacons
+    bool allowGeneralAttacks = true;
+    std::shared_ptr<TradeLane> hoveringTradeLane;
     bool chasingPlayer = false;
     bool in_battle = false;   // its encounter with the player is being fought
     int battle_cooldown = 0;  // ticks before it may meet the player again
+
+    // The faction and a captain of it, whose fleet is levelled for the ship times the
+    // multiplier, or at the fixed level when one above 0 is given.
+    virtual void setFaction(int number, double levelMultiplier = 1.0, int fixedLevel = -1);
+    virtual bool hostileToPlayer() const;
+    virtual bool mOver();
+
+    void _init() override;
+    void _update() override;
+    bool visible() override;
+    void cleanUp() override;
 };
 
 }  // namespace galaxy

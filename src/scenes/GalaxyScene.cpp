@@ -1,8 +1,104 @@
 #include "scenes/GalaxyScene.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "base/SalePricing.h"
+#include "base/SceneImage.h"
+#include "base/WorldData.h"
+#include "core/PlainRandom.h"
+#include "core/StaticReset.h"
+#include "definitions/DefinitionFile.h"
+#include "definitions/PlayerBattleData.h"
+#include "definitions/character/PlayerDefinition.h"
+#include "definitions/factions/FactionDefinition.h"
+#include "definitions/quest/QuestDefinition.h"
+#include "definitions/ship/ShipDefinitionEscape.h"
+#include "definitions/world/DockLocationDefinition.h"
+#include "definitions/world/GalaxyDefinition.h"
+#include "definitions/world/LocationDefinition.h"
+#include "definitions/world/SolarSystemDefinition.h"
+#include "definitions/world/TradeLaneDefinition.h"
+#include "definitions/world/WorldDefinition.h"
+#include "galaxy/NpcShipBeacon.h"
+#include "galaxy/NpcShipCrates.h"
+#include "galaxy/NpcShipIcon.h"
+#include "galaxy/NpcShipRuins.h"
+#include "galaxy/PlanetIcon.h"
 #include "galaxy/PlayerShipIcon.h"
+#include "galaxy/TradeLane.h"
+#include "gui/PlayerUserInterface.h"
+#include "init/Config.h"
+#include "qor/audio/AudioScene.h"
+#include "qor/flash/display/Image.h"
+#include "qor/flash/display/View.h"
+#include "qor/game/EntityHelper.h"
+#include "qor/game/EntityManager.h"
+#include "qor/resource/Resources.h"
+#include "qor/tools/Interpolation.h"
+#include "qor/tools/Point.h"
+#include "qor/tools/Random.h"
 
 namespace scenes {
+
+using definitions::character::PlayerDefinition;
+using definitions::factions::FactionDefinition;
+using galaxy::NpcShipIcon;
+using galaxy::PlanetIcon;
+using galaxy::TradeLane;
+using qor::game::Entity;
+using qor::resource::Resources;
+using qor::tools::Interpolation;
+using qor::tools::Random;
+
+int GalaxyScene::targetSolarSystem = -1;
+int GalaxyScene::fromSolarSystem = -1;
+double GalaxyScene::fadeSpeed = 0.02;
+double GalaxyScene::slowFadeSpeed = 0.005;
+bool GalaxyScene::hasHadEscapePodInstructions = false;
+CORE_RESET(GalaxyScene::reset);
+
+namespace {
+
+constexpr double CAMERA_START = 0.97;
+constexpr double CAMERA_FOLLOW = 0.95;
+constexpr double SHIP_ABOVE_MIDDLE = 36;
+constexpr double TITLE_X = 794;
+constexpr double TITLE_Y = 6;
+constexpr double CHANCE_KIND = 0.1;
+constexpr int MAX_CHANCE_SHIPS = 2;
+constexpr double AMBUSH_CHANCE = 0.1;
+constexpr double CHANCE_ENCOUNTER = 0.3;
+constexpr double ACT_THREE_LOYALTY = 0.5;
+constexpr int BIG_DANGER_ODDS = 200;
+constexpr int HUNTERS_PER_LEVEL = 5;
+constexpr int DEAD_SHIPS_FOR_ANY_LANE = 3;
+
+bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+std::string withoutPng(std::string name) {
+    for (std::size_t at = name.find(".png"); at != std::string::npos; at = name.find(".png")) name.erase(at, 4);
+    return name;
+}
+
+int factionOf(const NpcShipIcon& ship) {
+    return ship.faction ? ship.faction->number : ship.factionNumber;
+}
+
+bool isChanceKind(const NpcShipIcon& ship) {
+    return dynamic_cast<const galaxy::NpcShipCrates*>(&ship) || dynamic_cast<const galaxy::NpcShipRuins*>(&ship) ||
+           dynamic_cast<const galaxy::NpcShipBeacon*>(&ship);
+}
+
+}  // namespace
+
+void GalaxyScene::reset() {
+    targetSolarSystem = -1;
+    fromSolarSystem = -1;
+    fadeSpeed = 0.02;
+    slowFadeSpeed = 0.005;
+    hasHadEscapePodInstructions = false;
+}
 
 std::shared_ptr<GalaxyScene> GalaxyScene::create() {
     auto scene = std::make_shared<GalaxyScene>();
@@ -10,6 +106,576 @@ std::shared_ptr<GalaxyScene> GalaxyScene::create() {
     return scene;
 }
 
-CORE_FIELDS(GalaxyScene, playerIcon, worldNumber, solarSystem, defaultPlanetNumber)
+void GalaxyScene::construct() {
+    defaultPlanetNumber = -1;
+    solarSystem = false;
+    GameScene::construct();
+}
+
+void GalaxyScene::cleanUp() {
+    GameScene::cleanUp();
+    // The map's objects refer back to it and to each other.
+    npcShipIconMousedOver = nullptr;
+    allPlanets.clear();
+    planetDecals.clear();
+    lanes_.clear();
+    nameDisplay = backing = nullptr;
+    playerIcon = nullptr;
+    playerUserInterface = nullptr;
+}
+
+// ---- Building the map
+
+void GalaxyScene::initialise() {
+    if (worldData) playerDefinition = worldData->player;
+    GameScene::initialise();
+    allPlanetsRevealed = false;
+    planetDecals.clear();
+    allPlanets.clear();
+    init::Config::windowHeight = init::Config::gameWindowHeight;
+    init::Config::windowWidth = init::Config::gameWindowWidth;
+    if (view && view->camera) view->camera->x = view->camera->y = 0;
+    chooseDefinition();
+    if (!definition) return;
+    buildBackground();
+    const Planet start = buildPlanets();
+    solarSystemShips = static_cast<int>(allPlanets.size()) / PLANETS_PER_EXTRA_SHIP + BASE_SYSTEM_SHIPS;
+    buildLanes();
+    buildDecals();
+    pricing = definition->pricing;
+    bindLanes();
+    if (!name.empty()) {
+        nameDisplay = Entity::create();
+        nameDisplay->setIsScreenCoordinates(true);
+        nameDisplay->position->x = TITLE_X;
+        nameDisplay->position->y = TITLE_Y;
+        nameDisplay->setHandleX(1.0);
+        nameDisplay->setHandleY(-1.0);
+        nameDisplay->getHelper()->setText(name);
+    }
+    placePlayer(start);
+    act3_ = computeAct3();
+    if (solarSystem)
+        for (int i = 0; i < solarSystemShips; ++i) createNpcShip();
+    linkLanes();
+    playerIcon->setLayerByName("AfterPlayer");
+    view->camera->x = Interpolation::linearInterpolate(0, playerIcon->position->x - gameWidth / 2.0, CAMERA_START);
+    view->camera->y = Interpolation::linearInterpolate(0, playerIcon->position->y - gameHeight / 2.0, CAMERA_START);
+}
+
+void GalaxyScene::chooseDefinition() {
+    definition = nullptr;
+    if (!worldData || !worldData->definition || worldData->definition->galaxies.empty()) return;
+    const auto& galaxy = worldData->definition->galaxies[0];
+    if (!solarSystem) {
+        definition = galaxy;
+        return;
+    }
+    const int index = worldNumber - 1;
+    if (index >= 0 && static_cast<std::size_t>(index) < galaxy->solarSystems.size())
+        definition = galaxy->solarSystems[static_cast<std::size_t>(index)];
+}
+
+void GalaxyScene::buildBackground() {
+    if (!definition->backgroundImage) return;
+    auto background = Entity::create();
+    background->setImage(definition->backgroundImage);
+    background->setIsScreenCoordinates(true);
+    background->position->x = init::Config::windowWidth / 2.0;
+    background->position->y = init::Config::windowHeight / 2.0;
+    background->setLayerByName("Background");
+    if (background->getWidth() > 0) background->scaleX = init::Config::windowWidth / background->getWidth();
+    const auto& tint = definition->backgroundTint;
+    if (tint.size() >= 3) {
+        background->tintr = tint[0] / 255.0;
+        background->tintg = tint[1] / 255.0;
+        background->tintb = tint[2] / 255.0;
+    }
+    if (definition->backgroundFlipX) background->scaleX = -background->scaleX;
+    if (definition->backgroundFlipY) background->scaleY = -background->scaleY;
+}
+
+GalaxyScene::Planet GalaxyScene::buildPlanets() {
+    const auto beacons = Resources::getImageArray("tradelane-marker.png");
+    const auto& docks = worldData->definition->galaxies[0]->dockLocations;
+    Planet start;
+    for (const auto& location : definition->allLocations) {
+        auto icon = PlanetIcon::create();
+        icon->setImage(Resources::getImage(location->imageName));
+        icon->name = withoutPng(location->imageName);
+        icon->position->x = location->x;
+        icon->position->y = location->y;
+        icon->number = location->number;
+        icon->scaleX = location->scaleX;
+        icon->scaleY = location->scaleY;
+        icon->isJumpGate = contains(icon->name, "jumpgate");
+        if (solarSystem) {
+            const bool known = location->number >= 0 && static_cast<std::size_t>(location->number) < docks.size() &&
+                               docks[static_cast<std::size_t>(location->number)];
+            if (!known) continue;
+            icon->definition = docks[static_cast<std::size_t>(location->number)];
+            icon->faction = icon->definition->faction;
+            if (icon->definition->beacon && beacons && !beacons->empty())
+                icon->setImage((*beacons)[static_cast<std::size_t>(Random::randInt(0, static_cast<int>(beacons->size()) - 1))]);
+            icon->name = icon->definition->name;
+        }
+        // The ship starts on the gate from the system it came from, unless told a planet.
+        if (icon->isJumpGate && defaultPlanetNumber == -1 && icon->definition &&
+            icon->definition->targetSolarSystem == fromSolarSystem)
+            start = icon;
+        if (defaultPlanetNumber == location->number) start = icon;
+        icon->setLayerByName("Player");
+        allPlanets.push_back(icon);
+    }
+    if (!start && !allPlanets.empty()) start = allPlanets.front();
+    return start;
+}
+
+void GalaxyScene::buildLanes() {
+    for (const auto& placement : definition->tradeLanes) {
+        auto lane = TradeLane::create();
+        lane->position->x = placement->x;
+        lane->position->y = placement->y;
+        lane->isDangerous = placement->invisible;
+        lanes_.push_back(lane);
+    }
+}
+
+void GalaxyScene::buildDecals() {
+    std::vector<std::shared_ptr<Entity>> additive;
+    for (const auto& decal : definition->decals) {
+        auto entity = decal->createEntity();
+        if (!entity) continue;
+        if (decal->additive) additive.push_back(entity);
+        const std::string& image = decal->imName;
+        if (contains(image, "galaxyoverlay")) backing = entity;
+        if (contains(image, "twinkletwinkle") || contains(image, "atmosphere")) {
+            entity->remove();
+        } else if (contains(image, "decal-planet")) {
+            planetDecals.push_back(entity);
+            entity->setLayerByName("BeforeGUI");
+        } else if (contains(image, "orbitalstation")) {
+            entity->setLayerByName("BeforeGUI");
+        }
+    }
+    for (const auto& entity : additive)
+        if (!entity->_removed) entity->setLayerByName("BeforeGUI");
+}
+
+bool GalaxyScene::between(const Entity& lane, const Entity& a, const Entity& b) {
+    auto& helper = *const_cast<Entity&>(lane).getHelper();
+    const double angleA = helper.angleTo(a);
+    const double angleB = const_cast<Entity&>(lane).getHelper()->angleTo(b);
+    return Interpolation::distanceToAngle(angleA, angleB) > LANE_OPPOSITE_ANGLE;
+}
+
+// Every lane joins the nearest pair of planets near it that lie on opposite sides of it.
+void GalaxyScene::bindLanes() {
+    const auto icons = entities->every<PlanetIcon>();
+    for (const auto& lane : lanes_) {
+        for (const auto& icon : *icons)
+            if (lane->getHelper()->distanceTo(*icon) < LANE_REACH)
+                lane->close.push_back(std::static_pointer_cast<PlanetIcon>(icon));
+        for (const auto& a : lane->close) {
+            for (const auto& b : lane->close) {
+                if (a == b || !between(*lane, *a, *b)) continue;
+                const double d = a->getHelper()->distanceTo(*b);
+                if (lane->hasPlanets && lane->laneDist <= d) continue;
+                lane->hasPlanets = true;
+                lane->laneDist = d;
+                lane->planetA = a;
+                lane->planetB = b;
+            }
+        }
+    }
+}
+
+void GalaxyScene::linkLanes() {
+    std::vector<std::shared_ptr<TradeLane>> bound;
+    for (const auto& lane : lanes_) {
+        if (!lane->planetA || !lane->planetB) {
+            lane->remove();
+            continue;
+        }
+        lane->planetA->connections.push_back(lane);
+        lane->planetB->connections.push_back(lane);
+        lane->planetA->allSurroundingPlanets.push_back(lane->planetB);
+        lane->planetB->allSurroundingPlanets.push_back(lane->planetA);
+        bound.push_back(lane);
+    }
+    lanes_ = std::move(bound);
+}
+
+void GalaxyScene::placePlayer(const Planet& start) {
+    auto ship = galaxy::PlayerShipIcon::create();
+    ship->setImage(Resources::getImage("shipicon0001.png"));
+    ship->onPlanet = start;
+    if (solarSystem && start && start->definition && playerDefinition) {
+        const int n = start->definition->number;
+        playerDefinition->setPlanetUnlocked(n / 1000, n % 1000, 1.0);
+    }
+    playerIcon = ship;
+    playerUserInterface = gui::PlayerUserInterface::create();
+    if (!start) return;
+    ship->position->x = start->position->x;
+    ship->position->y = start->position->y;
+    if (start->definition) {
+        // The icon's numbers come from its record on its first tick; unlock by the record now.
+        start->galaxyNumber = start->definition->number / 1000;
+        start->planetNumber = start->definition->number % 1000;
+        start->unlock();
+    }
+}
+
+std::map<std::string, std::string> GalaxyScene::getExtraData(const core::DynMap& record) {
+    std::map<std::string, std::string> out;
+    const auto properties = definitions::DefinitionFile::getExtraData(record);
+    for (const auto& [key, value] : *properties) out[key] = value.str();
+    return out;
+}
+
+void GalaxyScene::handlePop() {
+    // The help box and open prompts arrive with the quest guidance and the dialogs.
+}
+
+// ---- One tick
+
+void GalaxyScene::_update() {
+    act3_ = computeAct3();
+    wrapMoney();
+    arriveAfterGate();
+    updateMusic();
+    updateEscapePod();
+    if (worldData) worldData->update();
+    updateLevelUp();
+    updateCamera();
+    if (solarSystem) updateHunted();
+    if (backing) {
+        backing->position->x = view->camera->x / 2 + 400;
+        backing->position->y = view->camera->y / 2 + 300;
+    }
+    if (ticks > SPAWN_START_TICKS) updateSpawning();
+    updateMousedOverShip();
+    updateBattleAftermath();
+    if (solarSystem) updateBountyHunters();
+    updateQuestVisibility();
+    GameScene::_update();
+}
+
+// A balance below zero (a ransom taken without a check) is no balance at all.
+void GalaxyScene::wrapMoney() {
+    if (playerDefinition && playerDefinition->money < 0) playerDefinition->setMoney(0);
+}
+
+void GalaxyScene::arriveAfterGate() {
+    if (ticks <= GATE_ARRIVAL_TICKS || solarSystem || targetSolarSystem == -1 || !playerIcon) return;
+    for (const auto& planet : allPlanets) {
+        if (planet->number != targetSolarSystem) continue;
+        // Flying there, and the landing that opens the system, arrive with the map's ships.
+        if (playerIcon->onPlanet != planet) playerIcon->target = planet;
+    }
+}
+
+void GalaxyScene::updateMusic() {
+    const auto audio = qor::audio::AudioScene::getSingleton();
+    if (!audio) return;
+    if (audio->isMusicFinished("theme-music.mp3")) {
+        if (playerDefinition && playerDefinition->getWantedLevel() > 0) {
+            if (!audio->isMusicPlaying("wanted-music.mp3")) audio->setMusic("wanted-music.mp3");
+        } else {
+            audio->setMusic("galaxy0000.mp3");
+        }
+    }
+    audio->update();
+}
+
+void GalaxyScene::updateEscapePod() {
+    if (!playerDefinition || playerDefinition->ships.empty()) return;
+    if (!std::dynamic_pointer_cast<definitions::ship::ShipDefinitionEscape>(playerDefinition->ships[0])) return;
+    playerDefinition->sabotagedEnginesTimer = 0;
+    // The escape pod's help prompt arrives with the notices.
+    if (guiLayerOK(0) && !hasHadEscapePodInstructions) hasHadEscapePodInstructions = true;
+}
+
+void GalaxyScene::updateLevelUp() {
+    // The level-up notice itself arrives with the notices; the flag is taken here.
+    if (guiLayerNumber == 0 && playerDefinition && playerDefinition->doLevelUpDisplay)
+        playerDefinition->doLevelUpDisplay = false;
+}
+
+void GalaxyScene::updateCamera() {
+    if (!playerIcon || !view || !view->camera) return;
+    view->camera->x = Interpolation::linearInterpolate(
+        0, playerIcon->position->x - init::Config::gameWindowWidth / 2.0, CAMERA_FOLLOW);
+    view->camera->y = Interpolation::linearInterpolate(
+        0, playerIcon->position->y - init::Config::gameWindowHeight / 2.0 + SHIP_ABOVE_MIDDLE, CAMERA_FOLLOW);
+}
+
+void GalaxyScene::updateMousedOverShip() {
+    npcShipIconMousedOver = nullptr;
+    for (const auto& ship : npcShips()) {
+        if (ship->mOver() && !ship->_removed) {
+            npcShipIconMousedOver = ship;
+            return;
+        }
+    }
+}
+
+void GalaxyScene::updateBattleAftermath() {
+    const auto record = worldData ? worldData->player_battle_data : nullptr;
+    if (!record || !record->battleResultPending()) return;
+    // The explosions of the losers on the map arrive with the map's ships.
+    const int enemy = record->enemy_faction;
+    const bool lawful = enemy >= FactionDefinition::FACTION_KOTH && enemy <= FactionDefinition::FACTION_RUSTBACKERS;
+    const auto& enemyShip = record->galaxy_icon;
+    const bool pacified = enemyShip && enemyShip->character && enemyShip->character->pacified;
+    if (playerDefinition && playerDefinition->pirating && lawful && !pacified) {
+        using Battle = definitions::PlayerBattleData;
+        int rise = 0;
+        if (record->outcome == Battle::OUTCOME_PLAYER_DESTROYED) rise = 6000;
+        if (record->outcome == Battle::OUTCOME_PLAYER_FLED || record->outcome == Battle::OUTCOME_PLAYER_SURVIVED) rise = 8000;
+        if (record->outcome == Battle::OUTCOME_PLAYER_WON) rise = 10000;
+        if (rise > 0) playerDefinition->modifyWantedLevel(rise);
+    }
+    record->battleResultHandled();
+}
+
+void GalaxyScene::updateQuestVisibility() {
+    // The quest stages that show every planet arrive with the quests.
+    forcePlanetsVisible = false;
+}
+
+// ---- Spawning
+
+std::vector<GalaxyScene::NpcShip> GalaxyScene::npcShips() const {
+    std::vector<NpcShip> ships;
+    if (!entities) return ships;
+    const auto& all = *entities->every<NpcShipIcon>();
+    ships.reserve(all.size());
+    for (const auto& e : all)
+        if (!e->_removed) ships.push_back(std::static_pointer_cast<NpcShipIcon>(e));
+    return ships;
+}
+
+void GalaxyScene::updateSpawning() {
+    if (countBigDanger() == 0 && Random::randInt(0, BIG_DANGER_ODDS) == 0) createBigDanger();
+    if (countNpcShips(1) < solarSystemShips) createNpcShip(true);
+    if (countNpcShips(-1) < solarSystemShips) {
+        creatingShip += 1;
+        if (creatingShip > FILL_UP_TICKS) createNpcShip();
+    } else {
+        creatingShip = std::max(0, creatingShip - 1);
+    }
+}
+
+void GalaxyScene::updateHunted() {
+    if (!worldData) return;
+    const core::Dynamic hunted = worldData->getTimedData("hunted", HUNTED_MAX_AGE);
+    if (hunted.isNull()) {
+        worldData->setTimedData("hunted", core::Dynamic());
+        return;
+    }
+    if (worldData->ticks - hunted.asInt() <= HUNTED_DELAY) return;
+    const int planetNumber = worldData->getTimedData("huntedplanet", HUNTED_MAX_AGE).asInt();
+    for (const auto& planet : allPlanets) {
+        if (planet->number != planetNumber) continue;
+        worldData->setTimedData("hunted", core::Dynamic());
+        auto ship = NpcShipIcon::create();
+        ship->setFaction(FactionDefinition::FACTION_PIRATES);
+        ship->onPlanet = planet;
+        ship->hostile = true;
+    }
+}
+
+void GalaxyScene::updateBountyHunters() {
+    int hunters = 0;
+    for (const auto& ship : npcShips())
+        if (ship->wantedLevelHunter && !(ship->character && ship->character->pacified)) hunters += 1;
+    if (ticks % HUNTER_CHECK_TICKS != 0 || !playerDefinition) return;
+    const int wanted = playerDefinition->quantizeWantedLevel() * HUNTERS_PER_LEVEL;
+    while (hunters < wanted) {
+        hunters += 1;
+        if (const auto hunter = createNpcShip(true, true, false)) {
+            hunter->setFaction(FactionDefinition::FACTION_BOUNTY_HUNTERS);
+            hunter->wantedLevelHunter = true;
+            hunter->searching = true;
+            break;
+        }
+    }
+    for (const auto& ship : npcShips()) {
+        if (hunters <= wanted) break;
+        if (!ship->wantedLevelHunter || ship->getHelper()->onScreen()) continue;
+        ship->remove();
+        hunters -= 1;
+    }
+}
+
+int GalaxyScene::countNpcShips(int kind) {
+    int count = 0;
+    for (const auto& ship : npcShips()) {
+        if (kind == -1) count += 1;
+        else if (kind == 0) count += ship->isAShip && !ship->hostileToPlayer();
+        else if (kind == 1) count += ship->isAShip && ship->hostileToPlayer();
+    }
+    return count;
+}
+
+int GalaxyScene::countChanceShips() {
+    int count = 0;
+    for (const auto& ship : npcShips()) count += ship->chance || isChanceKind(*ship);
+    return count;
+}
+
+int GalaxyScene::getDeadNpcCount() {
+    int count = 0;
+    for (const auto& ship : npcShips())
+        count += ship->onPlanet && ship->onPlanet->definition && ship->onPlanet->definition->deadSpace;
+    return count;
+}
+
+int GalaxyScene::countBigDanger() {
+    int count = 0;
+    for (const auto& lane : lanes_) count += lane->broken;
+    if (entities)
+        for (const auto& icon : *entities->every<PlanetIcon>()) count += static_cast<const PlanetIcon&>(*icon).occupied;
+    return count;
+}
+
+std::vector<double> GalaxyScene::solarSystemFactions(int system) {
+    std::vector<double> weights(worldData ? worldData->factions.size() : 0, 0.0);
+    const auto& galaxy = worldData && worldData->definition && !worldData->definition->galaxies.empty()
+                             ? worldData->definition->galaxies[0]
+                             : nullptr;
+    double total = 0;
+    if (galaxy && system >= 1 && static_cast<std::size_t>(system) <= galaxy->solarSystems.size()) {
+        const auto& docks = galaxy->dockLocations;
+        for (const auto& location : galaxy->solarSystems[static_cast<std::size_t>(system - 1)]->allLocations) {
+            total += 1;
+            if (location->number < 0 || static_cast<std::size_t>(location->number) >= docks.size()) continue;
+            const auto& dock = docks[static_cast<std::size_t>(location->number)];
+            // A faction outside the list adds nothing.
+            if (dock && dock->factionNumber > -1 && static_cast<std::size_t>(dock->factionNumber) < weights.size())
+                weights[static_cast<std::size_t>(dock->factionNumber)] += 1.0;
+        }
+    }
+    if (weights.size() > FactionDefinition::FACTION_TRADERS) {
+        weights[FactionDefinition::FACTION_TRADERS] = TRADERS_WEIGHT;
+        total += TRADERS_WEIGHT;
+    }
+    if (total > 0)
+        for (double& weight : weights) weight /= total;
+    return weights;
+}
+
+bool GalaxyScene::computeAct3() const {
+    if (!playerDefinition || playerDefinition->quests.empty() || !playerDefinition->quests[0]) return false;
+    if (playerDefinition->factionAffiliation.empty() || playerDefinition->factionAffiliation[0] >= ACT_THREE_LOYALTY)
+        return false;
+    // The main quest's stage is read by name: the story's stages are its own.
+    return core::getField(*playerDefinition->quests[0], "stage").asInt() >= ACT_THREE_STAGE;
+}
+
+bool GalaxyScene::inAct3() { return act3_; }
+
+int GalaxyScene::navigationSkill() const {
+    if (!playerDefinition || playerDefinition->skills.size() <= PlayerDefinition::SKILL_NAVIGATION) return 0;
+    return playerDefinition->skills[PlayerDefinition::SKILL_NAVIGATION];
+}
+
+double GalaxyScene::distanceToPlayer(const Entity& e) const {
+    if (!playerIcon) return 1e9;
+    const double dx = e.position->x - playerIcon->position->x, dy = e.position->y - playerIcon->position->y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+bool GalaxyScene::endOfLane(const PlanetIcon& planet, bool dangerOnly) const {
+    return std::any_of(lanes_.begin(), lanes_.end(), [&](const auto& lane) {
+        return (!dangerOnly || lane->isDangerLane()) && (lane->planetA.get() == &planet || lane->planetB.get() == &planet);
+    });
+}
+
+bool GalaxyScene::placeable(const PlanetIcon& p, const NpcShipIcon& ship, bool ignoreRules, bool dangerLaneOnly,
+                            int dead) const {
+    if (!ignoreRules && const_cast<PlanetIcon&>(p).hasNpcShip()) return false;
+    if (p.isJumpGate) return false;
+    if (playerIcon && (playerIcon->target.get() == &p || playerIcon->onPlanet.get() == &p)) return false;
+    if (distanceToPlayer(p) < PLAYER_CLEARANCE) return false;
+    const bool beacon = p.definition && p.definition->beacon;
+    const bool deadSpace = p.definition && p.definition->deadSpace;
+    if (!ignoreRules && beacon) return false;
+    // Pirates lurk in dead space; everyone else keeps to the living planets.
+    if (!ignoreRules && ship.isAShip && deadSpace != (factionOf(ship) == FactionDefinition::FACTION_PIRATES)) return false;
+    const bool plain = !isChanceKind(ship);
+    const bool anyLane = ship.hostileToPlayer() && plain && dead < DEAD_SHIPS_FOR_ANY_LANE;
+    return !dangerLaneOnly || endOfLane(p, true) || (anyLane && endOfLane(p, false));
+}
+
+GalaxyScene::NpcShip GalaxyScene::createNpcShip(bool pirate, bool ignoreRules, bool dangerLaneOnly) {
+    if ((createNoShips && !ignoreRules) || !solarSystem) return nullptr;
+    const auto weights = solarSystemFactions(worldNumber);
+    NpcShip ship;
+    if (pirate) ship = NpcShipIcon::create();
+    else if (core::PlainRandom::next() < CHANCE_KIND && countChanceShips() <= MAX_CHANCE_SHIPS) ship = galaxy::NpcShipCrates::create();
+    else if (core::PlainRandom::next() < CHANCE_KIND && countChanceShips() <= MAX_CHANCE_SHIPS) ship = galaxy::NpcShipRuins::create();
+    else if (core::PlainRandom::next() < CHANCE_KIND && countChanceShips() <= MAX_CHANCE_SHIPS) ship = galaxy::NpcShipBeacon::create();
+    else ship = NpcShipIcon::create();
+    int faction = pirate ? FactionDefinition::FACTION_PIRATES : Random::pickStackedProbabilities(weights);
+    if (inAct3() && core::PlainRandom::next() < 0.5) faction = FactionDefinition::FACTION_CONFEDERACY;
+    ship->setFaction(faction);
+    const int dead = getDeadNpcCount();
+    Planet planet;
+    for (int attempt = 0; attempt < PLACEMENT_TRIES && !allPlanets.empty(); ++attempt) {
+        const auto& candidate = allPlanets[static_cast<std::size_t>(Random::randInt(0, static_cast<int>(allPlanets.size()) - 1))];
+        if (!placeable(*candidate, *ship, ignoreRules, dangerLaneOnly, dead)) continue;
+        planet = candidate;
+        break;
+    }
+    if (!planet) {
+        ship->remove();
+        return nullptr;
+    }
+    const bool pirateShip = factionOf(*ship) == FactionDefinition::FACTION_PIRATES;
+    const auto& dock = planet->definition;
+    if (pirateShip && dock && !dock->beacon && dock->deadSpace && dock->targetSolarSystem == -1)
+        ship->ambushMode = core::PlainRandom::next() < AMBUSH_CHANCE;
+    ship->onPlanet = planet;
+    if (pirateShip && playerIcon && playerIcon->onPlanet == planet) {
+        ship->remove();
+        return nullptr;
+    }
+    if (isChanceKind(*ship)) ship->chance = core::PlainRandom::next() < CHANCE_ENCOUNTER && countChanceShips() <= MAX_CHANCE_SHIPS;
+    return ship;
+}
+
+void GalaxyScene::createBigDanger() {
+    if (createNoShips || !solarSystem) return;
+    if (core::PlainRandom::next() < 0.5) {
+        std::vector<std::shared_ptr<TradeLane>> candidates;
+        for (const auto& lane : lanes_)
+            if (!lane->isDangerous && lane->empty() && distanceToPlayer(*lane) > BIG_DANGER_CLEARANCE) candidates.push_back(lane);
+        if (!candidates.empty())
+            candidates[static_cast<std::size_t>(Random::randInt(0, static_cast<int>(candidates.size()) - 1))]->broken = true;
+        return;
+    }
+    std::vector<Planet> candidates;
+    for (const auto& e : *entities->every<PlanetIcon>()) {
+        const auto planet = std::static_pointer_cast<PlanetIcon>(e);
+        const auto& dock = planet->definition;
+        if (!dock || planet->isJumpGate || dock->dead || dock->fringePlanet || dock->deadSpace) continue;
+        if (dock->minimumSkill < navigationSkill() && distanceToPlayer(*planet) > BIG_DANGER_CLEARANCE)
+            candidates.push_back(planet);
+    }
+    if (!candidates.empty())
+        candidates[static_cast<std::size_t>(Random::randInt(0, static_cast<int>(candidates.size()) - 1))]->occupied = true;
+}
+
+CORE_REGISTER(GalaxyScene) {
+    CORE_ADD_FIELDS(GalaxyScene, npcShipIconMousedOver, solarSystem, playerDefinition, worldNumber, allPlanets,
+                    forcePlanetsVisible, name, nameDisplay, pricing, playerIcon, playerUserInterface, definition,
+                    planetDecals, defaultPlanetNumber, backing, creatingShip, solarSystemShips, allPlanetsRevealed,
+                    createNoShips)
+    b.staticField("targetSolarSystem", &GalaxyScene::targetSolarSystem);
+    b.staticField("fromSolarSystem", &GalaxyScene::fromSolarSystem);
+}
 
 }  // namespace scenes

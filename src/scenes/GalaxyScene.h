@@ -1,14 +1,39 @@
 #pragma once
-// The map on which the player flies (the overview of the solar systems, or one system).
-// What stands here is what the ship items read of it: the player's ship icon, whose route
-// the warp device cuts short. The map itself arrives with the galaxy.
+// The map on which the player flies: the overview of the solar systems, or the map of one
+// system with its planets, stations and jump gates joined by trade lanes. A running game
+// keeps two on the stack, the overview under the system the player is in; both stay on the
+// stack under the planets, battles and dialogs pushed over them, and go on where they were
+// when those are popped.
+//
+// The system map keeps itself populated: it starts full of ships of the factions that hold
+// its docks (traders above all), tops up pirates and traders as they leave, sends bounty
+// hunters after a wanted player and an ambush after a spotted one, and now and then lets a
+// lane break or a planet be occupied.
 
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "scenes/GameScene.h"
 
+namespace base {
+class SalePricing;
+}
+namespace definitions::character {
+class PlayerDefinition;
+}
+namespace definitions::world {
+class SpaceMapDefinition;
+}
 namespace galaxy {
+class NpcShipIcon;
+class PlanetIcon;
 class PlayerShipIcon;
+class TradeLane;
+}  // namespace galaxy
+namespace gui {
+class PlayerUserInterface;
 }
 
 namespace scenes {
@@ -17,14 +42,116 @@ class GalaxyScene : public GameScene {
 public:
     CORE_CLASS(GalaxyScene, "scenes.GalaxyScene", GameScene)
 
-    static std::shared_ptr<GalaxyScene> create();
+    using Planet = std::shared_ptr<galaxy::PlanetIcon>;
+    using NpcShip = std::shared_ptr<galaxy::NpcShipIcon>;
 
-    std::shared_ptr<galaxy::PlayerShipIcon> playerIcon;
-    // Set before the scene is pushed: the solar system shown (0 on the overview), whether it
-    // is a solar-system map, and the planet (or on the overview the system) to centre on.
-    int worldNumber = 0;
+    // Distances on the map that decide which planets a lane may join.
+    static constexpr double LANE_REACH = 400;
+    static constexpr double LANE_OPPOSITE_ANGLE = 160;
+    static constexpr int PLANETS_PER_EXTRA_SHIP = 15;
+    static constexpr int BASE_SYSTEM_SHIPS = 4;
+    static constexpr int GATE_ARRIVAL_TICKS = 10;
+    static constexpr int SPAWN_START_TICKS = 200;
+    static constexpr int FILL_UP_TICKS = 150;
+    static constexpr int HUNTED_DELAY = 200;
+    static constexpr int HUNTED_MAX_AGE = 25000000;
+    static constexpr int HUNTER_CHECK_TICKS = 100;
+    static constexpr int PLACEMENT_TRIES = 50;
+    static constexpr double PLAYER_CLEARANCE = 200;
+    static constexpr double BIG_DANGER_CLEARANCE = 300;
+    static constexpr int ACT_THREE_STAGE = 198;
+    static constexpr double TRADERS_WEIGHT = 150;
+    static constexpr int MONEY_WRAP_STEP = 1000000;
+
+    static std::shared_ptr<GalaxyScene> create();
+    void construct();
+
+    NpcShip npcShipIconMousedOver;
     bool solarSystem = false;
-    int defaultPlanetNumber = 0;
+    std::shared_ptr<definitions::character::PlayerDefinition> playerDefinition;
+    int worldNumber = 0;  // the system shown, counted from 1
+    std::vector<Planet> allPlanets;
+    bool forcePlanetsVisible = false;
+    std::string name;
+    std::shared_ptr<qor::game::Entity> nameDisplay;
+    std::shared_ptr<base::SalePricing> pricing;
+    std::shared_ptr<galaxy::PlayerShipIcon> playerIcon;
+    std::shared_ptr<gui::PlayerUserInterface> playerUserInterface;
+    std::shared_ptr<definitions::world::SpaceMapDefinition> definition;
+    std::vector<std::shared_ptr<qor::game::Entity>> planetDecals;
+    int defaultPlanetNumber = -1;
+    std::shared_ptr<qor::game::Entity> backing;
+    int creatingShip = 0;
+    int solarSystemShips = 0;
+    bool allPlanetsRevealed = false;
+    bool createNoShips = false;
+
+    static int targetSolarSystem;
+    static int fromSolarSystem;
+    static double fadeSpeed;
+    static double slowFadeSpeed;
+    static bool hasHadEscapePodInstructions;
+    static void reset();
+
+    bool replaceOnStack() const override { return false; }
+    void initialise() override;
+    void _update() override;
+    void handlePop() override;
+    void cleanUp() override;
+
+    // The packed "extradata" properties of a record, key to value.
+    virtual std::map<std::string, std::string> getExtraData(const core::DynMap& record);
+    // Whether two planets lie on opposite sides of the lane, seen from its middle.
+    virtual bool between(const qor::game::Entity& lane, const qor::game::Entity& a, const qor::game::Entity& b);
+
+    // Spawning.
+    virtual int countBigDanger();
+    virtual void createBigDanger();
+    // One weight per faction: the system's docks of each, and the traders' heavy share.
+    virtual std::vector<double> solarSystemFactions(int system);
+    // -1 all, 0 peaceful ships, 1 ships hostile to the player.
+    virtual int countNpcShips(int kind = -1);
+    virtual int countChanceShips();
+    virtual NpcShip createNpcShip(bool pirate = false, bool ignoreRules = false, bool dangerLaneOnly = true);
+    virtual bool inAct3();
+    virtual int getDeadNpcCount();
+
+private:
+    std::vector<std::shared_ptr<galaxy::TradeLane>> lanes_;
+    bool act3_ = false;  // worked out once a tick: every planet asks
+
+    bool computeAct3() const;
+
+    // Building the map.
+    void chooseDefinition();
+    void buildBackground();
+    Planet buildPlanets();
+    void buildLanes();
+    void buildDecals();
+    void bindLanes();
+    void linkLanes();
+    void placePlayer(const Planet& start);
+
+    // One tick.
+    void wrapMoney();
+    void arriveAfterGate();
+    void updateMusic();
+    void updateEscapePod();
+    void updateLevelUp();
+    void updateCamera();
+    void updateHunted();
+    void updateSpawning();
+    void updateMousedOverShip();
+    void updateBattleAftermath();
+    void updateBountyHunters();
+    void updateQuestVisibility();
+
+    std::vector<NpcShip> npcShips() const;
+    bool placeable(const galaxy::PlanetIcon& planet, const galaxy::NpcShipIcon& ship, bool ignoreRules,
+                   bool dangerLaneOnly, int dead) const;
+    bool endOfLane(const galaxy::PlanetIcon& planet, bool dangerOnly) const;
+    double distanceToPlayer(const qor::game::Entity& e) const;
+    int navigationSkill() const;
 };
 
 }  // namespace scenes

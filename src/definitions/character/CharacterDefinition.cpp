@@ -1,6 +1,8 @@
 #include "definitions/character/CharacterDefinition.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -122,7 +124,12 @@ std::shared_ptr<qor::flash::display::Image> CharacterDefinition::getPortrait() {
 }
 
 int CharacterDefinition::setMoney(int value) {
-    if (dynamic_cast<const PlayerDefinition*>(this)) showCashChange(value - money);
+    if (dynamic_cast<const PlayerDefinition*>(this)) {
+        // A change past the 32-bit range (a balance brought back from far below zero) shows
+        // as the largest change there is.
+        const std::int64_t change = std::int64_t{value} - money;
+        showCashChange(static_cast<int>(std::clamp<std::int64_t>(change, INT32_MIN, INT32_MAX)));
+    }
     money = value;
     return value;
 }

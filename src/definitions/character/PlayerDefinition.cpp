@@ -210,6 +210,15 @@ void PlayerDefinition::update() {
     updateMiningProgress();
 }
 
+double PlayerDefinition::planetUnlocked(int system, int planet) const {
+    return readEntry(planetsUnlocked, system, planet);
+}
+
+void PlayerDefinition::setPlanetUnlocked(int system, int planet, double value) {
+    if (system < 0 || planet < 0) return;
+    entryOf(entryOf(planetsUnlocked, system), planet) = value;
+}
+
 // ---- Cargo and stores
 
 void PlayerDefinition::addCommodity(const CommodityPtr& lot) {

@@ -187,6 +187,10 @@ public:
     virtual void updateUnlockingDestination();
     virtual void unlockDestination();
     virtual bool isDestinationUnlocking() const { return !unlockingDestinationData.empty(); }
+    // The unlock entry of a destination: 0 where the table has no row or entry for it (a
+    // new player's table covers the first four systems only); writing grows the table.
+    double planetUnlocked(int system, int planet) const;
+    void setPlanetUnlocked(int system, int planet, double value);
 
     // Quests.
     virtual int completedQuestCount() const { return static_cast<int>(finishedQuests.size()); }

@@ -1,0 +1,42 @@
+#pragma once
+// The base of everything drawn on a galaxy map: planets, lanes, hazards, drones and ships.
+// It knows the map it stands on and fades itself in while its `visible` answer holds and
+// slowly out when it does not; an object hidden from the start snaps to hidden during its
+// first ticks instead of flashing on screen.
+
+#include <memory>
+
+#include "qor/game/Entity.h"
+
+namespace scenes {
+class GalaxyScene;
+}
+
+namespace galaxy {
+
+class GalaxyEntity : public qor::game::Entity {
+public:
+    CORE_CLASS(GalaxyEntity, "galaxy.GalaxyEntity", qor::game::Entity)
+
+    // Ticks during which a hidden object snaps to its hidden alpha instead of fading.
+    static constexpr int SNAP_TICKS = 20;
+
+    static std::shared_ptr<GalaxyEntity> create();
+    void construct();
+
+    // The map it was made on, none on another scene. Held weakly: the map holds its objects.
+    std::weak_ptr<scenes::GalaxyScene> gs;
+    bool updatedAlpha = false;
+    double invisibleAlpha = 0;
+    double fadeSpeed = 0;      // alpha gained per tick while visible
+    double slowFadeSpeed = 0;  // alpha lost per tick while hidden
+
+    // The map while it stands (its objects only run while it does), else none.
+    scenes::GalaxyScene* map() const { return gs.lock().get(); }
+
+    void _update() override;
+    virtual void updateGalaxyVisibility();
+    virtual bool visible() { return true; }
+};
+
+}  // namespace galaxy
