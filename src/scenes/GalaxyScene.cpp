@@ -81,10 +81,6 @@ std::string withoutPng(std::string name) {
     return name;
 }
 
-int factionOf(const NpcShipIcon& ship) {
-    return ship.faction ? ship.faction->number : ship.factionNumber;
-}
-
 bool isChanceKind(const NpcShipIcon& ship) {
     return dynamic_cast<const galaxy::NpcShipCrates*>(&ship) || dynamic_cast<const galaxy::NpcShipRuins*>(&ship) ||
            dynamic_cast<const galaxy::NpcShipBeacon*>(&ship);
@@ -413,11 +409,11 @@ void GalaxyScene::updateCamera() {
 
 void GalaxyScene::updateMousedOverShip() {
     npcShipIconMousedOver = nullptr;
-    for (const auto& ship : npcShips()) {
-        if (ship->mOver() && !ship->_removed) {
-            npcShipIconMousedOver = ship;
-            return;
-        }
+    if (!entities) return;
+    for (const auto& e : *entities->every<NpcShipIcon>()) {
+        if (e->_removed || !static_cast<NpcShipIcon&>(*e).mOver()) continue;
+        npcShipIconMousedOver = std::static_pointer_cast<NpcShipIcon>(e);
+        return;
     }
 }
 
@@ -457,6 +453,13 @@ std::vector<GalaxyScene::NpcShip> GalaxyScene::npcShips() const {
     return ships;
 }
 
+// The ships still on the map, without a copy of the list: the counters run every tick.
+template <class F> void GalaxyScene::eachShip(F&& f) const {
+    if (!entities) return;
+    for (const auto& e : *entities->every<NpcShipIcon>())
+        if (!e->_removed) f(static_cast<const NpcShipIcon&>(*e));
+}
+
 void GalaxyScene::updateSpawning() {
     if (countBigDanger() == 0 && Random::randInt(0, BIG_DANGER_ODDS) == 0) createBigDanger();
     if (countNpcShips(1) < solarSystemShips) createNpcShip(true);
@@ -489,8 +492,9 @@ void GalaxyScene::updateHunted() {
 
 void GalaxyScene::updateBountyHunters() {
     int hunters = 0;
-    for (const auto& ship : npcShips())
-        if (ship->wantedLevelHunter && !(ship->character && ship->character->pacified)) hunters += 1;
+    eachShip([&](const NpcShipIcon& ship) {
+        hunters += ship.wantedLevelHunter && !(ship.character && ship.character->pacified);
+    });
     if (ticks % HUNTER_CHECK_TICKS != 0 || !playerDefinition) return;
     const int wanted = playerDefinition->quantizeWantedLevel() * HUNTERS_PER_LEVEL;
     while (hunters < wanted) {
@@ -512,24 +516,25 @@ void GalaxyScene::updateBountyHunters() {
 
 int GalaxyScene::countNpcShips(int kind) {
     int count = 0;
-    for (const auto& ship : npcShips()) {
+    eachShip([&](const NpcShipIcon& ship) {
         if (kind == -1) count += 1;
-        else if (kind == 0) count += ship->isAShip && !ship->hostileToPlayer();
-        else if (kind == 1) count += ship->isAShip && ship->hostileToPlayer();
-    }
+        else if (kind == 0) count += ship.isAShip && !ship.hostileToPlayer();
+        else if (kind == 1) count += ship.isAShip && ship.hostileToPlayer();
+    });
     return count;
 }
 
 int GalaxyScene::countChanceShips() {
     int count = 0;
-    for (const auto& ship : npcShips()) count += ship->chance || isChanceKind(*ship);
+    eachShip([&](const NpcShipIcon& ship) { count += ship.chance || isChanceKind(ship); });
     return count;
 }
 
 int GalaxyScene::getDeadNpcCount() {
     int count = 0;
-    for (const auto& ship : npcShips())
-        count += ship->onPlanet && ship->onPlanet->definition && ship->onPlanet->definition->deadSpace;
+    eachShip([&](const NpcShipIcon& ship) {
+        count += ship.onPlanet && ship.onPlanet->definition && ship.onPlanet->definition->deadSpace;
+    });
     return count;
 }
 
@@ -594,7 +599,7 @@ bool GalaxyScene::endOfLane(const PlanetIcon& planet, bool dangerOnly) const {
     });
 }
 
-bool GalaxyScene::placeable(const PlanetIcon& p, const NpcShipIcon& ship, bool ignoreRules, bool dangerLaneOnly,
+bool GalaxyScene::placeable(const PlanetIcon& p, ShipKind kind, int faction, bool ignoreRules, bool dangerLaneOnly,
                             int dead) const {
     if (!ignoreRules && const_cast<PlanetIcon&>(p).hasNpcShip()) return false;
     if (p.isJumpGate) return false;
@@ -603,48 +608,62 @@ bool GalaxyScene::placeable(const PlanetIcon& p, const NpcShipIcon& ship, bool i
     const bool beacon = p.definition && p.definition->beacon;
     const bool deadSpace = p.definition && p.definition->deadSpace;
     if (!ignoreRules && beacon) return false;
-    // Pirates lurk in dead space; everyone else keeps to the living planets.
-    if (!ignoreRules && ship.isAShip && deadSpace != (factionOf(ship) == FactionDefinition::FACTION_PIRATES)) return false;
-    const bool plain = !isChanceKind(ship);
-    const bool anyLane = ship.hostileToPlayer() && plain && dead < DEAD_SHIPS_FOR_ANY_LANE;
+    // Pirates lurk in dead space; everyone else keeps to the living planets. Only ships
+    // count: crates, ruins and beacons lie anywhere.
+    const bool pirate = faction == FactionDefinition::FACTION_PIRATES;
+    if (!ignoreRules && kind == ShipKind::Plain && deadSpace != pirate) return false;
+    // A new ship is hostile to the player when it flies for the pirates.
+    const bool anyLane = pirate && kind == ShipKind::Plain && dead < DEAD_SHIPS_FOR_ANY_LANE;
     return !dangerLaneOnly || endOfLane(p, true) || (anyLane && endOfLane(p, false));
 }
 
 GalaxyScene::NpcShip GalaxyScene::createNpcShip(bool pirate, bool ignoreRules, bool dangerLaneOnly) {
     if ((createNoShips && !ignoreRules) || !solarSystem) return nullptr;
-    const auto weights = solarSystemFactions(worldNumber);
-    NpcShip ship;
-    if (pirate) ship = NpcShipIcon::create();
-    else if (core::PlainRandom::next() < CHANCE_KIND && countChanceShips() <= MAX_CHANCE_SHIPS) ship = galaxy::NpcShipCrates::create();
-    else if (core::PlainRandom::next() < CHANCE_KIND && countChanceShips() <= MAX_CHANCE_SHIPS) ship = galaxy::NpcShipRuins::create();
-    else if (core::PlainRandom::next() < CHANCE_KIND && countChanceShips() <= MAX_CHANCE_SHIPS) ship = galaxy::NpcShipBeacon::create();
-    else ship = NpcShipIcon::create();
-    int faction = pirate ? FactionDefinition::FACTION_PIRATES : Random::pickStackedProbabilities(weights);
+    if (factionWeights_.empty()) factionWeights_ = solarSystemFactions(worldNumber);
+    ShipKind kind = ShipKind::Plain;
+    if (!pirate) {
+        for (const ShipKind chanceKind : {ShipKind::Crates, ShipKind::Ruins, ShipKind::Beacon}) {
+            if (core::PlainRandom::next() < CHANCE_KIND && countChanceShips() <= MAX_CHANCE_SHIPS) {
+                kind = chanceKind;
+                break;
+            }
+        }
+    }
+    int faction = pirate ? FactionDefinition::FACTION_PIRATES : Random::pickStackedProbabilities(factionWeights_);
     if (inAct3() && core::PlainRandom::next() < 0.5) faction = FactionDefinition::FACTION_CONFEDERACY;
+    // The ship is made once it has a place: a system short of places tries again every
+    // tick, and a ship with a captain and fleet per try would be made only to be dropped.
+    const Planet planet = findPlace(kind, faction, ignoreRules, dangerLaneOnly);
+    if (!planet) return nullptr;
+    const bool pirateShip = faction == FactionDefinition::FACTION_PIRATES;
+    const auto& dock = planet->definition;
+    const bool ambush = pirateShip && dock && !dock->beacon && dock->deadSpace && dock->targetSolarSystem == -1 &&
+                        core::PlainRandom::next() < AMBUSH_CHANCE;
+    if (pirateShip && playerIcon && playerIcon->onPlanet == planet) return nullptr;
+    NpcShip ship = makeShip(kind);
     ship->setFaction(faction);
+    ship->ambushMode = ambush;
+    ship->onPlanet = planet;
+    if (kind != ShipKind::Plain) ship->chance = core::PlainRandom::next() < CHANCE_ENCOUNTER && countChanceShips() <= MAX_CHANCE_SHIPS;
+    return ship;
+}
+
+GalaxyScene::NpcShip GalaxyScene::makeShip(ShipKind kind) {
+    switch (kind) {
+        case ShipKind::Crates: return galaxy::NpcShipCrates::create();
+        case ShipKind::Ruins: return galaxy::NpcShipRuins::create();
+        case ShipKind::Beacon: return galaxy::NpcShipBeacon::create();
+        default: return NpcShipIcon::create();
+    }
+}
+
+GalaxyScene::Planet GalaxyScene::findPlace(ShipKind kind, int faction, bool ignoreRules, bool dangerLaneOnly) {
     const int dead = getDeadNpcCount();
-    Planet planet;
     for (int attempt = 0; attempt < PLACEMENT_TRIES && !allPlanets.empty(); ++attempt) {
         const auto& candidate = allPlanets[static_cast<std::size_t>(Random::randInt(0, static_cast<int>(allPlanets.size()) - 1))];
-        if (!placeable(*candidate, *ship, ignoreRules, dangerLaneOnly, dead)) continue;
-        planet = candidate;
-        break;
+        if (placeable(*candidate, kind, faction, ignoreRules, dangerLaneOnly, dead)) return candidate;
     }
-    if (!planet) {
-        ship->remove();
-        return nullptr;
-    }
-    const bool pirateShip = factionOf(*ship) == FactionDefinition::FACTION_PIRATES;
-    const auto& dock = planet->definition;
-    if (pirateShip && dock && !dock->beacon && dock->deadSpace && dock->targetSolarSystem == -1)
-        ship->ambushMode = core::PlainRandom::next() < AMBUSH_CHANCE;
-    ship->onPlanet = planet;
-    if (pirateShip && playerIcon && playerIcon->onPlanet == planet) {
-        ship->remove();
-        return nullptr;
-    }
-    if (isChanceKind(*ship)) ship->chance = core::PlainRandom::next() < CHANCE_ENCOUNTER && countChanceShips() <= MAX_CHANCE_SHIPS;
-    return ship;
+    return nullptr;
 }
 
 void GalaxyScene::createBigDanger() {

@@ -146,9 +146,16 @@ private:
     void updateBountyHunters();
     void updateQuestVisibility();
 
-    std::vector<NpcShip> npcShips() const;
-    bool placeable(const galaxy::PlanetIcon& planet, const galaxy::NpcShipIcon& ship, bool ignoreRules,
-                   bool dangerLaneOnly, int dead) const;
+    // The kinds of thing the spawning puts on the map; only plain ones are ships.
+    enum class ShipKind { Plain, Crates, Ruins, Beacon };
+    std::vector<double> factionWeights_;  // this system's, worked out on first use
+
+    std::vector<NpcShip> npcShips() const;  // a copy, for walks that remove ships
+    template <class F> void eachShip(F&& f) const;
+    static NpcShip makeShip(ShipKind kind);
+    Planet findPlace(ShipKind kind, int faction, bool ignoreRules, bool dangerLaneOnly);
+    bool placeable(const galaxy::PlanetIcon& planet, ShipKind kind, int faction, bool ignoreRules, bool dangerLaneOnly,
+                   int dead) const;
     bool endOfLane(const galaxy::PlanetIcon& planet, bool dangerOnly) const;
     double distanceToPlayer(const qor::game::Entity& e) const;
     int navigationSkill() const;
