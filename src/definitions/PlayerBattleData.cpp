@@ -6,6 +6,7 @@
 #include "definitions/factions/FactionDefinition.h"
 #include "galaxy/LootDestination.h"
 #include "galaxy/NpcShipIcon.h"
+#include "galaxy/PlanetIcon.h"
 #include "galaxy/TradeLane.h"
 #include "qor/tools/CollisionMath.h"
 #include "qor/tools/Point.h"

@@ -1,6 +1,7 @@
 #include "galaxy/NpcShipIcon.h"
 
 #include "definitions/character/CharacterDefinition.h"
+#include "galaxy/TradeLane.h"
 
 namespace galaxy {
 
@@ -10,6 +11,14 @@ std::shared_ptr<NpcShipIcon> NpcShipIcon::create() {
     return icon;
 }
 
-CORE_FIELDS(NpcShipIcon, character, factionNumber, chasingPlayer, in_battle, battle_cooldown)
+void NpcShipIcon::setFaction(int faction, double, int) { factionNumber = faction; }
+
+void NpcShipIcon::cleanUp() {
+    ShipIcon::cleanUp();
+    hoveringTradeLane = nullptr;
+}
+
+CORE_FIELDS(NpcShipIcon, character, factionNumber, chasingPlayer, in_battle, battle_cooldown, isAShip,
+            hoveringTradeLane)
 
 }  // namespace galaxy

@@ -8,6 +8,7 @@
 #include "definitions/PlayerBattleData.h"
 #include "galaxy/LootDestination.h"
 #include "galaxy/NpcShipIcon.h"
+#include "galaxy/PlanetIcon.h"
 #include "galaxy/TradeLane.h"
 #include "qor/tools/Point.h"
 
@@ -26,9 +27,9 @@ PlayerBattleData::Texts named(const std::string& overlay) {
 
 std::shared_ptr<galaxy::TradeLane> lane(double ax, double ay, double bx, double by, bool dangerous = false) {
     auto l = galaxy::TradeLane::create();
-    l->planetA = qor::game::Entity::create();
+    l->planetA = galaxy::PlanetIcon::create();
     l->planetA->position = Point::create(ax, ay);
-    l->planetB = qor::game::Entity::create();
+    l->planetB = galaxy::PlanetIcon::create();
     l->planetB->position = Point::create(bx, by);
     l->isDangerous = dangerous;
     return l;
