@@ -52,7 +52,8 @@ void PlanetIcon::_init() {
 
 void PlanetIcon::cleanUp() {
     GalaxyEntity::cleanUp();
-    // Lanes and neighbours refer back to this icon.
+    // Lanes and neighbours refer back to this icon, and the player's quest stages may point at it.
+    playerDefinition = nullptr;
     connections.clear();
     connectedPlanets.clear();
     allSurroundingPlanets.clear();
