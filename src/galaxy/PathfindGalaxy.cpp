@@ -20,26 +20,38 @@ PathfindGalaxy::Route PathfindGalaxy::pathfind(const Planet& start, const Planet
     skipHidden = skip;
     distances = {};
     paths = {};
+    distances.reserve(planets.size());
+    paths.reserve(planets.size());
     for (const auto& p : planets) distances[p->id] = UNREACHED;
+    // Breadth first, each planet's neighbours in list order: every planet is reached first by
+    // a shortest route, and of the shortest by the one that takes the lists' earlier entries,
+    // which is the route a depth-first walk that keeps the first of equals would settle on,
+    // in time linear in the lanes rather than in the routes.
+    reached_.clear();
     if (start) search(start, 1, nullptr, checkTravel);
+    for (std::size_t next = 0; next < reached_.size(); ++next) {
+        const Planet p = reached_[next];
+        const Route route = paths[p->id];
+        search(p, static_cast<int>(route->size()) + 1, route, checkTravel);
+    }
+    reached_.clear();
     if (!destination) return nullptr;
     const auto found = paths.find(destination->id);
     return found == paths.end() ? nullptr : found->second;
 }
 
-// A depth-first walk that lowers hop counts: a planet is entered again only by a shorter
-// route, so along one chain of calls no planet comes twice. A planet that cannot be
-// travelled to may end a route but is never passed through.
+// A planet that cannot be travelled to may end a route but is never passed through.
 void PathfindGalaxy::search(const Planet& current, int hops, const Route& soFar, bool checkTravel) {
     if (checkTravel && !current->canTravel()) return;
     for (const auto& p : getPlanetSurroundings(*current)) {
         const auto known = distances.find(p->id);
         if (known == distances.end() || known->second <= hops) continue;
         auto route = soFar ? std::make_shared<std::vector<Planet>>(*soFar) : std::make_shared<std::vector<Planet>>();
+        route->reserve(route->size() + 1);
         route->push_back(p);
         known->second = hops;
-        paths[p->id] = route;
-        search(p, hops + 1, route, checkTravel);
+        paths[p->id] = std::move(route);
+        reached_.push_back(p);
     }
 }
 

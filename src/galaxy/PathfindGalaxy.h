@@ -2,8 +2,10 @@
 // Routes from planet to planet on one galaxy map, as few hops as possible (lane lengths do
 // not count). It walks the neighbour lists the map built from its bound lanes, so a broken
 // or dangerous lane is no obstacle. A route holds every planet to fly to, in order, without
-// the start; its last element is the destination. Each query makes fresh maps, so a route
-// once handed out is the receiver's to change.
+// the start; its last element is the destination. Of routes of equal length the one that
+// follows the neighbour lists' order first wins. The start itself carries no mark, so a
+// route from a planet to itself goes out to its first neighbour and back. Each query makes
+// fresh maps, so a route once handed out is the receiver's to change.
 
 #include <memory>
 #include <string>
@@ -43,8 +45,12 @@ public:
     // The route from start to destination, or none when the walk never arrives there.
     virtual Route pathfind(const Planet& start, const Planet& destination, bool skipHidden = false,
                            bool checkTravel = false);
+    // One planet's step of the walk: its neighbours not yet reached get their route through it.
     virtual void search(const Planet& current, int hops, const Route& soFar, bool checkTravel = false);
     virtual const std::vector<Planet>& getPlanetSurroundings(PlanetIcon& planet) const;
+
+private:
+    std::vector<Planet> reached_;  // the walk's planets in the order they were reached
 };
 
 }  // namespace galaxy

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
+
 #include "galaxy/PathfindGalaxy.h"
 #include "src/galaxy/MapFixture.h"
 
@@ -76,4 +79,57 @@ TEST_F(Routes, APlanetMadeAfterSetUpIsNeverReached) {
     ASSERT_TRUE(r);
     r->clear();
     EXPECT_EQ(route(s, d).size(), 3u) << "a route handed out is the receiver's";
+}
+
+namespace {
+
+using Planet = std::shared_ptr<galaxy::PlanetIcon>;
+
+// The plain depth-first walk that lowers hop counts and keeps the first of equal routes: the
+// finder must settle on the same route for every planet.
+void depthFirst(const Planet& current, int hops, const std::vector<Planet>& soFar, bool checkTravel,
+                std::map<int, int>& distances, std::map<int, std::vector<Planet>>& paths) {
+    if (checkTravel && !current->canTravel()) return;
+    for (const auto& p : current->allSurroundingPlanets) {
+        const auto known = distances.find(p->id);
+        if (known == distances.end() || known->second <= hops) continue;
+        auto route = soFar;
+        route.push_back(p);
+        known->second = hops;
+        paths[p->id] = route;
+        depthFirst(p, hops + 1, route, checkTravel, distances, paths);
+    }
+}
+
+}  // namespace
+
+TEST_F(Routes, SettleOnTheRoutesOfADepthFirstWalk) {
+    navigation(1);
+    std::uint32_t seed = 7;
+    const auto draw = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % static_cast<std::uint32_t>(n));
+    };
+    for (int graph = 0; graph < 20; ++graph) {
+        std::vector<Planet> map;
+        for (int i = 0; i < 12; ++i) map.push_back(planet(i, graph, draw(4) == 0 ? 5 : 0));
+        for (int i = 0; i < 20; ++i) join(map[static_cast<std::size_t>(draw(12))], map[static_cast<std::size_t>(draw(12))]);
+        for (const auto& p : map) p->canTravel(true);
+        auto local = PathfindGalaxy::create();
+        local->planets = map;
+        for (const bool check : {false, true}) {
+            std::map<int, int> distances;
+            std::map<int, std::vector<Planet>> expected;
+            for (const auto& p : map) distances[p->id] = PathfindGalaxy::UNREACHED;
+            depthFirst(map[0], 1, {}, check, distances, expected);
+            for (const auto& p : map) {
+                const auto r = local->pathfind(map[0], p, false, check);
+                const auto want = expected.find(p->id);
+                ASSERT_EQ(r != nullptr, want != expected.end()) << graph;
+                if (r) {
+                    EXPECT_EQ(*r, want->second) << "graph " << graph << ", checked " << check;
+                }
+            }
+        }
+    }
 }
