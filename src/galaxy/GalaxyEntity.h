@@ -31,8 +31,8 @@ public:
     double fadeSpeed = 0;      // alpha gained per tick while visible
     double slowFadeSpeed = 0;  // alpha lost per tick while hidden
 
-    // The map while it stands (its objects only run while it does), else none.
-    scenes::GalaxyScene* map() const { return gs.lock().get(); }
+    // The galaxy scene while it stands, else none.
+    std::shared_ptr<scenes::GalaxyScene> galaxy() const { return gs.lock(); }
 
     void _update() override;
     virtual void updateGalaxyVisibility();

@@ -36,8 +36,9 @@ std::shared_ptr<NpcShipIcon> NpcShipIcon::create() {
 
 void NpcShipIcon::setFaction(int number, double levelMultiplier, int fixedLevel) {
     factionNumber = number;
-    if (const auto world = base::WorldData::getSingleton()) faction = world->getFaction(number);
-    const auto player = base::WorldData::getSingleton() ? base::WorldData::getSingleton()->player : nullptr;
+    const auto& world = base::WorldData::_singleton;
+    if (world) faction = world->getFaction(number);
+    const auto player = world ? world->player : nullptr;
     const int shipLevel = player ? player->level : 1;
     const int level = fixedLevel > 0 ? fixedLevel : static_cast<int>(std::trunc(shipLevel * levelMultiplier));
     character = base::GalaxyCharacters::getSingleton()->getCharacter(number, level);
@@ -51,9 +52,9 @@ bool NpcShipIcon::mOver() {
     const auto& mouse = qor::InputManager::mouse;
     if (!mouse) return false;
     double cameraX = 0, cameraY = 0;
-    if (map() && map()->view && map()->view->camera) {
-        cameraX = map()->view->camera->x;
-        cameraY = map()->view->camera->y;
+    if (galaxy() && galaxy()->view && galaxy()->view->camera) {
+        cameraX = galaxy()->view->camera->x;
+        cameraY = galaxy()->view->camera->y;
     }
     const double dx = mouse->x + cameraX - position->x, dy = mouse->y + cameraY - position->y;
     return dx * dx + dy * dy < HOVER_RADIUS * HOVER_RADIUS;
@@ -70,18 +71,17 @@ void NpcShipIcon::_update() {
         position->x = onPlanet->position->x + BERTH_OFFSET;
         position->y = onPlanet->position->y - BERTH_OFFSET / 2;
     }
-    GalaxyEntity::_update();
+    ShipIcon::_update();
 }
 
 bool NpcShipIcon::visible() { return !onPlanet || onPlanet->alpha > PlanetIcon::SHOWN_ALPHA; }
 
 void NpcShipIcon::cleanUp() {
-    GalaxyEntity::cleanUp();
-    onPlanet = target = nullptr;
+    ShipIcon::cleanUp();
     hoveringTradeLane = nullptr;
 }
 
-CORE_FIELDS(NpcShipIcon, onPlanet, target, character, factionNumber, faction, hostile, wantedLevelHunter, searching,
+CORE_FIELDS(NpcShipIcon, character, factionNumber, faction, hostile, wantedLevelHunter, searching,
             ambushMode, chance, isAShip, allowGeneralAttacks, hoveringTradeLane, chasingPlayer, in_battle,
             battle_cooldown)
 

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "galaxy/GalaxyEntity.h"
+#include "galaxy/ShipIcon.h"
 
 namespace definitions::character {
 class CharacterDefinition;
@@ -19,17 +19,14 @@ class FactionDefinition;
 
 namespace galaxy {
 
-class PlanetIcon;
 class TradeLane;
 
-class NpcShipIcon : public GalaxyEntity {
+class NpcShipIcon : public ShipIcon {
 public:
-    CORE_CLASS(NpcShipIcon, "galaxy.NpcShipIcon", GalaxyEntity)
+    CORE_CLASS(NpcShipIcon, "galaxy.NpcShipIcon", ShipIcon)
 
     static std::shared_ptr<NpcShipIcon> create();
 
-    std::shared_ptr<PlanetIcon> onPlanet;  // where it is, or last was
-    std::shared_ptr<PlanetIcon> target;    // where it flies, none while it waits
     std::shared_ptr<definitions::character::CharacterDefinition> character;  // its captain
     int factionNumber = 0;
     std::shared_ptr<definitions::factions::FactionDefinition> faction;
@@ -38,9 +35,9 @@ public:
     bool searching = false;
     bool ambushMode = false;
     bool chance = false;             // opens a chance encounter on contact
-    bool isAShip = true;             // false for crates, ruins and beacons
+    bool isAShip = true;             // false for crates, ruins, loot and beacons
     bool allowGeneralAttacks = true;
-    std::shared_ptr<TradeLane> hoveringTradeLane;
+    std::shared_ptr<TradeLane> hoveringTradeLane;  // the lane it sits on, or none
     bool chasingPlayer = false;
     bool in_battle = false;   // its encounter with the player is being fought
     int battle_cooldown = 0;  // ticks before it may meet the player again

@@ -51,6 +51,14 @@ constexpr int CONNECTED_REBUILD_TICKS = 100;
 // A new puff or smoke countdown: 30 to 89 ticks.
 int smokeInterval() { return static_cast<int>(core::PlainRandom::next() * 60 + 30); }
 
+// The world's dock record of that index; the map stands only while the world does.
+PlanetIcon::Dock worldDock(int index) {
+    const auto& world = base::WorldData::_singleton;
+    if (!world || !world->definition || world->definition->galaxies.empty() || index < 0) return nullptr;
+    const auto& docks = world->definition->galaxies[0]->dockLocations;
+    return static_cast<std::size_t>(index) < docks.size() ? docks[static_cast<std::size_t>(index)] : nullptr;
+}
+
 // Width of the opaque part of an image; 0 without one.
 double opaqueWidth(const std::shared_ptr<qor::flash::display::Image>& image, double* height = nullptr) {
     if (!image) return 0;
@@ -75,7 +83,7 @@ void PlanetIcon::construct() {
     nextExplosion = smokeInterval();
     occupationFaction = -1;
     occupationGeneralAttacks = true;
-    if (const auto world = base::WorldData::getSingleton()) playerDefinition = world->player;
+    if (const auto& world = base::WorldData::_singleton) playerDefinition = world->player;
     _surroundingAvailableTicks = -1;
     _canTravelTicks = -1;
 }
@@ -98,7 +106,7 @@ void PlanetIcon::_init() {
     canTravel(true);
     anySurroundingReachable(true);
     mouseOver(false, true);
-    if (map() && !map()->solarSystem) {
+    if (galaxy() && !galaxy()->solarSystem) {
         backing = companion("Player");
         backing->setImage(Resources::getImage("solarsystembacking.png"));
     }
@@ -108,12 +116,7 @@ void PlanetIcon::_init() {
     playerCloseVisibility = definition && (definition->deadSpace || definition->fringePlanet) && !isJumpGate;
     computeDeepDeadSpace();
     if (!_canTravelValue) buildNoTravelSign();
-    const auto world = base::WorldData::getSingleton();
-    if (world && world->definition && !world->definition->galaxies.empty()) {
-        const auto& docks = world->definition->galaxies[0]->dockLocations;
-        if (number >= 0 && static_cast<std::size_t>(number) < docks.size())
-            dockLocationDefinition = docks[static_cast<std::size_t>(number)];
-    }
+    dockLocationDefinition = worldDock(number);
 }
 
 void PlanetIcon::deriveFromRecord() {
@@ -124,8 +127,8 @@ void PlanetIcon::deriveFromRecord() {
 }
 
 void PlanetIcon::takeNearbyDecals() {
-    if (!map()) return;
-    for (const auto& decal : map()->planetDecals) {
+    if (!galaxy()) return;
+    for (const auto& decal : galaxy()->planetDecals) {
         const double dist = getHelper()->distanceTo(*decal);
         if (getWidth() > dist || dist < DECAL_RADIUS) surroundingDecals.push_back(decal);
     }
@@ -170,7 +173,7 @@ void PlanetIcon::buildNoTravelSign() {
 // ---- Queries
 
 bool PlanetIcon::connects() {
-    const auto ship = map() ? map()->playerIcon : nullptr;
+    const auto ship = galaxy() ? galaxy()->playerIcon : nullptr;
     if (!ship) return false;
     if (ship->onPlanet.get() == this) return true;
     return std::any_of(connections.begin(), connections.end(), [&](const auto& lane) {
@@ -193,7 +196,7 @@ bool PlanetIcon::hasNpcShip() {
 }
 
 void PlanetIcon::setFactionByNumber(int factionNumber) {
-    const auto world = base::WorldData::getSingleton();
+    const auto& world = base::WorldData::_singleton;
     if (!world) return;
     for (const auto& entry : world->factions)
         if (entry && entry->number == factionNumber) faction = entry;
@@ -207,9 +210,9 @@ int PlanetIcon::navigationSkill() const {
 }
 
 bool PlanetIcon::_canTravel() {
-    bool reachable = !map() || !map()->solarSystem || map()->allPlanetsRevealed;
+    bool reachable = !galaxy() || !galaxy()->solarSystem || galaxy()->allPlanetsRevealed;
     if (definition) reachable = definition->minimumSkill <= navigationSkill();
-    if (map() && map()->playerIcon && map()->playerIcon->onPlanet.get() == this) reachable = true;
+    if (galaxy() && galaxy()->playerIcon && galaxy()->playerIcon->onPlanet.get() == this) reachable = true;
     return reachable;
 }
 
@@ -234,7 +237,8 @@ int PlanetIcon::unlockTime() {
     int ticks = BASE_UNLOCK_TICKS;
     if (definition && definition->beacon) ticks = BEACON_UNLOCK_TICKS;
     if (definition && definition->deadSpace) ticks = DEAD_SPACE_UNLOCK_TICKS;
-    const int required = dockLocationDefinition ? dockLocationDefinition->minimumSkill : 0;
+    const auto record = worldDock(definition ? definition->number : number);
+    const int required = record ? record->minimumSkill : 0;
     return ticks * std::max(1, required - navigationSkill());
 }
 
@@ -256,7 +260,7 @@ void PlanetIcon::unlock() {
 void PlanetIcon::_update() {
     if ((randTicks + internalTicks) % CONNECTED_REBUILD_TICKS == 0) updateConnectedPlanets();
     if (updatedAlpha) updateDecalAlpha();
-    if (map() && map()->inAct3()) updateExplosion();
+    if (galaxy() && galaxy()->inAct3()) updateExplosion();
     GalaxyEntity::_update();
     playerClose = false;
     updateOccupation();
@@ -271,7 +275,7 @@ void PlanetIcon::_update() {
 bool PlanetIcon::visible() {
     bool shown = anySurroundingReachable();
     if (playerCloseVisibility) shown = playerClose;
-    if (map() && map()->forcePlanetsVisible) shown = true;
+    if (galaxy() && galaxy()->forcePlanetsVisible) shown = true;
     if (playerDefinition && playerDefinition->planetUnlocked(galaxyNumber, planetNumber) == 1) shown = true;
     return shown;
 }
@@ -304,7 +308,7 @@ void PlanetIcon::updateVisibility() {
 }
 
 void PlanetIcon::updateShrowd() {
-    if (!map() || !map()->guiLayerOK(0)) return;
+    if (!galaxy() || !galaxy()->guiLayerOK(0)) return;
     if (!noTravelEntity) {
         setAlpha(maxTradeLaneAlpha);
         return;
@@ -382,7 +386,7 @@ bool PlanetIcon::mouseOver(bool ignoreTravel, bool force) {
     if (internalTicks <= _mouseOverTicks && !force) return _mouseOverValue;
     _mouseOverTicks = internalTicks + HOVER_CACHE_TICKS;
     const double shownAlpha = noTravelEntity ? noTravelEntity->alpha : alpha;
-    if (shownAlpha < SHOWN_ALPHA || (map() && !map()->guiLayerOK(0)) || (!ignoreTravel && !canTravel()))
+    if (shownAlpha < SHOWN_ALPHA || (galaxy() && !galaxy()->guiLayerOK(0)) || (!ignoreTravel && !canTravel()))
         _mouseOverValue = false;
     else
         _mouseOverValue = mouseIsClose();
@@ -393,9 +397,9 @@ bool PlanetIcon::mouseIsClose() {
     const auto& mouse = qor::InputManager::mouse;
     if (!mouse) return false;
     double cameraX = 0, cameraY = 0;
-    if (map() && map()->view && map()->view->camera) {
-        cameraX = std::trunc(map()->view->camera->x);
-        cameraY = std::trunc(map()->view->camera->y);
+    if (galaxy() && galaxy()->view && galaxy()->view->camera) {
+        cameraX = std::trunc(galaxy()->view->camera->x);
+        cameraY = std::trunc(galaxy()->view->camera->y);
     }
     const double dx = mouse->x + cameraX - position->x;
     const double dy = mouse->y + cameraY - position->y;

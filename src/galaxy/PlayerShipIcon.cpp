@@ -1,5 +1,7 @@
 #include "galaxy/PlayerShipIcon.h"
 
+#include "galaxy/PlanetIcon.h"
+
 namespace galaxy {
 
 std::shared_ptr<PlayerShipIcon> PlayerShipIcon::create() {
@@ -8,6 +10,11 @@ std::shared_ptr<PlayerShipIcon> PlayerShipIcon::create() {
     return icon;
 }
 
-CORE_FIELDS(PlayerShipIcon, target, onPlanet, flyQueue)
+void PlayerShipIcon::cleanUp() {
+    ShipIcon::cleanUp();
+    flyQueue = nullptr;
+}
+
+CORE_FIELDS(PlayerShipIcon, flyQueue)
 
 }  // namespace galaxy

@@ -3,6 +3,9 @@
 #include "core/StaticReset.h"
 #include "objects/TextNotifier.h"
 #include "platform/Lib.h"
+#include "qor/game/Entity.h"
+#include "qor/game/EntityHelper.h"
+#include "qor/resource/Resources.h"
 
 namespace objects {
 
@@ -16,6 +19,16 @@ void Effect::createBlocked(double x, double y) {
     if (now - lastBlocked <= MIN_BLOCKED_MS) return;
     lastBlocked = now;
     TextNotifier::create("Blocked!", x, y);
+}
+
+void Effect::createExplosion(double x, double y, int frameDelay, double depth) {
+    auto puff = qor::game::Entity::create();
+    puff->position->x = x;
+    puff->position->y = y;
+    puff->setLayerByName(depth < 0.8 ? "BeforePlayer" : "BeforeGUI");
+    const auto frames = qor::resource::Resources::getImageArray("smoke.png");
+    if (frames && !frames->empty()) puff->getHelper()->animateOnce(frames, frameDelay, true);
+    else puff->remove();
 }
 
 }  // namespace objects

@@ -13,6 +13,9 @@ public:
     static constexpr int MIN_BLOCKED_MS = 100;
 
     static void createBlocked(double x, double y);
+    // A puff of smoke played once at the point, in front of the map or battle; behind the
+    // player's plane for a depth below 0.8.
+    static void createExplosion(double x, double y, int frameDelay = 3, double depth = 1.0);
 
     static int lastBlocked;  // platform milliseconds of the last notice shown
     static void reset();

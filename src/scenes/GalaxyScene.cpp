@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/QuestLogic.h"
 #include "base/SalePricing.h"
 #include "base/SceneImage.h"
 #include "base/WorldData.h"
@@ -23,7 +24,10 @@
 #include "galaxy/NpcShipBeacon.h"
 #include "galaxy/NpcShipCrates.h"
 #include "galaxy/NpcShipIcon.h"
+#include "galaxy/MiningDrone.h"
 #include "galaxy/NpcShipRuins.h"
+#include "galaxy/PathfindGalaxy.h"
+#include "galaxy/PhenomenonManager.h"
 #include "galaxy/PlanetIcon.h"
 #include "galaxy/PlayerShipIcon.h"
 #include "galaxy/TradeLane.h"
@@ -73,6 +77,7 @@ constexpr double ACT_THREE_LOYALTY = 0.5;
 constexpr int BIG_DANGER_ODDS = 200;
 constexpr int HUNTERS_PER_LEVEL = 5;
 constexpr int DEAD_SHIPS_FOR_ANY_LANE = 3;
+constexpr int DRONES_PER_PLANET = 3;
 
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
@@ -112,6 +117,9 @@ void GalaxyScene::cleanUp() {
     GameScene::cleanUp();
     // The map's objects refer back to it and to each other.
     npcShipIconMousedOver = nullptr;
+    phenomenaManager = nullptr;
+    pathfinding = nullptr;
+    questLogic = nullptr;
     allPlanets.clear();
     planetDecals.clear();
     lanes_.clear();
@@ -126,6 +134,7 @@ void GalaxyScene::initialise() {
     if (worldData) playerDefinition = worldData->player;
     GameScene::initialise();
     allPlanetsRevealed = false;
+    questLogic = base::QuestLogic::create();
     planetDecals.clear();
     allPlanets.clear();
     init::Config::windowHeight = init::Config::gameWindowHeight;
@@ -140,6 +149,7 @@ void GalaxyScene::initialise() {
     buildDecals();
     pricing = definition->pricing;
     bindLanes();
+    if (solarSystem) phenomenaManager = galaxy::PhenomenonManager::create(self<GalaxyScene>(), definition);
     if (!name.empty()) {
         nameDisplay = Entity::create();
         nameDisplay->setIsScreenCoordinates(true);
@@ -157,6 +167,8 @@ void GalaxyScene::initialise() {
     playerIcon->setLayerByName("AfterPlayer");
     view->camera->x = Interpolation::linearInterpolate(0, playerIcon->position->x - gameWidth / 2.0, CAMERA_START);
     view->camera->y = Interpolation::linearInterpolate(0, playerIcon->position->y - gameHeight / 2.0, CAMERA_START);
+    pathfinding = galaxy::PathfindGalaxy::create();
+    pathfinding->setup(*this);
 }
 
 void GalaxyScene::chooseDefinition() {
@@ -258,48 +270,24 @@ void GalaxyScene::buildDecals() {
         if (!entity->_removed) entity->setLayerByName("BeforeGUI");
 }
 
-bool GalaxyScene::between(const Entity& lane, const Entity& a, const Entity& b) {
-    auto& helper = *const_cast<Entity&>(lane).getHelper();
-    const double angleA = helper.angleTo(a);
-    const double angleB = const_cast<Entity&>(lane).getHelper()->angleTo(b);
-    return Interpolation::distanceToAngle(angleA, angleB) > LANE_OPPOSITE_ANGLE;
-}
+bool GalaxyScene::between(TradeLane& lane, PlanetIcon& a, PlanetIcon& b) { return lane.between(a, b); }
 
-// Every lane joins the nearest pair of planets near it that lie on opposite sides of it.
+// Every lane joins the nearest pair of the map's places near it that lie on opposite sides
+// of it; the places without a record count too.
 void GalaxyScene::bindLanes() {
-    const auto icons = entities->every<PlanetIcon>();
-    for (const auto& lane : lanes_) {
-        for (const auto& icon : *icons)
-            if (lane->getHelper()->distanceTo(*icon) < LANE_REACH)
-                lane->close.push_back(std::static_pointer_cast<PlanetIcon>(icon));
-        for (const auto& a : lane->close) {
-            for (const auto& b : lane->close) {
-                if (a == b || !between(*lane, *a, *b)) continue;
-                const double d = a->getHelper()->distanceTo(*b);
-                if (lane->hasPlanets && lane->laneDist <= d) continue;
-                lane->hasPlanets = true;
-                lane->laneDist = d;
-                lane->planetA = a;
-                lane->planetB = b;
-            }
-        }
-    }
+    std::vector<Planet> icons;
+    for (const auto& icon : *entities->every<PlanetIcon>()) icons.push_back(std::static_pointer_cast<PlanetIcon>(icon));
+    for (const auto& lane : lanes_) lane->gatherClose(icons);
+    for (const auto& lane : lanes_) lane->findEnds();
 }
 
+// A lane that found no ends goes; the others join their ends to each other.
 void GalaxyScene::linkLanes() {
-    std::vector<std::shared_ptr<TradeLane>> bound;
-    for (const auto& lane : lanes_) {
-        if (!lane->planetA || !lane->planetB) {
-            lane->remove();
-            continue;
-        }
-        lane->planetA->connections.push_back(lane);
-        lane->planetB->connections.push_back(lane);
-        lane->planetA->allSurroundingPlanets.push_back(lane->planetB);
-        lane->planetB->allSurroundingPlanets.push_back(lane->planetA);
-        bound.push_back(lane);
-    }
-    lanes_ = std::move(bound);
+    std::erase_if(lanes_, [](const auto& lane) {
+        if (lane->link(lane)) return false;
+        lane->remove();
+        return true;
+    });
 }
 
 void GalaxyScene::placePlayer(const Planet& start) {
@@ -331,7 +319,8 @@ std::map<std::string, std::string> GalaxyScene::getExtraData(const core::DynMap&
 }
 
 void GalaxyScene::handlePop() {
-    // The help box and open prompts arrive with the quest guidance and the dialogs.
+    if (questLogic) questLogic->helpBoxTicks = 0;
+    // Prompts still closing when the map was covered arrive with the dialogs.
 }
 
 // ---- One tick
@@ -352,8 +341,11 @@ void GalaxyScene::_update() {
     }
     if (ticks > SPAWN_START_TICKS) updateSpawning();
     updateMousedOverShip();
+    if (phenomenaManager) phenomenaManager->update();
+    if (questLogic) questLogic->update();
     updateBattleAftermath();
     if (solarSystem) updateBountyHunters();
+    updateMiningDrones();
     updateQuestVisibility();
     GameScene::_update();
 }
@@ -434,6 +426,27 @@ void GalaxyScene::updateBattleAftermath() {
         if (rise > 0) playerDefinition->modifyWantedLevel(rise);
     }
     record->battleResultHandled();
+}
+
+// A mined planet always has its drones: when the last is gone, three new ones come.
+void GalaxyScene::updateMiningDrones() {
+    if (!playerDefinition) return;
+    auto& mining = playerDefinition->miningProgress;
+    const int system = playerDefinition->currentWorld;
+    if (system < 0) return;
+    if (mining.size() <= static_cast<std::size_t>(system)) mining.resize(static_cast<std::size_t>(system) + 1);
+    const auto& progress = mining[static_cast<std::size_t>(system)];
+    for (std::size_t i = 0; i < progress.size(); ++i) {
+        if (progress[i] == 0) continue;
+        const auto planet = std::find_if(allPlanets.begin(), allPlanets.end(),
+                                         [&](const Planet& p) { return p->number == static_cast<int>(i); });
+        if (planet == allPlanets.end()) continue;
+        bool tended = false;
+        for (const auto& e : *entities->every<galaxy::MiningDrone>())
+            tended = tended || (!e->_removed && static_cast<galaxy::MiningDrone&>(*e).planet.lock() == *planet);
+        if (tended) continue;
+        for (int d = 0; d < DRONES_PER_PLANET; ++d) galaxy::MiningDrone::create(*planet, system, (*planet)->number);
+    }
 }
 
 void GalaxyScene::updateQuestVisibility() {
@@ -576,8 +589,7 @@ bool GalaxyScene::computeAct3() const {
     if (!playerDefinition || playerDefinition->quests.empty() || !playerDefinition->quests[0]) return false;
     if (playerDefinition->factionAffiliation.empty() || playerDefinition->factionAffiliation[0] >= ACT_THREE_LOYALTY)
         return false;
-    // The main quest's stage is read by name: the story's stages are its own.
-    return core::getField(*playerDefinition->quests[0], "stage").asInt() >= ACT_THREE_STAGE;
+    return playerDefinition->quests[0]->stage >= ACT_THREE_STAGE;
 }
 
 bool GalaxyScene::inAct3() { return act3_; }
@@ -691,8 +703,8 @@ void GalaxyScene::createBigDanger() {
 CORE_REGISTER(GalaxyScene) {
     CORE_ADD_FIELDS(GalaxyScene, npcShipIconMousedOver, solarSystem, playerDefinition, worldNumber, allPlanets,
                     forcePlanetsVisible, name, nameDisplay, pricing, playerIcon, playerUserInterface, definition,
-                    planetDecals, defaultPlanetNumber, backing, creatingShip, solarSystemShips, allPlanetsRevealed,
-                    createNoShips)
+                    planetDecals, defaultPlanetNumber, backing, creatingShip, solarSystemShips, questLogic,
+                    allPlanetsRevealed, createNoShips, pathfinding, phenomenaManager)
     b.staticField("targetSolarSystem", &GalaxyScene::targetSolarSystem);
     b.staticField("fromSolarSystem", &GalaxyScene::fromSolarSystem);
 }

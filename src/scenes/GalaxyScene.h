@@ -18,6 +18,7 @@
 #include "scenes/GameScene.h"
 
 namespace base {
+class QuestLogic;
 class SalePricing;
 }
 namespace definitions::character {
@@ -28,6 +29,8 @@ class SpaceMapDefinition;
 }
 namespace galaxy {
 class NpcShipIcon;
+class PathfindGalaxy;
+class PhenomenonManager;
 class PlanetIcon;
 class PlayerShipIcon;
 class TradeLane;
@@ -45,9 +48,6 @@ public:
     using Planet = std::shared_ptr<galaxy::PlanetIcon>;
     using NpcShip = std::shared_ptr<galaxy::NpcShipIcon>;
 
-    // Distances on the map that decide which planets a lane may join.
-    static constexpr double LANE_REACH = 400;
-    static constexpr double LANE_OPPOSITE_ANGLE = 160;
     static constexpr int PLANETS_PER_EXTRA_SHIP = 15;
     static constexpr int BASE_SYSTEM_SHIPS = 4;
     static constexpr int GATE_ARRIVAL_TICKS = 10;
@@ -68,6 +68,7 @@ public:
 
     NpcShip npcShipIconMousedOver;
     bool solarSystem = false;
+    std::shared_ptr<galaxy::PhenomenonManager> phenomenaManager;  // none on the overview
     std::shared_ptr<definitions::character::PlayerDefinition> playerDefinition;
     int worldNumber = 0;  // the system shown, counted from 1
     std::vector<Planet> allPlanets;
@@ -83,8 +84,10 @@ public:
     std::shared_ptr<qor::game::Entity> backing;
     int creatingShip = 0;
     int solarSystemShips = 0;
+    std::shared_ptr<base::QuestLogic> questLogic;
     bool allPlanetsRevealed = false;
     bool createNoShips = false;
+    std::shared_ptr<galaxy::PathfindGalaxy> pathfinding;
 
     static int targetSolarSystem;
     static int fromSolarSystem;
@@ -102,7 +105,7 @@ public:
     // The packed "extradata" properties of a record, key to value.
     virtual std::map<std::string, std::string> getExtraData(const core::DynMap& record);
     // Whether two planets lie on opposite sides of the lane, seen from its middle.
-    virtual bool between(const qor::game::Entity& lane, const qor::game::Entity& a, const qor::game::Entity& b);
+    virtual bool between(galaxy::TradeLane& lane, galaxy::PlanetIcon& a, galaxy::PlanetIcon& b);
 
     // Spawning.
     virtual int countBigDanger();
@@ -144,6 +147,7 @@ private:
     void updateMousedOverShip();
     void updateBattleAftermath();
     void updateBountyHunters();
+    void updateMiningDrones();
     void updateQuestVisibility();
 
     // The kinds of thing the spawning puts on the map; only plain ones are ships.

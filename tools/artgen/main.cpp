@@ -5,7 +5,8 @@
 // Recipe lines: NAME KIND [key=value ...]. Kinds: panel, button, tickbox, badge, busy,
 // choice, corner, marker (the interface), hull, hullicon (ships), planet, station, gate,
 // beacon, debris, sun, sky (the maps), glow, spark, explosion (effects), icon (goods, items,
-// event pictures), portrait (faces). Sizes are game units, drawn at scale
+// event pictures), portrait (faces), lane, trader, arrow (lanes, their traffic and the quest
+// pointers), blackhole, storm, comet, asteroids (the map's hazards). Sizes are game units, drawn at scale
 // pixels each (2: the game's sheets are stored at twice its size). NAME is the file
 // written: "x.png", or "x.bmp" for a BMP (the window icon). An animation writes its
 // frames as the game numbers them: explosion.png gives explosion0000.png,
@@ -22,9 +23,11 @@
 #include "EffectPainter.h"
 #include "FacePainter.h"
 #include "GatePainter.h"
+#include "HazardPainter.h"
 #include "HullPainter.h"
 #include "IconPainter.h"
 #include "InterfacePainter.h"
+#include "LanePainter.h"
 #include "PlanetPainter.h"
 #include "SkyPainter.h"
 #include "StationPainter.h"
@@ -53,6 +56,8 @@ ArtFrames paint(const RecipeLine& line, double scale) {
     if (k == "sky") return SkyPainter::paint(line, scale);
     if (k == "icon") return IconPainter::paint(line, scale);
     if (k == "portrait") return FacePainter::paint(line, scale);
+    if (k == "lane" || k == "trader" || k == "arrow") return LanePainter::paint(line, scale);
+    if (k == "blackhole" || k == "storm" || k == "comet" || k == "asteroids") return HazardPainter::paint(line, scale);
     line.fail("unknown kind '" + k +
               "' (panel, button, tickbox, badge, busy, choice, corner, marker, hull, hullicon, planet, glow, spark, "
               "explosion, station, gate, beacon, debris, sun, sky, icon, portrait)");

@@ -1,5 +1,6 @@
 #include "definitions/item/BridgeItemWarp.h"
 
+#include "galaxy/PlanetIcon.h"
 #include "galaxy/PlayerShipIcon.h"
 #include "qor/Machine.h"
 #include "scenes/GalaxyScene.h"

@@ -2,6 +2,6 @@
 
 namespace definitions::quest {
 
-CORE_SAVED(QuestDefinition, templateNumber, mainQuest)
+CORE_SAVED(QuestDefinition, templateNumber, mainQuest, stage, stages)
 
 }  // namespace definitions::quest

@@ -62,7 +62,7 @@ TEST(GalaxyFade, VisibleObjectsFadeInFastAndHiddenOnesOutSlowlyAfterASnap) {
     auto other = std::make_shared<qor::game::Scene>();
     other->construct();
     qor::Machine::currentlyUpdatingScene = other;
-    EXPECT_FALSE(shownEntity(true, 0)->map()) << "made on a scene that is not a map";
+    EXPECT_FALSE(shownEntity(true, 0)->galaxy()) << "made on a scene that is not a map";
     qor::Machine::currentlyUpdatingScene = nullptr;
 }
 

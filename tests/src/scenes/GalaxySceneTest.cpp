@@ -35,9 +35,9 @@ std::vector<std::shared_ptr<TradeLane>> lanesOf(GalaxyScene& map) {
 TEST(GalaxyMap, TwoPlanetsAreOnOppositeSidesOfALaneBeyond160Degrees) {
     support::FixtureGalaxy fixture;
     auto map = fixture.open();
-    auto lane = qor::game::Entity::create();
-    auto a = qor::game::Entity::create();
-    auto b = qor::game::Entity::create();
+    auto lane = TradeLane::create();
+    auto a = PlanetIcon::create();
+    auto b = PlanetIcon::create();
     a->position->x = 100;
     for (const auto& [degrees, opposite] : {std::pair{160.0, false}, {160.5, true}, {-170.0, true}, {90.0, false}}) {
         b->position->x = 100 * std::cos(degrees * std::numbers::pi / 180);

@@ -38,6 +38,7 @@
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/world/DockLocationDefinition.h"
+#include "galaxy/PlanetIcon.h"
 #include "galaxy/PlayerShipIcon.h"
 #include "objects/PlanetPod.h"
 #include "objects/TextNotifier.h"
@@ -285,7 +286,7 @@ TEST(WarpDevice, TheShipStandsAtTheEndOfItsRouteAtOnce) {
     auto& icon = *map->playerIcon;
     std::vector<galaxy::PlayerShipIcon::Planet> route;
     for (int i = 1; i <= 3; ++i) {
-        route.push_back(qor::game::Entity::create());
+        route.push_back(galaxy::PlanetIcon::create());
         route.back()->position->x = 100.0 * i;
         route.back()->position->y = 10.0 * i;
     }

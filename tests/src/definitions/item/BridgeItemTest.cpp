@@ -19,6 +19,7 @@
 #include "definitions/item/BridgeItemTractorBeam.h"
 #include "definitions/item/BridgeItemWarp.h"
 #include "definitions/ship/ShipDefinition.h"
+#include "galaxy/PlanetIcon.h"
 #include "galaxy/PlayerShipIcon.h"
 #include "qor/Machine.h"
 #include "qor/flash/display/Image.h"
@@ -181,7 +182,7 @@ TEST_F(BridgeItems, SceneRules) {
     qor::Machine::currentlyUpdatingScene = galaxy;
     galaxy->playerIcon = galaxy::PlayerShipIcon::create();
     EXPECT_FALSE(warp->sceneAppropriate(galaxy)) << "no target";
-    galaxy->playerIcon->target = qor::game::Entity::create();
+    galaxy->playerIcon->target = galaxy::PlanetIcon::create();
     EXPECT_TRUE(warp->sceneAppropriate(battle));
     qor::Machine::currentlyUpdatingScene = battle;
     EXPECT_FALSE(warp->sceneAppropriate(galaxy));

@@ -1,0 +1,12 @@
+#include "definitions/quest/QuestStage.h"
+
+#include "qor/game/Entity.h"
+
+namespace definitions::quest {
+
+CORE_REGISTER(QuestStage) {
+    CORE_ADD_FIELDS(QuestStage, markerEntity, markerEntities)
+    CORE_SAVE(QuestStage, description)
+}
+
+}  // namespace definitions::quest
