@@ -90,7 +90,9 @@ void PlanetIcon::construct() {
 
 void PlanetIcon::cleanUp() {
     GalaxyEntity::cleanUp();
-    // Lanes, neighbours and companions refer back to the icon.
+    // Lanes, neighbours and companions refer back to the icon, and the player's quest stages
+    // may point at it.
+    playerDefinition = nullptr;
     connections.clear();
     connectedPlanets.clear();
     allSurroundingPlanets.clear();

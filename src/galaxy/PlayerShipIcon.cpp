@@ -1,5 +1,6 @@
 #include "galaxy/PlayerShipIcon.h"
 
+#include "galaxy/LocationHint.h"
 #include "galaxy/PlanetIcon.h"
 
 namespace galaxy {
@@ -9,6 +10,8 @@ std::shared_ptr<PlayerShipIcon> PlayerShipIcon::create() {
     icon->construct();
     return icon;
 }
+
+void PlayerShipIcon::_init() { LocationHint::create(self<PlayerShipIcon>()); }
 
 void PlayerShipIcon::cleanUp() {
     ShipIcon::cleanUp();

@@ -18,6 +18,8 @@ public:
 
     std::shared_ptr<std::vector<Planet>> flyQueue;  // the planets still to pass, the last one the end
 
+    // Its set-up ends by pointing the ship out to a new captain.
+    void _init() override;
     void cleanUp() override;
 };
 

@@ -30,7 +30,10 @@ protected:
     using Planet = std::shared_ptr<galaxy::PlanetIcon>;
     using Lane = std::shared_ptr<galaxy::TradeLane>;
 
-    std::shared_ptr<base::WorldData> world = support::runningWorld();
+    std::shared_ptr<base::WorldData> world = [] {
+        base::WorldData::loadDone = true;
+        return support::runningWorld();
+    }();
     std::shared_ptr<scenes::GalaxyScene> scene = makeScene(true);
 
     std::shared_ptr<scenes::GalaxyScene> makeScene(bool solarSystem) {

@@ -64,6 +64,7 @@ TEST_F(Unlocking, TheIdentityNamesSystemPlanetTimeAndLevelAsFirstAsked) {
         const auto q = docked(0, 0, 3013, 4);
         q->definition->beacon = c.beacon;
         q->definition->deadSpace = c.deadSpace;
+        tick();
         EXPECT_EQ(q->unlockTime(), c.ticks);
     }
 }
