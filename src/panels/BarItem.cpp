@@ -72,6 +72,15 @@ Entity::Ptr BarItem::textPart(const std::string& words, int size, int colour, do
     return e;
 }
 
+Entity::Ptr BarItem::onRowLayer(const Ptr& button) {
+    // The panel makes its buttons on its own layer, under the rows' strips; a row's buttons
+    // stand on the row's layer with the rest of it, or the strip would hide them.
+    button->setLayerByName(LAYER);
+    if (button->children)
+        for (const auto& label : *button->children) label->setLayerByName(LAYER);
+    return button;
+}
+
 void BarItem::setup(const std::shared_ptr<base::BarPerson>& person, const std::shared_ptr<BarPanel>& panel) {
     bp = person;
     auto face = gui::Portrait::create(LAYER, portraitImage(*person), "portrait-frame.png");
@@ -82,14 +91,14 @@ void BarItem::setup(const std::shared_ptr<base::BarPerson>& person, const std::s
     nameDisplay = textPart(person->name, 12, TAN, -1);
     addChild(nameDisplay, -236, -10);
     addChild(textPart(person->occupation, 12, TAN, -1), -236, 10);
-    drinkButton = panel->createButton(buttonLabel(*person));
+    drinkButton = onRowLayer(panel->createButton(buttonLabel(*person)));
     if (drinkButton->children && drinkButton->children->size() > 0) {
         const auto& label = (*drinkButton->children)[0];
         label->viewportY1 = viewportY1;
         label->viewportY2 = viewportY2;
     }
     addChild(drinkButton, 221, 0);
-    bribeButton = panel->createButton("Bribe");
+    bribeButton = onRowLayer(panel->createButton("Bribe"));
     addChild(bribeButton, 150, 0);
     bribeButton->hide();
     if (person->quest) {

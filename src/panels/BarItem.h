@@ -67,6 +67,7 @@ public:
 
 private:
     Ptr textPart(const std::string& words, int size, int colour, double handleX) const;
+    static Ptr onRowLayer(const Ptr& button);
     std::string drinkLine();
     std::string tradeTip(const std::string& suffix);
     void grow();
