@@ -5,7 +5,7 @@
 namespace definitions::quest {
 
 CORE_REGISTER(QuestStage) {
-    CORE_ADD_FIELDS(QuestStage, markerEntity, markerEntities)
+    CORE_ADD_FIELDS(QuestStage, markerEntity, markerEntities, done)
     CORE_SAVE(QuestStage, description)
 }
 

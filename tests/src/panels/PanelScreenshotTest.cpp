@@ -1,0 +1,111 @@
+// The bar and a prompt drawn headless on the game's real content, written to
+// build/panel-bar.png and build/prompt.png for a person to look at.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "base/WorldData.h"
+#include "definitions/character/PlayerDefinition.h"
+#include "dialog/DialogPrompt.h"
+#include "panels/BarItem.h"
+#include "panels/BarPanel.h"
+#include "platform/BitmapData.h"
+#include "platform/Files.h"
+#include "platform/Lib.h"
+#include "qor/Machine.h"
+#include "qor/font/BitmapFont.h"
+#include "qor/resource/SpriteSheetCollection.h"
+#include "scenes/DockedScene.h"
+#include "src/support/PromptWorld.h"
+#include "support/HeadlessPlatform.h"
+
+namespace {
+
+// A prompt offering three answers, one of them a gamble.
+class Negotiation : public dialog::DialogPrompt {
+public:
+    void _init() override {
+        setup("A pirate frigate hails you. \"Your cargo or your life, trader.\"<n><n>Its guns are already warm.",
+              {"Offer Small Bribe/bribe1/$500", "Beg for Mercy/beg1", "Fight!/fight"});
+    }
+};
+
+class Screenshots : public ::testing::Test {
+protected:
+    support::HeadlessPlatform platform{960, 600};
+    int clockMs = 0;
+    std::shared_ptr<qor::Machine> machine;
+    std::shared_ptr<scenes::DockedScene> scene = scenes::DockedScene::create();
+
+    void SetUp() override {
+        platform::Files::setDataDir(VELLUMAR_SOURCE_DIR "/data");
+        base::WorldData::loadDone = true;
+        auto world = support::runningWorld();
+        world->player->character = "derader";
+        world->player->money = 500;
+        qor::resource::SpriteSheetCollection::createWith(
+            {"interface", "icons", "hexbacking", "insideship_backing", "bar_backing", "portrait-frame", "portraits",
+             "quests", "portrait0001", "portrait0002", "portrait0003", "portrait0004", "portrait0005"});
+        const std::vector<std::string> fonts = {"rexlia,8,0,-40,3", "Pixelation,1,0,0,-25"};
+        qor::font::BitmapFont::init(&fonts);
+        qor::Machine::setClock([this] { return clockMs; });
+        machine = qor::Machine::create(960, 600);
+        machine->activate();
+        machine->pushScene(scene);
+        tick(60);
+        qor::Machine::currentlyUpdatingScene = scene;
+    }
+    void TearDown() override {
+        machine = nullptr;
+        platform::Files::reset();
+    }
+    void tick(int n) {
+        for (int k = 0; k < n; ++k) {
+            clockMs += 10;
+            machine->handleTimer();
+        }
+    }
+    std::shared_ptr<platform::BitmapData> shot(const std::string& name) {
+        const std::string path = VELLUMAR_SOURCE_DIR "/build/" + name;
+        std::filesystem::create_directories(VELLUMAR_SOURCE_DIR "/build");
+        EXPECT_TRUE(platform::Lib::saveScreenshot(path)) << platform::Lib::lastError();
+        return platform::BitmapData::load(path);
+    }
+};
+
+// The brightest channel of the frame's pixels in the window rectangle.
+unsigned brightest(const platform::BitmapData& frame, int x0, int y0, int x1, int y1) {
+    unsigned best = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const auto p = frame.getPixel32(x, y);
+            best = std::max({best, (p >> 16) & 0xFFu, (p >> 8) & 0xFFu, p & 0xFFu});
+        }
+    return best;
+}
+
+}  // namespace
+
+TEST_F(Screenshots, TheBarShowsItsPatronsInTheirRows) {
+    const auto bar = panels::BarPanel::create();
+    tick(30);
+    for (int k = 0; k < 2; ++k) bar->allBarItems[0]->talk();
+    tick(10);
+    const auto frame = shot("panel-bar.png");
+    ASSERT_TRUE(frame);
+    EXPECT_GE(bar->allBarItems.size(), 4u);
+    EXPECT_GE(brightest(*frame, 150, 100, 800, 160), 0x60u) << "the first row";
+    bar->remove();
+}
+
+TEST_F(Screenshots, APromptShowsItsTalkAndAnswers) {
+    auto prompt = std::make_shared<Negotiation>();
+    prompt->construct();
+    prompt->title = "Pirates!";
+    tick(80);
+    const auto frame = shot("prompt.png");
+    ASSERT_TRUE(frame);
+    EXPECT_GE(brightest(*frame, 200, 40, 760, 180), 0x60u) << "the talk box";
+}
