@@ -5,7 +5,8 @@
 // Recipe lines: NAME KIND [key=value ...]. Kinds: panel, button, tickbox, badge, busy,
 // choice, corner, marker (the interface), hull, hullicon (ships), planet, station, gate,
 // beacon, debris, sun, sky (the maps), glow, spark, explosion (effects), icon (goods, items,
-// event pictures), portrait (faces). Sizes are game units, drawn at scale
+// event pictures), portrait (faces), plate, gauge, divider, rim, shade, halo, scanlines,
+// backdrop, sheen (the heads-up display's pieces, HudPainter.h). Sizes are game units, drawn at scale
 // pixels each (2: the game's sheets are stored at twice its size). NAME is the file
 // written: "x.png", or "x.bmp" for a BMP (the window icon). An animation writes its
 // frames as the game numbers them: explosion.png gives explosion0000.png,
@@ -22,6 +23,7 @@
 #include "EffectPainter.h"
 #include "FacePainter.h"
 #include "GatePainter.h"
+#include "HudPainter.h"
 #include "HullPainter.h"
 #include "IconPainter.h"
 #include "InterfacePainter.h"
@@ -53,9 +55,11 @@ ArtFrames paint(const RecipeLine& line, double scale) {
     if (k == "sky") return SkyPainter::paint(line, scale);
     if (k == "icon") return IconPainter::paint(line, scale);
     if (k == "portrait") return FacePainter::paint(line, scale);
+    if (HudPainter::paints(k)) return HudPainter::paint(line, scale);
     line.fail("unknown kind '" + k +
               "' (panel, button, tickbox, badge, busy, choice, corner, marker, hull, hullicon, planet, glow, spark, "
-              "explosion, station, gate, beacon, debris, sun, sky, icon, portrait)");
+              "explosion, station, gate, beacon, debris, sun, sky, icon, portrait, plate, gauge, divider, rim, shade, "
+              "halo, scanlines, backdrop, sheen)");
 }
 
 std::string frameName(const std::string& name, int index) {
