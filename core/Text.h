@@ -86,4 +86,25 @@ inline void appendJsonString(std::string& out, std::string_view text) {
     out += '"';
 }
 
+// The text with its ASCII capitals in lower case (game texts are compared without case).
+inline std::string lowerCase(std::string_view s) {
+    std::string out(s);
+    for (auto& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+// Every occurrence of `from` (not empty) replaced by `to`, left to right.
+inline std::string replaceAll(std::string_view s, std::string_view from, std::string_view to) {
+    std::string out;
+    std::size_t start = 0;
+    for (auto at = s.find(from); !from.empty() && at != std::string_view::npos; at = s.find(from, start)) {
+        out.append(s.substr(start, at - start));
+        out.append(to);
+        start = at + from.size();
+    }
+    out.append(s.substr(start));
+    return out;
+}
+
 }  // namespace core

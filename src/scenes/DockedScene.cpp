@@ -1,5 +1,6 @@
 #include "scenes/DockedScene.h"
 
+#include "definitions/event/EventDefinition.h"
 #include "definitions/world/DockLocationDefinition.h"
 
 namespace scenes {
@@ -10,6 +11,6 @@ std::shared_ptr<DockedScene> DockedScene::create() {
     return scene;
 }
 
-CORE_FIELDS(DockedScene, definition, coloring)
+CORE_FIELDS(DockedScene, definition, coloring, worldNumber, panicEvent, flyingOff)
 
 }  // namespace scenes

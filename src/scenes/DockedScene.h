@@ -12,6 +12,9 @@
 namespace definitions::world {
 class DockLocationDefinition;
 }
+namespace definitions::event {
+class EventDefinition;
+}
 
 namespace scenes {
 
@@ -25,6 +28,14 @@ public:
     // The colour cast (red, green, blue, 0 to 255) that tints every actor by its depth;
     // empty while the scene has none.
     std::vector<int> coloring;
+
+    // What the panels and notices use of the port (the scene itself arrives with the docked
+    // scene): the port's current panic event, the take-off switch (1 starts it), and the
+    // automatic repair tried whenever a panel opens.
+    int worldNumber = 0;  // the dock's index in the galaxy's dock locations
+    std::shared_ptr<definitions::event::EventDefinition> panicEvent;
+    int flyingOff = 0;
+    virtual void doAutoRepair() {}
 };
 
 }  // namespace scenes

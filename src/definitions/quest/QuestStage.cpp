@@ -1,0 +1,7 @@
+#include "definitions/quest/QuestStage.h"
+
+namespace definitions::quest {
+
+CORE_FIELDS(QuestStage, done)
+
+}  // namespace definitions::quest

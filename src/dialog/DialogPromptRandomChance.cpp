@@ -1,0 +1,7 @@
+#include "dialog/DialogPromptRandomChance.h"
+
+namespace dialog {
+
+CORE_FIELDS(DialogPromptRandomChance, rolla, rollb)
+
+}  // namespace dialog

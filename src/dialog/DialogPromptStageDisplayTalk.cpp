@@ -1,0 +1,114 @@
+#include "dialog/DialogPromptStageDisplayTalk.h"
+
+#include "core/Text.h"
+#include "definitions/character/CharacterDefinition.h"
+#include "dialog/DialogPromptCharacterTalk.h"
+#include "gui/Portrait.h"
+#include "qor/Config.h"
+#include "qor/game/EntityHelper.h"
+#include "qor/resource/Resources.h"
+#include "qor/tools/HumanReadable.h"
+
+namespace dialog {
+
+using qor::game::Entity;
+using qor::resource::Resources;
+
+namespace {
+
+const std::string HONOR_WON = "HWN";
+const std::string HONOR_LOST = "HLS";
+const std::string MARKER_SPACE = "         ";  // where the honour icon stands
+const std::string INDENT = "      ";
+
+}  // namespace
+
+std::shared_ptr<DialogPromptStageDisplayTalk> DialogPromptStageDisplayTalk::create(
+    const std::shared_ptr<DialogPromptCharacterTalk>& item) {
+    auto display = std::make_shared<DialogPromptStageDisplayTalk>();
+    display->construct(item);
+    return display;
+}
+
+void DialogPromptStageDisplayTalk::construct(const std::shared_ptr<DialogPromptCharacterTalk>& item) {
+    Entity::construct();
+    if (item) setup(item);
+}
+
+void DialogPromptStageDisplayTalk::setupBasics(bool big) {
+    setImage(Resources::getImage(big ? "dialogtextcontainerbig.png" : "dialogtextcontainer.png"));
+    setIsScreenCoordinates(true);
+    setLayerByName("gui7");
+}
+
+void DialogPromptStageDisplayTalk::setupName(const std::string& name,
+                                             const std::shared_ptr<qor::flash::display::Image>& icon) {
+    const double h = getHeight();
+    promptName = Entity::create();
+    promptName->getHelper()->setText(name, 16);
+    promptName->setLayerByName("gui7");
+    addChild(promptName, 0, -h / 2 + 16);
+    promptName->setHandleY(-1);
+    promptIcon = Entity::create();
+    promptIcon->setLayerByName("gui7");
+    promptIcon->setImage(icon);
+    addChild(promptIcon, -promptName->getWidth() / 2 - 32, -h / 2 + 32);
+}
+
+void DialogPromptStageDisplayTalk::addLine(std::string line, bool markers, bool& indent) {
+    auto e = Entity::create();
+    if (markers) {
+        if (indent) line = INDENT + line;
+        const bool won = line.find(HONOR_WON) != std::string::npos;
+        if (won || line.find(HONOR_LOST) != std::string::npos) {
+            indent = true;
+            line = core::replaceAll(core::replaceAll(line, HONOR_WON, MARKER_SPACE), HONOR_LOST, MARKER_SPACE);
+            auto icon = Entity::create();
+            icon->setImage(Resources::getImage(won ? "dialog-honorwon.png" : "dialog-honorlost.png"));
+            icon->setHandleX(-1);
+            icon->setLayerByName("gui7");
+            icon->setIsScreenCoordinates(true);
+            e->addChild(icon, 0, 9);
+        }
+    }
+    e->getHelper()->setText(line, TEXT_SIZE);
+    e->setHandleX(-1);
+    e->setHandleY(-1);
+    e->setLayerByName("gui7");
+    const double n = static_cast<double>(linesDisplay.size());
+    addChild(e, -getWidth() / 2 + 16, -getHeight() / 2 + LINE_HEIGHT * n + 54);
+    linesDisplay.push_back(e);
+}
+
+void DialogPromptStageDisplayTalk::setup(const std::shared_ptr<DialogPromptCharacterTalk>& item) {
+    lines = qor::tools::HumanReadable::splitIntoPixelLines(item->text, " ", TEXT_WIDTH, TEXT_SIZE);
+    setupBasics(static_cast<int>(lines.size()) > MOST_SMALL_LINES);
+    if (item->character) {
+        characterDisplay = gui::Portrait::create("gui7", item->character->portraitName + ".png", "portrait-frame.png");
+        const double pw = characterDisplay->portrait->getWidth();
+        const double ph = characterDisplay->portrait->getHeight();
+        characterDisplay->position->x = pw / 2 + 32 - 8 + (qor::Config::gameWindowWidth - 800) / 2.0;
+        characterDisplay->position->y = ph / 2 + 35 + 11;
+        addChild(characterDisplay);
+    }
+    setupName(item->title, item->titleIcon);
+    linesDisplay.clear();
+    bool indent = false;
+    for (const auto& line : lines) addLine(line, true, indent);
+}
+
+void DialogPromptStageDisplayTalk::setText(const std::string& text) {
+    for (const auto& e : linesDisplay) e->remove();
+    linesDisplay.clear();
+    lines = qor::tools::HumanReadable::splitIntoPixelLines(text, " ", TEXT_WIDTH, TEXT_SIZE);
+    bool indent = false;
+    for (const auto& line : lines) addLine(line, false, indent);
+}
+
+void DialogPromptStageDisplayTalk::_remove() {
+    for (const auto& e : linesDisplay) e->remove();
+}
+
+CORE_FIELDS(DialogPromptStageDisplayTalk, lines, linesDisplay, characterDisplay, promptName, promptIcon)
+
+}  // namespace dialog

@@ -1,0 +1,147 @@
+#include "panels/BarPanel.h"
+
+#include <algorithm>
+#include <set>
+
+#include "base/BarPeople.h"
+#include "base/BarPerson.h"
+#include "base/WorldData.h"
+#include "definitions/character/PlayerDefinition.h"
+#include "definitions/quest/QuestDefinition.h"
+#include "definitions/world/DockLocationDefinition.h"
+#include "panels/BarItem.h"
+#include "qor/game/EntityHelper.h"
+#include "qor/resource/Resources.h"
+#include "qor/tools/Random.h"
+#include "scenes/DockedScene.h"
+
+namespace panels {
+
+using qor::game::Entity;
+
+std::shared_ptr<BarPanel> BarPanel::create() {
+    auto panel = std::make_shared<BarPanel>();
+    panel->construct();
+    return panel;
+}
+
+void BarPanel::loadPatrons(int dock, int port) {
+    const auto world = base::WorldData::getSingleton();
+    const auto stored = world ? world->getTimedData(patronsKey(dock), PATRONS_MAX_AGE) : core::Dynamic();
+    barPeople = stored.isArray() ? stored.arrayPtr() : nullptr;
+    if (barPeople) return;
+    barPeople = std::make_shared<core::DynArray>();
+    const int count = qor::tools::Random::randInt(FEWEST_PATRONS, MOST_PATRONS);
+    for (int k = 0; k < count; ++k) {
+        auto person = base::BarPeople::getSingleton()->getRandomBarPerson();
+        if (!person) continue;
+        person->planetNumber = port;
+        barPeople->push_back(core::Dynamic(person));
+    }
+    if (world) world->setTimedData(patronsKey(dock), core::Dynamic(barPeople));
+}
+
+void BarPanel::construct() {
+    allBarItems.clear();
+    PanelBase::construct();
+    typeName = "Bar";
+    base::BarPeople::getSingleton();
+    createSlider();
+    const auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(getScene());
+    const int dock = docked ? docked->worldNumber : 0;
+    const int port = docked && docked->definition ? docked->definition->number : dock;
+    loadPatrons(dock, port);
+
+    std::set<std::string> placed;
+    const auto world = base::WorldData::getSingleton();
+    const auto player = world ? world->player : nullptr;
+    if (player && !player->quests.empty() && player->quests.back()) {
+        const auto& current = player->quests.back();
+        for (const auto& person : current->getBarPeople(port)) {
+            if (!person) continue;
+            placed.insert(person->name);
+            person->quest = current;
+            createBarPerson(person);
+        }
+    }
+    for (const auto& offer : definitions::quest::QuestDefinition::getQuestsForPlanet(port)) {
+        auto giver = base::BarPerson::create();
+        giver->name = offer->barName;
+        giver->occupation = offer->barOccupation;
+        giver->quest = offer;
+        offer->accepted = false;
+        offer->barPerson = giver;
+        createBarPerson(giver);
+        giver->planetNumber = port;
+    }
+    for (const auto& entry : *barPeople) {
+        auto person = entry.as<base::BarPerson>();
+        if (person && !placed.count(person->name)) createBarPerson(person);
+    }
+    std::stable_sort(allBarItems.begin(), allBarItems.end(),
+                     [this](const auto& a, const auto& b) { return sortBarPerson(*a, *b); });
+    getHelper()->loopSound();
+}
+
+bool BarPanel::sortBarPerson(const BarItem& a, const BarItem& b) const {
+    const bool aAccepted = a.bp->quest && a.bp->quest->accepted;
+    const bool bAccepted = b.bp->quest && b.bp->quest->accepted;
+    if (aAccepted != bAccepted) return aAccepted;
+    return a.bp->sortNumber < b.bp->sortNumber;
+}
+
+void BarPanel::createBarPerson(const std::shared_ptr<base::BarPerson>& person) {
+    auto row = BarItem::create();
+    row->parentPanel = self<BarPanel>();
+    row->viewportY1 = scrollAreaStart;
+    row->viewportY2 = scrollAreaEnd;
+    row->setIsScreenCoordinates(true);
+    row->setLayerByName("gui5");
+    row->setImage(qor::resource::Resources::getImage("shop-container0001.png"));
+    row->setup(person, self<BarPanel>());
+    allBarItems.push_back(row);
+    scrollingExtent += ROW_HEIGHT;
+}
+
+void BarPanel::clipTree(Entity& e) const {
+    // Walked every frame: recursion over the children, without the copies a general walk makes.
+    setViewport(e);
+    if (e.children)
+        for (const auto& child : *e.children) clipTree(*child);
+}
+
+void BarPanel::arrangeItems() {
+    totalOffsetX = 60;
+    int y = 0;
+    for (const auto& row : allBarItems) {
+        row->position->x = totalOffsetX + 400;
+        row->position->y = row->getHeight() / 2 + scrollAreaStart + y - i;
+        y += static_cast<int>(row->getHeight());
+        clipTree(*row);
+    }
+    scrollingExtent = y + 20;
+}
+
+void BarPanel::_update() {
+    PanelBase::_update();
+    arrangeItems();
+}
+
+void BarPanel::untie() {
+    // The bar tied people and missions to each other both ways; untie them so neither keeps
+    // the other alive once the bar is closed or its scene released.
+    for (const auto& row : allBarItems)
+        if (row->bp) row->bp->quest = nullptr;
+}
+
+void BarPanel::_remove() {
+    PanelBase::_remove();
+    for (const auto& row : allBarItems) row->remove();
+    untie();
+}
+
+void BarPanel::_removeRegardless() { untie(); }
+
+CORE_FIELDS(BarPanel, allBarItems, barPeople)
+
+}  // namespace panels

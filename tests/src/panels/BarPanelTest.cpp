@@ -1,0 +1,189 @@
+// The bar: patrons kept per port for a minute of world time, the people of the current
+// mission, rows ordered with accepted missions first, drinks and what they bring, and the
+// mission talk of a giver.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "base/BarPerson.h"
+#include "base/WorldData.h"
+#include "core/PlainRandom.h"
+#include "definitions/character/PlayerDefinition.h"
+#include "definitions/quest/QuestDefinition.h"
+#include "definitions/quest/QuestStage.h"
+#include "gui/LowMoneyNotify.h"
+#include "panels/BarItem.h"
+#include "panels/BarPanel.h"
+#include "qor/game/EntityManager.h"
+#include "scenes/DockedScene.h"
+#include "scenes/DialogScene.h"
+#include "src/support/PromptWorld.h"
+#include "support/DataFolder.h"
+
+using base::BarPerson;
+using definitions::quest::QuestDefinition;
+using panels::BarItem;
+using panels::BarPanel;
+
+namespace {
+
+class BarPanels : public ::testing::Test {
+protected:
+    support::DataFolder data;
+    support::PromptWorld world{scenes::DockedScene::create()};
+    void SetUp() override {
+        data.write("bar.dat", "[drinkers]\nnames=[Orla Venn, Tobin Marsh]\noccupations=[Pilot]\n");
+        data.write("quotes.dat",
+                   "[bar_gossip_derader_1]\ndefault=Gossip.\n[bar_meaningful_derader_1]\ndefault=A hint.\n"
+                   "[bar_commodity_derader_1]\ndefault=Cheap <COMMODITY> at <PLANET>.\n");
+        world.world->player->character = "derader";
+        docked().worldNumber = 3;
+    }
+    scenes::DockedScene& docked() { return static_cast<scenes::DockedScene&>(*world.scene); }
+    std::vector<std::string> patronNames(const BarPanel& panel) {
+        std::vector<std::string> names;
+        for (const auto& row : panel.allBarItems) names.push_back(row->bp->name + std::to_string(row->bp->sortNumber));
+        return names;
+    }
+    std::shared_ptr<BarItem> rowFor(const std::shared_ptr<BarPerson>& person, const std::shared_ptr<BarPanel>& panel) {
+        auto row = BarItem::create();
+        row->parentPanel = panel;
+        row->setup(person, panel);
+        return row;
+    }
+    std::shared_ptr<BarPerson> person(const std::string& name, int sortNumber) {
+        auto p = BarPerson::create();
+        p->name = name;
+        p->sortNumber = sortNumber;
+        return p;
+    }
+};
+
+}  // namespace
+
+TEST_F(BarPanels, ThePatronsStayForAMinuteOfWorldTimeAtTheirPort) {
+    const auto first = BarPanel::create();
+    const auto seen = patronNames(*first);
+    EXPECT_GE(seen.size(), 4u);
+    EXPECT_LE(seen.size(), 10u);
+    first->remove();
+    EXPECT_TRUE(first->allBarItems[0]->_removed);
+    world.world->ticks += 5999;
+    EXPECT_EQ(patronNames(*BarPanel::create()), seen);
+    world.world->ticks += 1;
+    EXPECT_NE(patronNames(*BarPanel::create()), seen) << "a new draw";
+    EXPECT_TRUE(world.world->getTimedData(BarPanel::patronsKey(3), 6000).isArray());
+}
+
+TEST_F(BarPanels, AcceptedMissionsComeFirstThenTheDrawnOrder) {
+    const auto panel = BarPanel::create();
+    auto accepted = person("Late", 99999);
+    accepted->quest = std::make_shared<QuestDefinition>();
+    auto offered = person("Early", 1);
+    offered->quest = std::make_shared<QuestDefinition>();
+    offered->quest->accepted = false;
+    const auto a = rowFor(accepted, panel), b = rowFor(offered, panel), c = rowFor(person("Mid", 500), panel);
+    EXPECT_TRUE(panel->sortBarPerson(*a, *b));
+    EXPECT_FALSE(panel->sortBarPerson(*b, *a)) << "never both ways";
+    EXPECT_TRUE(panel->sortBarPerson(*b, *c));
+    EXPECT_FALSE(panel->sortBarPerson(*c, *c));
+}
+
+TEST_F(BarPanels, TheCurrentMissionsPersonReplacesAPatronOfTheSameName) {
+    auto quest = std::make_shared<QuestDefinition>();
+    quest->barPerson = person("Orla Venn", 7);
+    quest->barPerson->planetNumber = 3;
+    world.world->player->quests = {quest};
+    const auto panel = BarPanel::create();
+    int orlas = 0;
+    for (const auto& row : panel->allBarItems)
+        if (row->bp->name == "Orla Venn") {
+            ++orlas;
+            EXPECT_EQ(row->quest, quest);
+        }
+    EXPECT_EQ(orlas, 1);
+    EXPECT_EQ(panel->allBarItems[0]->bp, quest->barPerson) << "an accepted mission heads the list";
+}
+
+TEST_F(BarPanels, ADrinkCostsTenAndNeedsTheMoney) {
+    const auto panel = BarPanel::create();
+    const auto row = rowFor(person("Tobin Marsh", 1), panel);
+    auto& player = *world.world->player;
+    player.money = 9;
+    row->talk();
+    EXPECT_EQ(player.money, 9);
+    EXPECT_TRUE(row->text.empty());
+    EXPECT_EQ(world.scene->entities->every<gui::LowMoneyNotify>()->size(), 1u);
+    player.money = 10;
+    core::PlainRandom::script({0.1});
+    row->talk();
+    EXPECT_EQ(player.money, 0);
+    ASSERT_EQ(row->text.size(), 1u);
+    EXPECT_EQ(row->text[0]->vars->get("originalText").toString(), "Gossip.");
+    EXPECT_EQ(row->bigPanel, 1);
+    EXPECT_EQ(row->drinks, 1);
+}
+
+TEST_F(BarPanels, OneHintAtMostThenGossipAndATipWithoutAPlaceBecomesAHint) {
+    const auto panel = BarPanel::create();
+    const auto row = rowFor(person("Tobin Marsh", 1), panel);
+    world.world->player->money = 100;
+    core::PlainRandom::script({0.9, 0.9, 0.2});  // no gossip, a tip, about a low price
+    row->talk();
+    EXPECT_TRUE(row->hadImportant);
+    EXPECT_EQ(row->text.back()->vars->get("originalText").toString(), "A hint.") << "no port to name";
+    core::PlainRandom::script({0.9});
+    row->talk();
+    EXPECT_EQ(row->drinks, 1) << "after the hint only gossip";
+}
+
+TEST_F(BarPanels, AGiverOffersThenAcceptsTheMissionAndOpensItsDialog) {
+    const auto panel = BarPanel::create();
+    auto giver = person("Hale Moreno", 1);
+    giver->quest = std::make_shared<QuestDefinition>();
+    giver->quest->accepted = false;
+    giver->quest->name = "Ore Run";
+    giver->quest->fakeReward = 0;
+    giver->quest->reward = 12500;
+    giver->quest->acceptDialog = 3;
+    giver->quest->dialogFile = "dialog_galili.dat";
+    const auto row = rowFor(giver, panel);
+    EXPECT_EQ(BarItem::buttonLabel(*giver), "Mission Info");
+    row->doQuestTalk();
+    ASSERT_EQ(row->text.size(), 2u);
+    EXPECT_EQ(row->text[0]->vars->get("originalText").toString(), "Job: Ore Run");
+    EXPECT_EQ(row->text[1]->vars->get("originalText").toString(), "Reward: $12,500");
+    row->doQuestTalk();
+    EXPECT_TRUE(row->assigned);
+    EXPECT_TRUE(row->drinkButton->isHidden());
+    ASSERT_EQ(world.world->player->quests.size(), 1u);
+    EXPECT_TRUE(world.world->player->quests[0]->accepted);
+    ASSERT_EQ(scenes::DialogScene::dialogsToCreate.size(), 1u);
+    EXPECT_EQ(scenes::DialogScene::dialogsToCreate.front().number, 2);
+}
+
+TEST_F(BarPanels, AStagePersonsRowGrowsHugeAndKeepsElevenLines) {
+    const auto panel = BarPanel::create();
+    auto stagePerson = person("Derader", 1);
+    stagePerson->questStage = std::make_shared<definitions::quest::QuestStage>();
+    const auto row = rowFor(stagePerson, panel);
+    for (int k = 0; k < 13; ++k) row->say("Line " + std::to_string(k));
+    EXPECT_EQ(row->bigPanel, 2);
+    EXPECT_EQ(row->text.size(), 11u);
+    EXPECT_EQ(row->text.front()->vars->get("originalText").toString(), "Line 2");
+
+    const auto patron = rowFor(person("Tobin Marsh", 2), panel);
+    for (int k = 0; k < 6; ++k) patron->say("Line " + std::to_string(k));
+    EXPECT_EQ(patron->bigPanel, 1);
+    EXPECT_EQ(patron->text.size(), 5u);
+}
+
+TEST(BarPortraits, AKnownSpeakerKeepsItsFaceAndOthersTheirFrames) {
+    auto p = BarPerson::create();
+    p->name = "Nobody Known";
+    p->frameNumber = 0;
+    EXPECT_EQ(BarItem::portraitImage(*p), "portrait0001.png");
+    p->frameNumber = 11;
+    EXPECT_EQ(BarItem::portraitImage(*p), "portrait0012.png");
+}

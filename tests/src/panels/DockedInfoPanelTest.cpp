@@ -1,0 +1,69 @@
+// The port information page: when its tab is offered, how the page's text is composed from the
+// port's record, and the scroll content it makes.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "definitions/world/DockLocationDefinition.h"
+#include "definitions/world/GalaxyDefinition.h"
+#include "definitions/world/WorldDefinition.h"
+#include "panels/DockedInfoPanel.h"
+#include "qor/Machine.h"
+#include "scenes/DockedScene.h"
+#include "src/support/PromptWorld.h"
+
+using definitions::world::DockLocationDefinition;
+using panels::DockedInfoPanel;
+
+namespace {
+
+class PortInfo : public ::testing::Test {
+protected:
+    support::PromptWorld world{scenes::DockedScene::create()};
+    std::shared_ptr<DockLocationDefinition> port = std::make_shared<DockLocationDefinition>();
+    void SetUp() override {
+        world.world->definition = std::make_shared<definitions::world::WorldDefinition>();
+        world.world->definition->galaxies = {std::make_shared<definitions::world::GalaxyDefinition>()};
+        world.world->definition->galaxies[0]->dockLocations = {nullptr, port};
+        static_cast<scenes::DockedScene&>(*world.scene).worldNumber = 1;
+        qor::Machine::currentScene = world.scene;
+    }
+    void TearDown() override { qor::Machine::currentScene = nullptr; }
+};
+
+}  // namespace
+
+TEST_F(PortInfo, TheTabIsOfferedOnlyAtAPortWithADescription) {
+    EXPECT_FALSE(DockedInfoPanel::canDisplayDockInfo());
+    port->description = "Dusty.";
+    EXPECT_TRUE(DockedInfoPanel::canDisplayDockInfo());
+    static_cast<scenes::DockedScene&>(*world.scene).worldNumber = 0;
+    EXPECT_FALSE(DockedInfoPanel::canDisplayDockInfo()) << "no record";
+    qor::Machine::currentScene = qor::game::Scene::create();
+    EXPECT_FALSE(DockedInfoPanel::canDisplayDockInfo()) << "not docked";
+}
+
+TEST_F(PortInfo, ThePageLabelsTheEntriesSignsTheQuoteAndSpacesTheBreaks) {
+    port->info = {"Free", "2,000", "", "Hold fast"};
+    port->description = "First.<n>Second.";
+    EXPECT_EQ(DockedInfoPanel::pageText(*port),
+              "State: Free<n><n>Population: 2,000<n><n>\"Hold fast\"<n><n> - Commander Hardgrove<n><n>"
+              "First.<n><n>Second.");
+    port->info = {"Free", "", "", ""};
+    EXPECT_EQ(DockedInfoPanel::pageText(*port), "State: Free<n><n>First.<n><n>Second.") << "no quote, no signature";
+}
+
+TEST_F(PortInfo, ThePageIsBuiltOnTheFirstUpdateAndScrollsToItsLastLine) {
+    port->name = "Harbour";
+    port->info = {"Free"};
+    port->description = "Dusty.";
+    const auto panel = DockedInfoPanel::create();
+    EXPECT_EQ(panel->typeName, "Port Info");
+    EXPECT_TRUE(panel->allLines.empty());
+    world.tick();
+    const int lines = static_cast<int>(panel->allLines.size());
+    EXPECT_GT(lines, 0);
+    EXPECT_EQ(panel->scrollingExtent, (lines + 2) * 16 + 48);
+    EXPECT_DOUBLE_EQ(panel->allLines[0]->position->x, 165);
+}
