@@ -23,6 +23,8 @@
 #include "gui/WantedLevelDisplay.h"
 #include "objects/TextMarquee.h"
 #include "objects/ToolTip.h"
+#include "panels/DockedInfoPanel.h"
+#include "panels/PanelBase.h"
 #include "qor/Config.h"
 #include "qor/game/EntityHelper.h"
 #include "qor/game/EntityManager.h"
@@ -85,12 +87,6 @@ bool clicked(const std::shared_ptr<MinimizingButton>& b) { return b && b->button
 std::shared_ptr<definitions::world::DockLocationDefinition> portOf(const std::shared_ptr<qor::game::Scene>& s) {
     const auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(s);
     return docked ? docked->definition : nullptr;
-}
-
-// The port information tab is offered where the port has a description to show.
-bool portInfoAvailable(const std::shared_ptr<qor::game::Scene>& s) {
-    const auto port = portOf(s);
-    return port && !port->description.empty();
 }
 
 }  // namespace
@@ -421,7 +417,7 @@ std::shared_ptr<std::vector<std::string>> PlayerUserInterface::getTabInformation
         return std::make_shared<std::vector<std::string>>(std::begin(MAP_TABS), std::end(MAP_TABS));
     if (!std::dynamic_pointer_cast<scenes::DockedScene>(s)) return nullptr;
     auto tabs = std::make_shared<std::vector<std::string>>(std::begin(PORT_TABS), std::end(PORT_TABS));
-    if (portInfoAvailable(s)) tabs->push_back(PORT_INFO_TAB);
+    if (panels::DockedInfoPanel::canDisplayDockInfo()) tabs->push_back(PORT_INFO_TAB);
     std::vector<std::string> locations;
     for (const auto& e : *s->entities->every<docked::TradeLocation>()) {
         const auto& location = static_cast<const docked::TradeLocation&>(*e);
@@ -564,7 +560,7 @@ void PlayerUserInterface::updateTabs() {
     }
 }
 
-bool PlayerUserInterface::isPanel(const Ptr& e) { return e && core::isA(*e, "panels.PanelBase"); }
+bool PlayerUserInterface::isPanel(const Ptr& e) { return std::dynamic_pointer_cast<panels::PanelBase>(e) != nullptr; }
 
 // ------------------------------------------------------------------ per tick
 

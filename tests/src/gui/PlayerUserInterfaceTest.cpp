@@ -10,6 +10,8 @@
 #include "definitions/item/SpecialWeaponLaserBay.h"
 #include "definitions/ship/ShipDefinition.h"
 #include "definitions/world/DockLocationDefinition.h"
+#include "definitions/world/GalaxyDefinition.h"
+#include "definitions/world/WorldDefinition.h"
 #include "definitions/world/SpaceMapDefinition.h"
 #include "docked/TradeLocation.h"
 #include "galaxy/PlayerShipIcon.h"
@@ -79,6 +81,11 @@ protected:
                                               const std::string& description = "") {
         auto s = enter(scenes::DockedScene::create());
         s->definition = std::make_shared<Dock>();
+        // The port is the first dock of the world's galaxy.
+        world->definition = std::make_shared<definitions::world::WorldDefinition>();
+        world->definition->galaxies = {std::make_shared<definitions::world::GalaxyDefinition>()};
+        world->definition->galaxies[0]->dockLocations = {s->definition};
+        s->worldNumber = 0;
         s->definition->dead = dead;
         s->definition->description = description;
         const std::pair<const char*, const char*> names[] = {{"commodities", "Market"}, {"shipbuilder", "Ships"},
