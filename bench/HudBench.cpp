@@ -76,6 +76,7 @@ void BM_HudTickInPort(benchmark::State& state) {
             auto location = docked::TradeLocation::create();
             location->type = l[0];
             location->typeDisplayName = l[1];
+            location->doWindow = true;
         }
         gui::PlayerUserInterface::create();
         qor::InputManager::mouse->handleMouseMove(50, 560);

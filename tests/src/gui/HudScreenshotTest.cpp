@@ -91,6 +91,7 @@ TEST_F(HudScreenshots, InPort) {
             auto location = docked::TradeLocation::create();
             location->type = l[0];
             location->typeDisplayName = l[1];
+            location->doWindow = true;
         }
         gui::PlayerUserInterface::create();
     }, "hud-port.png");

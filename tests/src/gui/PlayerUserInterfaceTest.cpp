@@ -97,6 +97,7 @@ protected:
                     auto location = docked::TradeLocation::create();
                     location->type = type;
                     location->typeDisplayName = display;
+                    location->doWindow = true;
                 }
         return s;
     }
