@@ -551,10 +551,8 @@ void PlayerUserInterface::updateTabs() {
         const bool open = hit && button != activeTab;
         if (close) clearActiveTab(!open);
         if (open) {
-            // Copies: opening may change the map's entries' owners, never the map itself.
-            const auto tab = button;
-            const std::string tabName = name;
-            setActiveTab(tab, tabName);
+            // At most one tab opens per tick.
+            setActiveTab(button, name);
             return;
         }
     }
