@@ -1,7 +1,8 @@
 #pragma once
-// A progress bar: a backing, a front cut to the progress, and a caption. What stands here is
-// what the panels use of it; its look and animation arrive with the heads-up display's
-// widgets.
+// The horizontal progress bar of the whole game: a backing image and a front image over it,
+// the front cut off at the fraction shown. It may carry a label above its left end (the tag)
+// and a text on the bar itself (the inner tag). Health, experience, flee gauges, cargo holds
+// and unlock timers all use it.
 
 #include <memory>
 #include <string>
@@ -14,17 +15,26 @@ class Bar : public InterfaceBase {
 public:
     CORE_CLASS(Bar, "gui.Bar", InterfaceBase)
 
-    static std::shared_ptr<Bar> create(const std::string& backing = "hslider-backing.png",
-                                       const std::string& front = "hslider-front.png", const std::string& layerName = "");
-    void construct(const std::string& backing = "hslider-backing.png", const std::string& front = "hslider-front.png",
-                   const std::string& layerName = "");
+    static constexpr const char* DEFAULT_BACKING = "hslider-backing.png";
+    static constexpr const char* DEFAULT_FRONT = "hslider-front.png";
 
-    double progress = 0;  // 0 to 1
-    Ptr front;
-    Ptr tag;
+    // An empty backing name makes a bar without a backing image. The creator places the bar
+    // (its position is the bar's centre) and may change its scale or the front's handle.
+    static std::shared_ptr<Bar> create(const std::string& backing = DEFAULT_BACKING,
+                                       const std::string& front = DEFAULT_FRONT, const std::string& layer = "gui0");
+    void construct(const std::string& backing, const std::string& front, const std::string& layer);
+    void construct() { construct(DEFAULT_BACKING, DEFAULT_FRONT, "gui0"); }
 
-    virtual void setProgress(double value);
+    double progress = 1;
+    std::shared_ptr<qor::game::Entity> front;
+    std::shared_ptr<qor::game::Entity> tag;       // none until the first setTag
+    std::shared_ptr<qor::game::Entity> innerTag;  // none until the first setInnerTag
+
+    void _update() override;
+    // Limited to 0..1; the flag is kept for callers that pass it and changes nothing.
+    virtual void setProgress(double fraction, bool flag = true);
     virtual void setTag(const std::string& text, int size = 12);
+    virtual void setInnerTag(const std::string& text, int size = 12);
 };
 
 }  // namespace gui

@@ -1,7 +1,8 @@
 #pragma once
-// The scroll slider beside a panel's list. What stands here is what the panels use of it: the
-// gadget's position, set by the player, and the scroll range, set by the panel (0 shows no
-// gadget). Its drawing and dragging arrive with the heads-up display's widgets.
+// The vertical scroll bar of the shop and information panels: a backing with an up button
+// at its top, a down button at its bottom and a draggable thumb between them. It owns one
+// number, `scroll`, from 0 (top) to 1 (bottom); the owner writes `scrollHeight` (the units of
+// content out of view) every tick and scrolls its content by scrollHeight x scroll.
 
 #include <memory>
 
@@ -10,6 +11,9 @@
 namespace qor::game {
 class EntityLayer;
 }
+namespace qor::plugins {
+class Draggable;
+}
 
 namespace gui {
 
@@ -17,11 +21,29 @@ class VerticalSlider : public InterfaceBase {
 public:
     CORE_CLASS(VerticalSlider, "gui.VerticalSlider", InterfaceBase)
 
-    static std::shared_ptr<VerticalSlider> create(const std::shared_ptr<qor::game::EntityLayer>& layer = nullptr);
-    void construct(const std::shared_ptr<qor::game::EntityLayer>& layer = nullptr);
+    static constexpr double STEP = 5;     // content units per tick while a button or key is held
+    static constexpr double WHEEL = 20;   // content units per wheel step
+    static constexpr double PAGE = 100;   // content units per click beside the thumb
 
-    double scroll = 0;     // the gadget's position, 0 (top) to 1 (bottom)
-    int scrollHeight = 0;  // the range it scrolls over, in screen units
+    static std::shared_ptr<VerticalSlider> create(const std::shared_ptr<qor::game::EntityLayer>& layer);
+    void construct(const std::shared_ptr<qor::game::EntityLayer>& layer);
+    void construct() { construct(nullptr); }
+
+    std::shared_ptr<qor::game::Entity> up;
+    std::shared_ptr<qor::game::Entity> down;
+    std::shared_ptr<qor::game::Entity> gadget;
+    std::shared_ptr<qor::plugins::Draggable> gadgetDraggable;
+    double scroll = 0;
+    int scrollHeight = 0;  // 0: nothing to scroll
+
+    void _update() override;
+    // Called when a drag of the thumb ends; the position already says everything.
+    virtual void finishDrag(const std::shared_ptr<qor::game::Entity>&) {}
+
+private:
+    void placeDragBounds();
+    void scrollByInput();
+    void pageOnClick();
 };
 
 }  // namespace gui

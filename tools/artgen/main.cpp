@@ -6,7 +6,9 @@
 // choice, corner, marker (the interface), hull, hullicon (ships), planet, station, gate,
 // beacon, debris, sun, sky (the maps), glow, spark, explosion (effects), icon (goods, items,
 // event pictures), portrait (faces), lane, trader, arrow (lanes, their traffic and the quest
-// pointers), blackhole, storm, comet, asteroids (the map's hazards). Sizes are game units, drawn at scale
+// pointers), blackhole, storm, comet, asteroids (the map's hazards), plate, gauge, divider,
+// rim, shade, halo, scanlines, backdrop, sheen (the heads-up display's pieces, HudPainter.h).
+// Sizes are game units, drawn at scale
 // pixels each (2: the game's sheets are stored at twice its size). NAME is the file
 // written: "x.png", or "x.bmp" for a BMP (the window icon). An animation writes its
 // frames as the game numbers them: explosion.png gives explosion0000.png,
@@ -24,6 +26,7 @@
 #include "FacePainter.h"
 #include "GatePainter.h"
 #include "HazardPainter.h"
+#include "HudPainter.h"
 #include "HullPainter.h"
 #include "IconPainter.h"
 #include "InterfacePainter.h"
@@ -58,9 +61,11 @@ ArtFrames paint(const RecipeLine& line, double scale) {
     if (k == "portrait") return FacePainter::paint(line, scale);
     if (k == "lane" || k == "trader" || k == "arrow") return LanePainter::paint(line, scale);
     if (k == "blackhole" || k == "storm" || k == "comet" || k == "asteroids") return HazardPainter::paint(line, scale);
+    if (HudPainter::paints(k)) return HudPainter::paint(line, scale);
     line.fail("unknown kind '" + k +
               "' (panel, button, tickbox, badge, busy, choice, corner, marker, hull, hullicon, planet, glow, spark, "
-              "explosion, station, gate, beacon, debris, sun, sky, icon, portrait)");
+              "explosion, station, gate, beacon, debris, sun, sky, icon, portrait, lane, trader, arrow, blackhole, "
+              "storm, comet, asteroids, plate, gauge, divider, rim, shade, halo, scanlines, backdrop, sheen)");
 }
 
 std::string frameName(const std::string& name, int index) {

@@ -9,8 +9,8 @@
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/item/ItemDefinition.h"
 #include "definitions/ship/ShipDefinition.h"
+#include "gui/CashAddedDisplay.h"
 #include "gui/PlayerUserInterface.h"
-#include "objects/TextNotifier.h"
 #include "qor/Machine.h"
 #include "qor/game/EntityManager.h"
 #include "scenes/GameScene.h"
@@ -83,12 +83,12 @@ TEST(Captains, ThePlayersMoneyChangesShowOnItsDisplay) {
 
     core::setField(player, "money", core::Dynamic(0));
     EXPECT_EQ(player.money, 0);
-    const auto& notices = *scene->entities->every<objects::TextNotifier>();
-    ASSERT_EQ(notices.size(), 1u);
-    EXPECT_EQ(std::static_pointer_cast<objects::TextNotifier>(*notices.begin())->text, "-$120");
+    const auto& shown = *scene->entities->every<gui::CashAddedDisplay>();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(std::static_pointer_cast<gui::CashAddedDisplay>(*shown.begin())->total, -120);
 
     CharacterDefinition::create()->setMoney(500);
-    EXPECT_EQ(notices.size(), 1u) << "a captain's money is its own";
+    EXPECT_EQ(std::static_pointer_cast<gui::CashAddedDisplay>(*shown.begin())->total, -120) << "a captain's money is its own";
     qor::Machine::currentScene = nullptr;
     qor::Machine::currentlyUpdatingScene = nullptr;
 }

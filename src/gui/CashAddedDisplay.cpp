@@ -1,0 +1,62 @@
+#include "gui/CashAddedDisplay.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "gui/PlayerUserInterface.h"
+#include "qor/game/EntityHelper.h"
+#include "qor/tools/HumanReadable.h"
+
+namespace gui {
+
+namespace {
+
+constexpr int WHITE = static_cast<int>(0xFFFFFFFFu);
+constexpr int RED = static_cast<int>(0xFFFF0000u);
+
+}  // namespace
+
+std::shared_ptr<CashAddedDisplay> CashAddedDisplay::create() {
+    auto display = std::make_shared<CashAddedDisplay>();
+    display->construct();
+    return display;
+}
+
+void CashAddedDisplay::addCashAmount(int amount) {
+    fadeOffTicks = 0;
+    total += amount;
+}
+
+void CashAddedDisplay::_init() {
+    setLayerByName("gui5");
+    setIsScreenCoordinates(true);
+}
+
+void CashAddedDisplay::_update() {
+    setHandleX(1);
+    setHandleY(1);
+    const bool gain = total > 0;
+    const std::string text = std::string(gain ? "+" : "-") + "$" + qor::tools::HumanReadable::formatInteger(std::abs(total));
+    getHelper()->setText(text, 10, gain ? WHITE : RED);
+    // After the text, which shows the entity whenever it draws: nothing to show is hidden.
+    if (total == 0) hide();
+    else show();
+    if (const auto ui = pui.lock(); ui && ui->cashDisplay) {
+        position->x = ui->cashDisplay->position->x;
+        position->y = ui->cashDisplay->position->y + 18;
+    }
+    fadeOffTicks += 1;
+    if (fadeOffTicks > FULL_TICKS) {
+        setAlpha(1 - static_cast<double>(fadeOffTicks - FULL_TICKS) / FADE_TICKS);
+        if (fadeOffTicks > FULL_TICKS + FADE_TICKS) remove();
+    } else {
+        setAlpha(1);
+    }
+}
+
+CORE_REGISTER(CashAddedDisplay) {
+    b.field("fadeOffTicks", &CashAddedDisplay::fadeOffTicks);
+    b.field("total", &CashAddedDisplay::total);
+}
+
+}  // namespace gui

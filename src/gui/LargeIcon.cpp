@@ -1,0 +1,274 @@
+#include "gui/LargeIcon.h"
+
+#include <algorithm>
+
+#include "base/WorldData.h"
+#include "battle/Ship.h"
+#include "definitions/character/PlayerDefinition.h"
+#include "definitions/item/BridgeItem.h"
+#include "definitions/item/BridgeItemFlee.h"
+#include "definitions/item/SpecialWeapon.h"
+#include "qor/Config.h"
+#include "qor/InputManager.h"
+#include "qor/game/EntityHelper.h"
+#include "qor/game/EntityManager.h"
+#include "qor/game/Scene.h"
+#include "qor/resource/Resources.h"
+#include "qor/tools/ImageManager.h"
+#include "scenes/BattleScene.h"
+#include "scenes/DockedScene.h"
+
+namespace gui {
+
+using definitions::item::BridgeItem;
+using qor::game::Entity;
+using qor::resource::Resources;
+
+namespace {
+
+constexpr int WHITE = static_cast<int>(0xFFFFFFFFu);
+constexpr int GREY = static_cast<int>(0xFF888888u);
+// A bridge device shows as fully charged when its icon is made.
+constexpr int LONG_AGO = -99999999;
+// Pictures shorter than this are centred on their visible part and moved down a little.
+constexpr int SMALL_PICTURE = 40;
+
+// Hot keys past the digits, in row order.
+constexpr char LETTER_KEYS[] = {'Q', 'W', 'E', 'R', 'T', 'Y', 'U'};
+
+// The name under the picture is set in the small pixel font.
+void setNameText(Entity& e, const std::string& text, int colour) {
+    qor::tools::ImageManager::curFont = "Pixelation";
+    e.getHelper()->setText(text, 7, colour);
+    qor::tools::ImageManager::curFont = "rexlia";
+}
+
+// A part of the icon on the icon's own layer.
+Entity::Ptr overlay(const Entity& parent, const char* image = nullptr) {
+    auto e = Entity::create();
+    if (image) e->setImage(Resources::getImage(image));
+    e->setLayer(parent.layer.lock());
+    return e;
+}
+
+}  // namespace
+
+std::shared_ptr<LargeIcon> LargeIcon::create(int n, const ItemPtr& item) {
+    auto icon = std::make_shared<LargeIcon>();
+    icon->construct(n, item);
+    return icon;
+}
+
+void LargeIcon::construct(int n, const ItemPtr& item) {
+    activateable = std::dynamic_pointer_cast<definitions::item::SpecialWeapon>(item) != nullptr;
+    Icon::construct();
+    setIsScreenCoordinates(true);
+    number = n;
+    definition = item;
+    if (definition) {
+        name = definition->shortName;
+        iconImage = definition->getIcon();
+    }
+    // Without a picture the icon is only its container.
+    if (!iconImage) return;
+    setLayerByName("gui5");
+    buildOverlays();
+    placePicture();
+    nameOverlay = overlay(*this);
+    setNameText(*nameOverlay, name, WHITE);
+    addChild(nameOverlay, 3, 27);
+    if (const auto bridge = std::dynamic_pointer_cast<BridgeItem>(definition)) bridge->lastFiredWorldTicks = LONG_AGO;
+}
+
+void LargeIcon::buildOverlays() {
+    highlightOverlay = overlay(*this, "active0004.png");
+    highlightOverlay->setAlpha(0);
+    addChild(highlightOverlay, 0, 0);
+    reveal = overlay(*this, "largeicon-wipe.png");
+    activeOverlay = overlay(*this);
+    inUseOverlay = overlay(*this);
+    activeImages = Resources::getImageArray(activateable ? "icon-selected.png" : "active.png");
+    inUseFrames = Resources::getImageArray("inuse.png");
+    if (inUseFrames) {
+        inUseOverlay->setImage(inUseFrames->front());
+        inUseOverlay->getHelper()->animate(inUseFrames, 3);
+    }
+    inUseOverlay->setAlpha(0);
+    if (activeImages) activeOverlay->setImage(activeImages->front());
+    addChild(activeOverlay, 0, 0);
+    addChild(reveal, 0, 0);
+    addChild(inUseOverlay, 0, 0);
+    addChild(overlay(*this, "abilitysinglecontainerbottom.png"), 0, 27);
+}
+
+// The picture sits in the container; its hot key hangs from the picture's top-right corner.
+void LargeIcon::placePicture() {
+    icon = overlay(*this);
+    icon->setImage(iconImage);
+    const double w = icon->getWidth(), h = icon->getHeight();
+    const auto bounds = iconImage->getPixelBoundaries();  // left, right, top, bottom
+    if (bounds.size() == 4 && bounds[3] - bounds[2] < SMALL_PICTURE) {
+        const double cx = (bounds[0] + bounds[1]) / 2.0, cy = (bounds[2] + bounds[3]) / 2.0;
+        addChild(icon, w / 2 - cx, h / 2 - cy + 7);
+    } else {
+        addChild(icon, 0, 0);
+    }
+    auto label = Entity::create();
+    label->getHelper()->setText(hotKeyString(number), 12, qor::Config::defaultTextColor);
+    label->setHandleX(1);
+    label->setHandleY(-1);
+    label->setIsScreenCoordinates(true);
+    label->setLayer(icon->layer.lock());
+    icon->addChild(label, w / 2, -h / 2);
+}
+
+void LargeIcon::_update() {
+    const auto bridge = std::dynamic_pointer_cast<BridgeItem>(definition);
+    // A used-up device leaves the row; the flee device is never used up.
+    if (bridge && !std::dynamic_pointer_cast<definitions::item::BridgeItemFlee>(bridge) && bridge->quantity == 0) remove();
+    if (!iconImage) return;
+    if (internalTicks < 50) {
+        // Kept above whatever the display puts on the layer while it is being built.
+        reveal->setLayer(reveal->layer.lock(), true);
+        activeOverlay->setLayer(activeOverlay->layer.lock(), true);
+    }
+    handleSelection();
+    const auto s = getScene();
+    const bool inBattle = std::dynamic_pointer_cast<scenes::BattleScene>(s) != nullptr;
+    setTextActive(progress >= 1 && sceneAppropriate());
+    const double h = getHeight() - 16;
+    readProgress(inBattle);
+    showHighlight();
+    // The wipe shrinks upward as the charge grows, uncovering the picture from the bottom.
+    reveal->viewportY2 = static_cast<int>(position->y + h / 2 - h * progress);
+    inUseOverlay->setAlpha(0);
+    if (!activateable) showBridgeState();
+    else showWeaponGlow();
+    if (!inBattle) activeOverlay->hide();
+    Icon::_update();
+    if (std::dynamic_pointer_cast<scenes::DockedScene>(s)) {
+        // In port nothing can be used: every picture stays covered.
+        reveal->show();
+        reveal->setAlpha(1);
+        reveal->viewportY2 = qor::Config::gameWindowHeight;
+        reveal->setLayer(reveal->layer.lock(), true);
+    }
+}
+
+void LargeIcon::handleSelection() {
+    if (!activateable) return;
+    if (qor::InputManager::keyboard->isHit(hotKeyNumber(number))) select();
+    if (icon->getHelper()->mOver() && qor::InputManager::mouse->down) select();
+}
+
+void LargeIcon::readProgress(bool inBattle) {
+    if (!inBattle) progress = 0;
+    if (const auto bridge = std::dynamic_pointer_cast<BridgeItem>(definition)) progress = bridge->getProgress();
+}
+
+void LargeIcon::showHighlight() {
+    const bool lit = getHelper()->mOver() && iconImage && sceneAppropriate() && progress >= 1 && canClick();
+    highlightOverlay->setAlpha(std::clamp(highlightOverlay->alpha + (lit ? 0.1 : -0.1), 0.0, HIGHLIGHT_MAX));
+}
+
+// The glow plays once at 8 ticks a frame and stays on its last frame.
+void LargeIcon::showGlowFrame() {
+    activeAnimProgress += 1;
+    if (!activeImages || activeImages->empty()) return;
+    const int last = static_cast<int>(activeImages->size()) - 1;
+    activeOverlay->setImage((*activeImages)[static_cast<std::size_t>(std::min(activeAnimProgress / GLOW_FRAME_TICKS, last))]);
+}
+
+void LargeIcon::showBridgeState() {
+    if (inUse) {
+        activeOverlay->setAlpha(0);
+        reveal->setAlpha(0);
+        inUseOverlay->setAlpha(1);
+    } else if (progress >= 1) {
+        activeOverlay->setAlpha(1);
+        showGlowFrame();
+        if (sceneAppropriate()) activeOverlay->show();
+        else activeOverlay->hide();
+    } else {
+        // Charging: the glow starts again from its first frame when the device is ready.
+        reveal->setAlpha(1);
+        activeOverlay->setAlpha(0);
+        activeAnimProgress = 0;
+    }
+}
+
+void LargeIcon::showWeaponGlow() {
+    showGlowFrame();
+    activeOverlay->setAlpha(1);
+    if (activated) activeOverlay->show();
+    else activeOverlay->hide();
+}
+
+void LargeIcon::_remove() {
+    for (const auto& e : {nameOverlay, activeOverlay, highlightOverlay, inUseOverlay, reveal})
+        if (e) e->remove();
+}
+
+void LargeIcon::setTextActive(bool active) {
+    // Redrawn only when the state changes: the name never does.
+    if (!nameOverlay || (textShown && active == textActive)) return;
+    textShown = true;
+    textActive = active;
+    setNameText(*nameOverlay, displayName(), active ? WHITE : GREY);
+}
+
+bool LargeIcon::sceneAppropriate() {
+    return definition && std::dynamic_pointer_cast<scenes::BattleScene>(getScene()) != nullptr;
+}
+
+bool LargeIcon::canClick() {
+    const auto s = getScene();
+    if (!s || !s->guiLayerOK(0)) return false;
+    if (!std::dynamic_pointer_cast<scenes::BattleScene>(s)) return true;
+    // The player's ship is the one of the player's side that flies the player's hull.
+    const auto world = base::WorldData::getSingleton();
+    const auto& player = world ? world->player : nullptr;
+    if (!player || player->ships.empty()) return true;
+    for (const auto& e : *s->entities->every<battle::Ship>()) {
+        const auto& ship = static_cast<const battle::Ship&>(*e);
+        if (ship.side == 0 && ship.definition == player->ships.front()) return !ship.fleeing;
+    }
+    return true;
+}
+
+LargeIcon::Ptr LargeIcon::getShip() {
+    const auto s = std::dynamic_pointer_cast<scenes::DockedScene>(getScene());
+    if (!s) return nullptr;
+    return core::getField(*s, "playerShip").as<Entity>();
+}
+
+// Without Shift, selecting a bay clears every other selection.
+void LargeIcon::select() {
+    if (!qor::InputManager::keyboard->isDown(SHIFT))
+        if (const auto s = getScene())
+            for (const auto& e : *s->entities->every<LargeIcon>()) static_cast<LargeIcon&>(*e).activated = false;
+    activated = true;
+}
+
+std::string LargeIcon::hotKeyString(int n) {
+    if (n < 9) return std::to_string(n + 1);
+    if (n < 16) return std::string(1, LETTER_KEYS[n - 9]);
+    return std::to_string(n + 1);
+}
+
+int LargeIcon::hotKeyNumber(int n) {
+    if (n < 9 || n >= 16) return 49 + n;
+    return LETTER_KEYS[n - 9];
+}
+
+CORE_REGISTER(LargeIcon) {
+    b.field("progress", &LargeIcon::progress);
+    b.field("number", &LargeIcon::number);
+    b.field("inUse", &LargeIcon::inUse);
+    b.field("name", &LargeIcon::name);
+    b.field("definition", &LargeIcon::definition);
+    b.field("activateable", &LargeIcon::activateable);
+    b.field("activated", &LargeIcon::activated);
+}
+
+}  // namespace gui

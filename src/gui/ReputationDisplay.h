@@ -1,0 +1,26 @@
+#pragma once
+// The player's notoriety on the heads-up display: "Notoriety: " and the honour figure on a
+// bar at the bottom-right of the screen, read afresh every update.
+
+#include <memory>
+
+#include "qor/game/Entity.h"
+
+namespace gui {
+
+class ReputationDisplay : public qor::game::Entity {
+public:
+    CORE_CLASS(ReputationDisplay, "gui.ReputationDisplay", qor::game::Entity)
+
+    static std::shared_ptr<ReputationDisplay> create();
+
+    std::shared_ptr<qor::game::Entity> repDisplay;  // the text on the bar
+
+    void _init() override;
+    void _update() override;
+
+private:
+    int shownHonor = -1;  // the figure the text shows; honour is never negative
+};
+
+}  // namespace gui
