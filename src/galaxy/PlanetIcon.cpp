@@ -99,6 +99,8 @@ void PlanetIcon::cleanUp() {
     surroundingDecals.clear();
     backing = textDisplay = factionDisplay = nameDisplay = occupationShip = nullptr;
     noTravelEntity = noTravelShrowd = nullptr;
+    // A quest stage may point at the icon from the player's record.
+    playerDefinition = nullptr;
 }
 
 // ---- Set-up
