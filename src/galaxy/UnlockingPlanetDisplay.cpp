@@ -51,7 +51,7 @@ void UnlockingPlanetDisplay::setDestinationId(const std::string& id) {
 
 void UnlockingPlanetDisplay::initialiseDisplay() {
     if (planet) {
-        bar = gui::Bar::create();
+        bar = gui::Bar::create(gui::Bar::DEFAULT_BACKING, gui::Bar::DEFAULT_FRONT, LAYER);
         bar->position->x = planet->position->x;
         bar->position->y = planet->position->y - planet->getHeight() / 2;
         bar->setIsScreenCoordinates(false);
@@ -59,13 +59,13 @@ void UnlockingPlanetDisplay::initialiseDisplay() {
             textDisplay = Entity::create();
             const int level = worldData && worldData->player ? worldData->player->unlockSkill : 1;
             textDisplay->getHelper()->setText(levelText("Nav Level ", level), CAPTION_SIZE, WHITE);
-            textDisplay->setLayerByName(gui::Bar::DEFAULT_LAYER);
+            textDisplay->setLayerByName(LAYER);
             textDisplay->position->x = bar->position->x;
             textDisplay->position->y = bar->position->y - CAPTION_ABOVE;
             bar->setInnerTag("0:00");
         }
     }
-    globalBar = gui::Bar::create();
+    globalBar = gui::Bar::create(gui::Bar::DEFAULT_BACKING, gui::Bar::DEFAULT_FRONT, LAYER);
     globalBar->scaleX = globalBar->scaleY = GLOBAL_BAR_SCALE;
     globalBar->position->x = GLOBAL_BAR_X;
     globalBar->position->y = GLOBAL_BAR_Y;

@@ -24,6 +24,7 @@ class UnlockingPlanetDisplay : public GalaxyEntity {
 public:
     CORE_CLASS(UnlockingPlanetDisplay, "galaxy.UnlockingPlanetDisplay", GalaxyEntity)
 
+    static constexpr const char* LAYER = "BeforeGUI";  // the bars and their caption
     static constexpr double GLOBAL_BAR_X = 150, GLOBAL_BAR_Y = 420, GLOBAL_BAR_SCALE = 0.5;
     static constexpr double CAPTION_ABOVE = 20;
     static constexpr int CAPTION_SIZE = 12;

@@ -1,6 +1,8 @@
 #include "gui/CashAddedDisplay.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "gui/PlayerUserInterface.h"
@@ -24,7 +26,9 @@ std::shared_ptr<CashAddedDisplay> CashAddedDisplay::create() {
 
 void CashAddedDisplay::addCashAmount(int amount) {
     fadeOffTicks = 0;
-    total += amount;
+    // Held at the limits: a balance taken back from below zero adds more than an int holds.
+    const long long sum = static_cast<long long>(total) + amount;
+    total = static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void CashAddedDisplay::_init() {

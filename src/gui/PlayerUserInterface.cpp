@@ -13,6 +13,7 @@
 #include "definitions/world/DockLocationDefinition.h"
 #include "definitions/world/SpaceMapDefinition.h"
 #include "docked/TradeLocation.h"
+#include "galaxy/PlanetIcon.h"
 #include "galaxy/PlayerShipIcon.h"
 #include "gui/Bar.h"
 #include "gui/CashAddedDisplay.h"
@@ -644,10 +645,8 @@ void PlayerUserInterface::updateDockingButton() {
     // Taking off is the port's own: DockedScene::flyOff, once the port can.
 }
 
-std::shared_ptr<definitions::world::DockLocationDefinition> PlayerUserInterface::planetDock(const Ptr& planet) {
-    // The planet icon's dock location, read by name: the map's planets are their own class.
-    if (!planet) return nullptr;
-    return core::getField(*planet, "definition").as<definitions::world::DockLocationDefinition>();
+std::shared_ptr<definitions::world::DockLocationDefinition> PlayerUserInterface::planetDock(const std::shared_ptr<galaxy::PlanetIcon>& planet) {
+    return planet ? planet->definition : nullptr;
 }
 
 // Held for the tick: the planet and ship icons of the map ask it many times a tick.

@@ -33,6 +33,7 @@ namespace definitions::world {
 class DockLocationDefinition;
 }
 namespace galaxy {
+class PlanetIcon;
 class PlayerShipIcon;
 }
 namespace objects {
@@ -155,7 +156,7 @@ private:
     void updateWarning(const Ptr& warning, bool shown, const char* tip);
     void setTabLayers(bool isPanel);
     static bool isPanel(const Ptr& e);
-    static std::shared_ptr<definitions::world::DockLocationDefinition> planetDock(const Ptr& planet);
+    static std::shared_ptr<definitions::world::DockLocationDefinition> planetDock(const std::shared_ptr<galaxy::PlanetIcon>& planet);
     std::vector<Ptr> iconArea;  // the backings and caps of the last build, taken down by a rebuild
     int shownMoney = -1;        // the figure the cash text shows
     bool cashShown = false;

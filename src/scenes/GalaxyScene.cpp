@@ -299,7 +299,7 @@ void GalaxyScene::placePlayer(const Planet& start) {
         playerDefinition->setPlanetUnlocked(n / 1000, n % 1000, 1.0);
     }
     playerIcon = ship;
-    playerUserInterface = gui::PlayerUserInterface::create();
+    playerUserInterface = gui::PlayerUserInterface::create(ship);
     if (!start) return;
     ship->position->x = start->position->x;
     ship->position->y = start->position->y;

@@ -11,6 +11,8 @@
 #include "galaxy/UnlockingPlanetDisplay.h"
 #include "gui/Bar.h"
 #include "objects/Hint.h"
+#include "platform/Files.h"
+#include "qor/font/BitmapFont.h"
 #include "qor/flash/display/Image.h"
 #include "src/galaxy/MapFixture.h"
 
@@ -21,6 +23,21 @@ namespace {
 
 class Unlocking : public map_test::MapFixture {
 protected:
+    // The game's font, so the bars' texts are written and can be read back.
+    void SetUp() override {
+        MapFixture::SetUp();
+        platform::Files::setDataDir(std::string(VELLUMAR_SOURCE_DIR) + "/data");
+        qor::font::BitmapFont::init();
+    }
+    void TearDown() override {
+        MapFixture::TearDown();
+        platform::Files::reset();
+    }
+    // The text written on a bar, as its inner tag last showed it.
+    static std::string innerText(const gui::Bar& bar) {
+        return bar.innerTag && bar.innerTag->vars->exists("oldText") ? bar.innerTag->vars->get("oldText").toString()
+                                                                     : std::string();
+    }
     // The world's dock records, so a planet's numbers find their record.
     Planet docked(double x, double y, int number, int minimumSkill) {
         world->definition = world->definition ? world->definition : std::make_shared<definitions::world::WorldDefinition>();
@@ -92,7 +109,7 @@ TEST_F(Unlocking, TheDisplayFollowsTheRecordWithBarsAndACaption) {
     ASSERT_TRUE(display->textDisplay);
     EXPECT_EQ(display->planet, p);
     EXPECT_DOUBLE_EQ(display->bar->position->y, 280) << "on the planet's top edge";
-    EXPECT_EQ(display->bar->innerText, "1:30s");
+    EXPECT_EQ(innerText(*display->bar), "1:30s");
     EXPECT_DOUBLE_EQ(display->bar->progress, 0.095);
     EXPECT_FALSE(display->globalBar->isHidden()) << "level 5 is Navigation 2 plus 3";
 
@@ -100,7 +117,7 @@ TEST_F(Unlocking, TheDisplayFollowsTheRecordWithBarsAndACaption) {
     tick();
     EXPECT_TRUE(display->globalBar->isHidden());
     EXPECT_TRUE(display->bar->isHidden());
-    EXPECT_EQ(display->bar->innerText, "Level Up Navigation");
+    EXPECT_EQ(innerText(*display->bar), "Level Up Navigation");
 
     const auto oldBar = display->bar;
     const auto other = docked(600, 300, 1006, 1);
@@ -108,7 +125,7 @@ TEST_F(Unlocking, TheDisplayFollowsTheRecordWithBarsAndACaption) {
     tick();
     EXPECT_TRUE(oldBar->_removed) << "another unlock rebuilds in the same tick";
     EXPECT_EQ(display->planet, other);
-    EXPECT_EQ(display->bar->innerText, "0:02s");
+    EXPECT_EQ(innerText(*display->bar), "0:02s");
 
     world->player->unlockProgress = 250;
     tick();

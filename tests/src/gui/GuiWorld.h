@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         platform::Files::setDataDir(std::string(VELLUMAR_SOURCE_DIR) + "/data");
         qor::font::BitmapFont::init();
-        qor::resource::SpriteSheetCollection::createWith({"interface", "icons", "portraits", "portrait0003"});
+        qor::resource::SpriteSheetCollection::createWith({"interface", "icons", "portraits", "portrait-frame", "portrait0003"});
         base::WorldData::loadDone = true;
         world = support::runningWorld();
     }

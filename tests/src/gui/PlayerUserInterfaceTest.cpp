@@ -14,6 +14,7 @@
 #include "definitions/world/WorldDefinition.h"
 #include "definitions/world/SpaceMapDefinition.h"
 #include "docked/TradeLocation.h"
+#include "galaxy/PlanetIcon.h"
 #include "galaxy/PlayerShipIcon.h"
 #include "gui/Bar.h"
 #include "gui/LargeIcon.h"
@@ -378,7 +379,7 @@ TEST_F(Display, TheDockButtonShowsOnlyWhereTheShipCanLand) {
     EXPECT_EQ(ui->dockButton->name, "Dock");
     settle();
     EXPECT_TRUE(ui->dockButton->isHidden()) << "standing on no planet";
-    icon->target = qor::game::Entity::create();
+    icon->target = galaxy::PlanetIcon::create();
     tick();
     EXPECT_TRUE(ui->dockButton->isHidden()) << "flying";
 }
