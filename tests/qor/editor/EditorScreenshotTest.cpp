@@ -2,8 +2,6 @@
 // person to look at: sidebar objects, the minimap with its view rectangle and icons, the
 // edge markers and the level caption.
 
-#include <filesystem>
-
 #include "platform/BitmapData.h"
 #include "platform/Lib.h"
 #include "qor/editor/EditorWorld.h"
@@ -11,6 +9,7 @@
 #include "qor/editor/LevelEdgeDisplay.h"
 #include "qor/editor/Radar.h"
 #include "qor/flash/display/View.h"
+#include "support/Screenshot.h"
 
 namespace editor_test {
 
@@ -21,16 +20,6 @@ protected:
     bool makeAtOnce() const override { return false; }
 };
 
-// The brightest channel of the frame's pixels in the window rectangle.
-unsigned brightest(const platform::BitmapData& frame, int x0, int y0, int x1, int y1) {
-    unsigned best = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const auto p = frame.getPixel32(x, y);
-            best = std::max({best, (p >> 16) & 0xFFu, (p >> 8) & 0xFFu, p & 0xFFu});
-        }
-    return best;
-}
 
 }  // namespace
 
@@ -53,21 +42,18 @@ TEST_F(ScreenshotTest, TheEditorIsDrawnWithItsSidebarMinimapMarkersAndCaption) {
     drag(854, 298, 620, 420);
     key('G');
     tick(3);
-    const std::string path = VELLUMAR_SOURCE_DIR "/build/editor.png";
-    std::filesystem::create_directories(VELLUMAR_SOURCE_DIR "/build");
-    ASSERT_TRUE(platform::Lib::saveScreenshot(path)) << platform::Lib::lastError();
+    const auto frame = support::screenshot("editor.png");
+    ASSERT_TRUE(frame) << platform::Lib::lastError();
 
     EXPECT_EQ(editor->placedEntities.size(), 5u);
     EXPECT_EQ(editor->levelEdgeDisplay->children.size(), 16u) << "5 and 3 markers along each edge";
-    const auto frame = platform::BitmapData::load(path);
-    ASSERT_TRUE(frame);
     EXPECT_EQ(frame->width(), 960);
     const auto& radar = *editor->radar;
-    EXPECT_GE(brightest(*frame, 830, 30, 840, 40), 0xF0u) << "the light minimap";
-    EXPECT_GE(brightest(*frame, 560, 35, 620, 65), 0xC0u) << "the white caption";
-    EXPECT_GE(brightest(*frame, 830, 150, 880, 190), 0x60u) << "a sidebar object";
-    EXPECT_LE(brightest(*frame, 20, 300, 60, 330), 0x10u) << "the empty space beyond the level's left edge";
-    EXPECT_GE(brightest(*frame, static_cast<int>(radar.child->position->x) - 2, 25,
+    EXPECT_GE(support::brightest(*frame, 830, 30, 840, 40), 0xF0u) << "the light minimap";
+    EXPECT_GE(support::brightest(*frame, 560, 35, 620, 65), 0xC0u) << "the white caption";
+    EXPECT_GE(support::brightest(*frame, 830, 150, 880, 190), 0x60u) << "a sidebar object";
+    EXPECT_LE(support::brightest(*frame, 20, 300, 60, 330), 0x10u) << "the empty space beyond the level's left edge";
+    EXPECT_GE(support::brightest(*frame, static_cast<int>(radar.child->position->x) - 2, 25,
                         static_cast<int>(radar.child->position->x) + 2, 115),
               0xF0u)
         << "the view rectangle";

@@ -3,7 +3,6 @@
 
 #include "GuiWorld.h"
 
-#include <filesystem>
 
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/item/BridgeItemShield.h"
@@ -16,6 +15,7 @@
 #include "platform/Lib.h"
 #include "scenes/DockedScene.h"
 #include "scenes/GalaxyScene.h"
+#include "support/Screenshot.h"
 
 namespace {
 
@@ -58,22 +58,10 @@ protected:
             clockMs += 10;
             machine->handleTimer();
         }
-        const std::string path = std::string(VELLUMAR_SOURCE_DIR "/build/") + file;
-        std::filesystem::create_directories(VELLUMAR_SOURCE_DIR "/build");
-        ASSERT_TRUE(platform::Lib::saveScreenshot(path)) << platform::Lib::lastError();
-        frame = platform::BitmapData::load(path);
-        ASSERT_TRUE(frame);
+        frame = support::screenshot(file);
+        ASSERT_TRUE(frame) << platform::Lib::lastError();
     }
-    // The brightest channel of the frame's pixels in the rectangle.
-    unsigned brightest(int x0, int y0, int x1, int y1) const {
-        unsigned best = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                const auto p = frame->getPixel32(x, y);
-                best = std::max({best, (p >> 16) & 0xFFu, (p >> 8) & 0xFFu, p & 0xFFu});
-            }
-        return best;
-    }
+    unsigned brightest(int x0, int y0, int x1, int y1) const { return support::brightest(*frame, x0, y0, x1, y1); }
     int clockMs = 0;
     std::shared_ptr<qor::Machine> machine;
     std::shared_ptr<platform::BitmapData> frame;

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "base/WorldData.h"
@@ -20,6 +19,7 @@
 #include "scenes/DockedScene.h"
 #include "src/support/PromptWorld.h"
 #include "support/HeadlessPlatform.h"
+#include "support/Screenshot.h"
 
 namespace {
 
@@ -68,23 +68,12 @@ protected:
         }
     }
     std::shared_ptr<platform::BitmapData> shot(const std::string& name) {
-        const std::string path = VELLUMAR_SOURCE_DIR "/build/" + name;
-        std::filesystem::create_directories(VELLUMAR_SOURCE_DIR "/build");
-        EXPECT_TRUE(platform::Lib::saveScreenshot(path)) << platform::Lib::lastError();
-        return platform::BitmapData::load(path);
+        auto frame = support::screenshot(name);
+        EXPECT_TRUE(frame) << platform::Lib::lastError();
+        return frame;
     }
 };
 
-// The brightest channel of the frame's pixels in the window rectangle.
-unsigned brightest(const platform::BitmapData& frame, int x0, int y0, int x1, int y1) {
-    unsigned best = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const auto p = frame.getPixel32(x, y);
-            best = std::max({best, (p >> 16) & 0xFFu, (p >> 8) & 0xFFu, p & 0xFFu});
-        }
-    return best;
-}
 
 }  // namespace
 
@@ -96,7 +85,7 @@ TEST_F(Screenshots, TheBarShowsItsPatronsInTheirRows) {
     const auto frame = shot("panel-bar.png");
     ASSERT_TRUE(frame);
     EXPECT_GE(bar->allBarItems.size(), 4u);
-    EXPECT_GE(brightest(*frame, 150, 100, 800, 160), 0x60u) << "the first row";
+    EXPECT_GE(support::brightest(*frame, 150, 100, 800, 160), 0x60u) << "the first row";
     bar->remove();
 }
 
@@ -107,5 +96,5 @@ TEST_F(Screenshots, APromptShowsItsTalkAndAnswers) {
     tick(80);
     const auto frame = shot("prompt.png");
     ASSERT_TRUE(frame);
-    EXPECT_GE(brightest(*frame, 200, 40, 760, 180), 0x60u) << "the talk box";
+    EXPECT_GE(support::brightest(*frame, 200, 40, 760, 180), 0x60u) << "the talk box";
 }
