@@ -14,5 +14,6 @@ configure() {
     -DVELLUMAR_TESTS=OFF -DVELLUMAR_BENCH=OFF -DVELLUMAR_TOOLS=OFF >"$log" 2>&1 || { cat "$log"; return 1; }
   cmake --build "$build" --target vellumar -j "$vellumar_jobs" >>"$log" 2>&1 || { tail -n 60 "$log"; return 1; }
 }
+vellumar_timed "content (tools/make-content, when stale)" "$root/tools/make-content" --if-stale
 vellumar_timed "build (Release, the game)" configure
 exec "$build/src/vellumar" --data "$root/data" "$@"

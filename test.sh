@@ -12,6 +12,7 @@ build_all() {
     -DVELLUMAR_SANITIZE=ON -DVELLUMAR_WERROR=ON
   cmake --build "$build" -j "$vellumar_jobs"
 }
+vellumar_timed "content (tools/make-content, when stale)" tools/make-content --if-stale
 vellumar_timed "build (Debug, sanitizers, everything)" build_all
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
