@@ -7,6 +7,7 @@
 #include "definitions/character/CharacterDefinition.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
+#include "definitions/quest/QuestStage.h"
 #include "galaxy/PlanetIcon.h"
 #include "galaxy/TradeLane.h"
 #include "qor/InputManager.h"
@@ -79,10 +80,14 @@ bool NpcShipIcon::visible() { return !onPlanet || onPlanet->alpha > PlanetIcon::
 void NpcShipIcon::cleanUp() {
     ShipIcon::cleanUp();
     hoveringTradeLane = nullptr;
+    questStage = nullptr;
+    hoverA = nullptr;
+    hoverB = nullptr;
 }
 
 CORE_FIELDS(NpcShipIcon, character, factionNumber, faction, hostile, wantedLevelHunter, searching,
             ambushMode, chance, isAShip, allowGeneralAttacks, hoveringTradeLane, chasingPlayer, in_battle,
-            battle_cooldown)
+            battle_cooldown, questStage, flyQueue, hoverA, hoverB, stationary, chanceSpeedMult, noCollideTicks,
+            createQuestBattle, forceNotHostile, chasingPlayerPermanently)
 
 }  // namespace galaxy

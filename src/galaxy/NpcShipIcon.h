@@ -17,8 +17,13 @@ namespace definitions::factions {
 class FactionDefinition;
 }
 
+namespace definitions::quest {
+class QuestStage;
+}
+
 namespace galaxy {
 
+class PlanetIcon;
 class TradeLane;
 
 class NpcShipIcon : public ShipIcon {
@@ -41,6 +46,21 @@ public:
     bool chasingPlayer = false;
     bool in_battle = false;   // its encounter with the player is being fought
     int battle_cooldown = 0;  // ticks before it may meet the player again
+
+    // What the quest stages set on the ships they place: the stage the player's contact
+    // finishes, the planets to fly in order, the two planets to hover between, whether it
+    // stands still, its speed factor (times 0.65 on the map), ticks during which contact is
+    // ignored, the quest-battle mark of its encounter, friendliness or a permanent hunt.
+    std::shared_ptr<definitions::quest::QuestStage> questStage;
+    std::shared_ptr<std::vector<int>> flyQueue;
+    std::shared_ptr<PlanetIcon> hoverA;
+    std::shared_ptr<PlanetIcon> hoverB;
+    bool stationary = false;
+    double chanceSpeedMult = 1.0;
+    int noCollideTicks = 0;
+    bool createQuestBattle = false;
+    bool forceNotHostile = false;
+    bool chasingPlayerPermanently = false;
 
     // The faction and a captain of it, whose fleet is levelled for the ship times the
     // multiplier, or at the fixed level when one above 0 is given.

@@ -8,6 +8,6 @@ std::shared_ptr<PlanetPod> PlanetPod::create() {
     return pod;
 }
 
-CORE_FIELDS(PlanetPod, delay, first, mining, startX, startY, destX, destY, forceNone)
+CORE_FIELDS(PlanetPod, delay, first, mining, startX, startY, destX, destY, forceNone, questBased)
 
 }  // namespace objects

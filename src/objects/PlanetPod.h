@@ -22,7 +22,8 @@ public:
     double startY = 0;
     double destX = 0;
     double destY = 0;
-    bool forceNone = false;  // the run finds nothing, whatever the planet holds
+    bool forceNone = false;
+    bool questBased = false;  // sent by a quest stage  // the run finds nothing, whatever the planet holds
 };
 
 }  // namespace objects

@@ -1,5 +1,9 @@
 #include "scenes/BattleScene.h"
 
+#include "definitions/character/CharacterDefinition.h"
+#include "definitions/quest/QuestDefinition.h"
+#include "definitions/quest/QuestStage.h"
+
 namespace scenes {
 
 std::shared_ptr<BattleScene> BattleScene::create() {
@@ -8,6 +12,7 @@ std::shared_ptr<BattleScene> BattleScene::create() {
     return scene;
 }
 
-CORE_FIELDS(BattleScene, stopAllDamage, questBattle, allowFleeInQuest, coloring)
+CORE_FIELDS(BattleScene, stopAllDamage, questBattle, allowFleeInQuest, coloring, enemy, doneQuest, fleeHealth, endHealth,
+            extraLogic, mainQuest, questDefinition)
 
 }  // namespace scenes

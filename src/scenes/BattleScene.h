@@ -5,9 +5,18 @@
 // itself (field, ships, end tests, loot) arrives with the battle.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "scenes/GameScene.h"
+
+namespace definitions::character {
+class CharacterDefinition;
+}
+namespace definitions::quest {
+class QuestDefinition;
+class QuestStage;
+}  // namespace definitions::quest
 
 namespace scenes {
 
@@ -20,6 +29,16 @@ public:
     bool stopAllDamage = false;     // every enemy ship is dying: the battle's end phase
     bool questBattle = false;       // a fight of the story or of a mission
     bool allowFleeInQuest = false;  // whether such a fight may be fled
+    // What the maker of a quest battle sets before pushing it: the opposing captain, the
+    // stage the battle finishes, the enemy's flee and end thresholds (percent of health, 0
+    // for none), the scripted behaviour by name, and the quest it belongs to.
+    std::shared_ptr<definitions::character::CharacterDefinition> enemy;
+    std::shared_ptr<definitions::quest::QuestStage> doneQuest;
+    int fleeHealth = 0;
+    int endHealth = 0;
+    std::string extraLogic;
+    bool mainQuest = false;
+    std::shared_ptr<definitions::quest::QuestDefinition> questDefinition;
     // The colour cast (red, green, blue, 0 to 255) that tints every actor by its depth;
     // empty while the scene has none.
     std::vector<int> coloring;

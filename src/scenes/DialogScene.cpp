@@ -1,6 +1,7 @@
 #include "scenes/DialogScene.h"
 
 #include "core/StaticReset.h"
+#include "core/Trace.h"
 #include "dialog/DialogContainer.h"
 #include "qor/Machine.h"
 
@@ -13,6 +14,23 @@ std::shared_ptr<DialogScene> DialogScene::create() {
     auto scene = std::make_shared<DialogScene>();
     scene->construct();
     return scene;
+}
+
+void DialogScene::create(int number, const std::string& file, bool fullScreen) {
+    if (file.empty()) {
+        CORE_TRACE("null file");
+        return;
+    }
+    const auto& running = qor::Machine::currentlyUpdatingScene;
+    const auto machine = running ? running->machine.lock() : nullptr;
+    if (!fullScreen || !machine) {
+        queueCreation(number, file);
+        return;
+    }
+    auto scene = create();
+    scene->dialogNumber = number;
+    scene->dialogFile = file;
+    machine->pushScene(scene);
 }
 
 void DialogScene::queueCreation(int number, const std::string& file) { dialogsToCreate.push_back({number, file}); }

@@ -17,6 +17,10 @@ public:
     CORE_CLASS(DialogScene, "scenes.DialogScene", GameScene)
 
     static std::shared_ptr<DialogScene> create();
+    // Shows dialog `number` (counted from 0) of that file: full screen as a scene of its own
+    // pushed over the running one, else as an overlay of the running scene, queued while a
+    // panel is open.
+    static void create(int number, const std::string& file, bool fullScreen = false);
 
     // The dialog this scene plays, set before it is pushed.
     int dialogNumber = 0;

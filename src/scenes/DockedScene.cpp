@@ -2,6 +2,7 @@
 
 #include "definitions/event/EventDefinition.h"
 #include "definitions/world/DockLocationDefinition.h"
+#include "docked/TradeLocation.h"
 
 namespace scenes {
 
@@ -11,6 +12,7 @@ std::shared_ptr<DockedScene> DockedScene::create() {
     return scene;
 }
 
-CORE_FIELDS(DockedScene, definition, coloring, worldNumber, panicEvent, flyingOff)
+CORE_FIELDS(DockedScene, definition, coloring, worldNumber, panicEvent, flyingOff, locations, playerShip,
+            createdQuestPods)
 
 }  // namespace scenes

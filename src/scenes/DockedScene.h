@@ -15,6 +15,12 @@ class DockLocationDefinition;
 namespace definitions::event {
 class EventDefinition;
 }
+namespace docked {
+class TradeLocation;
+}
+namespace qor::game {
+class Entity;
+}
 
 namespace scenes {
 
@@ -36,6 +42,12 @@ public:
     std::shared_ptr<definitions::event::EventDefinition> panicEvent;
     int flyingOff = 0;
     virtual void doAutoRepair() {}
+
+    // What the quest stages use of the port: its trade locations (the bar among them), the
+    // player's ship shown on it, and whether this landing's quest pods have been sent.
+    std::vector<std::shared_ptr<docked::TradeLocation>> locations;
+    std::shared_ptr<qor::game::Entity> playerShip;
+    bool createdQuestPods = false;
 };
 
 }  // namespace scenes

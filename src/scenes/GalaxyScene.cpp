@@ -14,6 +14,8 @@
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
 #include "definitions/quest/QuestDefinition.h"
+#include "definitions/quest/QuestStageGalfordOpen.h"
+#include "definitions/quest/QuestStageRobinGoodEncounter.h"
 #include "definitions/ship/ShipDefinitionEscape.h"
 #include "definitions/world/DockLocationDefinition.h"
 #include "definitions/world/GalaxyDefinition.h"
@@ -450,8 +452,12 @@ void GalaxyScene::updateMiningDrones() {
 }
 
 void GalaxyScene::updateQuestVisibility() {
-    // The quest stages that show every planet arrive with the quests.
+    // The story's scripted encounters show every planet while they run.
     forcePlanetsVisible = false;
+    const auto quest = playerDefinition ? playerDefinition->getCurrentQuest() : nullptr;
+    const auto stage = quest ? quest->currentStage() : nullptr;
+    forcePlanetsVisible = std::dynamic_pointer_cast<definitions::quest::QuestStageGalfordOpen>(stage) ||
+                          std::dynamic_pointer_cast<definitions::quest::QuestStageRobinGoodEncounter>(stage);
 }
 
 // ---- Spawning

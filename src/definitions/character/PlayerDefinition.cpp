@@ -152,8 +152,11 @@ void PlayerDefinition::load() {
     }
     for (const auto& stored : items)
         if (stored) stored->setupImages();
+    // A quest whose template is gone (a changed quest file) cannot run: it is dropped.
+    std::vector<QuestPtr> kept;
     for (const auto& quest : quests)
-        if (quest) quest->setup();
+        if (quest && quest->setup()) kept.push_back(quest);
+    quests = std::move(kept);
 }
 
 // A profile written by an older game, or edited, may lack lists or hold short ones: each

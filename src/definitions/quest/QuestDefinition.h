@@ -1,9 +1,9 @@
 #pragma once
-// A quest the player holds or is offered. What stands here is what the player's record and
-// the bar ask of it: its template number, whether it is the story quest, its per-tick step
-// and set-up, its texts and rewards, its stages, the bar person who offers it, and the
-// dialog played on acceptance. The stage kinds, the quest table and its loading arrive with
-// the quests.
+// A quest: an ordered list of stages, the current stage, a reward and the texts and dialogs
+// that go with them. As a template, one per quest node of the quest files, it stays in the
+// quest table for the whole run; as a running quest, a copy of its template sits in the
+// player's list, is saved with the player by its own few fields, and is updated every tick
+// on the map and in port while it is the last (active) one.
 
 #include <memory>
 #include <string>
@@ -15,6 +15,12 @@
 namespace base {
 class BarPerson;
 }
+namespace definitions {
+class TradeableDefinition;
+}
+namespace qor::data {
+class DataNode;
+}
 
 namespace definitions::quest {
 
@@ -25,35 +31,80 @@ public:
     using Ptr = std::shared_ptr<QuestDefinition>;
     using People = std::vector<std::shared_ptr<base::BarPerson>>;
 
-    int templateNumber = 0;  // the quest's template in the quest table
-    bool mainQuest = false;  // the story quest
-    std::string name;
-    int reward = 0;
-    int fakeReward = 0;     // shown instead of the reward when above 0
-    bool accepted = true;   // false while it is only offered in a bar
-    std::shared_ptr<base::BarPerson> barPerson;
-    std::string barName;
-    std::string barOccupation;
-    int stage = 0;  // the current stage
-    std::vector<std::shared_ptr<QuestStage>> stages;
-    std::string branch;
-    int acceptDialog = 0;  // 0 for none, else the dialog number + 1
-    std::string dialogFile;
-    int planet = -1;  // the port whose bar offers it
+    static constexpr int MAIN_FIRST_TEMPLATE = 0;
+    static constexpr int SIDE_FIRST_TEMPLATE = 100;
+    static constexpr int RANDOM_FIRST_TEMPLATE = 99;
+    static constexpr const char* MAIN_QUEST_FILE = "quests_derader.dat";
+    static constexpr const char* MAIN_DIALOG_FILE = "dialog_derader.dat";
+    static constexpr const char* SIDE_QUEST_FILE = "quests_galili.dat";
+    static constexpr const char* SIDE_DIALOG_FILE = "dialog_galili.dat";
 
-    // Once per tick while it is the current quest and the scene is not paused.
-    virtual void update() {}
-    // After the profile holding it was read.
-    virtual void setup() {}
-    // The side missions offered in that port's bar, each a fresh copy.
-    static std::vector<Ptr> getQuestsForPlanet(int port);
-    // The people the quest places in that port's bar now.
-    virtual People getBarPeople(int port) const;
-    // On its last stage.
-    virtual bool complete() const { return stage + 1 == static_cast<int>(stages.size()); }
-    // A running copy for the player, and its start.
-    virtual Ptr copyForNewQuest() const;
-    virtual void init() {}
+    std::string identifier;  // the quest's node name in its file
+    std::string name;
+    std::string description;  // "<REWARD>" stands for the reward
+    int fakeReward = 0;       // shown in the bar instead of the reward when above 0
+    int reward = 0;
+    int experience = 0;  // read from the file; nothing uses it
+    int templateNumber = 0;
+    int stage = 0;
+    std::vector<QuestStage::Ptr> stages;
+    std::shared_ptr<base::BarPerson> barPerson;  // who offered it; its planet is the bar's
+    bool accepted = true;                        // false while only on offer
+    bool mainQuest = false;
+    std::string dialogFile;
+    int planet = -1;  // the dock whose bar offers it (templates only)
+    std::string barName;
+    std::string barPortrait;  // picture name without ".png"
+    std::string barOccupation;
+    int acceptDialog = 0;  // dialog number counted from 1; 0 for none
+    int hideBarPerson = 0;  // saved and restored; nothing reads it
+    std::string branch;     // the branch taken; empty while none
+    bool planetHack = false;  // from the story file: planet numbers written system-and-index
+    int level = 0;            // saved and restored; nothing reads it
+
+    // The template table, by template number; gaps hold none.
+    static std::vector<Ptr> allQuests;
+    static Ptr _singleton;
+
+    virtual void doFinished();
+    virtual Ptr copyForNewQuest();
+    // Refills a copy from its template; false, leaving it without stages, when the
+    // template is missing.
+    virtual bool setup();
+    virtual void loadFrom(const qor::data::DataNode& node);
+    virtual bool complete() const;
+    virtual std::string getDescription() const;
+    virtual std::string barText();
+    virtual People getBarPeople(int planetNumber);
+    virtual std::shared_ptr<base::BarPerson> getBarPerson(int planetNumber);
+    virtual bool usesPlanetPod(bool mining, int planetNumber);
+    virtual bool handlePlanetPod(bool mining, int planetNumber);
+    virtual std::string getInstructions();
+    virtual void update();
+    virtual void advanceStage();
+    virtual bool canAdvance() const { return true; }
+    virtual std::shared_ptr<core::Object> getShopShipItem();
+    virtual bool blockCommodity(const TradeableDefinition& commodity);
+    virtual void init();
+
+    // The current stage, or none when `stage` lies outside the list.
+    QuestStage::Ptr currentStage() const;
+    int stageCount() const { return static_cast<int>(stages.size()); }
+
+    static Ptr getSingleton();
+    static std::vector<Ptr> getQuestsForPlanet(int planetNumber);
+    static int totalQuestCount();
+    static Ptr getRandom(int planetNumber = -1);
+    static Ptr getSpecific(int templateNumber);
+    static Ptr getTemplate(int templateNumber);
+    static void load();
+    static void loadSpecificFile(const std::string& questFile, int firstTemplate, const std::string& dialogFile);
+    static void reset();
+
+private:
+    void updateDevelopmentKeys();
+    void finishStage(QuestStage& finished);
+    Ptr copy() const;
 };
 
 }  // namespace definitions::quest

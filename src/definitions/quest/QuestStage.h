@@ -1,37 +1,128 @@
 #pragma once
-// One stage of a quest. What stands here is what the map's quest guidance and the bar read
-// of the running stage: what it points at (one entity or a list of them, chosen by the stage
-// while it runs), its instruction text, the text of its remaining time, whether it is done
-// (set to finish the stage on the quest's next update) and the text it gives a bar person.
-// The stage kinds and their logic arrive with the quests.
+// One stage of a quest, and the base of the stage kinds. A quest holds its stages in order
+// and updates the current one every tick on the map and in port; when the stage reports
+// done the quest pays the stage's payment, plays its end dialog and moves on. The base
+// carries what every kind shares (texts, dialogs, payment, branch marks, the done flag and
+// its delayed variant, the markers that guide the player), the queries the bar, the port,
+// the pods and the battle put to the current stage, and the rules of planet numbers.
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Object.h"
 
+namespace base {
+class BarPerson;
+}
+namespace definitions::character {
+class CharacterDefinition;
+}
+namespace galaxy {
+class NpcShipIcon;
+class PlanetIcon;
+}  // namespace galaxy
+namespace qor::data {
+class DataNode;
+}
 namespace qor::game {
 class Entity;
 }
+namespace scenes {
+class DockedScene;
+class GalaxyScene;
+}  // namespace scenes
 
 namespace definitions::quest {
+
+class QuestDefinition;
 
 class QuestStage : public core::Object {
 public:
     CORE_CLASS(QuestStage, "definitions.quest.QuestStage", core::Object)
 
-    using Markers = std::shared_ptr<std::vector<std::shared_ptr<qor::game::Entity>>>;
+    using Ptr = std::shared_ptr<QuestStage>;
+    using EntityPtr = std::shared_ptr<qor::game::Entity>;
+    using Markers = std::shared_ptr<std::vector<EntityPtr>>;
+    using People = std::vector<std::shared_ptr<base::BarPerson>>;
+    using Planet = std::shared_ptr<galaxy::PlanetIcon>;
 
-    std::shared_ptr<qor::game::Entity> markerEntity;  // the one thing to point at, or none
-    Markers markerEntities;                           // or several, or none
-    std::string description;                          // the stage's instruction
+    EntityPtr markerEntity;  // the one thing to point at, or none
+    Markers markerEntities;  // or several, or none
     bool done = false;
+    std::string barText;
+    std::string startDialog;
+    std::string endDialog;  // the dialog number counted from 1, as text; empty for none
+    std::string description;
+    std::string setbranch;  // taken over by the quest when the stage becomes current
+    std::string isbranch;   // the branch the stage belongs to
+    int payment = 0;
+    int fullScreenDialog = 0;
+    int delayedDone = 0;  // stage updates left before done; 0 when not counting
+    std::string dialogFile;
+    bool interruptsDialog = false;  // the port asks effectsPlanet whether a quest matter waits
 
+    // Whether the stage's planet is that one: kinds with a whole-number "planet" field.
+    virtual bool effectsPlanet(int planet);
+    // Whether the running map shows that planet's solar system.
+    virtual bool planetInSolarSystem(int planet);
+    // The icon of that planet on the running map, or none.
+    virtual Planet getPlanet(int planet);
+    // Marks the planet on the running system map, or the jump gate towards its system.
+    virtual void setMarkerOnPlanet(int planet, bool several = false);
+    // Starts the done countdown unless one runs.
+    virtual void setDelayedDone(int ticks);
+    virtual bool handlePlanetPod(bool mining, int planet);
+    virtual std::string overrideText(const std::string& name);
+    virtual People getBarPeople(int planet);
+    virtual std::shared_ptr<base::BarPerson> getBarPerson(int planet);
+    virtual void readFrom(const qor::data::DataNode& node);
+    virtual std::string getInstructions();
+    virtual void update(QuestDefinition& quest);
+    virtual void setDone() { done = true; }
+    virtual void handleVictory(const std::shared_ptr<character::CharacterDefinition>& enemy);
     // The stage's remaining time as shown to the player; empty when it shows none.
     virtual std::string getTimeDisplay() { return ""; }
-    // The text the stage gives the bar person of that name; none in the base.
-    virtual std::string overrideText(const std::string&) const { return ""; }
+    virtual std::shared_ptr<core::Object> getShopShipItem() { return nullptr; }
+    virtual void init() {}
+
+    // The stage of the kind the node's "mission" names, filled from the node's keys.
+    static Ptr loadFrom(const qor::data::DataNode& node, bool planetHack);
+    // A planet number as the quest files write it, as the game counts it.
+    static int fixPlanetNumber(int number, bool planetHack);
+    // The solar system (from 1) of a planet number.
+    static int systemOf(int planet);
+    // The jump gate of the shown system that leads towards that system.
+    static int gateTowards(int shownSystem, int targetSystem);
+    // An integer as the quest files write them: "0x" hexadecimal, else leading decimal.
+    static int readInt(std::string_view text);
+    // The leading whole number of a text (blanks, a sign, digits); 0 when it has none.
+    static int leadingInt(std::string_view text);
+    // Whether the text is a whole number and nothing else (blanks around it allowed).
+    static bool parseWhole(std::string_view text, int& out);
+    // The pieces of a comma list (an empty text gives one empty piece).
+    static std::vector<std::string> split(std::string_view text, char separator = ',');
+    static std::string join(const std::vector<std::string>& pieces, char separator = ',');
+
+protected:
+    // The scene being updated, as a system map, the overview, or a port; none otherwise.
+    static std::shared_ptr<scenes::GalaxyScene> galaxyScene();
+    static std::shared_ptr<scenes::DockedScene> dockedScene();
+    // The number of the dock the port scene stands at; -1 without one.
+    static int dockNumber(const scenes::DockedScene& ds);
+    // No interface layer open over the running scene, and none changed for a few ticks.
+    static bool interfaceClear();
+    // The port's bar location, or none.
+    static EntityPtr barLocation(scenes::DockedScene& ds);
+    // Shows dialog `number` (counted from 0) of the stage's dialog file.
+    void showDialog(int number, bool fullScreen = false) const;
+    // Makes markerEntities a new empty list.
+    void clearMarkers();
+    // Three quest pods from the port's ship down to the planet's pod point; the first reports.
+    static void sendPods(scenes::DockedScene& ds, bool mining);
+    // The prompt that tells a pod's find; closing it may send the ship off.
+    static void showFind(const std::string& header, const std::string& text, bool flyOff);
 };
 
 }  // namespace definitions::quest

@@ -1,0 +1,19 @@
+#include "definitions/quest/QuestStageGetMoney.h"
+
+#include "base/WorldData.h"
+#include "definitions/character/PlayerDefinition.h"
+#include "scenes/GalaxyScene.h"
+
+namespace definitions::quest {
+
+void QuestStageGetMoney::update(QuestDefinition&) {
+    const auto world = base::WorldData::_singleton;
+    if (galaxyScene() && world && world->player && world->player->money > amount) done = true;
+}
+
+CORE_REGISTER(QuestStageGetMoney) {
+    CORE_ADD_FIELDS(QuestStageGetMoney, amount)
+    b.save({"barText", "startDialog", "endDialog", "description", "amount", "payment"});
+}
+
+}  // namespace definitions::quest

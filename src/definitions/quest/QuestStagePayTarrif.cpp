@@ -1,0 +1,38 @@
+#include "definitions/quest/QuestStagePayTarrif.h"
+
+#include "base/WorldData.h"
+#include "definitions/character/PlayerDefinition.h"
+#include "scenes/DockedScene.h"
+#include "scenes/GalaxyScene.h"
+
+namespace definitions::quest {
+
+void QuestStagePayTarrif::update(QuestDefinition&) {
+    if (galaxyScene()) {
+        dockedSceneLeaving = false;
+        setMarkerOnPlanet(planet);
+        return;
+    }
+    const auto ds = dockedScene();
+    const auto world = base::WorldData::_singleton;
+    if (!ds || ds->ticks <= DOCKED_TICKS || dockNumber(*ds) != planet || !world || !world->player) return;
+    auto& player = *world->player;
+    if (player.money < tarrif) {
+        if (dockedSceneLeaving) return;
+        showDialog(insufficientDialog - 1, true);
+        ds->flyingOff = 1;
+        dockedSceneLeaving = true;
+        return;
+    }
+    showDialog(sufficientDialog - 1, true);
+    player.setMoney(player.money - tarrif);
+    done = true;
+}
+
+CORE_REGISTER(QuestStagePayTarrif) {
+    CORE_ADD_FIELDS(QuestStagePayTarrif, planet, tarrif, sufficientDialog, insufficientDialog, dockedSceneLeaving)
+    b.save({"barText", "startDialog", "endDialog", "description", "planet", "tarrif", "sufficientDialog",
+            "insufficientDialog", "payment"});
+}
+
+}  // namespace definitions::quest

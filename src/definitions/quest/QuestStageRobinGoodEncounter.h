@@ -1,0 +1,32 @@
+#pragma once
+// A scene of the story on the map of the fourth system: the outlaw "Robin Good" faces
+// four Tricorp ships, which blow up one after the other between dialogs. Its count moves
+// only while the interface is clear, and waits for the player to come near the outlaw.
+
+#include "definitions/quest/QuestStage.h"
+
+namespace definitions::quest {
+
+class QuestStageRobinGoodEncounter : public QuestStage {
+public:
+    CORE_CLASS(QuestStageRobinGoodEncounter, "definitions.quest.QuestStageRobinGoodEncounter", QuestStage)
+
+    static constexpr int SYSTEM = 4;
+    static constexpr int OUTLAW_PLANET = 3002;
+    static constexpr double NEAR = 400;
+
+    int ticks = 0;
+    std::shared_ptr<galaxy::NpcShipIcon> robinShip;
+    std::vector<std::shared_ptr<galaxy::NpcShipIcon>> tricorpShips;
+
+    void update(QuestDefinition& quest) override;
+
+private:
+    void placeShips(scenes::GalaxyScene& gs);
+    std::shared_ptr<galaxy::NpcShipIcon> stationaryShip(scenes::GalaxyScene& gs, int faction, double multiplier,
+                                                        int planetNumber);
+    bool playerNear(scenes::GalaxyScene& gs) const;
+    void destroyTricorp();
+};
+
+}  // namespace definitions::quest

@@ -1,0 +1,92 @@
+#include "definitions/quest/QuestStageSearch.h"
+
+#include <algorithm>
+
+#include "scenes/DockedScene.h"
+#include "scenes/GalaxyScene.h"
+
+namespace definitions::quest {
+
+namespace {
+
+constexpr int DOCKED_TICKS = 200;
+
+}  // namespace
+
+std::vector<int> QuestStageSearch::alternates() const {
+    std::vector<int> numbers;
+    for (const auto& piece : split(alternatePlanets)) {
+        int number = 0;
+        if (parseWhole(piece, number)) numbers.push_back(number);
+    }
+    return numbers;
+}
+
+std::vector<std::string> QuestStageSearch::searchedFlags(std::size_t count) const {
+    std::vector<std::string> flags;
+    if (!alternatesSearched.empty()) flags = split(alternatesSearched);
+    flags.resize(count, "0");
+    return flags;
+}
+
+bool QuestStageSearch::validPlanet(int planetNumber) {
+    if (planetNumber == planet) return true;
+    const auto numbers = alternates();
+    const auto flags = searchedFlags(numbers.size());
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        if (numbers[i] == planetNumber && flags[i] != "1") return true;
+    return false;
+}
+
+void QuestStageSearch::setPlanetSearched(int planetNumber) {
+    const auto numbers = alternates();
+    auto flags = searchedFlags(numbers.size());
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        if (numbers[i] == planetNumber) flags[i] = "1";
+    alternatesSearched = join(flags);
+}
+
+bool QuestStageSearch::effectsPlanet(int planetNumber) {
+    const auto numbers = alternates();
+    return planetNumber == planet || std::find(numbers.begin(), numbers.end(), planetNumber) != numbers.end();
+}
+
+bool QuestStageSearch::handlePlanetPod(bool mining, int planetNumber) {
+    if (mining) return false;
+    if (planetNumber == planet) {
+        if (endDialog.empty()) showFind(header, text, false);
+        done = true;
+        return true;
+    }
+    if (!validPlanet(planetNumber)) return false;
+    showFind(alternateHeader, alternateText, true);
+    setPlanetSearched(planetNumber);
+    return true;
+}
+
+void QuestStageSearch::update(QuestDefinition&) {
+    clearMarkers();
+    if (galaxyScene()) {
+        setMarkerOnPlanet(planet, true);
+        for (int number : alternates())
+            if (validPlanet(number)) setMarkerOnPlanet(number, true);
+    }
+    updateDocked();
+}
+
+void QuestStageSearch::updateDocked() {
+    const auto ds = dockedScene();
+    if (!ds || !validPlanet(dockNumber(*ds)) || ds->ticks <= DOCKED_TICKS || ds->createdQuestPods) return;
+    ds->createdQuestPods = true;
+    createSearchPods(*ds);
+}
+
+void QuestStageSearch::createSearchPods(scenes::DockedScene& ds) { sendPods(ds, false); }
+
+CORE_REGISTER(QuestStageSearch) {
+    CORE_ADD_FIELDS(QuestStageSearch, planet, header, text, alternatePlanets, alternateHeader, alternateText, alternatesSearched)
+    b.save({"barText", "planet", "header", "text", "startDialog", "endDialog", "description", "payment",
+            "alternatePlanets", "alternateHeader", "alternateText", "alternatesSearched"});
+}
+
+}  // namespace definitions::quest

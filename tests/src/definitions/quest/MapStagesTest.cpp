@@ -1,0 +1,246 @@
+// The stages of the map: flying over and landing, gates, ambushes and hunters, the flight
+// countdown, pod searches with alternates, freed planets, chases, and the outlaw's scene.
+
+#include <gtest/gtest.h>
+
+#include "core/PlainRandom.h"
+#include "definitions/quest/QuestStageChase.h"
+#include "definitions/quest/QuestStageFlyAround.h"
+#include "definitions/quest/QuestStageFlyOverPlanet.h"
+#include "definitions/quest/QuestStageFreePlanet.h"
+#include "definitions/quest/QuestStageLandOnPlanet.h"
+#include "definitions/quest/QuestStageMine.h"
+#include "definitions/quest/QuestStageRobinGoodEncounter.h"
+#include "definitions/quest/QuestStageSearch.h"
+#include "galaxy/NpcShipIcon.h"
+#include "objects/PlanetPod.h"
+#include "scenes/DialogScene.h"
+#include "src/definitions/quest/StageScenes.h"
+
+using namespace definitions::quest;
+
+namespace {
+
+class MapStages : public quest_test::StageScenes {};
+
+}  // namespace
+
+TEST_F(MapStages, FlyOverEndsAtRestOnThePlanet) {
+    QuestStageFlyOverPlanet stage;
+    stage.planet = 12;
+    scene->worldNumber = 1;
+    const auto target = planet(0, 0, 0, 12);
+    scene->allPlanets = {target};
+    const auto ship = playerAt(target);
+    ship->target = planet(50, 0, 0, 13);
+    step(stage);
+    EXPECT_FALSE(stage.done) << "passing through";
+    ship->target = nullptr;
+    step(stage);
+    EXPECT_TRUE(stage.done);
+}
+
+TEST_F(MapStages, LandingNeedsMoreThan200DockedTicksAndGatesEndOnTheirSystemsMap) {
+    QuestStageLandOnPlanet landing;
+    landing.planet = 30;
+    land(30, 200);
+    step(landing);
+    EXPECT_FALSE(landing.done);
+    port->ticks = 201;
+    step(landing);
+    EXPECT_TRUE(landing.done);
+    struct Case {
+        int gate, system;
+    } gates[] = {{25, 2}, {2003, 2}, {26, 4}, {1026, 3}, {1025, 1}, {3003, 1}};
+    for (const auto& c : gates) {
+        QuestStageLandOnPlanet through;
+        through.planet = c.gate;
+        onMap();
+        scene->worldNumber = c.system == 1 ? 2 : 1;
+        step(through);
+        EXPECT_FALSE(through.done) << c.gate;
+        scene->worldNumber = c.system;
+        step(through);
+        EXPECT_TRUE(through.done) << c.gate << ": the first tick of the system's map";
+    }
+}
+
+TEST_F(MapStages, AnAmbushIsSprungOnceNearThePlanet) {
+    QuestStageLandOnPlanet landing;
+    landing.planet = 30;
+    landing.ambushLevel = 1;
+    landing.ambushDialog = 4;
+    landing.occupiedLevel = 2;
+    landing.dialogFile = "dialog_galili.dat";
+    scene->worldNumber = 1;
+    const auto target = planet(1000, 0, 0, 30);
+    scene->allPlanets = {target};
+    const auto ship = playerAt(planet(0, 0, 0, 31));
+    step(landing);
+    EXPECT_TRUE(target->occupied);
+    EXPECT_FALSE(landing.createdAmbush);
+    ship->position->x = 850;
+    step(landing, 3);
+    EXPECT_TRUE(landing.createdAmbush);
+    const auto ships = *scene->entities->every<galaxy::NpcShipIcon>();
+    ASSERT_EQ(ships.size(), 1u) << "once";
+    const auto& ambusher = static_cast<galaxy::NpcShipIcon&>(*ships[0]);
+    EXPECT_EQ(ambusher.factionNumber, 1) << "pirates by default";
+    EXPECT_TRUE(ambusher.chasingPlayer);
+    EXPECT_EQ(ambusher.onPlanet, target);
+    ASSERT_EQ(scenes::DialogScene::dialogsToCreate.size(), 1u);
+    EXPECT_EQ(scenes::DialogScene::dialogsToCreate.front().number, 3);
+}
+
+TEST_F(MapStages, TheCountdownShowsMinutesAndSeconds) {
+    QuestStageFlyAround flight;
+    flight.showCountdown = 1;
+    flight.ticks = 60;
+    struct Case {
+        int remaining;
+        const char* text;
+    } cases[] = {{6150, "1:01"}, {100, "0:01"}, {99, "0:00"}, {0, ""}};
+    for (const auto& c : cases) {
+        flight.time = flight.ticks + c.remaining;
+        EXPECT_EQ(flight.getTimeDisplay(), c.text) << c.remaining;
+    }
+    flight.ticks = 49;
+    flight.time = 5000;
+    EXPECT_EQ(flight.getTimeDisplay(), "") << "nothing in the first 50 ticks";
+}
+
+TEST_F(MapStages, TheFlightCountsOnceOutAndOpensItsDialogsAtTheirTimes) {
+    QuestStageFlyAround flight;
+    flight.time = 10;
+    flight.countdownTimes = "10,x,5,3";
+    flight.countdownDialogs = "2,7,4";  // shorter, with an entry that is no number: skipped
+    flight.dialogFile = "dialog_derader.dat";
+    land(3, 300);
+    step(flight, 5);
+    EXPECT_EQ(flight.ticks, 0) << "not yet taken off";
+    ASSERT_EQ(scenes::DialogScene::dialogsToCreate.size(), 1u) << "the dialog at the full time opens at once";
+    onMap();
+    step(flight, 11);
+    EXPECT_TRUE(flight.done);
+    std::vector<int> opened;
+    for (const auto& d : scenes::DialogScene::dialogsToCreate) opened.push_back(d.number);
+    EXPECT_EQ(opened, (std::vector<int>{1, 3})) << "the bad pair and the missing dialog are left out";
+}
+
+TEST_F(MapStages, AlternatesAreSearchedOnceWithOrWithoutATrailingComma) {
+    for (const char* alternates : {"12,15", "12,15,"}) {
+        auto search = std::make_shared<QuestStageSearch>();
+        search->planet = 20;
+        search->alternatePlanets = alternates;
+        search->endDialog = "3";
+        EXPECT_TRUE(search->effectsPlanet(15)) << alternates;
+        EXPECT_FALSE(search->effectsPlanet(13));
+        EXPECT_FALSE(search->handlePlanetPod(true, 12)) << "a mining pod finds nothing for a search";
+        EXPECT_TRUE(search->handlePlanetPod(false, 12));
+        EXPECT_EQ(search->alternatesSearched, "1,0") << alternates;
+        EXPECT_FALSE(search->done);
+        EXPECT_FALSE(search->validPlanet(12)) << "searched once";
+        EXPECT_FALSE(search->handlePlanetPod(false, 12));
+        EXPECT_TRUE(search->effectsPlanet(12)) << "still the stage's planet";
+        EXPECT_TRUE(search->validPlanet(15));
+        EXPECT_TRUE(search->handlePlanetPod(false, 20));
+        EXPECT_TRUE(search->done);
+    }
+}
+
+TEST_F(MapStages, PodsLeaveOncePerLandingAfter200Ticks) {
+    QuestStageMine mine;
+    mine.planet = 30;
+    land(30, 200);
+    step(mine);
+    EXPECT_TRUE(port->entities->every<objects::PlanetPod>()->empty());
+    port->ticks = 201;
+    step(mine, 3);
+    const auto pods = *port->entities->every<objects::PlanetPod>();
+    ASSERT_EQ(pods.size(), 3u);
+    const auto& first = static_cast<objects::PlanetPod&>(*pods[0]);
+    EXPECT_TRUE(first.first && first.mining && first.questBased);
+    EXPECT_EQ(static_cast<objects::PlanetPod&>(*pods[2]).delay, 100);
+    EXPECT_FALSE(mine.handlePlanetPod(false, 30));
+    EXPECT_TRUE(mine.handlePlanetPod(true, 30));
+}
+
+TEST_F(MapStages, FreedPlanetsEndTheStageOnceBothOccupiersHaveGone) {
+    QuestStageFreePlanet free;
+    free.planet = "12,14";
+    free.faction = 1;
+    scene->worldNumber = 1;
+    const auto a = planet(0, 0, 0, 12);
+    const auto b = planet(100, 0, 0, 14);
+    scene->allPlanets = {a, b};
+    step(free);
+    EXPECT_TRUE(a->occupied && b->occupied);
+    EXPECT_EQ(a->occupationFaction, 1);
+    EXPECT_FALSE(a->occupationGeneralAttacks);
+    a->occupationShip = galaxy::NpcShipIcon::create();
+    b->occupationShip = galaxy::NpcShipIcon::create();
+    step(free);
+    EXPECT_EQ(free.markerEntities->size(), 2u);
+    a->occupationShip->remove(false);
+    step(free);
+    EXPECT_FALSE(free.done);
+    b->occupationShip->remove(false);
+    step(free);
+    EXPECT_TRUE(free.done);
+}
+
+TEST_F(MapStages, AChaseSkipsPlanetsOffTheMapAndHullsOutsideTheTable) {
+    auto chase = std::make_shared<QuestStageChase>();
+    chase->planets = "12,999,14";
+    chase->shipOverride = 5000;
+    chase->name = "Orwell Frank";
+    scene->worldNumber = 1;
+    const auto a = planet(0, 0, 0, 12);
+    a->number = 12;
+    scene->allPlanets = {a};
+    step(*chase);
+    ASSERT_TRUE(chase->ship);
+    EXPECT_EQ(chase->ship->onPlanet, a);
+    EXPECT_EQ(chase->ship->questStage, chase);
+    EXPECT_EQ(chase->ship->factionNumber, 8) << "neutral by default";
+    EXPECT_EQ(chase->ship->noCollideTicks, QuestStageChase::NO_COLLIDE_TICKS);
+    step(*chase);
+    EXPECT_EQ(chase->markerEntity, chase->ship);
+    chase->ship->remove(false);
+    step(*chase);
+    EXPECT_TRUE(chase->done);
+}
+
+TEST_F(MapStages, AChaseWhoseFirstPlanetIsElsewhereOnlyMarksIt) {
+    auto chase = std::make_shared<QuestStageChase>();
+    chase->planets = "3055";
+    scene->worldNumber = 1;
+    const auto gate = planet(0, 0, 0, 26);
+    scene->allPlanets = {gate};
+    step(*chase);
+    EXPECT_FALSE(chase->ship);
+    EXPECT_EQ(chase->markerEntity, gate);
+}
+
+TEST_F(MapStages, TheOutlawsSceneRunsOnItsTimelineEvenWithoutShips) {
+    auto encounter = std::make_shared<QuestStageRobinGoodEncounter>();
+    encounter->dialogFile = "dialog_derader.dat";
+    scene->worldNumber = 1;
+    step(*encounter, 10);
+    EXPECT_EQ(encounter->ticks, 0) << "only on the fourth system's map";
+    scene->worldNumber = 4;
+    scene->createNoShips = false;
+    // A map with no planet to place ships at: every ship asked for at count 5 is missing.
+    step(*encounter, 5);
+    EXPECT_TRUE(scene->createNoShips);
+    EXPECT_FALSE(encounter->robinShip);
+    std::vector<int> dialogs;
+    for (int i = 0; i < 1200 && !encounter->done; ++i) {
+        step(*encounter);
+        if (scenes::DialogScene::dialogsToCreate.size() > dialogs.size())
+            dialogs.push_back(scenes::DialogScene::dialogsToCreate.back().number);
+    }
+    EXPECT_TRUE(encounter->done);
+    EXPECT_EQ(encounter->ticks, 1000);
+    EXPECT_EQ(dialogs, (std::vector<int>{121, 122, 123})) << "a missing outlaw counts as near";
+}
