@@ -11,6 +11,9 @@
 
 #include "core/ClassInfo.h"
 #include "core/Object.h"
+#include "base/BarPerson.h"
+#include "panels/BarItem.h"
+#include "panels/BarPanel.h"
 #include "qor/tools/Point.h"
 
 namespace {
@@ -108,6 +111,11 @@ TEST(SavedFields, EveryRegisteredClassSavesFieldsThatReadBackWhatWasWritten) {
     for (const core::ClassInfo* cls : core::Registry::all()) {
         if (auto object = cls->make()) {
             for (const std::string& problem : savedFieldProblems(*object)) ADD_FAILURE() << problem;
+            // A bar ties the missions it offers and their givers to each other; closing it
+            // unties them, and this one is never shown.
+            if (const auto bar = std::dynamic_pointer_cast<panels::BarPanel>(object))
+                for (const auto& row : bar->allBarItems)
+                    if (row->bp) row->bp->quest = nullptr;
             ++checked;
             continue;
         }

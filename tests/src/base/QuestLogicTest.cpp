@@ -19,10 +19,16 @@ using definitions::quest::QuestStage;
 
 namespace {
 
+// A stage that points at what the test gives it, set again on each of its updates (the
+// quest clears the marker before every update).
 class TimedStage : public QuestStage {
 public:
     std::string time;
+    EntityPtr marks;
     std::string getTimeDisplay() override { return time; }
+    void update(definitions::quest::QuestDefinition&) override {
+        if (marks) markerEntity = marks;
+    }
 };
 
 class Guidance : public map_test::MapFixture {
@@ -76,7 +82,7 @@ TEST_F(Guidance, AStageWithoutMarkersPointsAtItsHelpBox) {
 TEST_F(Guidance, AnArrowWaitsAtTheScreenEdgeTurnedTowardsItsMarker) {
     const auto target = planet(2000, 300);
     questWith("Fly there.");
-    stage->markerEntity = target;
+    stage->marks = target;
     update();
     ASSERT_EQ(logic->pointers->size(), 1u);
     EXPECT_DOUBLE_EQ(pointer().position->x, 0) << "placed from the next tick";
@@ -141,7 +147,7 @@ TEST_F(Guidance, InPortArrowsAndTimeShowButNoHelpBox) {
     const auto marker = qor::game::Entity::create();
     marker->setIsScreenCoordinates(true);
     marker->position->x = 10;
-    stage->markerEntity = marker;
+    stage->marks = marker;
     qor::Machine::currentlyUpdatingScene = port;
     logic->update();
     logic->update();

@@ -92,6 +92,7 @@ TEST_F(BarPanels, AcceptedMissionsComeFirstThenTheDrawnOrder) {
 
 TEST_F(BarPanels, TheCurrentMissionsPersonReplacesAPatronOfTheSameName) {
     auto quest = std::make_shared<QuestDefinition>();
+    quest->stages = {std::make_shared<definitions::quest::QuestStage>()};  // under way: its giver shows
     quest->barPerson = person("Orla Venn", 7);
     quest->barPerson->planetNumber = 3;
     world.world->player->quests = {quest};
