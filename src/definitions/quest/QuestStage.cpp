@@ -169,7 +169,13 @@ void QuestStage::showFind(const std::string& header, const std::string& text, bo
     prompt->shipFlyOff = flyOff;
 }
 
-void QuestStage::clearMarkers() { markerEntities = std::make_shared<std::vector<EntityPtr>>(); }
+void QuestStage::clearMarkers() {
+    // The list is emptied in place unless someone else still holds it.
+    if (markerEntities && markerEntities.use_count() == 1)
+        markerEntities->clear();
+    else
+        markerEntities = std::make_shared<std::vector<EntityPtr>>();
+}
 
 // ---- Planets and markers
 

@@ -103,6 +103,24 @@ public:
     static bool parseWhole(std::string_view text, int& out);
     // The pieces of a comma list (an empty text gives one empty piece).
     static std::vector<std::string> split(std::string_view text, char separator = ',');
+    // The pieces of a list read again only when its text has changed: stages ask their lists
+    // every tick, and the lists change only when something happens.
+    class SplitCache {
+    public:
+        const std::vector<std::string>& of(const std::string& text, char separator = ',') {
+            if (!filled_ || text != source_) {
+                source_ = text;
+                pieces_ = split(text, separator);
+                filled_ = true;
+            }
+            return pieces_;
+        }
+
+    private:
+        std::string source_;
+        std::vector<std::string> pieces_;
+        bool filled_ = false;
+    };
     static std::string join(const std::vector<std::string>& pieces, char separator = ',');
 
 protected:

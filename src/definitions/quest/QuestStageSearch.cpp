@@ -31,10 +31,15 @@ std::vector<std::string> QuestStageSearch::searchedFlags(std::size_t count) cons
 
 bool QuestStageSearch::validPlanet(int planetNumber) {
     if (planetNumber == planet) return true;
-    const auto numbers = alternates();
-    const auto flags = searchedFlags(numbers.size());
-    for (std::size_t i = 0; i < numbers.size(); ++i)
-        if (numbers[i] == planetNumber && flags[i] != "1") return true;
+    const auto& flags = flagsList_.of(alternatesSearched);
+    std::size_t index = 0;  // counts the alternates that name a planet
+    for (const auto& piece : alternatesList_.of(alternatePlanets)) {
+        int number = 0;
+        if (!parseWhole(piece, number)) continue;
+        const bool searched = !alternatesSearched.empty() && index < flags.size() && flags[index] == "1";
+        if (number == planetNumber && !searched) return true;
+        ++index;
+    }
     return false;
 }
 
@@ -68,7 +73,12 @@ void QuestStageSearch::update(QuestDefinition&) {
     clearMarkers();
     if (galaxyScene()) {
         setMarkerOnPlanet(planet, true);
-        for (int number : alternates())
+        markedAlternates_.clear();
+        for (const auto& piece : alternatesList_.of(alternatePlanets)) {
+            int number = 0;
+            if (parseWhole(piece, number)) markedAlternates_.push_back(number);
+        }
+        for (int number : markedAlternates_)
             if (validPlanet(number)) setMarkerOnPlanet(number, true);
     }
     updateDocked();

@@ -34,6 +34,10 @@ public:
     std::vector<int> alternates() const;
     // One flag per alternate, "0" where none is stored.
     std::vector<std::string> searchedFlags(std::size_t count) const;
+
+private:
+    SplitCache alternatesList_, flagsList_;
+    std::vector<int> markedAlternates_;  // read from the list each tick without allocating
 };
 
 }  // namespace definitions::quest

@@ -81,9 +81,9 @@ std::string QuestStageTalk::overrideText(const std::string& personName) {
 bool QuestStageTalk::planetValid(int planetNumber) {
     const std::string wanted = std::to_string(planetNumber);
     if (planet.find(',') == std::string::npos) return wanted == planet;
-    const auto planets = split(planet);
-    const auto doneFlags = split(donePeople);
-    const auto flags = split(unlocked);
+    const auto& planets = planets_.of(planet);
+    const auto& doneFlags = done_.of(donePeople);
+    const auto& flags = unlocked_.of(unlocked);
     for (std::size_t i = 0; i < planets.size(); ++i) {
         if (planets[i] != wanted || locked(flags, i)) continue;
         if (i >= doneFlags.size() || doneFlags[i] != "true") return true;
@@ -93,9 +93,9 @@ bool QuestStageTalk::planetValid(int planetNumber) {
 
 bool QuestStageTalk::nameCorrect(const std::string& personName) {
     if (name.find(',') == std::string::npos) return personName == name;
-    const auto names = split(name);
-    const auto doneFlags = split(donePeople);
-    const auto flags = split(unlocked);
+    const auto& names = names_.of(name);
+    const auto& doneFlags = done_.of(donePeople);
+    const auto& flags = unlocked_.of(unlocked);
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (names[i] != personName || locked(flags, i)) continue;
         return i >= doneFlags.size() || doneFlags[i] != "true";

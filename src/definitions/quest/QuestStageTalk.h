@@ -39,6 +39,7 @@ public:
 private:
     std::vector<int> planetNumbers_;  // the planet list, read once
     bool planetsRead_ = false;
+    SplitCache planets_, names_, done_, unlocked_;
 
     bool locked(const std::vector<std::string>& flags, std::size_t i) const;
     std::shared_ptr<base::BarPerson> makePerson(const std::string& personName, const std::string& job);
