@@ -41,6 +41,7 @@
 #include "galaxy/NpcShipIcon.h"
 #include "galaxy/PlanetIcon.h"
 #include "galaxy/PlayerShipIcon.h"
+#include "panels/BarItem.h"
 #include "panels/BarPanel.h"
 #include "platform/Files.h"
 #include "qor/Machine.h"
@@ -51,6 +52,7 @@
 #include "scenes/DialogScene.h"
 #include "scenes/DockedScene.h"
 #include "scenes/GalaxyScene.h"
+#include "support/HeadlessPlatform.h"
 
 using namespace definitions::quest;
 using scenes::GalaxyScene;
@@ -357,19 +359,27 @@ TEST_F(CampaignPlay, TheStoryIsPlayedToItsLastStage) {
 }
 
 TEST_F(CampaignPlay, ASideQuestTakenInABarIsPaidAndRemembered) {
+    support::HeadlessPlatform platform(960, 600);
     open(1);
     land(3, 10);
-    const auto offers = QuestDefinition::getQuestsForPlanet(3);
-    ASSERT_FALSE(offers.empty());
-    auto offer = offers[0];
-    offer->barPerson = base::BarPerson::create();
-    offer->barPerson->planetNumber = 3;
-    offer->barPerson->name = offer->barName;
-    offer->accepted = false;
-    // Accepted as the bar does.
-    auto running = offer->copyForNewQuest();
-    player().quests.push_back(running);
-    running->init();
+    qor::Machine::currentlyUpdatingScene = port;
+    const auto bar = panels::BarPanel::create();
+    std::shared_ptr<panels::BarItem> giver;
+    for (const auto& row : bar->allBarItems)
+        if (!giver && row->quest && !row->quest->accepted) giver = row;
+    ASSERT_TRUE(giver) << "Calder's bar offers a side quest";
+    const auto offer = giver->quest;
+    giver->doQuestTalk();  // the offer
+    giver->doQuestTalk();  // accepted
+    ASSERT_EQ(player().quests.size(), 1u);
+    EXPECT_EQ(player().quests[0]->templateNumber, offer->templateNumber);
+    EXPECT_TRUE(player().quests[0]->accepted);
+    ASSERT_TRUE(player().quests[0]->barPerson);
+    EXPECT_EQ(player().quests[0]->barPerson->planetNumber, 3);
+    for (const auto& row : bar->allBarItems)  // the bar closes: its offers let go of their givers
+        if (row->bp) row->bp->quest = nullptr;
+    bar->remove(false);
+    port->entities->cleanUpEntities();
     const int money = player().money;
     play();
     EXPECT_TRUE(player().quests.empty());
