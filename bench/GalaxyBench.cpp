@@ -1,6 +1,7 @@
 // The galaxy map and the saved profiles on the game's own data. A tick of the first solar
-// system's map (its planets, lanes and ships, the spawning and the player's record) must
-// leave the 10 ms tick to everything else; twenty captains' profiles must be encoded and
+// system's map (its planets, lanes and ships, the spawning and the player's record), also at
+// its busiest with 80 ships, fights and explosions, must leave the 10 ms tick to everything
+// else; twenty captains' profiles must be encoded and
 // compressed within one tick, as a save on landing does, and the write through a temporary
 // file is reported beside it.
 
@@ -8,6 +9,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "base/WorldData.h"
 #include "core/PlainRandom.h"
@@ -17,6 +19,12 @@
 #include "platform/Files.h"
 #include "qor/Engine.h"
 #include "qor/Machine.h"
+#include "galaxy/NpcShipIcon.h"
+#include "galaxy/PlanetIcon.h"
+#include "galaxy/ShipBattle.h"
+#include "galaxy/ShipExplosion.h"
+#include "qor/game/EntityManager.h"
+#include "qor/tools/Point.h"
 #include "scenes/GalaxyScene.h"
 
 namespace {
@@ -42,21 +50,57 @@ public:
     std::shared_ptr<base::WorldData> world;
 };
 
-void BM_GalaxySystemTick(benchmark::State& state) {
-    RealWorld real;
-    auto machine = qor::Machine::create(960, 600);
-    auto map = scenes::GalaxyScene::create();
-    map->worldNumber = 1;
-    map->solarSystem = true;
-    machine->pushScene(map);
-    const auto tick = [&] {
+// The first system's map on the machine, run past the fades and the spawning's warm-up.
+class RunningMap {
+public:
+    RunningMap() : machine(qor::Machine::create(960, 600)), map(scenes::GalaxyScene::create()) {
+        map->worldNumber = 1;
+        map->solarSystem = true;
+        machine->pushScene(map);
+        for (int i = 0; i < 300; ++i) tick();
+    }
+    void tick() {
         machine->internalCycle();
         if (const auto step = machine->cycle) step();
-    };
-    for (int i = 0; i < 300; ++i) tick();  // past the fades and the spawning's warm-up
-    for (auto _ : state) tick();
+    }
+    std::shared_ptr<qor::Machine> machine;
+    std::shared_ptr<scenes::GalaxyScene> map;
+};
+
+void BM_GalaxySystemTick(benchmark::State& state) {
+    RealWorld real;
+    RunningMap running;
+    for (auto _ : state) running.tick();
 }
 BENCHMARK(BM_GalaxySystemTick)->Unit(benchmark::kMicrosecond);
+
+// The same map at its busiest: 80 ships of every faction at its planets, 6 of them pairs in
+// fights on the map and 4 explosions smoking, none of which ends while measured.
+void BM_GalaxySystemTickBusy(benchmark::State& state) {
+    RealWorld real;
+    RunningMap running;
+    const auto& map = running.map;
+    qor::Machine::currentlyUpdatingScene = map;
+    std::vector<std::shared_ptr<galaxy::NpcShipIcon>> ships;
+    for (int i = 0; i < 80; ++i) {
+        auto ship = galaxy::NpcShipIcon::create();
+        ship->setFaction(i % 9);
+        ship->onPlanet = map->allPlanets[static_cast<std::size_t>(i) % map->allPlanets.size()];
+        ships.push_back(ship);
+    }
+    for (int i = 0; i < 6; ++i) galaxy::ShipBattle::create(ships[2 * i], ships[2 * i + 1])->expiry = 1 << 30;
+    for (int i = 0; i < 4; ++i) {
+        const auto& at = *ships[20 + i]->onPlanet->position;
+        auto images = std::make_shared<std::vector<std::string>>(1, "galaxyplayer-5.png");
+        auto places = std::make_shared<std::vector<std::shared_ptr<qor::tools::Point>>>(1, qor::tools::Point::create(at.x, at.y));
+        galaxy::ShipExplosion::create(images, places, nullptr)->expiry = 1 << 30;
+    }
+    qor::Machine::currentlyUpdatingScene = nullptr;
+    for (int i = 0; i < 100; ++i) running.tick();
+    for (auto _ : state) running.tick();
+    state.counters["ships"] = static_cast<double>(map->entities->every<galaxy::NpcShipIcon>()->size());
+}
+BENCHMARK(BM_GalaxySystemTickBusy)->Unit(benchmark::kMicrosecond);
 
 std::shared_ptr<init::SavedData> twentyCaptains() {
     init::SavedData::available = true;

@@ -2,13 +2,11 @@
 
 #include <cmath>
 
-#include "core/PlainRandom.h"
 #include "definitions/factions/FactionDefinition.h"
 #include "galaxy/LootDestination.h"
 #include "galaxy/NpcShipIcon.h"
 #include "galaxy/PlanetIcon.h"
 #include "galaxy/TradeLane.h"
-#include "qor/tools/CollisionMath.h"
 #include "qor/tools/Point.h"
 
 namespace definitions {
@@ -101,30 +99,10 @@ void PlayerBattleData::battleResultHandled() {
 void PlayerBattleData::addLootDestination() {
     if (state != STATE_BATTLE_SETUP && state != STATE_IN_BATTLE) return;
     if (!loot_destinations || loot_destinations->size() > MAX_LOOT_DESTINATIONS) return;
-    auto far = Point::create(2 * core::PlainRandom::next() - 1, 2 * core::PlainRandom::next() - 1);
-    far->normalize(LOOT_DISTANCE + LOOT_DISTANCE_SPREAD * core::PlainRandom::next());
-    std::shared_ptr<galaxy::TradeLane> bestLane;
-    double bestDistance = 0;
-    auto bestPoint = far;
-    const Point& from = *middle_position;
-    for (const auto& lane : tradelanes ? *tradelanes : Lanes{}) {
-        if (!lane || lane->isDangerous || !lane->planetA || !lane->planetB) continue;
-        const Point& a = *lane->planetA->position;
-        const Point& b = *lane->planetB->position;
-        double along = 0, alongLane = 0;
-        if (!qor::tools::CollisionMath::segmentsIntersect(from.x, from.y, far->x, far->y, a.x, a.y, b.x, b.y, along,
-                                                          alongLane))
-            continue;
-        auto crossing = Point::interpolate(from, *far, along);
-        const double d = Point::distance(*crossing, from);
-        if (d < MIN_LANE_DISTANCE) continue;
-        if (!bestLane || bestDistance > d) {
-            bestLane = lane;
-            bestDistance = d;
-            bestPoint = crossing;
-        }
-    }
-    loot_destinations->push_back(galaxy::LootDestination::create(bestLane, bestPoint));
+    galaxy::LootDestination::Search search(*middle_position);
+    if (tradelanes)
+        for (const auto& lane : *tradelanes) search.offer(lane);
+    loot_destinations->push_back(search.result());
 }
 
 CORE_REGISTER(PlayerBattleData) {

@@ -44,11 +44,6 @@ public:
     static constexpr int BATTLE_COOLDOWN = 200;
     // At most this many loot destinations and one more.
     static constexpr std::size_t MAX_LOOT_DESTINATIONS = 10;
-    // Loot drifts 1500 to 2500 map units from the map's origin, onto a lane no nearer the
-    // encounter than this.
-    static constexpr double LOOT_DISTANCE = 1500;
-    static constexpr double LOOT_DISTANCE_SPREAD = 1000;
-    static constexpr double MIN_LANE_DISTANCE = 100;
 
     using Texts = std::shared_ptr<std::vector<std::string>>;
     using Points = std::shared_ptr<std::vector<std::shared_ptr<qor::tools::Point>>>;

@@ -221,7 +221,7 @@ void BasePhenomenon::hitFleet(ShipIcon& icon) {
             explosionAround(npc.position->x, npc.position->y, npc.getWidth(), npc.getHeight());
         const bool crates = draw() < 0.5;
         if (crates && npc.hoveringTradeLane && npc.hoveringTradeLane->loot_counter == 0)
-            NpcShipCrates::create()->setLane(npc.hoveringTradeLane, *npc.position);
+            NpcShipCrates::create()->setLane(npc.hoveringTradeLane, npc.position.get());
     }
 }
 

@@ -1,8 +1,11 @@
 #pragma once
-// A beacon: a chance find on the map that sits where a ship would: not a ship, so the spawning's
-// ship rules pass it by. What it offers on contact arrives with the galaxy's ships.
+// A distress beacon: a chance encounter that takes a random place on a free trade lane and
+// blinks its signal there, showing with its lane, until the player's ship reaches it or its
+// life runs out (it then fades away over 100 ticks). A beacon placed by a quest waits
+// midway between the quest's two planets instead, shown with the first of them.
 
 #include <memory>
+#include <string>
 
 #include "galaxy/NpcShipIcon.h"
 
@@ -12,8 +15,27 @@ class NpcShipBeacon : public NpcShipIcon {
 public:
     CORE_CLASS(NpcShipBeacon, "galaxy.NpcShipBeacon", NpcShipIcon)
 
-    NpcShipBeacon() { isAShip = false; }
+    static constexpr double LIFETIME_LOW = 1400;
+    static constexpr double LIFETIME_SPREAD = 1000;
+    static constexpr int SIGNAL_FRAME_DELAY = 6;
+    static constexpr double SIGNAL_SCALE = 2;
+    static constexpr double LANE_START = 0.2, LANE_SPREAD = 0.6;
+
     static std::shared_ptr<NpcShipBeacon> create();
+    void construct();
+
+    EntityPtr overlay;  // the distress signal
+    bool gotTradeLane = false;
+
+    void _init() override;
+    void _update() override;
+    void doMovement() override;
+    std::string getOverlayImage() override { return "beacon0000.png"; }
+    void cleanUp() override;
+
+private:
+    void showWith(double shown);
+    void takeLane();
 };
 
 }  // namespace galaxy

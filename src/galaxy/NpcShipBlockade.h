@@ -1,7 +1,7 @@
 #pragma once
-// The pirate blockade that sits in the middle of a broken trade lane and never moves; the
-// lane is whole again once it is gone. What stands here is what the lane sets on it; its
-// fights and leaving arrive with the galaxy's ships.
+// The pirate blockade that sits in the middle of a broken trade lane and never moves; it shows
+// and hides with its lane, and the lane is whole again once it is gone. A pacified captain
+// lets it fade away.
 
 #include <memory>
 
@@ -14,6 +14,12 @@ public:
     CORE_CLASS(NpcShipBlockade, "galaxy.NpcShipBlockade", NpcShipIcon)
 
     static std::shared_ptr<NpcShipBlockade> create();
+    void construct();
+
+    bool gotTradeLane = false;
+
+    void _update() override;
+    void doMovement() override {}
 };
 
 }  // namespace galaxy

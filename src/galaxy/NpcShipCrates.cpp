@@ -1,7 +1,7 @@
 #include "galaxy/NpcShipCrates.h"
 
-#include "galaxy/TradeLane.h"
-#include "qor/tools/Point.h"
+#include "qor/game/EntityHelper.h"
+#include "qor/resource/Resources.h"
 
 namespace galaxy {
 
@@ -12,15 +12,13 @@ std::shared_ptr<NpcShipCrates> NpcShipCrates::create() {
 }
 
 void NpcShipCrates::construct() {
-    NpcShipIcon::construct();
-    isAShip = false;
+    NpcShipDrift::construct();
+    allowGeneralAttacks = false;
 }
 
-void NpcShipCrates::setLane(const std::shared_ptr<TradeLane>& lane, const qor::tools::Point& at) {
-    position->x = at.x;
-    position->y = at.y;
-    hoveringTradeLane = lane;
-    if (lane) ++lane->loot_counter;
+void NpcShipCrates::createShipBody() {
+    NpcShipDrift::createShipBody();
+    shipBody->getHelper()->animate(qor::resource::Resources::getImageArray("crates.png"), FRAME_DELAY);
 }
 
 CORE_REGISTER(NpcShipCrates) {}

@@ -1,26 +1,23 @@
 #pragma once
-// Cargo crates floating on a trade lane, left by a lost ship. What stands here is how they
-// take their lane; their pick-up arrives with the galaxy's ships.
+// Cargo crates floating on a trade lane, left by a lost ship: a chance find that holds
+// whatever the find panel turns up.
 
 #include <memory>
+#include <string>
 
-#include "galaxy/NpcShipIcon.h"
-
-namespace qor::tools {
-class Point;
-}
+#include "galaxy/NpcShipDrift.h"
 
 namespace galaxy {
 
-class NpcShipCrates : public NpcShipIcon {
+class NpcShipCrates : public NpcShipDrift {
 public:
-    CORE_CLASS(NpcShipCrates, "galaxy.NpcShipCrates", NpcShipIcon)
+    CORE_CLASS(NpcShipCrates, "galaxy.NpcShipCrates", NpcShipDrift)
 
     static std::shared_ptr<NpcShipCrates> create();
     void construct();
 
-    // Puts the crates on the lane at the point; the lane counts them among its markers.
-    virtual void setLane(const std::shared_ptr<TradeLane>& lane, const qor::tools::Point& at);
+    std::string getOverlayImage() override { return "crates.png"; }
+    void createShipBody() override;
 };
 
 }  // namespace galaxy

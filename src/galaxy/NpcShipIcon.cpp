@@ -1,32 +1,66 @@
 #include "galaxy/NpcShipIcon.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/GalaxyCharacters.h"
 #include "base/WorldData.h"
+#include "core/PlainRandom.h"
+#include "core/Trace.h"
 #include "definitions/character/CharacterDefinition.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
-#include "definitions/quest/QuestStage.h"
+#include "definitions/ship/ShipDefinition.h"
+#include "definitions/ship/ShipDefinitionEscape.h"
+#include "definitions/world/DockLocationDefinition.h"
+#include "definitions/world/SpaceMapDefinition.h"
+#include "galaxy/NpcShipBeacon.h"
+#include "galaxy/NpcShipBlockade.h"
+#include "galaxy/NpcShipCrates.h"
+#include "galaxy/NpcShipLoot.h"
+#include "galaxy/NpcShipOccupation.h"
+#include "galaxy/NpcShipRuins.h"
+#include "galaxy/PathfindGalaxy.h"
 #include "galaxy/PlanetIcon.h"
+#include "galaxy/PlayerShipIcon.h"
+#include "galaxy/ShipBattle.h"
 #include "galaxy/TradeLane.h"
+#include "gui/Bar.h"
+#include "gui/PlayerUserInterface.h"
 #include "qor/InputManager.h"
 #include "qor/flash/display/View.h"
+#include "qor/game/EntityHelper.h"
+#include "qor/game/EntityManager.h"
 #include "qor/resource/Resources.h"
+#include "qor/tools/ImageManager.h"
+#include "qor/tools/Interpolation.h"
 #include "qor/tools/Mouse.h"
 #include "qor/tools/Point.h"
+#include "qor/tools/Random.h"
 #include "scenes/GalaxyScene.h"
 
 namespace galaxy {
 
 using definitions::factions::FactionDefinition;
+using qor::game::Entity;
+using qor::resource::Resources;
 
 namespace {
-constexpr double HOVER_RADIUS = 16;
-// Where a waiting ship sits beside its planet, so it does not hide the planet.
-constexpr double BERTH_OFFSET = 28;
-// The map picture of a faction's ships (the hulls of ships.dat, small).
-int hullPicture(int faction) { return faction == FactionDefinition::FACTION_PIRATES ? 9 : 4 + faction % 5; }
+constexpr double EMERGENCY_OFFSET = -10000;
+constexpr double LAND_DELAY_SPREAD = 200;
+constexpr double WAIT_LOW = 1000, WAIT_SPREAD = 1000;
+constexpr double MARKER_INSET = 16;
+constexpr double BODY_SPEED_LOW = 0.6, BODY_SPEED_SPREAD = 0.8, BODY_SPEED_SCALE = 1.4;
+constexpr int CARD_TEXT_SIZE = 7;
+constexpr int CARD_TEXT_COLOUR = -1;
+constexpr double CARD_LINE_HEIGHT = 10;
+constexpr double CARD_ALPHA_LIMIT = 0.01;
+constexpr double BODY_HOVER_ALPHA = 0.1;
+constexpr int BLINK_TICKS = 10, BLINK_PERIOD = 100, BLINK_HIDDEN = 50;
+
+bool onLane(const TradeLane& lane, const PlanetIcon* planet) {
+    return lane.planetA.get() == planet || lane.planetB.get() == planet;
+}
 }  // namespace
 
 std::shared_ptr<NpcShipIcon> NpcShipIcon::create() {
@@ -35,59 +69,537 @@ std::shared_ptr<NpcShipIcon> NpcShipIcon::create() {
     return icon;
 }
 
-void NpcShipIcon::setFaction(int number, double levelMultiplier, int fixedLevel) {
+void NpcShipIcon::construct() {
+    ShipIcon::construct();
+    setLayerByName("Player");
+    landDelay = static_cast<int>(LAND_DELAY_SPREAD * core::PlainRandom::next());
+    chanceSpeedMult = (BODY_SPEED_SPREAD * core::PlainRandom::next() + BODY_SPEED_LOW) * BODY_SPEED_SCALE;
+    isAShip = isShip(this);
+    character = definitions::character::CharacterDefinition::create();
+    setAlpha(0);
+    allowGeneralAttacks = true;
+    position->x = position->y = EMERGENCY_OFFSET;
+    in_battle = false;
+    battle_cooldown = 0;
+    wantedLevelHunter = false;
+}
+
+bool NpcShipIcon::isShip(const NpcShipIcon* icon) const {
+    return icon && !dynamic_cast<const NpcShipBeacon*>(icon) && !dynamic_cast<const NpcShipCrates*>(icon) &&
+           !dynamic_cast<const NpcShipRuins*>(icon) && !dynamic_cast<const NpcShipLoot*>(icon) &&
+           !dynamic_cast<const NpcShipBlockade*>(icon) && !dynamic_cast<const NpcShipOccupation*>(icon);
+}
+
+bool NpcShipIcon::isDriftingKind() const {
+    return dynamic_cast<const NpcShipBeacon*>(this) || dynamic_cast<const NpcShipCrates*>(this) ||
+           dynamic_cast<const NpcShipRuins*>(this) || dynamic_cast<const NpcShipLoot*>(this);
+}
+
+std::shared_ptr<definitions::ship::ShipDefinition> NpcShipIcon::leadShip() const {
+    return character && !character->ships.empty() ? character->ships.front() : nullptr;
+}
+
+// ---- Faction and captain
+
+void NpcShipIcon::setFaction(int number, double levelMultiplier, int levelOverride) {
+    const bool guard = dynamic_cast<NpcShipOccupation*>(this) || dynamic_cast<NpcShipBlockade*>(this) ||
+                       dynamic_cast<NpcShipBeacon*>(this);
+    if (!isAShip && !guard) return;
     factionNumber = number;
+    const auto map = galaxy();
+    int level = 0;
+    if (map && map->definition && number >= 0 && static_cast<std::size_t>(number) < map->definition->sideLevels.size())
+        level = map->definition->sideLevels[static_cast<std::size_t>(number)];
     const auto& world = base::WorldData::_singleton;
-    if (world) faction = world->getFaction(number);
     const auto player = world ? world->player : nullptr;
-    const int shipLevel = player ? player->level : 1;
-    const int level = fixedLevel > 0 ? fixedLevel : static_cast<int>(std::trunc(shipLevel * levelMultiplier));
+    if (player && level < player->level)
+        level = static_cast<int>(qor::tools::Interpolation::linearInterpolateLock(level, player->level, LEVEL_TOWARD_PLAYER));
+    level = static_cast<int>(level * levelMultiplier);
+    if (levelOverride > 0) level = levelOverride;
     character = base::GalaxyCharacters::getSingleton()->getCharacter(number, level);
+    faction = world ? world->getFaction(number) : nullptr;
+    if (!character) return;
+    character->faction = faction;
+    if (dynamic_cast<NpcShipOccupation*>(this)) character->redoOccupationShips();
+    else character->redoShip();
 }
 
-bool NpcShipIcon::hostileToPlayer() const {
-    return hostile || factionNumber == FactionDefinition::FACTION_PIRATES;
+void NpcShipIcon::setPlanet(int number) {
+    const auto map = galaxy();
+    if (!map) return;
+    for (const auto& planet : map->allPlanets)
+        if (planet->number == number) onPlanet = planet;
 }
 
-bool NpcShipIcon::mOver() {
-    const auto& mouse = qor::InputManager::mouse;
-    if (!mouse) return false;
-    double cameraX = 0, cameraY = 0;
-    if (galaxy() && galaxy()->view && galaxy()->view->camera) {
-        cameraX = galaxy()->view->camera->x;
-        cameraY = galaxy()->view->camera->y;
-    }
-    const double dx = mouse->x + cameraX - position->x, dy = mouse->y + cameraY - position->y;
-    return dx * dx + dy * dy < HOVER_RADIUS * HOVER_RADIUS;
+ShipIcon::Planet NpcShipIcon::getPlanet(int number) {
+    const auto map = galaxy();
+    if (!map) return nullptr;
+    for (const auto& planet : map->allPlanets)
+        if (planet->definition && planet->definition->number == number) return planet;
+    return nullptr;
+}
+
+// ---- Pictures
+
+std::string NpcShipIcon::convertDefinitionToOverlayImageName(const definitions::ship::ShipDefinition& ship) const {
+    return "galaxyplayer-" + std::to_string(ship.templateNumber + 1) + ".png";
+}
+
+std::string NpcShipIcon::getOverlayImage() {
+    const auto ship = leadShip();
+    return ship ? convertDefinitionToOverlayImageName(*ship) : "";
 }
 
 void NpcShipIcon::_init() {
-    setLayerByName("AfterPlayer");
-    if (isAShip && !getImage())
-        setImage(qor::resource::Resources::getImage("galaxyplayer-" + std::to_string(hullPicture(factionNumber)) + ".png"));
+    if (faction) {
+        const auto emblem = Resources::getImage("factionship000" + std::to_string(faction->number + 1) + ".png");
+        if (!emblem) CORE_TRACE("null faction: " + std::to_string(faction->number));
+        setImage(emblem);
+    }
+    if (!getOverlayImage().empty()) createShipBody();
+    canDisplayInfo = shipBody && character && character->faction && !isDriftingKind();
+    currentDangerString = getDangerString();
+    danger = Entity::create();
+    danger->setLayerByName("AfterPlayer");
+    if (!currentDangerString.empty()) danger->setImage(Resources::getImage(currentDangerString));
+    const double w = shipBody ? shipBody->getWidth() : getWidth();
+    addChild(danger, 0.75 * w - MARKER_INSET, -MARKER_INSET);
 }
+
+void NpcShipIcon::createShipBody() {
+    shipBody = Entity::create();
+    shipBody->setLayer(layer.lock());
+    const std::string name = getOverlayImage();
+    if (isOverlayImageAnimated()) {
+        if (const auto frames = Resources::getImageArray(name)) shipBody->getHelper()->animate(frames);
+    } else if (const auto image = Resources::getImage(name)) {
+        shipBody->setImage(image);
+    }
+    addChild(shipBody, 0, 0);
+}
+
+void NpcShipIcon::createHealthBar() { health_bar = hangHealthBar(); }
+
+void NpcShipIcon::updateHealthBar() {
+    const auto ship = leadShip();
+    if (!health_bar) {
+        if (ship && ship->health != ship->totalHealth) createHealthBar();
+        return;
+    }
+    if (in_battle || !ship || ship->health == ship->totalHealth) {
+        dropHealthBar(health_bar);
+        return;
+    }
+    health_bar->setProgress(ship->totalHealth > 0 ? ship->health / ship->totalHealth : 0);
+    health_bar->setAlpha(danger ? danger->alpha : alpha);
+}
+
+bool NpcShipIcon::hidesOn(const PlanetIcon& planet) const {
+    const bool deadSpace = planet.definition && planet.definition->deadSpace;
+    return (deadSpace && !planet.playerClose) || !const_cast<PlanetIcon&>(planet).visible();
+}
+
+bool NpcShipIcon::visible() {
+    if (in_battle) return true;
+    if (onPlanet && hidesOn(*onPlanet)) return false;
+    if (target && hidesOn(*target)) return false;
+    return true;
+}
+
+void NpcShipIcon::updateVisibility() {
+    bool hidden = true;
+    if (target && target->canTravel()) hidden = false;
+    if (onPlanet && onPlanet->canTravel()) hidden = false;
+    if (ambushMode) hidden = true;
+    if (!isAShip || flyQueue) hidden = false;
+    if (chasingPlayer) hidden = false;
+    if (!visible()) hidden = true;
+    if (danger) {
+        if (hidden) {
+            danger->setAlpha(danger->alpha - MARKER_FADE);
+            if (internalTicks < MARKER_SNAP_TICKS) danger->setAlpha(0);
+            if (danger->alpha < 0) danger->setAlpha(0);
+        } else {
+            danger->setAlpha(std::min(1.0, danger->alpha + MARKER_FADE));
+        }
+    }
+    if (shipBody && danger) shipBody->setAlpha(danger->alpha);
+}
+
+void NpcShipIcon::_remove() {
+    if (danger) danger->remove();
+}
+
+// ---- Each tick
 
 void NpcShipIcon::_update() {
-    if (onPlanet && !target) {
-        position->x = onPlanet->position->x + BERTH_OFFSET;
-        position->y = onPlanet->position->y - BERTH_OFFSET / 2;
-    }
+    const auto scene = getScene();
+    if (scene && !scene->guiLayerOK(0)) return;
+    if (updateLifeDeath()) return;
+    if (character && character->pacifiedTicks > 0) character->pacifiedTicks -= 1;
     ShipIcon::_update();
+    if (isAShip && !in_battle) {
+        updateChasingFlag();
+        updateMovement();
+        updateHealthBar();
+        updateDangerDisplay();
+        updateHealthCritical(leadShip());
+        if (battle_cooldown > 0) battle_cooldown -= 1;
+        testEnemiesClose();
+        updateInfoDisplay();
+    }
+    updateVisibility();
 }
 
-bool NpcShipIcon::visible() { return !onPlanet || onPlanet->alpha > PlanetIcon::SHOWN_ALPHA; }
+bool NpcShipIcon::updateLifeDeath() {
+    if (lifetime > 0 && !in_battle && internalTicks > lifetime) {
+        fadingOut += 1;
+        const double a = 1 - 0.01 * fadingOut;
+        if (shipBody) shipBody->setAlpha(a);
+        if (danger) danger->setAlpha(a);
+        setAlpha(a);
+        if (fadingOut >= FADE_OUT_TICKS || ambushMode) {
+            remove();
+            return true;
+        }
+    }
+    if (internalTicks <= FADE_IN_TICKS) {
+        const double a = 0.01 * internalTicks * alpha;
+        if (danger) danger->setAlpha(a);
+        if (shipBody) shipBody->setAlpha(a);
+    }
+    return false;
+}
+
+void NpcShipIcon::updateChasingFlag() {
+    const auto map = galaxy();
+    const auto player = map ? map->playerIcon : nullptr;
+    bool chase = isAShip && !in_battle && !ambushMode && hostileToPlayer() && player;
+    if (chase) {
+        const auto& at = player->onPlanet;
+        if (at && !(at->definition && at->definition->deadSpace)) chase = false;
+        if (getHelper()->distanceTo(*player) > CHASE_DISTANCE) chase = false;
+        const auto mine = leadShip();
+        const auto theirs = player->playerDefinition && !player->playerDefinition->ships.empty()
+                                ? player->playerDefinition->ships.front()
+                                : nullptr;
+        if (!mine || mine->totalHealth <= 0 || mine->health / mine->totalHealth <= CRITICAL_HEALTH || !theirs ||
+            theirs->health >= mine->health)
+            chase = false;
+        if (player->isEscapePod()) chase = false;
+        const bool deadHere = onPlanet && onPlanet->definition && onPlanet->definition->deadSpace;
+        const bool near = onPlanet && (onPlanet == at || std::any_of(onPlanet->connections.begin(),
+                                                                     onPlanet->connections.end(), [&](const auto& lane) {
+                                                                         return lane && at && onLane(*lane, at.get()) &&
+                                                                                onLane(*lane, onPlanet.get());
+                                                                     }));
+        if (!deadHere || !near) chase = false;
+    }
+    chasingPlayer = chase || chasingPlayerPermanently;
+}
+
+void NpcShipIcon::chasingPlayerGetTarget() {
+    const auto map = galaxy();
+    const auto player = map ? map->playerIcon : nullptr;
+    if (!player || !map->pathfinding) return;
+    const Planet goal = player->target ? player->target : player->onPlanet;
+    if (!goal || goal == onPlanet || !onPlanet) return;
+    const auto path = map->pathfinding->pathfind(onPlanet, goal);
+    if (path && !path->empty()) target = path->front();
+}
+
+void NpcShipIcon::updateMovement() {
+    if (stationary && onPlanet) {
+        position->x = onPlanet->position->x;
+        position->y = onPlanet->position->y;
+    }
+    if (stationary || ambushMode || !isAShip) return;
+    if (target) {
+        landed = 0;
+        const bool hurried = wantedLevelHunter || (character && character->pacified) ||
+                             factionNumber == FactionDefinition::FACTION_PIRATES;
+        landDelay = hurried ? 0 : static_cast<int>(WAIT_SPREAD * core::PlainRandom::next() + WAIT_LOW);
+        return;
+    }
+    if (flyQueue) {
+        if (!flyQueue->empty()) {
+            target = getPlanet(flyQueue->front());
+            flyQueue->erase(flyQueue->begin());
+        }
+        if (flyQueue->empty()) flyQueue = nullptr;
+        return;
+    }
+    if (chasingPlayer) {
+        chasingPlayerGetTarget();
+        return;
+    }
+    const auto map = galaxy();
+    landed += map && map->playerIcon && map->playerIcon->target ? UNDER_WAY_GRACE_STEP : PARKED_GRACE_STEP;
+    const bool friendly = planetIsFactionFriendly();
+    repairAtPlanet();
+    const bool repaired = !character || std::none_of(character->ships.begin(), character->ships.end(),
+                                                     [](const auto& s) { return s && s->health < s->totalHealth; });
+    if (landed > landDelay && (repaired || !friendly)) leave();
+}
+
+void NpcShipIcon::repairAtPlanet() {
+    if (!character || internalTicks % REPAIR_TICKS != 0) return;
+    for (const auto& ship : character->ships) {
+        if (!ship) continue;
+        ship->health = std::min(ship->totalHealth, ship->health + REPAIR_SHARE * ship->totalHealth);
+    }
+}
+
+void NpcShipIcon::leave() {
+    if (character && character->pacified && onPlanet && !(onPlanet->definition && onPlanet->definition->beacon)) {
+        lifetime = 1;
+        flyQueue = nullptr;
+        chasingPlayer = false;
+        return;
+    }
+    const auto map = galaxy();
+    const auto scene = getScene();
+    if (!scene || !onPlanet) return;
+    const auto player = map ? map->playerIcon : nullptr;
+    const bool pirating = player && player->playerDefinition && player->playerDefinition->pirating;
+    const bool avoid = player && getHelper()->distanceTo(*player) < AVOID_DISTANCE && pirating && !wantedLevelHunter &&
+                       factionNumber != FactionDefinition::FACTION_PIRATES;
+    std::vector<Planet> candidates;
+    for (const auto& e : *scene->entities->every<TradeLane>()) {
+        const auto& lane = static_cast<const TradeLane&>(*e);
+        if (!onLane(lane, onPlanet.get())) continue;
+        const Planet& other = lane.planetA == onPlanet ? lane.planetB : lane.planetA;
+        if (other && takeLaneTo(other, avoid, candidates)) {
+            target = other;
+            return;
+        }
+    }
+    if (!candidates.empty())
+        target = candidates[static_cast<std::size_t>(qor::tools::Random::randInt(0, static_cast<int>(candidates.size()) - 1))];
+}
+
+// Whether a bounty hunter heads for the planet at once; else the planet may join the
+// candidates.
+bool NpcShipIcon::takeLaneTo(const Planet& other, bool avoid, std::vector<Planet>& candidates) {
+    const auto map = galaxy();
+    const auto player = map ? map->playerIcon : nullptr;
+    const bool pirate = character && character->faction && character->faction->number == FactionDefinition::FACTION_PIRATES;
+    if (other->definition && character && randTicks % DEAD_SPACE_PERIOD < DEAD_SPACE_KEPT &&
+        other->definition->deadSpace != pirate)
+        return false;
+    const bool playersPlanet = player && (player->target == other || player->onPlanet == other);
+    if (avoid && playersPlanet) return false;
+    if (wantedLevelHunter && player) {
+        const auto& route = player->flyQueue;
+        if (playersPlanet || (route && std::find(route->begin(), route->end(), other) != route->end())) return true;
+    }
+    candidates.push_back(other);
+    return false;
+}
+
+std::vector<std::shared_ptr<TradeLane>> NpcShipIcon::freeLanes(bool uncounted) {
+    std::vector<std::shared_ptr<TradeLane>> free;
+    const auto scene = getScene();
+    if (!scene) return free;
+    for (const auto& e : *scene->entities->every<TradeLane>()) {
+        const auto lane = std::static_pointer_cast<TradeLane>(e);
+        if (!lane->_removed && !lane->isDangerous && lane->empty() && (!uncounted || lane->loot_counter == 0))
+            free.push_back(lane);
+    }
+    return free;
+}
+
+// ---- Hostility and fights
+
+bool NpcShipIcon::hostileToPlayer() const {
+    const bool guard = dynamic_cast<const NpcShipOccupation*>(this) || dynamic_cast<const NpcShipBlockade*>(this);
+    if (!isAShip && !guard) return false;
+    if ((character && character->pacified) || forceNotHostile) return false;
+    // A ship without a faction is judged by its own flags alone.
+    const bool byFaction = faction && (faction->affiliation() < 0.5 || faction->treatAggressively());
+    return byFaction || hostile || searching || wantedLevelHunter;
+}
+
+bool NpcShipIcon::factionsCollide(int a, int b) {
+    const auto either = [a, b](int f) { return a == f || b == f; };
+    if (either(FactionDefinition::FACTION_PIRATES) && either(FactionDefinition::FACTION_TRADERS)) return true;
+    if (either(FactionDefinition::FACTION_CONFEDERACY) && either(FactionDefinition::FACTION_PIRATES)) return true;
+    const auto map = galaxy();
+    if (either(FactionDefinition::FACTION_CONFEDERACY) && map && map->inAct3() && a != b) return true;
+    return either(FactionDefinition::FACTION_TRICORP) && a != b;
+}
+
+bool NpcShipIcon::planetIsFactionFriendly() {
+    if (!onPlanet) return false;
+    const auto& dock = onPlanet->definition;
+    if (dock && (dock->beacon || dock->dead)) return false;
+    const bool pirate = factionNumber == FactionDefinition::FACTION_PIRATES;
+    if (onPlanet->occupied) return pirate;
+    if (pirate && dock && (dock->dead || dock->deadSpace)) return true;
+    if (!dock || !character || !character->faction) return false;
+    return factionsCollide(dock->factionNumber, character->faction->number);
+}
+
+bool NpcShipIcon::validForBattle(const NpcShipIcon& ship) const {
+    if (!ship.isAShip || ship.in_battle || ship.ambushMode) return false;
+    if (ship.battle_cooldown > 0 || ship.fadingOut > 0) return false;
+    if (ship.internalTicks < NEW_SHIP_TICKS || ship.createQuestBattle) return false;
+    return ship.allowGeneralAttacks;
+}
+
+void NpcShipIcon::testEnemiesClose() {
+    if (!isAShip || randTicks % LOOK_TICKS != 0 || !validForBattle(*this) || !faction) return;
+    const auto scene = getScene();
+    if (!scene) return;
+    for (const auto& e : *scene->entities->every<NpcShipIcon>()) {
+        if (e.get() == this) continue;
+        const auto& other = static_cast<const NpcShipIcon&>(*e);
+        if (!other.faction || !validForBattle(other)) continue;
+        const double d = getHelper()->distanceTo(other);
+        if (d > FIGHT_NEAR && d < FIGHT_FAR && factionsCollide(other.faction->number, faction->number)) {
+            ShipBattle::create(self<NpcShipIcon>(), std::static_pointer_cast<NpcShipIcon>(e));
+            return;
+        }
+    }
+}
+
+void NpcShipIcon::createChanceEvent() {
+    // The chance encounters arrive with the dialogs.
+}
+
+// ---- Danger marker and hover card
+
+std::string NpcShipIcon::getDangerString() {
+    std::string name = "shipdanger.png";
+    if (!hostileToPlayer()) name = "shipok.png";
+    if (chance) name = "shipchance.png";
+    if (searching) name = "shipsearch.png";
+    return name;
+}
+
+void NpcShipIcon::updateDangerDisplay() {
+    if (!chasingPlayer || !danger) return;
+    const std::string now = getDangerString();
+    if (now != currentDangerString) {
+        currentDangerString = now;
+        danger->setImage(Resources::getImage(now));
+    }
+    const auto map = galaxy();
+    const auto player = map ? map->playerIcon : nullptr;
+    if (!player) return;
+    const bool close = getHelper()->distanceTo(*player) <= CHASE_DISTANCE;
+    const auto mine = leadShip();
+    const auto theirs = player->playerDefinition && !player->playerDefinition->ships.empty()
+                            ? player->playerDefinition->ships.front()
+                            : nullptr;
+    const bool threat = mine && theirs && theirs->health < mine->health;
+    if (!(hostileToPlayer() && close && threat)) {
+        danger->show();
+        return;
+    }
+    if (internalTicks % BLINK_TICKS != 0 || !(chasingPlayer || searching)) return;
+    if (internalTicks % BLINK_PERIOD < BLINK_HIDDEN) danger->hide();
+    else danger->show();
+}
+
+bool NpcShipIcon::mOver() {
+    const auto scene = getScene();
+    if (scene && !scene->guiLayerOK(0)) return false;
+    if (dynamic_cast<NpcShipBeacon*>(this) || dynamic_cast<NpcShipCrates*>(this) || dynamic_cast<NpcShipRuins*>(this))
+        return false;
+    if (shipBody) return shipBody->getHelper()->mOverPixelCheck();
+    const auto& mouse = qor::InputManager::mouse;
+    if (!mouse) return false;
+    double cameraX = 0, cameraY = 0;
+    if (scene && scene->view && scene->view->camera) {
+        cameraX = scene->view->camera->x;
+        cameraY = scene->view->camera->y;
+    }
+    const double dx = position->x - cameraX - mouse->x, dy = position->y - cameraY - mouse->y;
+    return dx * dx + dy * dy < HOVER_RADIUS * HOVER_RADIUS;
+}
+
+bool NpcShipIcon::planetInfoDisplayed() {
+    const auto map = galaxy();
+    if (!map) return false;
+    return std::any_of(map->allPlanets.begin(), map->allPlanets.end(), [](const auto& p) { return p && p->nameDisplay; });
+}
+
+void NpcShipIcon::updateInfoDisplay() {
+    if (!canDisplayInfo) return;
+    const auto map = galaxy();
+    bool show = !(map && map->playerUserInterface && map->playerUserInterface->isMouseOver());
+    if (in_battle || ambushMode) show = false;
+    const bool hovered = shipBody && shipBody->alpha > BODY_HOVER_ALPHA && mOver() && !planetInfoDisplayed();
+    if (hovered) {
+        if (!lines && show) buildCard();
+        if (lines) fadeCard(CARD_FADE_IN);
+    } else if (lines) {
+        fadeCard(-CARD_FADE_OUT);
+    }
+}
+
+void NpcShipIcon::fadeCard(double step) {
+    bool removed = false;
+    for (const auto& e : *lines) {
+        if (step > 0) {
+            if (e->alpha < 1) e->setAlpha(e->alpha + step);
+            continue;
+        }
+        e->setAlpha(e->alpha + step);
+        if (e->alpha >= CARD_ALPHA_LIMIT) continue;
+        e->setAlpha(0);
+        e->remove();
+        removed = true;
+    }
+    if (removed) lines = nullptr;
+}
+
+void NpcShipIcon::buildCard() {
+    lines = std::make_shared<std::vector<EntityPtr>>();
+    const double w = shipBody->getWidth();
+    auto cover = Entity::create();
+    cover->setImage(Resources::getImage("shipicon-cover.png"));
+    cover->setLayerByName("Player");
+    cover->setHandleX(1);
+    addChild(cover, 0.75 * w - 7, -23);
+    lines->push_back(cover);
+    const double k = cover->getWidth();
+    const std::string font = qor::tools::ImageManager::curFont;
+    qor::tools::ImageManager::curFont = "Pixelation";
+    const int number = character->faction->number;
+    facIcon = Entity::create();
+    facIcon->setImage(Resources::getImage("factionicon" + std::to_string(number + 1) + ".png"));
+    facIcon->setLayerByName("Player");
+    addChild(facIcon, 0.75 * w - 8 - k + facIcon->getWidth() / 2 - 20, -22);
+    const std::string texts[] = {character->name, "LEVEL " + std::to_string(character->targetShipLevel),
+                                 character->faction->name};
+    for (int i = 0; i < 3; ++i) {
+        auto line = Entity::create();
+        line->setLayerByName("Player");
+        line->getHelper()->setText(texts[i], CARD_TEXT_SIZE, CARD_TEXT_COLOUR);
+        line->setHandleX(-1);
+        addChild(line, 0.75 * w - 8 + 4 - k + 35, CARD_LINE_HEIGHT * i - 33);
+        lines->push_back(line);
+    }
+    qor::tools::ImageManager::curFont = font;
+    lines->push_back(facIcon);
+    for (const auto& e : *lines) e->setAlpha(0);
+}
 
 void NpcShipIcon::cleanUp() {
     ShipIcon::cleanUp();
     hoveringTradeLane = nullptr;
-    questStage = nullptr;
-    hoverA = nullptr;
-    hoverB = nullptr;
+    danger = shipBody = facIcon = nullptr;
+    lines = nullptr;
+    health_bar = nullptr;
+    character = nullptr;
 }
 
-CORE_FIELDS(NpcShipIcon, character, factionNumber, faction, hostile, wantedLevelHunter, searching,
-            ambushMode, chance, isAShip, allowGeneralAttacks, hoveringTradeLane, chasingPlayer, in_battle,
-            battle_cooldown, questStage, flyQueue, hoverA, hoverB, stationary, chanceSpeedMult, noCollideTicks,
-            createQuestBattle, forceNotHostile, chasingPlayerPermanently)
+CORE_FIELDS(NpcShipIcon, faction, factionNumber, danger, chance, chanceSpeedMult, hostile, shipBody, in_battle,
+            battle_cooldown, character, landDelay, landed, currentDangerString, lifetime, fadingOut, hoveringTradeLane,
+            lines, chasingPlayer, chasingPlayerPermanently, searching, wantedLevelHunter, wantedLevelSmugglerHunter,
+            hasBeenExtorted, flyQueue, createQuestBattle, allowGeneralAttacks, ambushMode, health_bar, isAShip,
+            canDisplayInfo, facIcon, forceNotHostile)
 
 }  // namespace galaxy

@@ -1,12 +1,19 @@
 #pragma once
-// A ship of another captain on the galaxy map, and the base of the other things that sit on
-// the map like ships (floating crates, ruins, beacons). What stands here is what the map's
-// spawning and the player's records read and write: the planet it starts on, its faction and
-// captain, whether it hunts or ambushes the player, and its part in an encounter. Its
-// flight, contacts and fights arrive with the galaxy's ships; until then it waits at its
-// planet.
+// A ship of another captain on the map of a solar system, and the base of the special kinds
+// (blockades, occupation fleets, crates, ruins, drifting loot, distress beacons). It carries
+// its faction and captain, draws a faction emblem under the picture of the captain's ship
+// with a danger marker at its upper right and, while damaged, a health bar; hovering over it
+// shows a card with the captain's name, level and faction.
+//
+// Only ships (`isAShip`) move on their own: they wait and repair at planets, choose their
+// next planet over the lanes (pirates keep to dead space, everyone else to the living
+// planets), chase a weaker player near dead space, hunt a wanted one as bounty hunters,
+// start fights with ships of enemy factions they pass on a lane, and fade out at the end of
+// their lives. The map stands still while a panel or prompt is open over it.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "galaxy/ShipIcon.h"
 
@@ -16,62 +23,128 @@ class CharacterDefinition;
 namespace definitions::factions {
 class FactionDefinition;
 }
-
-namespace definitions::quest {
-class QuestStage;
+namespace gui {
+class Bar;
 }
 
 namespace galaxy {
 
-class PlanetIcon;
 class TradeLane;
 
 class NpcShipIcon : public ShipIcon {
 public:
     CORE_CLASS(NpcShipIcon, "galaxy.NpcShipIcon", ShipIcon)
 
+    using Captain = std::shared_ptr<definitions::character::CharacterDefinition>;
+    using EntityPtr = std::shared_ptr<qor::game::Entity>;
+
+    static constexpr int FACTIONS_COUNT = 8;
+    static constexpr double SPEED_FACTOR = 0.65;
+    static constexpr double LEVEL_TOWARD_PLAYER = 0.35;
+    static constexpr double MARKER_FADE = 0.02;
+    static constexpr int MARKER_SNAP_TICKS = 10;
+    static constexpr int FADE_IN_TICKS = 100;
+    static constexpr int FADE_OUT_TICKS = 100;
+    static constexpr int REPAIR_TICKS = 100;
+    static constexpr double REPAIR_SHARE = 0.1;
+    static constexpr double CHASE_DISTANCE = 300;
+    static constexpr double AVOID_DISTANCE = 500;
+    static constexpr int DEAD_SPACE_PERIOD = 10000, DEAD_SPACE_KEPT = 9000;
+    static constexpr int LOOK_TICKS = 10;
+    static constexpr int NEW_SHIP_TICKS = 100;
+    static constexpr double FIGHT_NEAR = 30, FIGHT_FAR = 40;
+    static constexpr double HOVER_RADIUS = 40;
+    static constexpr double CARD_FADE_IN = 0.06, CARD_FADE_OUT = 0.1;
+
     static std::shared_ptr<NpcShipIcon> create();
+    void construct();
 
-    std::shared_ptr<definitions::character::CharacterDefinition> character;  // its captain
-    int factionNumber = 0;
     std::shared_ptr<definitions::factions::FactionDefinition> faction;
-    bool hostile = false;            // attacks the player whatever the faction
-    bool wantedLevelHunter = false;  // sent after a wanted player
-    bool searching = false;
-    bool ambushMode = false;
-    bool chance = false;             // opens a chance encounter on contact
-    bool isAShip = true;             // false for crates, ruins, loot and beacons
-    bool allowGeneralAttacks = true;
-    std::shared_ptr<TradeLane> hoveringTradeLane;  // the lane it sits on, or none
+    int factionNumber = 0;
+    EntityPtr danger;  // the marker at the upper right
+    bool chance = false;  // contact opens a chance encounter
+    double chanceSpeedMult = 1;
+    bool hostile = false;  // attacks the player whatever the standing
+    EntityPtr shipBody;    // the ship's picture over the faction emblem
+    bool in_battle = false;   // held in a fight, or met by the player
+    int battle_cooldown = 0;  // while above 0: no fights, no contact with the player
+    Captain character;
+    int landDelay = 0;  // landing time to wait at a planet before leaving
+    int landed = 0;
+    std::string currentDangerString;
+    int lifetime = 0;  // 0: lives on; else the tick count after which it fades out
+    int fadingOut = 0;
+    std::shared_ptr<TradeLane> hoveringTradeLane;  // the lane it rests on, or none
+    std::shared_ptr<std::vector<EntityPtr>> lines;  // the hover card, none while not shown
     bool chasingPlayer = false;
-    bool in_battle = false;   // its encounter with the player is being fought
-    int battle_cooldown = 0;  // ticks before it may meet the player again
-
-    // What the quest stages set on the ships they place: the stage the player's contact
-    // finishes, the planets to fly in order, the two planets to hover between, whether it
-    // stands still, its speed factor (times 0.65 on the map), ticks during which contact is
-    // ignored, the quest-battle mark of its encounter, friendliness or a permanent hunt.
-    std::shared_ptr<definitions::quest::QuestStage> questStage;
-    std::shared_ptr<std::vector<int>> flyQueue;
-    std::shared_ptr<PlanetIcon> hoverA;
-    std::shared_ptr<PlanetIcon> hoverB;
-    bool stationary = false;
-    double chanceSpeedMult = 1.0;
-    int noCollideTicks = 0;
-    bool createQuestBattle = false;
-    bool forceNotHostile = false;
     bool chasingPlayerPermanently = false;
+    bool searching = false;
+    bool wantedLevelHunter = false;
+    bool wantedLevelSmugglerHunter = false;
+    bool hasBeenExtorted = false;
+    std::shared_ptr<std::vector<int>> flyQueue;  // planet numbers still to fly to
+    bool createQuestBattle = false;
+    bool allowGeneralAttacks = true;
+    bool ambushMode = false;
+    std::shared_ptr<gui::Bar> health_bar;
+    bool isAShip = true;  // false for blockades, fleets, crates, ruins, loot and beacons
+    bool canDisplayInfo = false;
+    EntityPtr facIcon;
+    bool forceNotHostile = false;
 
-    // The faction and a captain of it, whose fleet is levelled for the ship times the
-    // multiplier, or at the fixed level when one above 0 is given.
-    virtual void setFaction(int number, double levelMultiplier = 1.0, int fixedLevel = -1);
-    virtual bool hostileToPlayer() const;
+    // The faction and a captain of it at the system's level for the faction, moved toward
+    // the player's, times the multiplier; or at the override when it is above 0.
+    virtual void setFaction(int number, double levelMultiplier = 1.0, int levelOverride = -1);
+    virtual void createHealthBar();
     virtual bool mOver();
+    virtual void updateVisibility();
+    virtual void updateChasingFlag();
+    virtual void updateMovement();
+    virtual void updateHealthBar();
+    // Fade-in and fade-out; true once the ship has been removed.
+    virtual bool updateLifeDeath();
+    virtual bool planetInfoDisplayed();
+    virtual void updateInfoDisplay();
+    virtual void testEnemiesClose();
+    virtual bool isShip(const NpcShipIcon* icon) const;
+    virtual bool validForBattle(const NpcShipIcon& ship) const;
+    virtual bool planetIsFactionFriendly();
+    virtual bool factionsCollide(int a, int b);
+    virtual Planet getPlanet(int number);
+    virtual void updateDangerDisplay();
+    virtual void chasingPlayerGetTarget();
+    virtual void createChanceEvent();
+    virtual std::string convertDefinitionToOverlayImageName(const definitions::ship::ShipDefinition& ship) const;
+    virtual std::string getOverlayImage();
+    virtual bool isOverlayImageAnimated() { return false; }
+    virtual bool hostileToPlayer() const;
+    virtual void createShipBody();
+    virtual std::string getDangerString();
+    virtual void setPlanet(int number);
 
     void _init() override;
     void _update() override;
+    void _remove() override;
     bool visible() override;
+    double speedMult() override { return chanceSpeedMult * SPEED_FACTOR; }
     void cleanUp() override;
+
+protected:
+    // The captain's ship in use, none without.
+    std::shared_ptr<definitions::ship::ShipDefinition> leadShip() const;
+    // Not a ship: crates, ruins, loot and beacons.
+    bool isDriftingKind() const;
+    bool hidesOn(const PlanetIcon& planet) const;
+    // The scene's safe lanes that no ship rests on; with `uncounted` also none that holds a
+    // drifting thing.
+    std::vector<std::shared_ptr<TradeLane>> freeLanes(bool uncounted);
+
+private:
+    void leave();
+    void repairAtPlanet();
+    bool takeLaneTo(const Planet& other, bool avoid, std::vector<Planet>& candidates);
+    void buildCard();
+    void fadeCard(double step);
 };
 
 }  // namespace galaxy

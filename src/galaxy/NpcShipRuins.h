@@ -1,19 +1,28 @@
 #pragma once
-// Ruins: a chance find on the map that sits where a ship would: not a ship, so the spawning's
-// ship rules pass it by. What it offers on contact arrives with the galaxy's ships.
+// The wreck of a ship resting on a trade lane: a chance find, drawn as its own turning
+// wreckage without an emblem or marker.
 
 #include <memory>
+#include <string>
 
-#include "galaxy/NpcShipIcon.h"
+#include "galaxy/NpcShipDrift.h"
 
 namespace galaxy {
 
-class NpcShipRuins : public NpcShipIcon {
+class NpcShipRuins : public NpcShipDrift {
 public:
-    CORE_CLASS(NpcShipRuins, "galaxy.NpcShipRuins", NpcShipIcon)
+    CORE_CLASS(NpcShipRuins, "galaxy.NpcShipRuins", NpcShipDrift)
 
-    NpcShipRuins() { isAShip = false; }
+    static constexpr double RUINS_LIFETIME_LOW = 1000;
+
     static std::shared_ptr<NpcShipRuins> create();
+    void construct();
+
+    void _init() override;
+    std::string getOverlayImage() override { return ""; }
+
+protected:
+    void holdAnimation() override;
 };
 
 }  // namespace galaxy

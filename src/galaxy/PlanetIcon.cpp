@@ -12,6 +12,7 @@
 #include "definitions/world/GalaxyDefinition.h"
 #include "definitions/world/WorldDefinition.h"
 #include "galaxy/NpcShipIcon.h"
+#include "galaxy/NpcShipOccupation.h"
 #include "galaxy/PlayerShipIcon.h"
 #include "galaxy/TradeLane.h"
 #include "qor/InputManager.h"
@@ -34,6 +35,7 @@ using qor::resource::Resources;
 
 namespace {
 
+constexpr double OCCUPATION_LEVEL_MULTIPLIER = 2.0;
 constexpr int SMOKE_PERIOD = 2000;
 constexpr int SMOKE_WINDOW_START = 1600;
 constexpr double SMOKE_RADIUS = 0.8;
@@ -420,10 +422,16 @@ void PlanetIcon::updateOccupation() {
     if (occupied && !occupationShip) occupationShip = createOccupationShip();
 }
 
-std::shared_ptr<Entity> PlanetIcon::createOccupationShip(int) {
-    // The occupation fleet is one of the map's ships, which arrive with them; until then an
-    // occupied planet is marked but carries no fleet.
-    return nullptr;
+std::shared_ptr<Entity> PlanetIcon::createOccupationShip(int faction) {
+    if (occupationShip) return nullptr;
+    auto fleet = NpcShipOccupation::create();
+    fleet->position->x = position->x;
+    fleet->position->y = position->y;
+    fleet->setFaction(occupationFaction != -1 ? occupationFaction : faction, OCCUPATION_LEVEL_MULTIPLIER);
+    fleet->allowGeneralAttacks = occupationGeneralAttacks;
+    fleet->onPlanet = self<PlanetIcon>();
+    occupationShip = fleet;
+    return fleet;
 }
 
 void PlanetIcon::updateExplosion() {

@@ -638,8 +638,7 @@ void PlayerUserInterface::updateDockingButton() {
     }
     if (!clicked(dockButton)) return;
     if (docking) {
-        // Landing (opening the port, or passing a jump gate) is the map ship's own:
-        // PlayerShipIcon::landOnPlanet with playerIcon->onPlanet, once the map ships can.
+        if (playerIcon && !playerIcon->target) playerIcon->landOnPlanet(playerIcon->onPlanet);
         return;
     }
     // Taking off is the port's own: DockedScene::flyOff, once the port can.

@@ -31,4 +31,14 @@ void Effect::createExplosion(double x, double y, int frameDelay, double depth) {
     else puff->remove();
 }
 
+void Effect::createFlash(double x, double y, double scale, double depth) {
+    auto flash = qor::game::Entity::create();
+    flash->position->x = x;
+    flash->position->y = y;
+    flash->scaleX = flash->scaleY = scale;
+    flash->additive = true;
+    flash->setLayerByName(depth < 0.8 ? "BeforePlayer" : "BeforeGUI");
+    flash->getHelper()->animateOnce(qor::resource::Resources::getImageArray("death-flash.png"), 3, true);
+}
+
 }  // namespace objects

@@ -16,6 +16,9 @@ public:
     // A puff of smoke played once at the point, in front of the map or battle; behind the
     // player's plane for a depth below 0.8.
     static void createExplosion(double x, double y, int frameDelay = 3, double depth = 1.0);
+    // A white flash played once at the point, drawn additively, in front of the map or
+    // battle; behind the player's plane for a depth below 0.8.
+    static void createFlash(double x, double y, double scale = 1.0, double depth = 1.0);
 
     static int lastBlocked;  // platform milliseconds of the last notice shown
     static void reset();

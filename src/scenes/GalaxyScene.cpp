@@ -32,7 +32,9 @@
 #include "galaxy/PhenomenonManager.h"
 #include "galaxy/PlanetIcon.h"
 #include "galaxy/PlayerShipIcon.h"
+#include "galaxy/ShipExplosion.h"
 #include "galaxy/TradeLane.h"
+#include "gui/LargeIcon.h"
 #include "gui/PlayerUserInterface.h"
 #include "init/Config.h"
 #include "qor/audio/AudioScene.h"
@@ -361,8 +363,8 @@ void GalaxyScene::arriveAfterGate() {
     if (ticks <= GATE_ARRIVAL_TICKS || solarSystem || targetSolarSystem == -1 || !playerIcon) return;
     for (const auto& planet : allPlanets) {
         if (planet->number != targetSolarSystem) continue;
-        // Flying there, and the landing that opens the system, arrive with the map's ships.
         if (playerIcon->onPlanet != planet) playerIcon->target = planet;
+        else playerIcon->landOnPlanet(planet);
     }
 }
 
@@ -414,7 +416,9 @@ void GalaxyScene::updateMousedOverShip() {
 void GalaxyScene::updateBattleAftermath() {
     const auto record = worldData ? worldData->player_battle_data : nullptr;
     if (!record || !record->battleResultPending()) return;
-    // The explosions of the losers on the map arrive with the map's ships.
+    if (record->loser_overlays && record->loser_positions)
+        galaxy::ShipExplosion::create(record->loser_overlays, record->loser_positions, record->loot_destinations,
+                                      record->outcome == definitions::PlayerBattleData::OUTCOME_PLAYER_DESTROYED);
     const int enemy = record->enemy_faction;
     const bool lawful = enemy >= FactionDefinition::FACTION_KOTH && enemy <= FactionDefinition::FACTION_RUSTBACKERS;
     const auto& enemyShip = record->galaxy_icon;
@@ -704,6 +708,13 @@ void GalaxyScene::createBigDanger() {
     }
     if (!candidates.empty())
         candidates[static_cast<std::size_t>(Random::randInt(0, static_cast<int>(candidates.size()) - 1))]->occupied = true;
+}
+
+std::shared_ptr<definitions::item::ItemDefinition> GalaxyScene::getActiveBridgeItem(ItemKindTest isKind) {
+    if (!playerUserInterface) return nullptr;
+    for (const auto& icon : playerUserInterface->abilityIcons)
+        if (icon && icon->inUse && icon->definition && isKind(*icon->definition)) return icon->definition;
+    return nullptr;
 }
 
 CORE_REGISTER(GalaxyScene) {

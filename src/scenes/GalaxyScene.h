@@ -24,6 +24,9 @@ class SalePricing;
 namespace definitions::character {
 class PlayerDefinition;
 }
+namespace definitions::item {
+class ItemDefinition;
+}
 namespace definitions::world {
 class SpaceMapDefinition;
 }
@@ -118,6 +121,14 @@ public:
     virtual NpcShip createNpcShip(bool pirate = false, bool ignoreRules = false, bool dangerLaneOnly = true);
     virtual bool inAct3();
     virtual int getDeadNpcCount();
+
+    // The bridge item of a kind whose ability icon on the display is in use now, or none.
+    using ItemKindTest = bool (*)(const definitions::item::ItemDefinition&);
+    virtual std::shared_ptr<definitions::item::ItemDefinition> getActiveBridgeItem(ItemKindTest isKind);
+    template <class T> std::shared_ptr<T> activeBridgeItem() {
+        return std::static_pointer_cast<T>(
+            getActiveBridgeItem([](const definitions::item::ItemDefinition& i) { return dynamic_cast<const T*>(&i) != nullptr; }));
+    }
 
 private:
     std::vector<std::shared_ptr<galaxy::TradeLane>> lanes_;

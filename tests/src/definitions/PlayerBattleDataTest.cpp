@@ -131,7 +131,7 @@ TEST_F(Encounter, LootDriftsToTheNearestSafeLaneCrossedFarEnough) {
     for (int i = 0; i < 12; ++i) record->addLootDestination();
     ASSERT_EQ(record->loot_destinations->size(), 11u);
     const auto& first = *record->loot_destinations->front();
-    EXPECT_EQ(first.lane, nearest);
+    EXPECT_EQ(first.trade_lane, nearest);
     EXPECT_NEAR(Point::distance(*first.point, *record->middle_position), 400, 1e-6);
 
     record->battleResultHandled();
@@ -139,6 +139,6 @@ TEST_F(Encounter, LootDriftsToTheNearestSafeLaneCrossedFarEnough) {
     core::PlainRandom::script({1.0, 1.0, 0.0});
     record->addLootDestination();
     const auto& open = *record->loot_destinations->front();
-    EXPECT_FALSE(open.lane);
+    EXPECT_FALSE(open.trade_lane);
     EXPECT_NEAR(open.point->x, 1500 / std::sqrt(2.0), 1e-6) << "the far point itself, from the map's origin";
 }

@@ -303,6 +303,7 @@ TEST_F(Hazards, ALaneFieldBlowsUpAtItsFirstHit) {
     const auto hull = playerShip(100);
     const auto icon = playerIconAt(300, 300);
     icon->onPlanet = nullptr;
+    icon->stationary = true;  // held over the field, whichever planet it counts as at
     manager->updateCachedTargets();
     auto field = galaxy::LaneAsteroidPhenomenon::create(manager, kind("laneAsteroid"), l);
     manager->fixed_phenomena.push_back(field);
