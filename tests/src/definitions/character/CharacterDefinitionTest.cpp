@@ -34,6 +34,8 @@ TEST(Captains, ADrawnFaceDiffersFromThePlayersUnlessEveryDrawGivesIt) {
     player_test::build(world);
     auto& player = *base::WorldData::_singleton->player;
     // The player wears the face a draw near 0 gives: the first kind of captain, the first face.
+    // (Without a face of its own first, so that the draw is not rejected as the player's.)
+    player.portraitName.clear();
     core::PlainRandom::script({0.0, 0.0});
     player.portraitName = CharacterDefinition::create()->portraitName;
 
