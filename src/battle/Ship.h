@@ -4,7 +4,9 @@
 // ship it fights). What stands here is what the ship items need; the battle completes it
 // (pictures, damage model, destruction, loot).
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/Actor.h"
@@ -39,6 +41,20 @@ public:
     PartList weapons;
     PartList engines;
     PartList bridgeItems;
+    using ImagePtr = std::shared_ptr<qor::flash::display::Image>;
+    std::shared_ptr<std::vector<ImagePtr>> empAnim;
+    bool destroyed = false;
+    bool dying = false;
+    int lastBigFire = 0;
+    bool angry = false;
+    std::vector<std::string> layers;
+    bool enginesDisabled = false;
+    int iconNumber = 0;
+    int lastShowTargetIndicator = 0;
+    virtual bool blockFiring() { return stunned > 0 || fleeing; }
+    virtual void heal(int amount) { if (health > 0) health = std::min(health + amount, totalHealth); }
+    virtual void damage(double amount) { damaged(amount, self<Actor>()); }
+    virtual void setTargetIndicator() { lastShowTargetIndicator = internalTicks; }
 
     // Flies this hull: takes its health and builds a part of every item fitted to it, bays
     // first, then guns, engines and bridge devices.

@@ -3,6 +3,8 @@
 #include "definitions/character/CharacterDefinition.h"
 #include "definitions/quest/QuestDefinition.h"
 #include "definitions/quest/QuestStage.h"
+#include "qor/InputManager.h"
+#include "qor/tools/Mouse.h"
 
 namespace scenes {
 
@@ -14,5 +16,9 @@ std::shared_ptr<BattleScene> BattleScene::create() {
 
 CORE_FIELDS(BattleScene, stopAllDamage, questBattle, allowFleeInQuest, coloring, enemy, doneQuest, fleeHealth, endHealth,
             extraLogic, mainQuest, questDefinition)
+
+double BattleScene::controlMouseY = 518;
+
+bool BattleScene::mouseInPlayField() { return qor::InputManager::mouse->y < controlMouseY; }
 
 }  // namespace scenes

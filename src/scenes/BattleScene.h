@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/CapitalShip.h"
 #include "scenes/GameScene.h"
 
 namespace definitions::character {
@@ -17,6 +18,9 @@ namespace definitions::quest {
 class QuestDefinition;
 class QuestStage;
 }  // namespace definitions::quest
+namespace gui {
+class PlayerUserInterface;
+}
 
 namespace scenes {
 
@@ -42,6 +46,13 @@ public:
     // The colour cast (red, green, blue, 0 to 255) that tints every actor by its depth;
     // empty while the scene has none.
     std::vector<int> coloring;
+    double farDepth = 0.6;
+    bool mainMenu = false;
+    std::shared_ptr<battle::CapitalShip> playerShip;
+    std::shared_ptr<gui::PlayerUserInterface> playerUserInterface;
+    static double controlMouseY;
+    virtual bool finished() { return playerShip && playerShip->dying; }
+    virtual bool mouseInPlayField();
 };
 
 }  // namespace scenes
