@@ -1,7 +1,8 @@
 #pragma once
-// A decoy dropped by a ship: it drifts away, and enemy missiles launched while it is on the
-// field chase it instead. What stands here is what the flare device sets on it; its drift
-// and the missiles' choice arrive with the munitions.
+// A decoy dropped by a ship's flare device. It drifts at its velocity while it waits, then at
+// twice its slowly decaying velocity, and leaves after 1000 ticks. While a flare of the other
+// side is on the field, every new missile is sent after the flare made last (the launching
+// part chooses; a missile in flight keeps its target).
 
 #include <memory>
 
@@ -13,9 +14,15 @@ class Flare : public Actor {
 public:
     CORE_CLASS(Flare, "battle.Flare", Actor)
 
+    static constexpr double DRAG = 0.98;
+    static constexpr int LIFE_TICKS = 1000;
+
     static std::shared_ptr<Flare> create();
 
-    int delay = 0;  // ticks before it starts to drift
+    int delay = 0;  // ticks before it starts its own drift
+
+    void _init() override;
+    void _update() override;
 };
 
 }  // namespace battle

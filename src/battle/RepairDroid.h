@@ -1,22 +1,41 @@
 #pragma once
-// A small drone that circles its ship and mends its hull. What stands here is what the
-// repair devices set on it; its orbit and repair beam arrive with the craft.
+// A drone that circles its ship and mends it: from its 100th tick on, once every 100 ticks,
+// it shows a short repair beam to the ship and heals it by 3, and it leaves once it has
+// given 1000 (its 334th beam), whether or not each heal took effect. It is half size at
+// every depth. An EMP sweep can remove it.
 
 #include <memory>
 
-#include "battle/Actor.h"
+#include "battle/ShipDroid.h"
+
+namespace definitions::item {
+class ItemDefinition;
+}
 
 namespace battle {
 
-class Ship;
+class RepairBeam;
 
-class RepairDroid : public Actor {
+class RepairDroid : public ShipDroid {
 public:
-    CORE_CLASS(RepairDroid, "battle.RepairDroid", Actor)
+    CORE_CLASS(RepairDroid, "battle.RepairDroid", ShipDroid)
+
+    static constexpr int BEAM_PERIOD = 100;
+    static constexpr int HEAL = 3;
+    static constexpr int TOTAL = 1000;
 
     static std::shared_ptr<RepairDroid> create();
+    void construct();
 
-    std::weak_ptr<Ship> parentShip;  // the ship it serves
+    std::shared_ptr<definitions::item::ItemDefinition> definition;  // the bay's item, when a bay made it
+    std::shared_ptr<RepairBeam> curBeam;
+    int repairedCount = 0;
+
+    void _init() override;
+    void _update() override;
+
+private:
+    void beam();
 };
 
 }  // namespace battle

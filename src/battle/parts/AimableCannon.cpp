@@ -8,6 +8,13 @@ std::shared_ptr<AimableCannon> AimableCannon::create() {
     return part;
 }
 
+void AimableCannon::_update() {
+    ShipPart::_update();
+    fireByRate();
+}
+
+void AimableCannon::_launch() { fireLaser("armorlaser.png"); }
+
 CORE_REGISTER(AimableCannon) {}
 
 }  // namespace battle::parts

@@ -1,5 +1,5 @@
 #pragma once
-// The turning laser cannon of a ship (built from a WeaponAimableCannon).
+// The armoured laser cannon (built from a WeaponAimableCannon): a cannon with a heavier beam.
 
 #include <memory>
 
@@ -12,6 +12,9 @@ public:
     CORE_CLASS(AimableCannon, "battle.parts.AimableCannon", ShipPartWeapon)
 
     static std::shared_ptr<AimableCannon> create();
+
+    void _update() override;
+    void _launch() override;
 };
 
 }  // namespace battle::parts

@@ -1,5 +1,7 @@
 #include "battle/parts/BomberBay.h"
 
+#include "qor/resource/Resources.h"
+
 namespace battle::parts {
 
 std::shared_ptr<BomberBay> BomberBay::create() {
@@ -7,6 +9,8 @@ std::shared_ptr<BomberBay> BomberBay::create() {
     part->construct();
     return part;
 }
+
+ShipPart::ImagePtr BomberBay::getIcon() { return qor::resource::Resources::getImage("bomberoverlay.png"); }
 
 CORE_REGISTER(BomberBay) {}
 

@@ -1,18 +1,19 @@
 #pragma once
-// The special-weapon bay that launches bombers once charged. What it launches arrives
-// with the ship parts.
+// The bomber bay: a fighter bay whose craft are bombers.
 
 #include <memory>
 
-#include "battle/parts/ShipPartSpecialWeapon.h"
+#include "battle/parts/FighterBay.h"
 
 namespace battle::parts {
 
-class BomberBay : public ShipPartSpecialWeapon {
+class BomberBay : public FighterBay {
 public:
-    CORE_CLASS(BomberBay, "battle.parts.BomberBay", ShipPartSpecialWeapon)
+    CORE_CLASS(BomberBay, "battle.parts.BomberBay", FighterBay)
 
     static std::shared_ptr<BomberBay> create();
+
+    ImagePtr getIcon() override;
 };
 
 }  // namespace battle::parts

@@ -8,6 +8,13 @@ std::shared_ptr<Cannon> Cannon::create() {
     return part;
 }
 
+void Cannon::_update() {
+    ShipPart::_update();
+    fireByRate();
+}
+
+void Cannon::_launch() { fireLaser("laser.png"); }
+
 CORE_REGISTER(Cannon) {}
 
 }  // namespace battle::parts

@@ -1,5 +1,6 @@
 #pragma once
-// The fixed laser cannon of a ship (built from a WeaponCannon).
+// The fixed laser cannon of a ship (built from a WeaponCannon): it fires a laser at a random
+// point of its automatic target, the player's as well as the enemy's.
 
 #include <memory>
 
@@ -12,6 +13,9 @@ public:
     CORE_CLASS(Cannon, "battle.parts.Cannon", ShipPartWeapon)
 
     static std::shared_ptr<Cannon> create();
+
+    void _update() override;
+    void _launch() override;
 };
 
 }  // namespace battle::parts

@@ -1,8 +1,10 @@
 #pragma once
-// The special-weapon bay that launches mines once charged. What it launches arrives
-// with the ship parts.
+// The mine bay: a launch lays one mine at the aim point at once, with a flash at the bay;
+// the mine lights up with the item's picture named "-light".
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "battle/parts/ShipPartSpecialWeapon.h"
 
@@ -13,6 +15,15 @@ public:
     CORE_CLASS(MineBay, "battle.parts.MineBay", ShipPartSpecialWeapon)
 
     static std::shared_ptr<MineBay> create();
+    void construct();
+
+    std::shared_ptr<std::vector<ImagePtr>> launchFrames;
+
+    // The name of the lit picture of a mine picture: each ".png" becomes "-light.png".
+    static std::string litName(const std::string& sprite);
+
+    ImagePtr getIcon() override;
+    void _launch() override;
 };
 
 }  // namespace battle::parts

@@ -1,6 +1,7 @@
 #pragma once
-// The special-weapon bay that launches missiles once charged. What it launches arrives
-// with the ship parts.
+// The missile bay: five ticks after a launch one missile leaves, each of a cycle of six at
+// its own angle, homing when its item says so, with a small blast at the bay. It is drawn
+// to flares.
 
 #include <memory>
 
@@ -12,7 +13,23 @@ class MissileBay : public ShipPartSpecialWeapon {
 public:
     CORE_CLASS(MissileBay, "battle.parts.MissileBay", ShipPartSpecialWeapon)
 
+    static constexpr int DELAY = 5;
+    static constexpr int CYCLE = 6;
+
     static std::shared_ptr<MissileBay> create();
+
+    int stateIdle = 0;
+    int stateLaunch = 1;
+    int c = 0;  // the missile's place in the cycle of angles
+
+    bool canLaunch() override { return state == stateIdle; }
+    bool attractedToFlares() override { return true; }
+    ImagePtr getIcon() override;
+    void _launch() override { changeState(stateLaunch); }
+    void _update() override;
+
+private:
+    void fire();
 };
 
 }  // namespace battle::parts

@@ -1,8 +1,8 @@
 #pragma once
-// The special-weapon bay that launches repair drones once charged. What it launches arrives
-// with the ship parts.
+// The repair bay: a launch releases three repair drones around the bay at once.
 
 #include <memory>
+#include <vector>
 
 #include "battle/parts/ShipPartSpecialWeapon.h"
 
@@ -12,7 +12,17 @@ class RepairBay : public ShipPartSpecialWeapon {
 public:
     CORE_CLASS(RepairBay, "battle.parts.RepairBay", ShipPartSpecialWeapon)
 
+    static constexpr int DRONES = 3;
+    static constexpr double SPREAD_X = 300, SPREAD_Y = 100;
+
     static std::shared_ptr<RepairBay> create();
+    void construct();
+
+    std::shared_ptr<std::vector<ImagePtr>> launchFrames;
+
+    std::shared_ptr<Actor> getTarget() override { return nullptr; }
+    ImagePtr getIcon() override;
+    void _launch() override;
 };
 
 }  // namespace battle::parts

@@ -1,10 +1,20 @@
 #pragma once
-// A part of a battle ship built from one of its items: a gun, a special-weapon bay, the
-// engine or a bridge device. The item makes its part (ItemDefinition::getShipPart) and the
-// ship joins it to itself (Ship::addPart); the part reads the item's numbers through
-// `definition` while the battle runs. Aiming, firing and pictures arrive with the ship parts.
+// A part of a battle ship built from one of its items: a main gun, a special-weapon bay, the
+// engine or a bridge device. The item makes its part (ItemDefinition::getShipPart), the ship
+// joins it to itself (Ship::addPart) and places it on its hull every tick; a part never
+// moves itself. On its first update a part takes its item's picture.
+//
+// A part aims at the other side's capital ships, each part at the ship its entity number
+// picks among them, so the parts of one ship spread over the enemy; parts drawn to flares
+// (missile launchers and bays) take the flare of the other side made last instead. The
+// player's bays and devices, which have an ability icon, turn the mouse into aim points
+// and clicks: a device is used by clicking its icon, a bay fires while its icon is
+// selected and the button is held over the play field (a forced-fire bay keeps its first
+// point; under overcharge every bay fires at the automatic target by itself). Bays launch
+// their munitions through fireMunition, which scatters them by the part's recoil.
 
 #include <memory>
+#include <vector>
 
 #include "battle/Actor.h"
 
@@ -12,9 +22,18 @@ namespace definitions::item {
 class ItemDefinition;
 }
 
+namespace gui {
+class LargeIcon;
+}
+
+namespace scenes {
+class BattleScene;
+}
+
 namespace battle {
 class Ship;
-}
+class Munition;
+}  // namespace battle
 
 namespace battle::parts {
 
@@ -22,18 +41,58 @@ class ShipPart : public Actor {
 public:
     CORE_CLASS(ShipPart, "battle.parts.ShipPart", Actor)
 
+    using ImagePtr = std::shared_ptr<qor::flash::display::Image>;
+
+    static constexpr double RECOIL_DECAY = 0.99;
+
     static std::shared_ptr<ShipPart> create();
     void construct();
 
-    std::weak_ptr<Ship> parentShip;                              // the ship that carries the part
+    std::weak_ptr<Ship> parentShip;                                 // the ship that carries the part
     std::shared_ptr<definitions::item::ItemDefinition> definition;  // the item it was built from
-    int rechargeTicks = 0;                                       // the charge of bays and bridge devices
+    std::shared_ptr<gui::LargeIcon> extraButton;                    // the player's ability icon of the item
+    int rechargeTicks = 0;                                          // the charge of bays and bridge devices
+    double recoil = 0;                                              // scatter of the next munitions
+    bool forcingFire = false;                                       // a forced-fire bay holds its first point
+    double forcingFireX = 0, forcingFireY = 0;
+    double mouseX = 0, mouseY = 0;  // the aim point
 
-    // Whether the part may fire or launch now: not while a prompt or panel is open, nor
-    // within a few ticks of one closing.
+    // What the part shoots at: the automatic target, unless a bay says otherwise.
+    virtual std::shared_ptr<Actor> getTarget();
+    // A capital ship or flare of the other side, or none.
+    virtual std::shared_ptr<Actor> getAutoTarget();
+    virtual bool attractedToFlares() { return false; }
+    virtual bool mouseInPlayField();
+    // A bay whose item fires at a fixed point.
+    virtual bool shouldForceFire();
+    // Whether the part may fire or launch now: not once the battle is over or the ship is
+    // dying, nor while a prompt or panel is open or within a few ticks of one closing.
     virtual bool canFire();
-    // The player's use of the part; nothing for a part that fires by itself.
+    // The player's use of the part.
     virtual void click() {}
+    virtual ImagePtr getIcon() { return nullptr; }
+
+    // A new munition of that class, filled in from this part: its damage, a start near the
+    // part, its end point at the aim point scattered by the recoil (or, for any shot but the
+    // player's own aimed one, on the target), its side, depth, item, ship and target.
+    template <class M> std::shared_ptr<M> fireMunition() {
+        auto munition = M::create();
+        fillMunition(*munition);
+        return munition;
+    }
+
+    void _init() override;
+    void _update() override;
+
+protected:
+    std::shared_ptr<Ship> ship() const { return parentShip.lock(); }
+    std::shared_ptr<scenes::BattleScene> battleScene() const { return bs.lock(); }
+    virtual void fillMunition(Munition& munition);
+
+private:
+    void handlePlayerInput(scenes::BattleScene& battle);
+    void aimAtMouse();
+    bool ownAimedShot() const;
 };
 
 }  // namespace battle::parts

@@ -4,6 +4,7 @@
 #include "core/Number.h"
 #include "definitions/item/BridgeItem.h"
 #include "definitions/item/BridgeItemTractorBeam.h"
+#include "gui/LargeIcon.h"
 #include "scenes/BattleScene.h"
 
 namespace battle::parts {
@@ -37,12 +38,24 @@ void ShipPartBridge::_init() {
 void ShipPartBridge::_update() {
     BridgeItem* device = item();
     if (!device) return;
+    if (extraButton) showOnIcon(*device);
     device->updateAlways(ship());
     if (inUse)
         runUse();
     else
         recharge();
-    if (side != 0 && aiShouldLaunch() && randTicks % 2000 == 0) launch();
+    ShipPart::_update();
+    if (side != 0 && aiShouldLaunch() && randTicks % AI_PERIOD == 0) launch();
+}
+
+double ShipPartBridge::chargeShare() const {
+    const int time = rechargeTime();
+    return time < 1 ? 1 : static_cast<double>(rechargeTicks) / time;
+}
+
+void ShipPartBridge::showOnIcon(const BridgeItem& device) {
+    extraButton->progress = chargeShare();
+    extraButton->inUse = device.forceUse ? device.forceUseSelection : inUse;
 }
 
 void ShipPartBridge::recharge() {

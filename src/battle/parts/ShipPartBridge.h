@@ -19,6 +19,8 @@ class ShipPartBridge : public ShipPart {
 public:
     CORE_CLASS(ShipPartBridge, "battle.parts.ShipPartBridge", ShipPart)
 
+    static constexpr int AI_PERIOD = 2000;
+
     static std::shared_ptr<ShipPartBridge> create();
     void construct();
 
@@ -34,6 +36,9 @@ public:
     virtual bool aiShouldLaunch() { return false; }
     // The device's recharge time in ticks.
     virtual int rechargeTime() const;
+    // The charge as a share of the recharge time, for the icon; 1 for a device that needs
+    // no recharge.
+    double chargeShare() const;
     // The player's click on the device's icon: a use, in a scene the device allows.
     void click() override;
     void _init() override;
@@ -43,6 +48,7 @@ private:
     definitions::item::BridgeItem* item() const;
     std::shared_ptr<Ship> ship() const { return parentShip.lock(); }
     void recharge();
+    void showOnIcon(const definitions::item::BridgeItem& device);
     void runUse();
 };
 

@@ -133,11 +133,11 @@ void BridgeItem::dropBomb(const ShipPtr& ship, double damage, double nearbyDista
     mine->initialY = mine->position->y;
     mine->endX = mine->position->x + BOMB_FLIGHT_X;
     mine->endY = mine->position->y - BOMB_FLIGHT_Y;
-    mine->anim = {qor::resource::Resources::getImage("bomba.png")};
+    mine->anim = std::make_shared<battle::Mine::Frames>(1, qor::resource::Resources::getImage("bomba.png"));
     mine->litFrame = qor::resource::Resources::getImage("bomba-light.png");
-    mine->damage = damage;
+    mine->damage = core::toInt32(damage);
     mine->actLikeBomb = true;
-    mine->nearbyDistance = nearbyDistance;
+    mine->nearbyDistance = core::toInt32(nearbyDistance);
 }
 
 bool BridgeItem::mayFlee(const ShipPtr& ship) {

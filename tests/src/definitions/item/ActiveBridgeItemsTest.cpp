@@ -116,8 +116,9 @@ TEST_F(ActiveDevices, ABombFliesUpAndAheadFromTheShip) {
     EXPECT_EQ(bomb.damage, 5000);
     EXPECT_EQ(bomb.nearbyDistance, 400);
     EXPECT_TRUE(bomb.actLikeBomb);
-    ASSERT_EQ(bomb.anim.size(), 1u);
-    EXPECT_EQ(bomb.anim[0]->id, "bomba.png");
+    ASSERT_TRUE(bomb.anim);
+    ASSERT_EQ(bomb.anim->size(), 1u);
+    EXPECT_EQ((*bomb.anim)[0]->id, "bomba.png");
     EXPECT_EQ(bomb.litFrame->id, "bomba-light.png");
     EXPECT_NE(bomb.position, ship->position) << "it does not ride along with the ship";
 }
