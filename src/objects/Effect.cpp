@@ -41,4 +41,15 @@ void Effect::createFlash(double x, double y, double scale, double depth) {
     flash->getHelper()->animateOnce(qor::resource::Resources::getImageArray("death-flash.png"), 3, true);
 }
 
+void Effect::createMuzzleFlash(double x, double y, double depth) { createExplosion(x, y, 1, depth); }
+
+void Effect::createHitNothing(double x, double y, double depth) { createExplosion(x, y, 1, depth); }
+
+void Effect::createSmallExplosion(double x, double y, int speed, double depth) { createExplosion(x, y, speed, depth); }
+
+void Effect::createBigExplosion(double x, double y, double depth) {
+    createExplosion(x, y, 3, depth);
+    createFlash(x, y, 1.0, depth);
+}
+
 }  // namespace objects

@@ -19,6 +19,12 @@ public:
     // A white flash played once at the point, drawn additively, in front of the map or
     // battle; behind the player's plane for a depth below 0.8.
     static void createFlash(double x, double y, double scale = 1.0, double depth = 1.0);
+    // A cannon's muzzle flash, the mark of a shot that hit nothing, and small and big
+    // explosions at the point; each stands behind the player's plane for a depth below 0.8.
+    static void createMuzzleFlash(double x, double y, double depth = 1.0);
+    static void createHitNothing(double x, double y, double depth = 1.0);
+    static void createSmallExplosion(double x, double y, int speed = 3, double depth = 1.0);
+    static void createBigExplosion(double x, double y, double depth = 1.0);
 
     static int lastBlocked;  // platform milliseconds of the last notice shown
     static void reset();
