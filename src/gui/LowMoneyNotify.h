@@ -1,6 +1,5 @@
 #pragma once
-// The notice that the player cannot pay for something. What stands here is its wording; the
-// notices of the heads-up display arrive with it.
+// The notice that the player cannot pay for something (a talk with a patron of the bar).
 
 #include <memory>
 #include <string>
@@ -16,7 +15,7 @@ public:
     static std::shared_ptr<LowMoneyNotify> create();
 
     std::string getTitle() override { return "Insufficient Funds"; }
-    std::string text() override { return "You do not have enough money for that."; }
+    std::string text() override { return "You cannot afford to buy this."; }
 };
 
 }  // namespace gui

@@ -12,18 +12,14 @@ std::shared_ptr<MiscPrompt> MiscPrompt::create() {
 
 void MiscPrompt::_init() {
     title = _name;
-    setup(_text, {"OK/ok"});
-}
-
-void MiscPrompt::_update() {
-    DialogPrompt::_update();
-    if (hit("ok")) remove();
+    titleIcon = nullptr;
+    setup(_text, {"OK"});
 }
 
 void MiscPrompt::_remove() {
-    if (shipFlyOff)
-        if (auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(getScene())) docked->flyingOff = 1;
+    const auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(getScene());
     DialogPrompt::_remove();
+    if (shipFlyOff && docked) docked->flyingOff = 1;
 }
 
 CORE_FIELDS(MiscPrompt, _text, _name, shipFlyOff)

@@ -1,6 +1,7 @@
 #pragma once
-// A one-button notice whose title and text its opener gives: the finds of quest pods, the
-// escape pod's instructions. Closing it at a port may send the ship off.
+// A one-button prompt whose title and text its opener gives (escape-pod help, the jump gate
+// an escape pod cannot pass, what a quest's pods found). With shipFlyOff, closing it at a
+// port makes the ship take off.
 
 #include <memory>
 #include <string>
@@ -15,12 +16,11 @@ public:
 
     static std::shared_ptr<MiscPrompt> create();
 
-    std::string _text;
-    std::string _name;
-    bool shipFlyOff = false;  // closing it at a port makes the ship take off
+    std::string _text;        // the body
+    std::string _name;        // the title
+    bool shipFlyOff = false;  // closing it at a port starts the take-off
 
     void _init() override;
-    void _update() override;
     void _remove() override;
 };
 

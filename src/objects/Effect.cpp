@@ -3,16 +3,41 @@
 #include "core/StaticReset.h"
 #include "objects/TextNotifier.h"
 #include "platform/Lib.h"
-#include "qor/game/Entity.h"
+#include "qor/Config.h"
 #include "qor/game/EntityHelper.h"
 #include "qor/resource/Resources.h"
 
 namespace objects {
 
+using qor::resource::Resources;
+
 int Effect::lastBlocked = -Effect::MIN_BLOCKED_MS - 1;
 CORE_RESET(Effect::reset);
 
 void Effect::reset() { lastBlocked = -MIN_BLOCKED_MS - 1; }
+
+std::shared_ptr<Effect> Effect::create() {
+    auto effect = std::make_shared<Effect>();
+    effect->construct();
+    return effect;
+}
+
+void Effect::start(qor::game::Entity& e, const std::shared_ptr<Frames>& frames, int speed, bool once,
+                   const std::string& layer, double x, double y, double depth) {
+    if (once) e.getHelper()->animateOnce(frames, speed, true);
+    else e.getHelper()->animate(frames, speed);
+    e.setLayerByName(layer);
+    e.position->x = x;
+    e.position->y = y;
+    if (depth < NEAR_DEPTH) e.setLayerByName("BeforePlayer");
+}
+
+std::shared_ptr<Effect> Effect::make(const std::string& frames, int speed, bool once, const std::string& layer,
+                                     double x, double y, double depth) {
+    auto effect = create();
+    start(*effect, Resources::getImageArray(frames), speed, once, layer, x, y, depth);
+    return effect;
+}
 
 void Effect::createBlocked(double x, double y) {
     const int now = platform::Lib::getTimer();
@@ -21,35 +46,55 @@ void Effect::createBlocked(double x, double y) {
     TextNotifier::create("Blocked!", x, y);
 }
 
-void Effect::createExplosion(double x, double y, int frameDelay, double depth) {
-    auto puff = qor::game::Entity::create();
-    puff->position->x = x;
-    puff->position->y = y;
-    puff->setLayerByName(depth < 0.8 ? "BeforePlayer" : "BeforeGUI");
-    const auto frames = qor::resource::Resources::getImageArray("smoke.png");
-    if (frames && !frames->empty()) puff->getHelper()->animateOnce(frames, frameDelay, true);
-    else puff->remove();
+std::shared_ptr<Effect> Effect::createMuzzleFlash(double x, double y, double depth) {
+    return make("muzzleflare.png", 3, true, "AfterPlayer", x, y, depth);
 }
 
-void Effect::createFlash(double x, double y, double scale, double depth) {
+std::shared_ptr<Effect> Effect::createHitNothing(double x, double y, double depth) {
+    return make("hitnothing.png", 3, true, "AfterPlayer", x, y, depth);
+}
+
+std::shared_ptr<Effect> Effect::createShipDamage(double x, double y, double depth) {
+    return make("shipdamaged.png", 8, false, qor::Config::defaultLayerName, x, y, depth);
+}
+
+std::shared_ptr<Effect> Effect::createSmallExplosion(double x, double y, int speed, double depth) {
+    return make("smallexplode.png", speed, true, "BeforeGUI", x, y, depth);
+}
+
+std::shared_ptr<Effect> Effect::createExplosion(double x, double y, int speed, double depth) {
+    return make("smoke.png", speed, true, "BeforeGUI", x, y, depth);
+}
+
+std::shared_ptr<Effect> Effect::createShrapnel(const std::string& imageName, double x, double y, double depth) {
+    const auto frames = Resources::getImageArray(imageName);
+    if (!frames) return nullptr;
+    auto piece = create();
+    start(*piece, frames, 5, false, qor::Config::defaultLayerName, x, y, depth);
+    piece->dx = -1;
+    piece->killWhenOffScreen = true;
+    return piece;
+}
+
+std::shared_ptr<qor::game::Entity> Effect::createFlash(double x, double y, double scale, double depth) {
     auto flash = qor::game::Entity::create();
-    flash->position->x = x;
-    flash->position->y = y;
-    flash->scaleX = flash->scaleY = scale;
+    start(*flash, Resources::getImageArray("death-flash.png"), 5, true, "BeforeGUI", x, y, depth);
+    flash->scaleX = scale;
+    flash->scaleY = scale;
     flash->additive = true;
-    flash->setLayerByName(depth < 0.8 ? "BeforePlayer" : "BeforeGUI");
-    flash->getHelper()->animateOnce(qor::resource::Resources::getImageArray("death-flash.png"), 3, true);
+    return flash;
 }
-
-void Effect::createMuzzleFlash(double x, double y, double depth) { createExplosion(x, y, 1, depth); }
-
-void Effect::createHitNothing(double x, double y, double depth) { createExplosion(x, y, 1, depth); }
-
-void Effect::createSmallExplosion(double x, double y, int speed, double depth) { createExplosion(x, y, speed, depth); }
 
 void Effect::createBigExplosion(double x, double y, double depth) {
-    createExplosion(x, y, 3, depth);
-    createFlash(x, y, 1.0, depth);
+    make("redemp.png", 3, true, "BeforeGUI", x, y, depth);
 }
+
+void Effect::_update() {
+    if (killWhenOffScreen && !getHelper()->onScreen(true, true)) remove();
+    position->x += dx;
+    position->y += dy;
+}
+
+CORE_FIELDS(Effect, killWhenOffScreen)
 
 }  // namespace objects

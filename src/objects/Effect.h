@@ -1,33 +1,61 @@
 #pragma once
-// Short-lived effects over the game world. What stands here is the "Blocked!" notice that a
-// shot of the player's side shows when an asteroid in the middle ground stands in its way;
-// the other effects arrive with the heads-up display's effects.
+// The short-lived pictures that mark an event on the battle field and on the map: a muzzle
+// flash at a cannon, a miss mark where a laser ends, sparks on a damaged hull, small and
+// large explosions, a white flash, drifting shrapnel and the "Blocked!" notice. Callers
+// never build these pictures themselves; they call a creator with a point (and the depth of
+// the object that caused it) and may attach, scale or re-layer what comes back.
+//
+// Effects play no sound, use no random numbers and never fade: a once-played effect removes
+// itself after its last frame, a looping one lives until its caller, its parent or its scene
+// ends it (shrapnel also once it has drifted off the screen).
 
+#include <memory>
 #include <string>
+
+#include "qor/game/Entity.h"
 
 namespace objects {
 
-class Effect {
+class Effect : public qor::game::Entity {
 public:
-    // At most one notice every MIN_BLOCKED_MS, so a burst of blocked shots shows one.
+    CORE_CLASS(Effect, "objects.Effect", qor::game::Entity)
+
+    // At most one "Blocked!" notice within this many real milliseconds.
     static constexpr int MIN_BLOCKED_MS = 100;
+    // Effects of objects farther away than this stand behind the player's plane.
+    static constexpr double NEAR_DEPTH = 0.8;
+
+    static std::shared_ptr<Effect> create();
+
+    bool killWhenOffScreen = false;  // removed once wholly outside the visible area
 
     static void createBlocked(double x, double y);
-    // A puff of smoke played once at the point, in front of the map or battle; behind the
-    // player's plane for a depth below 0.8.
-    static void createExplosion(double x, double y, int frameDelay = 3, double depth = 1.0);
-    // A white flash played once at the point, drawn additively, in front of the map or
-    // battle; behind the player's plane for a depth below 0.8.
-    static void createFlash(double x, double y, double scale = 1.0, double depth = 1.0);
-    // A cannon's muzzle flash, the mark of a shot that hit nothing, and small and big
-    // explosions at the point; each stands behind the player's plane for a depth below 0.8.
-    static void createMuzzleFlash(double x, double y, double depth = 1.0);
-    static void createHitNothing(double x, double y, double depth = 1.0);
-    static void createSmallExplosion(double x, double y, int speed = 3, double depth = 1.0);
+    static std::shared_ptr<Effect> createMuzzleFlash(double x, double y, double depth = 1.0);
+    static std::shared_ptr<Effect> createHitNothing(double x, double y, double depth = 1.0);
+    // Sparks that loop until the caller removes them.
+    static std::shared_ptr<Effect> createShipDamage(double x, double y, double depth = 1.0);
+    static std::shared_ptr<Effect> createSmallExplosion(double x, double y, int speed = 3, double depth = 1.0);
+    static std::shared_ptr<Effect> createExplosion(double x, double y, int speed = 3, double depth = 1.0);
+    // None when the name has no frames.
+    static std::shared_ptr<Effect> createShrapnel(const std::string& imageName, double x, double y,
+                                                  double depth = 1.0);
+    // A plain entity: it neither drifts nor leaves by itself before its last frame.
+    static std::shared_ptr<qor::game::Entity> createFlash(double x, double y, double scale = 1.0, double depth = 1.0);
     static void createBigExplosion(double x, double y, double depth = 1.0);
 
     static int lastBlocked;  // platform milliseconds of the last notice shown
+
+    void _update() override;
+
     static void reset();
+
+private:
+    using Frames = std::vector<std::shared_ptr<qor::flash::display::Image>>;
+    // Starts the frames on the entity, once (removed at the end) or looping, and places it.
+    static void start(qor::game::Entity& e, const std::shared_ptr<Frames>& frames, int speed, bool once,
+                      const std::string& layer, double x, double y, double depth);
+    static std::shared_ptr<Effect> make(const std::string& frames, int speed, bool once, const std::string& layer,
+                                        double x, double y, double depth);
 };
 
 }  // namespace objects

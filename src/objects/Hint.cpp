@@ -3,8 +3,12 @@
 #include <algorithm>
 
 #include "core/StaticReset.h"
+#include "objects/ToolTip.h"
 #include "qor/game/EntityHelper.h"
 #include "qor/game/Scene.h"
+#include "qor/resource/Resources.h"
+#include "qor/tools/HumanReadable.h"
+#include "qor/tools/ImageManager.h"
 
 namespace objects {
 
@@ -13,13 +17,46 @@ CORE_RESET(Hint::reset);
 
 void Hint::reset() { allHints.clear(); }
 
+namespace {
+
+std::string trimmed(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return "";
+    const auto last = s.find_last_not_of(" \t\r\n");
+    return s.substr(first, last - first + 1);
+}
+
+}  // namespace
+
 std::shared_ptr<Hint> Hint::create() {
     auto h = std::make_shared<Hint>();
     h->construct();
     return h;
 }
 
+Hint::Block Hint::buildTextBlock(qor::game::Entity& box, std::vector<std::shared_ptr<qor::game::Entity>>& lines,
+                                 const std::string& text, const std::string& layer) {
+    const auto parts = qor::tools::HumanReadable::splitIntoLines(text, " ", LINE_CHARS);
+    const int n = static_cast<int>(parts.size());
+    Block block;
+    block.height = 12 + LINE_SPACING * n;
+    for (int i = 0; i < n; ++i) {
+        auto line = Entity::create();
+        line->setLayerByName(layer);
+        line->getHelper()->setText(trimmed(parts[static_cast<std::size_t>(i)]), 12, -1);
+        box.addChild(line, 5, LINE_SPACING * i - LINE_SPACING * n - 4);
+        line->setHandleX(-1);
+        line->setHandleY(-1);
+        lines.push_back(line);
+        block.width = std::max(block.width, line->getWidth());
+    }
+    return block;
+}
+
 std::shared_ptr<Hint> Hint::createOver(const std::shared_ptr<qor::game::Entity>& over, const std::string& text) {
+    if (!over) return nullptr;
+    for (const auto& tip : ToolTip::allToolTips)
+        if (tip->over.lock() == over) return nullptr;
     for (const auto& h : allHints) {
         if (h->over.lock() != over) continue;
         h->refresh();
@@ -28,20 +65,17 @@ std::shared_ptr<Hint> Hint::createOver(const std::shared_ptr<qor::game::Entity>&
     }
     auto h = create();
     allHints.push_back(h);
-    h->over = over;
     h->placeOver(*over);
-    h->setIsScreenCoordinates(over->getIsScreenCoordinates());
+    const bool screen = over->getIsScreenCoordinates();
+    h->setIsScreenCoordinates(screen);
+    h->over = over;
     h->setHandleX(-1);
     h->setHandleY(1);
     h->setLayerByName(LAYER);
-    auto line = Entity::create();
-    line->getHelper()->setText(text, 12, -1);
-    line->setLayerByName(LAYER);
-    line->setIsScreenCoordinates(over->getIsScreenCoordinates());
-    h->addChild(line, 5, -24);
-    line->setHandleX(-1);
-    line->setHandleY(-1);
-    h->lineEntities.push_back(line);
+    const Block block = buildTextBlock(*h, h->lineEntities, text, LAYER);
+    for (const auto& line : h->lineEntities) line->setIsScreenCoordinates(screen);
+    h->setImage(qor::tools::ImageManager::scale9(qor::resource::Resources::getImage(BACKING), 20, 20,
+                                                 (block.width + 4) / 80, block.height / 40));
     return h;
 }
 
@@ -57,8 +91,7 @@ void Hint::refresh() {
 void Hint::_update() {
     if (const auto scene = getScene(); scene && !scene->guiLayerOK(0)) kill = true;
     initialAlphaMult = std::min(1.0, initialAlphaMult + 0.05);
-    const auto target = over.lock();
-    if (target) placeOver(*target);
+    if (const auto target = over.lock()) placeOver(*target);
     ++fadeOut;
     setAlpha(std::clamp(1 - static_cast<double>(fadeOut) / FADE_TICKS, 0.0, 1.0) * initialAlphaMult);
     for (const auto& line : lineEntities) line->setAlpha(alpha);

@@ -1,5 +1,6 @@
 #include "objects/TextNotifier.h"
 
+#include "gui/QuitToMenu.h"
 #include "qor/flash/display/View.h"
 #include "qor/game/EntityHelper.h"
 #include "qor/game/Scene.h"
@@ -14,7 +15,7 @@ std::shared_ptr<TextNotifier> TextNotifier::create(const std::string& text, doub
 
 void TextNotifier::construct(const std::string& t, double x, double y, std::uint32_t colour) {
     qor::game::Entity::construct();
-    life = 200;
+    life = DEFAULT_LIFE;
     text = t;
     setLayerByName("gui7");
     getHelper()->setText(text, 12, static_cast<int>(colour));
@@ -23,6 +24,15 @@ void TextNotifier::construct(const std::string& t, double x, double y, std::uint
     position->x = x - (camera ? camera->x : 0);
     position->y = y - (camera ? camera->y : 0);
     setIsScreenCoordinates(true);
+    if (gui::QuitToMenu::isMainMenu(s.get())) setAlpha(0);
+}
+
+void TextNotifier::_update() {
+    position->y -= 0.2 / (static_cast<double>(life) / DEFAULT_LIFE);
+    if (internalTicks <= HOLD_TICKS) return;
+    // A life no longer than the hold fades in one tick.
+    setAlpha(alpha - (life > HOLD_TICKS ? 1.0 / (life - HOLD_TICKS) : 1.0));
+    if (alpha <= 0) remove();
 }
 
 CORE_FIELDS(TextNotifier, life, text)

@@ -1,9 +1,104 @@
 #include "objects/ToolTip.h"
 
+#include <algorithm>
+
+#include "core/StaticReset.h"
+#include "objects/Hint.h"
+#include "qor/Config.h"
+#include "qor/flash/display/View.h"
+#include "qor/game/EntityHelper.h"
+#include "qor/game/Scene.h"
+#include "qor/resource/Resources.h"
+
 namespace objects {
 
-void ToolTip::createOver(const std::shared_ptr<qor::game::Entity>&, const std::string&) {}
+std::vector<std::shared_ptr<ToolTip>> ToolTip::allToolTips;
+CORE_RESET(ToolTip::reset);
 
-CORE_REGISTER(ToolTip) {}
+void ToolTip::reset() { allToolTips.clear(); }
+
+std::shared_ptr<ToolTip> ToolTip::create() {
+    auto tip = std::make_shared<ToolTip>();
+    tip->construct();
+    return tip;
+}
+
+void ToolTip::createOver(const std::shared_ptr<qor::game::Entity>& over, const std::string& text) {
+    if (!over) return;
+    for (const auto& tip : allToolTips) {
+        if (tip->over.lock() != over || tip->txt != text) continue;
+        tip->refresh();
+        return;
+    }
+    auto tip = create();
+    allToolTips.push_back(tip);
+    tip->placeOver(*over, 2);
+    const bool screen = over->getIsScreenCoordinates();
+    tip->setIsScreenCoordinates(screen);
+    tip->over = over;
+    tip->setHandleX(-1);
+    tip->setHandleY(1);
+    tip->txt = text;
+    tip->setAlpha(0);
+    tip->setLayerByName(LAYER);
+    Hint::buildTextBlock(*tip, tip->lineEntities, text, LAYER);
+    for (const auto& line : tip->lineEntities) {
+        line->setIsScreenCoordinates(screen);
+        line->setAlpha(0);
+    }
+    tip->setImage(qor::resource::Resources::getImage(Hint::BACKING));
+}
+
+void ToolTip::placeOver(const qor::game::Entity& e, double share) {
+    position->x = e.position->x + e.getWidth() / share;
+    position->y = e.position->y - e.getHeight() / share;
+}
+
+void ToolTip::keepOnScreen() {
+    double cx = 0, cy = 0;
+    const auto scene = getScene();
+    if (!getIsScreenCoordinates() && scene && scene->view && scene->view->camera) {
+        cx = scene->view->camera->x;
+        cy = scene->view->camera->y;
+    }
+    const double w = getWidth(), h = getHeight();
+    if (position->x + w - cx > qor::Config::gameWindowWidth) position->x = qor::Config::gameWindowWidth + cx - w;
+    if (position->y + h - cy > qor::Config::gameWindowHeight) position->y = qor::Config::gameWindowHeight + cy - h;
+    if (position->y - cy < 0) position->y = h + cy;
+}
+
+void ToolTip::refresh() {
+    if (!kill) fadeOut = 0;
+}
+
+void ToolTip::_update() {
+    for (const auto& hint : Hint::allHints)
+        if (hint->getHelper()->collidesWith(*this)) hint->kill = true;
+    if (const auto scene = getScene(); scene && !scene->guiLayerOK(0)) kill = true;
+    if (const auto target = over.lock()) placeOver(*target, 3);
+    keepOnScreen();
+    initialAlphaMult = std::min(1.0, initialAlphaMult + 0.05);
+    ++fadeOut;
+    // The delay counts the ticks of continued requests (refreshed since the last update):
+    // a control left before its 80th tick never shows its tip. A pause of more than 20
+    // ticks starts the count again.
+    if (fadeOut > FADE_TICKS) delay = 0;
+    else if (fadeOut == 1) ++delay;
+    double a = std::clamp(1 - static_cast<double>(fadeOut) / FADE_TICKS, 0.0, 1.0);
+    if (delay < DELAY_TICKS) a = 0;
+    setAlpha(a * initialAlphaMult);
+    for (const auto& line : lineEntities) line->setAlpha(alpha);
+    if (fadeOut > LIFE_TICKS) {
+        for (const auto& line : lineEntities) line->remove();
+        remove();
+    }
+}
+
+void ToolTip::_remove() {
+    const auto me = self<ToolTip>();
+    allToolTips.erase(std::remove(allToolTips.begin(), allToolTips.end(), me), allToolTips.end());
+}
+
+CORE_FIELDS(ToolTip, over, fadeOut, initialAlphaMult, txt, delay, kill)
 
 }  // namespace objects

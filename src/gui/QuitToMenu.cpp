@@ -1,0 +1,47 @@
+#include "gui/QuitToMenu.h"
+
+#include "base/Quotes.h"
+#include "core/Trace.h"
+#include "qor/Machine.h"
+#include "qor/game/Scene.h"
+
+namespace gui {
+
+std::shared_ptr<QuitToMenu> QuitToMenu::create() {
+    auto notice = std::make_shared<QuitToMenu>();
+    notice->construct();
+    return notice;
+}
+
+void QuitToMenu::_init() {
+    Notify::_init();
+    if (ok) centerOptionDisplayText(*ok);
+    if (other) centerOptionDisplayText(*other);
+}
+
+std::string QuitToMenu::getTitle() { return base::Quotes::getSingleton()->get("quit", "title"); }
+
+std::string QuitToMenu::text() { return base::Quotes::getSingleton()->get("quit", "description"); }
+
+void QuitToMenu::_otherHit() { popToMainMenu(); }
+
+bool QuitToMenu::isMainMenu(const qor::game::Scene* scene) {
+    return scene && core::isA(*scene, "menu.MainMenu");
+}
+
+void QuitToMenu::popToMainMenu(const std::function<void()>& beforeEachPop) {
+    const auto machine = qor::Machine::singleton;
+    while (machine && qor::Machine::currentScene && !isMainMenu(qor::Machine::currentScene.get())) {
+        const auto before = qor::Machine::currentScene;
+        if (beforeEachPop) beforeEachPop();
+        machine->popScene();
+        if (qor::Machine::currentScene == before) {
+            CORE_TRACE("No main menu below the game's scenes: the last scene stays");
+            return;
+        }
+    }
+}
+
+CORE_REGISTER(QuitToMenu) {}
+
+}  // namespace gui

@@ -1,0 +1,39 @@
+#pragma once
+// The question whether to leave the game for the main menu, asked by the display's menu
+// button. "Quit" pops the game's scenes one by one down to the main menu, which lies below
+// every game scene; "Cancel" only closes it.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "gui/Notify.h"
+
+namespace qor::game {
+class Scene;
+}
+
+namespace gui {
+
+class QuitToMenu : public Notify {
+public:
+    CORE_CLASS(QuitToMenu, "gui.QuitToMenu", Notify)
+
+    static std::shared_ptr<QuitToMenu> create();
+
+    void _init() override;
+    std::string getTitle() override;
+    std::string text() override;
+    std::string okName() override { return "Cancel"; }
+    std::string otherName() override { return "Quit"; }
+    void _otherHit() override;
+
+    // Whether the scene is the main menu (whose demonstration battle runs behind it).
+    static bool isMainMenu(const qor::game::Scene* scene);
+    // Pops the current scene until the main menu is on top, running beforeEachPop first
+    // each time. Stops too when a pop leaves the current scene as it was (no main menu
+    // below: the machine keeps its last scene).
+    static void popToMainMenu(const std::function<void()>& beforeEachPop = nullptr);
+};
+
+}  // namespace gui

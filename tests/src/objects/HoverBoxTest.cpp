@@ -1,0 +1,130 @@
+// Hints and tool tips: one box per entity (and text), the tool tip's 80-tick delay, its
+// precedence over hints, the line offsets of a text block, the screen's edges, and the
+// killing of every box when a prompt or panel opens.
+
+#include "ObjectsWorld.h"
+
+#include "objects/Hint.h"
+#include "objects/ToolTip.h"
+
+using objects::Hint;
+using objects::ToolTip;
+
+namespace {
+
+class HoverBoxes : public objects_test::ObjectsWorld {
+protected:
+    void SetUp() override {
+        ObjectsWorld::SetUp();
+        settle();
+        control = qor::game::Entity::create();
+        control->setImage(qor::resource::Resources::getImage("hintbacking.png"));
+        control->position->x = 300;
+        control->position->y = 300;
+        control->setIsScreenCoordinates(true);
+    }
+    // Requests the tool tip every tick for n ticks.
+    void requestTip(int n, const std::string& text = "Fire the guns") {
+        for (int i = 0; i < n; ++i) {
+            ToolTip::createOver(control, text);
+            tick();
+        }
+    }
+    std::shared_ptr<qor::game::Entity> control;
+};
+
+}  // namespace
+
+TEST_F(HoverBoxes, AHintIsMadeOncePerEntityAndKeepsItsText) {
+    const auto hint = Hint::createOver(control, "You are here!");
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->position->x, 300 + 80.0 / 3);
+    EXPECT_EQ(hint->getImage(), qor::resource::Resources::getImage("hintbacking.png"));
+    EXPECT_TRUE(hint->lineEntities.front()->getIsScreenCoordinates());
+    control->position->x = 500;
+    EXPECT_FALSE(Hint::createOver(control, "Another text"));
+    EXPECT_EQ(Hint::allHints.size(), 1u);
+    EXPECT_EQ(hint->position->x, 500 + 80.0 / 3) << "refreshed and moved";
+    EXPECT_EQ(textOf(*hint->lineEntities.front()), "You are here!");
+}
+
+TEST_F(HoverBoxes, ATextBlockStandsAboveTheAnchor) {
+    const auto hint = Hint::createOver(control, "one two three four five six seven eight nine ten eleven twelve");
+    ASSERT_EQ(hint->lineEntities.size(), 3u);
+    std::vector<double> offsets;
+    for (const auto& line : hint->lineEntities) offsets.push_back(line->childOffsetY);
+    EXPECT_EQ(offsets, (std::vector<double>{-64, -44, -24}));
+    EXPECT_EQ(hint->lineEntities.front()->childOffsetX, 5);
+}
+
+TEST_F(HoverBoxes, AToolTipShowsAfterEightyTicksOfRequests) {
+    requestTip(79);
+    ASSERT_EQ(ToolTip::allToolTips.size(), 1u);
+    const auto tip = ToolTip::allToolTips.front();
+    EXPECT_EQ(tip->alpha, 0);
+    requestTip(1);
+    EXPECT_DOUBLE_EQ(tip->alpha, 0.95);
+    EXPECT_DOUBLE_EQ(tip->lineEntities.front()->alpha, 0.95);
+    tick(19);
+    EXPECT_EQ(tip->alpha, 0) << "faded 19 ticks after the last request";
+    tick(180);
+    EXPECT_FALSE(tip->_removed);
+    tick();
+    EXPECT_TRUE(tip->_removed);
+    EXPECT_TRUE(ToolTip::allToolTips.empty());
+}
+
+TEST_F(HoverBoxes, AToolTipLeftAfterSeventyNineTicksNeverShows) {
+    requestTip(79);
+    const auto tip = ToolTip::allToolTips.front();
+    double most = 0;
+    for (int i = 0; i < 30; ++i) {
+        tick();
+        most = std::max(most, tip->alpha);
+    }
+    EXPECT_EQ(most, 0);
+}
+
+TEST_F(HoverBoxes, AToolTipIsKeptPerTextAndTakesPrecedenceOverHints) {
+    const auto hint = Hint::createOver(control, "You are here!");
+    requestTip(1);
+    requestTip(1, "Another");
+    EXPECT_EQ(ToolTip::allToolTips.size(), 2u);
+    EXPECT_TRUE(hint->kill) << "a tool tip over a hint kills it";
+    const auto other = qor::game::Entity::create();
+    other->position->x = 300;
+    other->position->y = 300;
+    EXPECT_FALSE(Hint::createOver(control, "You are here!"));
+    ToolTip::createOver(other, "Its own");
+    EXPECT_FALSE(Hint::createOver(other, "Hint")) << "no hint where a tool tip is";
+}
+
+TEST_F(HoverBoxes, AToolTipKeepsInsideTheScreen) {
+    control->position->x = 940;
+    control->position->y = 10;
+    requestTip(1);
+    const auto tip = ToolTip::allToolTips.front();
+    EXPECT_EQ(tip->position->x, 960 - tip->getWidth());
+    EXPECT_EQ(tip->position->y, tip->getHeight()) << "above the top it drops to its own height";
+}
+
+TEST_F(HoverBoxes, AnOpenPromptKillsEveryBoxUntilItHasGone) {
+    const auto hint = Hint::createOver(control, "You are here!");
+    requestTip(1);
+    const auto tip = ToolTip::allToolTips.front();
+    scene->guiLayerPush();
+    tick();
+    EXPECT_TRUE(hint->kill);
+    EXPECT_TRUE(tip->kill);
+    scene->guiLayerPop();
+    tick(10);
+    requestTip(150);
+    EXPECT_EQ(ToolTip::allToolTips.size(), 1u) << "the killed tip blocks its place";
+    EXPECT_EQ(tip->alpha, 0) << "and takes no refresh";
+    tick(60);
+    EXPECT_TRUE(tip->_removed);
+    EXPECT_TRUE(hint->_removed);
+    requestTip(1);
+    EXPECT_EQ(ToolTip::allToolTips.size(), 1u);
+    EXPECT_NE(ToolTip::allToolTips.front(), tip) << "a new one once it has gone";
+}
