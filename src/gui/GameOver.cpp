@@ -45,7 +45,8 @@ std::shared_ptr<ShipDefinition> GameOver::escapePodTemplate() {
 }
 
 void GameOver::loseShipAndCargo() {
-    const auto player = base::WorldData::getSingleton()->player;
+    const auto world = base::WorldData::getSingleton();
+    const auto player = world ? world->player : nullptr;
     if (!player) return;
     player->clearCommodities();
     const auto pod = escapePodTemplate();

@@ -19,7 +19,8 @@ void CashCounter::construct(int amount) {
     cash = amount;
     setLayerByName("gui3");
     getHelper()->setText("$" + qor::tools::HumanReadable::formatInteger(cash), 12, qor::Config::defaultTextColor);
-    if (const auto player = base::WorldData::getSingleton()->player) player->setMoney(player->money + cash);
+    const auto world = base::WorldData::getSingleton();
+    if (world && world->player) world->player->setMoney(world->player->money + cash);
 }
 
 void CashCounter::_update() {

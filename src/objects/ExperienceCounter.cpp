@@ -19,7 +19,8 @@ void ExperienceCounter::construct(int amount) {
     xp = amount;
     setLayerByName("gui7");
     getHelper()->setText("+" + std::to_string(xp) + " XP", 14, static_cast<int>(0xFF00D8FFu));
-    if (const auto player = base::WorldData::getSingleton()->player) player->addExperience(xp);
+    const auto world = base::WorldData::getSingleton();
+    if (world && world->player) world->player->addExperience(xp);
 }
 
 void ExperienceCounter::_update() {

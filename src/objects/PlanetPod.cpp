@@ -68,7 +68,9 @@ void PlanetPod::fly() {
 void PlanetPod::settle(scenes::DockedScene& docked) {
     remove();
     if (offerToQuests(docked.worldNumber)) return;
-    auto& world = *base::WorldData::getSingleton();
+    const auto worldData = base::WorldData::getSingleton();
+    if (!worldData) return;
+    auto& world = *worldData;
     const std::string key = timedKey(mining, docked.worldNumber);
     const bool fresh = world.getTimedData(key).isNull();
     if (mining) docked.flyingOff = 1;
@@ -78,7 +80,8 @@ void PlanetPod::settle(scenes::DockedScene& docked) {
 }
 
 bool PlanetPod::offerToQuests(int planet) const {
-    const auto player = base::WorldData::getSingleton()->player;
+    const auto world = base::WorldData::getSingleton();
+    const auto player = world ? world->player : nullptr;
     if (!player) return false;
     for (const auto& quest : player->quests)
         if (quest && quest->handlePlanetPod(mining, planet)) return true;
