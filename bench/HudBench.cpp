@@ -1,7 +1,8 @@
 // Cost of one tick of the heads-up display in port, as full as it gets: ten ability icons,
 // eleven side buttons, the news marquee, the captain's portrait, the bars, the notoriety
-// read-out, with the pointer resting on a warning-free console. The scene's whole update is
-// timed, so the figure is everything the display and its widgets do in a tick.
+// read-out and a tool tip shown, with the pointer resting on a warning-free console. The
+// scene's whole update is timed, so the figure is everything the display and its widgets do
+// in a tick.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,7 @@
 #include "definitions/world/DockLocationDefinition.h"
 #include "docked/TradeLocation.h"
 #include "gui/PlayerUserInterface.h"
+#include "objects/ToolTip.h"
 #include "platform/Files.h"
 #include "platform/Lib.h"
 #include "qor/Engine.h"
@@ -78,11 +80,17 @@ void BM_HudTickInPort(benchmark::State& state) {
             location->typeDisplayName = l[1];
             location->doWindow = true;
         }
-        gui::PlayerUserInterface::create();
+        const auto ui = gui::PlayerUserInterface::create();
         qor::InputManager::mouse->handleMouseMove(50, 560);
-        for (int i = 0; i < 100; ++i) scene->update();  // past the first ticks' set-up
+        // A tool tip asked for every tick, as a control under the pointer asks for it.
+        const auto tip = [&] { objects::ToolTip::createOver(ui->dockButton, "Take off from this port"); };
+        for (int i = 0; i < 100; ++i) {  // past the first ticks' set-up and the tip's delay
+            tip();
+            scene->update();
+        }
         for (auto _ : state) {
             qor::InputManager::mouse->cycle();
+            tip();
             scene->update();
         }
         qor::Machine::currentlyUpdatingScene = nullptr;

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "core/Trace.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/commodity/CommodityDefinition.h"
@@ -14,6 +19,8 @@
 #include "gui/LootNotify.h"
 #include "gui/MiscPrompt.h"
 #include "gui/QuitToMenu.h"
+#include "init/SavedData.h"
+#include "platform/Files.h"
 #include "qor/Machine.h"
 #include "scenes/DockedScene.h"
 #include "scenes/GameScene.h"
@@ -127,4 +134,41 @@ TEST(DisplayNotices, LootIsShownForTheEnemysLevelWithAnOk) {
     world.tick();
     ASSERT_TRUE(notice->current);
     EXPECT_FALSE(notice->current->options.empty());
+}
+
+TEST(DisplayNotices, TheGameOverReadsTheSaveBackUnlessItCannotBeRead) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("vellumar-gameover-" + std::to_string(getpid()));
+    for (const bool readable : {true, false}) {
+        fs::remove_all(root);
+        fs::create_directories(root);
+        support::HeadlessPlatform platform(960, 600);
+        platform::Files::setSaveDir(root.string());
+        support::loadedWorld();
+        init::SavedData::available = true;
+        auto onFile = std::make_shared<init::SavedData>();
+        std::ofstream(root / init::SavedData::FILE_NAME) << (readable ? init::SavedData::encode(onFile) : "jsnc/damaged");
+        const auto inMemory = std::make_shared<init::SavedData>();
+        inMemory->profiles.push_back(base::WorldData::_singleton->player);
+        init::SavedData::_singleton = inMemory;
+
+        const auto machine = qor::Machine::create(960, 600);
+        const auto bottom = scenes::GameScene::create();
+        machine->pushScene(bottom);
+        const auto battle = scenes::GameScene::create();
+        machine->pushScene(battle);
+        qor::Machine::currentlyUpdatingScene = battle;
+        const auto notice = gui::GameOver::create();
+        notice->mainQuest = true;
+        notice->update();
+        notice->remove();
+        notice->remove();
+        EXPECT_EQ(qor::Machine::currentScene, bottom) << readable;
+        const auto saved = init::SavedData::getSingleton();
+        EXPECT_EQ(saved->profiles.size(), readable ? 0u : 1u) << "the file's profiles, or the ones in memory";
+        qor::Machine::reset();
+        init::SavedData::reset();
+        platform::Files::reset();
+    }
+    fs::remove_all(root);
 }
