@@ -88,7 +88,7 @@ void ShipExplosion::burst() {
         const auto wrecks = children;
         wrecks->walk([this](const Entity::Ptr& wreck) {
             createExplosion("shipDeath.png", wreck);
-            objects::Effect::createFlash(wreck->position->x, wreck->position->y);
+            objects::Effect::createFlash(wreck->position->x, wreck->position->y, MAP_FLASH_SCALE);
         });
     }
     remove();

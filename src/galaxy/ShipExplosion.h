@@ -36,6 +36,8 @@ public:
     static constexpr int PUFF_TICKS = 10, PUFF_SPREAD = 10;
     static constexpr int MAX_TAKEN = 4;
     static constexpr double DROP_CHANCE = 0.1;
+    // The battle's death flash is drawn for a battle field; on the map it is shown smaller.
+    static constexpr double MAP_FLASH_SCALE = 0.4;
 
     static std::shared_ptr<ShipExplosion> create(const Texts& images, const Points& positions,
                                                  const Destinations& destinations, bool loot = false);
