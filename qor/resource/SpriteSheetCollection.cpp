@@ -1,5 +1,6 @@
 #include "qor/resource/SpriteSheetCollection.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -37,6 +38,11 @@ std::vector<std::string> vellumarSheets() {
     addRange(n, "battle", 1, 11);
     n.push_back("battlespecific");
     addRange(n, "bigtug", 0, 2);
+    for (const char* hull : {"bigtug0000", "bigtug0001", "bigtug0002", "colossus_0001", "colossus_0002",
+                             "dreadnaught_0001", "dreadnaught_0002", "dreadnaught_0003", "dreadnaught_0004",
+                             "freighter_0002", "freighter_0003", "freighter_0004", "frigate_0001", "frigate_0002",
+                             "frigate_0003", "frigate_0004"})
+        n.push_back(std::string(hull) + "_backing");  // each hull's own backing
     n.insert(n.end(), {"bigtug_backing", "campaign", "cavemiddle0000", "colossus_0001", "colossus_0002",
                        "colossus_backing", "commerical0001", "commodities_backing", "decals", "desertmiddle2",
                        "desertmiddle3", "desertmiddle4", "desertmiddle5", "dockasteriod0001",
@@ -70,6 +76,7 @@ std::vector<std::string> vellumarSheets() {
                        "subtug_0002_backing", "sundecal", "support_0001", "support_0001_backing", "support_0002",
                        "support_0002_backing", "support_0003", "support_0003_backing", "support_0004",
                        "support_0004_backing", "support_0005", "support_0005_backing", "verticlestation0001"});
+    std::sort(n.begin(), n.end());
     return n;
 }
 

@@ -1,19 +1,29 @@
 #pragma once
 // The prompt that offers the player, in a battle, to throw the whole cargo overboard in
-// order to flee ("Drop Cargo" or "Cancel"). Opening it is what the cargo-flee device does;
-// its panel and choices arrive with the battle's prompts.
+// order to flee: "Drop Cargo" empties the hold, drops five crates by the player's ship and
+// starts the flight of every ship of the player's side; "Cancel" does nothing. While it is
+// open the battle stands still.
 
 #include <memory>
+#include <string>
 
-#include "qor/game/Entity.h"
+#include "gui/Notify.h"
 
 namespace battle {
 
-class DropCargoNotify : public qor::game::Entity {
+class DropCargoNotify : public gui::Notify {
 public:
-    CORE_CLASS(DropCargoNotify, "battle.DropCargoNotify", qor::game::Entity)
+    CORE_CLASS(DropCargoNotify, "battle.DropCargoNotify", gui::Notify)
+
+    static constexpr int CRATES = 5;
 
     static std::shared_ptr<DropCargoNotify> create();
+
+    std::string getTitle() override { return "Drop Cargo"; }
+    std::string text() override { return "Dropping all of your commodities will allow you to flee quickly."; }
+    std::string okName() override { return "Cancel"; }
+    std::string otherName() override { return "Drop Cargo"; }
+    void _otherHit() override;
 };
 
 }  // namespace battle

@@ -1,6 +1,17 @@
 #include "battle/LootCrate.h"
 
-#include "battle/Ship.h"
+#include "battle/CapitalShip.h"
+#include "definitions/ship/ShipDefinition.h"
+#include "core/PlainRandom.h"
+#include "objects/TextNotifier.h"
+#include "qor/flash/display/View.h"
+#include "qor/game/EntityHelper.h"
+#include "qor/game/EntityLayer.h"
+#include "qor/game/Scene.h"
+#include "qor/resource/Resources.h"
+#include "qor/tools/Interpolation.h"
+#include "qor/tools/Random.h"
+#include "scenes/BattleScene.h"
 
 namespace battle {
 
@@ -10,11 +21,64 @@ std::shared_ptr<LootCrate> LootCrate::create() {
     return crate;
 }
 
-void LootCrate::collect(const std::shared_ptr<Ship>& collector) {
-    if (target.lock()) return;
-    target = collector;
+void LootCrate::construct() {
+    Actor::construct();
+    gold = core::PlainRandom::next() < GOLD_CHANCE;
 }
 
-CORE_FIELDS(LootCrate, target)
+void LootCrate::_init() {
+    const auto frames = qor::resource::Resources::getImageArray(gold ? "cratesdroppedgold.png" : "cratesdropped.png");
+    if (frames) getHelper()->animate(frames, qor::tools::Random::randInt(3, 5));
+}
+
+double LootCrate::pullSpeed(int ticks) { return qor::tools::Interpolation::lockValue(ticks / PULL_RAMP, 0, MAX_PULL); }
+
+void LootCrate::_update() {
+    Actor::_update();
+    pointerCollect();
+    if (const auto collector = target.lock()) pullIn(collector);
+    if (_removed) return;
+    const auto scene = getScene();
+    if (scene && position->x < scene->view->camera->x - LOST_BEHIND) remove();
+}
+
+void LootCrate::pointerCollect() {
+    const auto battle = bs.lock();
+    if (!battle || battle->gameOver() || !battle->playerShip) return;
+    const auto helper = getHelper();
+    const double mx = helper->getLocalMouseX(), my = helper->getLocalMouseY();
+    if (getHelper()->distanceToPoint(mx, my) < POINTER_REACH) collect(battle->playerShip);
+}
+
+void LootCrate::pullIn(const std::shared_ptr<Ship>& collector) {
+    targetTicks += 1;
+    getHelper()->moveTowards(collector->position->x, collector->position->y, pullSpeed(targetTicks));
+    dx *= DRIFT_DECAY;
+    dy *= DRIFT_DECAY;
+    if (getHelper()->distanceTo(*collector) < ARRIVED) {
+        remove();
+        return;
+    }
+    if (glow) return;
+    glow = qor::game::Entity::create();
+    if (const auto frames = qor::resource::Resources::getImageArray("lootcrateglow.png")) glow->getHelper()->animate(frames);
+    const auto own = layer.lock();
+    if (own) glow->setLayerByName(own->name);
+    addChild(glow, 0, 0);
+    glow->additive = true;
+    if (own) setLayerByName(own->name, true);
+}
+
+void LootCrate::collect(const std::shared_ptr<Ship>& collector) {
+    if (target.lock() || !collector) return;
+    target = collector;
+    objects::TextNotifier::create("+Loot", position->x, position->y, 16777215u);
+    const auto battle = collector->bs.lock();
+    if (!battle) return;
+    if (gold) battle->goldLootCollected += 1;
+    else battle->lootCollected += 1;
+}
+
+CORE_FIELDS(LootCrate, target, glow, source, gold, targetTicks)
 
 }  // namespace battle

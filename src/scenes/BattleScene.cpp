@@ -1,12 +1,100 @@
 #include "scenes/BattleScene.h"
 
-#include "definitions/character/CharacterDefinition.h"
+#include <algorithm>
+
+#include "base/WorldData.h"
+#include "battle/CapitalShip.h"
+#include "battle/ExtraLogic.h"
+#include "battle/LootCrate.h"
+#include "core/PlainRandom.h"
+#include "core/StaticReset.h"
+#include "core/Trace.h"
 #include "definitions/quest/QuestDefinition.h"
 #include "definitions/quest/QuestStage.h"
+#include "dialog/DialogPrompt.h"
+#include "gui/GameOver.h"
+#include "gui/LootNotify.h"
+#include "qor/tools/Logging.h"
+#include "definitions/PlayerBattleData.h"
+#include "definitions/character/PlayerDefinition.h"
+#include "definitions/ship/ShipDefinition.h"
+#include "gui/EnemyPortrait.h"
+#include "gui/PlayerUserInterface.h"
+#include "objects/Asteroid.h"
+#include "qor/Config.h"
 #include "qor/InputManager.h"
+#include "qor/audio/AudioScene.h"
+#include "qor/game/EntityHelper.h"
+#include "qor/game/EntityManager.h"
+#include "qor/resource/Resources.h"
 #include "qor/tools/Mouse.h"
+#include "qor/tools/Random.h"
 
 namespace scenes {
+
+namespace {
+constexpr double BACKGROUND_WIDTH = 800;
+constexpr double FIELD_HEIGHT = 600;
+constexpr double FOREGROUND_DRIFT = 0.12;
+constexpr double PLAYER_START_X = 200, PLAYER_START_Y = 390;
+constexpr double PLAYER_START_DX = 0.2, ENEMY_START_DX = 0.6;
+constexpr double ENEMY_START_X = -100, ENEMY_START_Y = 250;
+constexpr double ATTACKING_SHIFT = 800, DIVE_HEIGHT = 300;
+constexpr int DEMO_FLAGSHIP_LEVEL = 30, DEMO_ESCORT_LEVEL = 5;
+constexpr int FAR_STRONGER = 15, STRONGER = 8;
+constexpr int MOVE_BUTTON_Y = 300;
+constexpr int FIRST_ASTEROID = 4, LAST_NEAR = 10, LAST_MIDDLE = 20, LAST_ASTEROID = 24;
+constexpr int LOOT_DESTINATION_PERIOD = 10;
+constexpr int ESCAPE_KEY = 27;
+constexpr double FLEE_HONOR_PER_LEVEL = 2.4;
+const char* const THEME_MUSIC = "theme-music.mp3";
+
+// A frame int(random x n) of the frames, kept below n: our generator can give 1.
+std::shared_ptr<qor::flash::display::Image> randomFrame(const std::string& name, int n) {
+    const auto frames = qor::resource::Resources::getImageArray(name);
+    if (!frames || frames->empty()) return nullptr;
+    const int pick = std::min(static_cast<int>(core::PlainRandom::next() * n), n - 1);
+    return (*frames)[static_cast<std::size_t>(std::min(pick, static_cast<int>(frames->size()) - 1))];
+}
+
+std::shared_ptr<objects::Asteroid> makeAsteroid(const std::shared_ptr<qor::flash::display::Image>& image,
+                                                const std::string& layer, double dx, double depth, double width) {
+    auto asteroid = objects::Asteroid::create();
+    asteroid->setImage(image);
+    asteroid->setLayerByName(layer);
+    asteroid->dx = dx;
+    asteroid->depth = depth;
+    asteroid->scaleOnDepth = false;
+    asteroid->setX(core::PlainRandom::next() * width);
+    asteroid->setY(core::PlainRandom::next() * FIELD_HEIGHT);
+    return asteroid;
+}
+}  // namespace
+
+const std::array<std::array<int, 3>, BattleScene::BACKGROUNDS> BattleScene::LIGHT = {{
+    {31, 70, 110},
+    {66, 120, 96},
+    {56, 141, 80},
+    {105, 42, 187},
+    {114, 88, 66},
+    {45, 95, 108},
+    {127, 42, 187},
+    {42, 134, 187},
+    {42, 134, 187},
+}};
+
+int BattleScene::backgroundNumber = 0;
+int BattleScene::mode = 1;
+double BattleScene::controlMouseY = 518.0;
+bool BattleScene::clickToFireCreated = false;
+
+void BattleScene::reset() {
+    backgroundNumber = 0;
+    mode = 1;
+    controlMouseY = 518.0;
+    clickToFireCreated = false;
+}
+CORE_RESET(BattleScene::reset);
 
 std::shared_ptr<BattleScene> BattleScene::create() {
     auto scene = std::make_shared<BattleScene>();
@@ -14,11 +102,431 @@ std::shared_ptr<BattleScene> BattleScene::create() {
     return scene;
 }
 
-CORE_FIELDS(BattleScene, stopAllDamage, questBattle, allowFleeInQuest, coloring, enemy, doneQuest, fleeHealth, endHealth,
-            extraLogic, mainQuest, questDefinition)
+void BattleScene::construct() {
+    farDepth = 0.6;
+    GameScene::construct();
+    renderParticles = true;
+    el = battle::ExtraLogic::create();
+    questBattle = false;
+    allowFleeInQuest = false;
+    mainMenu = core::isA(*this, "menu.MainMenu");
+    if (!mainMenu && worldData && worldData->player_battle_data) worldData->player_battle_data->battleStarted();
+}
 
-double BattleScene::controlMouseY = 518;
+int BattleScene::clampBackground(int number) { return std::clamp(number, 0, BACKGROUNDS - 1); }
 
-bool BattleScene::mouseInPlayField() { return qor::InputManager::mouse->y < controlMouseY; }
+std::string BattleScene::musicFor(int playerLevel, int opponentLevel) {
+    if (opponentLevel > playerLevel + FAR_STRONGER)
+        return core::PlainRandom::next() < 0.5 ? "battledrone0000.mp3" : "battledrone0004.mp3";
+    if (opponentLevel > playerLevel + STRONGER) return "battledrone0001.mp3";
+    return core::PlainRandom::next() < 0.5 ? "battledrone0002.mp3" : "battledrone0003.mp3";
+}
+
+// ---- Set-up ------------------------------------------------------------------------------
+
+void BattleScene::initialise() {
+    if (const auto frames = qor::resource::Resources::getImageArray("move.png")) moveButtonImages = *frames;
+    preload("battlespecific");
+    GameScene::initialise();
+    std::shared_ptr<definitions::character::PlayerDefinition> player;
+    if (!mainMenu && worldData) player = worldData->player;
+    if (cannotStage(player)) {
+        abandoned = true;
+        return;
+    }
+    if (!mainMenu) createMoveButtons();
+    if (player && enemy) chooseMusic(player);
+    qor::Config::windowHeight = qor::Config::gameWindowHeight;
+    qor::Config::windowWidth = qor::Config::gameWindowWidth;
+    createBackground();
+    const auto& light = LIGHT[static_cast<std::size_t>(clampBackground(backgroundNumber))];
+    coloring.assign(light.begin(), light.end());
+    createAsteroids();
+    createWrecks();
+    if (!mainMenu) playerUserInterface = gui::PlayerUserInterface::create(nullptr);
+    allShips.clear();
+    createPlayerShip(player);
+    createEnemyShips();
+    createProps();
+    if (enemy) enemyPortrait = gui::EnemyPortrait::create(enemy);
+}
+
+bool BattleScene::cannotStage(const std::shared_ptr<definitions::character::PlayerDefinition>& player) const {
+    if (mainMenu) return false;
+    if (!player || player->ships.empty() || !player->ships[0]) {
+        CORE_TRACE("battle without a player ship: closed");
+        return true;
+    }
+    if (!enemy || enemy->ships.empty() || !enemy->ships[0]) {
+        CORE_TRACE("battle without an opponent's ship: closed");
+        return true;
+    }
+    return false;
+}
+
+void BattleScene::createMoveButtons() {
+    const auto frame = moveButtonImages.empty() ? nullptr : moveButtonImages[0];
+    moveLeftButton = qor::game::Entity::create();
+    moveLeftButton->setImage(frame);
+    moveLeftButton->setIsScreenCoordinates(true);
+    moveLeftButton->setX(moveLeftButton->getWidth() / 2);
+    moveLeftButton->setY(MOVE_BUTTON_Y);
+    moveLeftButton->setLayerByName("GUI");
+    moveRightButton = qor::game::Entity::create();
+    moveRightButton->setImage(frame);
+    moveRightButton->setIsScreenCoordinates(true);
+    moveRightButton->setX(qor::Config::gameWindowWidth - moveLeftButton->getWidth() / 2);
+    moveRightButton->setY(MOVE_BUTTON_Y);
+    moveRightButton->scaleX = -1;
+    moveRightButton->setLayerByName("GUI");
+}
+
+void BattleScene::chooseMusic(const std::shared_ptr<definitions::character::PlayerDefinition>& player) {
+    musicName = musicFor(player->level, enemy->targetShipLevel);
+}
+
+void BattleScene::createBackground() {
+    const double w = qor::Config::gameWindowWidth;
+    auto background = qor::game::Entity::create();
+    if (const auto frames = qor::resource::Resources::getImageArray("battle.png")) {
+        const auto n = static_cast<int>(frames->size());
+        background->setImage((*frames)[static_cast<std::size_t>(std::min(clampBackground(backgroundNumber), n - 1))]);
+    }
+    background->setHandleX(-1);
+    background->setHandleY(-1);
+    background->setX(0);
+    background->setY(0);
+    background->scaleX = background->scaleY = w / BACKGROUND_WIDTH;
+    background->setLayerByName("Base");
+    background->setIsScreenCoordinates(true);
+    foregrounds.clear();
+    for (int i = 0; i < 2; ++i) {
+        auto strip = qor::game::Entity::create();
+        strip->setImage(qor::resource::Resources::getImage("battle_fg0001.png"));
+        strip->setHandleX(-1);
+        strip->setHandleY(-1);
+        strip->setX(w * i);
+        strip->setY(0);
+        strip->setLayerByName("Base");
+        foregrounds.push_back(strip);
+    }
+}
+
+void BattleScene::createAsteroids() {
+    const double w = qor::Config::gameWindowWidth;
+    const double skip = 0.2 + 0.8 * core::PlainRandom::next();
+    for (int i = FIRST_ASTEROID; i <= LAST_ASTEROID; ++i) {
+        if (core::PlainRandom::next() < skip) continue;
+        if (i <= LAST_NEAR) {
+            const auto image = randomFrame("asteroid.png", 4);
+            makeAsteroid(image, "AfterPlayer", -(core::PlainRandom::next() / 2 + 0.75), 1.0, w);
+        } else if (i <= LAST_MIDDLE) {
+            const auto image = randomFrame("asteroid_bg.png", 4);
+            makeAsteroid(image, "Background", -(core::PlainRandom::next() / 10 + 0.1), 0.5, w);
+        } else {
+            const auto image = randomFrame("asteroid_rbg.png", 2);
+            makeAsteroid(image, "Base", -(core::PlainRandom::next() / 50 + 0.02), 0.2, w);
+        }
+    }
+}
+
+void BattleScene::createWrecks() {
+    if (!(core::PlainRandom::next() > 0.8)) return;
+    const int count = qor::tools::Random::randInt(0, 3);
+    const auto frames = qor::resource::Resources::getImageArray("deadship.png");
+    for (int i = 0; i < count; ++i) {
+        const int frame = qor::tools::Random::randInt(0, 4);
+        std::shared_ptr<qor::flash::display::Image> image;
+        if (frames && !frames->empty())
+            image = (*frames)[static_cast<std::size_t>(std::min(frame, static_cast<int>(frames->size()) - 1))];
+        makeAsteroid(image, "Background", -(core::PlainRandom::next() / 2 + 0.1), 0.5, BACKGROUND_WIDTH);
+    }
+}
+
+void BattleScene::createProps() {
+    const int count = qor::tools::Random::randInt(0, 1);
+    for (int i = 0; i < count; ++i) {
+        const auto name = "middlegroundprop" + std::to_string(qor::tools::Random::randInt(1, 4)) + ".png";
+        makeAsteroid(qor::resource::Resources::getImage(name), "Middle", -(core::PlainRandom::next() / 2 + 0.3), 0.75,
+                     BACKGROUND_WIDTH);
+    }
+}
+
+void BattleScene::createPlayerShip(const std::shared_ptr<definitions::character::PlayerDefinition>& player) {
+    playerShip = battle::CapitalShip::create();
+    allShips.push_back(playerShip);
+    if (mainMenu) playerShip->invincible = true;
+    playerShip->setX(PLAYER_START_X);
+    playerShip->setY(PLAYER_START_Y);
+    const auto definition = mainMenu || !player ? definitions::ship::ShipDefinition::generateShipForLevel(DEMO_FLAGSHIP_LEVEL)
+                                                : player->ships[0];
+    if (definition) playerShip->setDefinition(definition);
+    playerShip->dx = PLAYER_START_DX;
+}
+
+std::shared_ptr<definitions::ship::ShipDefinition> BattleScene::enemyDefinition(int pass, int shipNumber) const {
+    if (enemy) return enemy->ships[static_cast<std::size_t>(shipNumber)];
+    return definitions::ship::ShipDefinition::generateShipForLevel(pass == 0 ? DEMO_FLAGSHIP_LEVEL : DEMO_ESCORT_LEVEL);
+}
+
+void BattleScene::createEnemyShips() {
+    int count = 0;
+    for (int k = 0; k < MAX_ENEMY_SHIPS; ++k) {
+        const int shipNumber = CREATION_ORDER[static_cast<std::size_t>(k)];
+        if (enemy && static_cast<int>(enemy->ships.size()) <= shipNumber) continue;
+        auto ship = battle::CapitalShip::create(1);
+        allShips.push_back(ship);
+        ship->side = 1;
+        ship->fleeHealth = fleeHealth;
+        ship->endHealth = endHealth;
+        ship->depth = farDepth;
+        if (const auto definition = enemyDefinition(k, shipNumber)) ship->setDefinition(definition);
+        ship->enemy = playerShip;
+        ship->dx = ENEMY_START_DX;
+        placeEnemyShip(ship, CREATION_ORDER[static_cast<std::size_t>(count)], shipNumber);
+        ++count;
+    }
+}
+
+void BattleScene::placeEnemyShip(const ShipPtr& ship, int slot, int shipNumber) {
+    ship->formationX = FORMATION_X[static_cast<std::size_t>(slot)];
+    ship->formationY = FORMATION_Y[static_cast<std::size_t>(slot)];
+    ship->setX(ship->formationX + ENEMY_START_X);
+    ship->setY(ENEMY_START_Y + ship->formationY);
+    if (context == "attacking") {
+        ship->setX(ship->getX() + ATTACKING_SHIFT);
+    } else if (core::PlainRandom::next() < 0.5 && ship->isSmall()) {
+        ship->divingIn = true;
+        ship->setY(ship->getY() - DIVE_HEIGHT);
+    }
+    if (shipNumber != 0) return;
+    playerShip->enemy = ship;
+    enemyShip = ship;
+    ship->isTarget = true;
+}
+
+// ---- Per tick ----------------------------------------------------------------------------
+
+void BattleScene::_update() {
+    if (mainMenu) return;
+    if (abandoned) {
+        if (!removeFromStack) popScene();
+        return;
+    }
+    saveShipHealth();
+    updateMoveButtons();
+    el->update(*this);
+    updateMusic();
+    updateSoftPause();
+    qor::audio::AudioScene::getSingleton()->update();
+    for (const auto& strip : foregrounds) strip->setX(strip->getX() - FOREGROUND_DRIFT);
+    if (!qor::Config::release && qor::InputManager::keyboard->isHit(ESCAPE_KEY)) {
+        markQuestDone();
+        if (!questBattle) reportOutcome(definitions::PlayerBattleData::OUTCOME_PLAYER_FLED);
+        updateDefinitionHealthValues();
+        popScene();
+    }
+    if (ending) closeEarly();
+    guardDyingShips();
+    if (allEnemyShipsDying()) stopAllDamage = true;
+    if (!finish) testForEnd();
+    else if (finish->_removed) afterClosingPanel();
+    GameScene::_update();
+    if (ticks % LOOT_DESTINATION_PERIOD == 0 && !questBattle && worldData && worldData->player_battle_data)
+        worldData->player_battle_data->addLootDestination();
+}
+
+void BattleScene::saveShipHealth() {
+    if (!playerShip || !playerShip->definition) return;
+    playerShip->definition->health = std::max(playerShip->health, std::min(SAVED_HEALTH_FLOOR, playerShip->totalHealth));
+}
+
+void BattleScene::updateMoveButtons() {
+    const bool down = qor::InputManager::mouse->down;
+    for (const auto& button : {moveLeftButton, moveRightButton}) {
+        if (!button || moveButtonImages.empty()) continue;
+        std::size_t frame = 0;
+        if (button->getHelper()->mOver()) frame = down ? 2 : 1;
+        button->setImage(moveButtonImages[std::min(frame, moveButtonImages.size() - 1)]);
+    }
+}
+
+bool BattleScene::mouseInPlayField() {
+    if (moveRightButton && moveRightButton->getHelper()->mOver()) return false;
+    if (moveLeftButton && moveLeftButton->getHelper()->mOver()) return false;
+    return qor::InputManager::mouse->y < controlMouseY;
+}
+
+void BattleScene::updateMusic() {
+    const auto audio = qor::audio::AudioScene::getSingleton();
+    if (!musicName.empty() && audio->isMusicFinished(THEME_MUSIC)) audio->setMusic(musicName);
+}
+
+void BattleScene::updateSoftPause() {
+    softPaused = false;
+    if (!guiLayerOK(0)) softPaused = !finish;
+}
+
+void BattleScene::closeEarly() {
+    markQuestDone();
+    updateDefinitionHealthValues();
+    if (!removeFromStack) popScene();
+}
+
+void BattleScene::guardDyingShips() {
+    if (!playerShip || !enemyShip) return;
+    if (playerShip->dying) enemyShip->invincible = true;
+    if (enemyShip->dying) playerShip->invincible = true;
+}
+
+void BattleScene::updateDefinitionHealthValues() {
+    for (const auto& ship : allShips)
+        if (ship && ship->definition) ship->definition->health = ship->health;
+}
+
+bool BattleScene::allEnemyShipsDying() {
+    for (const auto& e : *entities->every<battle::Ship>()) {
+        const auto& ship = static_cast<const battle::Ship&>(*e);
+        if (ship.side == 1 && !ship._removed && !ship.dying) return false;
+    }
+    return true;
+}
+
+bool BattleScene::allEnemyShipsDestroyed() {
+    for (const auto& e : *entities->every<battle::Ship>()) {
+        const auto& ship = static_cast<const battle::Ship&>(*e);
+        if (ship.side == 1 && !ship._removed) return false;
+    }
+    return true;
+}
+
+int BattleScene::countCrates() {
+    int n = 0;
+    for (const auto& crate : *entities->every<battle::LootCrate>())
+        if (!crate->_removed && crate->internalTicks < CRATE_HOLD_TICKS) ++n;
+    return n;
+}
+
+void BattleScene::testForEnd() {
+    if (!playerShip || !enemyShip) return;
+    const double gap = playerShip->getX() - enemyShip->getX();
+    const bool playerFled = gap > ESCAPE_DISTANCE && playerShip->fleeing;
+    const bool enemyFled = -gap > ESCAPE_DISTANCE && enemyShip->fleeing;
+    if (playerShipRemoved()) {
+        lose();
+        return;
+    }
+    if (!allEnemyShipsDestroyed() && !playerFled && !enemyFled) return;
+    stopAllDamage = true;
+    if (countCrates() != 0) return;
+    close(playerFled, enemyFled);
+}
+
+void BattleScene::lose() {
+    const auto player = worldData ? worldData->player : nullptr;
+    if (player) player->battlesLost += 1;
+    if (!questBattle) reportOutcome(definitions::PlayerBattleData::OUTCOME_PLAYER_DESTROYED);
+    auto notice = gui::GameOver::create();
+    notice->questBattle = questBattle;
+    notice->mainQuest = mainQuest;
+    finish = notice;
+    createLoot = false;
+    if (player && questDefinition && !mainQuest && questBattle)
+        std::erase(player->quests, questDefinition);
+    logEvent("battlelose");
+    stopAllDamage = true;
+}
+
+void BattleScene::close(bool playerFled, bool enemyFled) {
+    if (!playerShipRemoved() && !playerShip->dying && !playerFled) playerShip->leaving = true;
+    auto prompt = dialog::DialogPrompt::create();
+    prompt->character = enemy;
+    finish = prompt;
+    createLoot = true;
+    if (allEnemyShipsDestroyed() && !flagshipFled()) closeWon(*prompt);
+    else if (enemyFled || flagshipFled()) closeEnemyEscaped(*prompt);
+    else closePlayerEscaped(*prompt);
+    prompt->character = enemy;
+}
+
+void BattleScene::closeWon(dialog::DialogPrompt& prompt) {
+    prompt.setTextFromCharacter("won");
+    if (enemy && !enemy->winText.empty()) prompt.defaultText = enemy->winText;
+    playerShip->fleeing = false;
+    const auto player = worldData ? worldData->player : nullptr;
+    if (player) {
+        const auto quests = player->quests;  // a victory may change the list
+        for (const auto& quest : quests)
+            if (quest && quest->stage < static_cast<int>(quest->stages.size()))
+                quest->stages[static_cast<std::size_t>(quest->stage)]->handleVictory(enemy);
+    }
+    prompt.setHonorFromCharacter();
+    if (player) player->battlesWon += 1;
+    if (!questBattle) reportOutcome(definitions::PlayerBattleData::OUTCOME_PLAYER_WON);
+    logEvent("battlewin");
+}
+
+void BattleScene::closeEnemyEscaped(dialog::DialogPrompt& prompt) {
+    prompt.setTextFromCharacter("enemyescaped");
+    if (enemy && !enemy->enemyFleeText.empty()) prompt.defaultText = enemy->enemyFleeText;
+    createLoot = false;
+    if (!questBattle) reportOutcome(definitions::PlayerBattleData::OUTCOME_PLAYER_SURVIVED);
+    logEvent("battleenemyescaped");
+}
+
+void BattleScene::closePlayerEscaped(dialog::DialogPrompt& prompt) {
+    prompt.setTextFromCharacter("escaped");
+    if (enemy && !enemy->fleeText.empty()) prompt.defaultText = enemy->fleeText;
+    const int level = enemy ? enemy->targetShipLevel : 0;
+    prompt.defaultText += prompt.genericHonorText("flee", -static_cast<int>(level * FLEE_HONOR_PER_LEVEL));
+    createLoot = false;
+    const auto player = worldData ? worldData->player : nullptr;
+    if (player) player->battlesFled += 1;
+    if (!questBattle) reportOutcome(definitions::PlayerBattleData::OUTCOME_PLAYER_FLED);
+    logEvent("battleescaped");
+}
+
+void BattleScene::afterClosingPanel() {
+    if (createLoot) {
+        createLoot = false;
+        auto loot = gui::LootNotify::create();
+        loot->character = enemy;
+        finish = loot;
+        markQuestDone();
+        return;
+    }
+    if (!playerShipRemoved()) markQuestDone();
+    if (playerShipRemoved() && mainQuest) return;
+    if (!removeFromStack) popScene();
+}
+
+void BattleScene::logEvent(const std::string& name) const {
+    qor::tools::Logging::doLog({{"event", name}, {"enemylevel", std::to_string(enemy ? enemy->targetShipLevel : 0)}});
+}
+
+bool BattleScene::finished() { return (playerShip && playerShip->dying) || finish != nullptr; }
+
+bool BattleScene::gameOver() { return finished(); }
+
+bool BattleScene::playerShipRemoved() const { return playerShip && playerShip->_removed; }
+
+bool BattleScene::flagshipFled() const {
+    return enemyShip && enemyShip->_removed && !enemyShip->destroyed && enemyShip->fleeing;
+}
+
+void BattleScene::markQuestDone() {
+    if (doneQuest) doneQuest->done = true;
+}
+
+void BattleScene::reportOutcome(int outcome) {
+    if (worldData && worldData->player_battle_data) worldData->player_battle_data->battleEnded(outcome);
+}
+
+CORE_REGISTER(BattleScene) {
+    CORE_ADD_FIELDS(BattleScene, farDepth, context, mainMenu, coloring, foregrounds, enemy, playerShip, enemyShip,
+                    allShips, enemyPortrait, playerUserInterface, musicName, stopAllDamage, goldLootCollected,
+                    lootCollected, doneQuest, fleeHealth, endHealth, ending, extraLogic, el, questBattle, mainQuest,
+                    questDefinition, allowFleeInQuest, moveLeftButton, moveRightButton, finish, createLoot)
+}
 
 }  // namespace scenes

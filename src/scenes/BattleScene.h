@@ -1,9 +1,17 @@
 #pragma once
-// The scene of a fight between the player's capital ship and the enemy's. What stands here
-// is what the ship items read of it: bridge devices may be used only in a battle, and once
-// every enemy ship is dying (stopAllDamage) only the tractor sweep still works. The battle
-// itself (field, ships, end tests, loot) arrives with the battle.
+// The scene of a fight between the player's capital ship and up to five enemy capital ships.
+// An encounter makes it, fills in the opponent and the conditions of the fight and pushes
+// it; when it becomes current it builds the field (music, background and its light colour,
+// drifting asteroids and wrecks, the ships in formation, the move buttons, the display and
+// the opponent's portrait). Every tick it keeps the player's saved ship health current,
+// drives the move buttons, the story hook and the music, pauses the fight under another
+// panel and tests for the end: won, lost, fled or the enemy escaped. The closing prompt,
+// and after a win the loot notice, are closed by the player; then the scene pops itself.
+//
+// The main menu derives from it and stages a demonstration fight of generated ships with
+// no display, buttons, portrait or music, and an invincible player ship.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,15 +19,30 @@
 #include "battle/CapitalShip.h"
 #include "scenes/GameScene.h"
 
+namespace battle {
+class CapitalShip;
+class ExtraLogic;
+}  // namespace battle
 namespace definitions::character {
 class CharacterDefinition;
-}
+class PlayerDefinition;
+}  // namespace definitions::character
 namespace definitions::quest {
 class QuestDefinition;
 class QuestStage;
 }  // namespace definitions::quest
+namespace definitions::ship {
+class ShipDefinition;
+}
+namespace dialog {
+class DialogPrompt;
+}
 namespace gui {
+class EnemyPortrait;
 class PlayerUserInterface;
+}  // namespace gui
+namespace qor::flash::display {
+class Image;
 }
 
 namespace scenes {
@@ -28,31 +51,119 @@ class BattleScene : public GameScene {
 public:
     CORE_CLASS(BattleScene, "scenes.BattleScene", GameScene)
 
-    static std::shared_ptr<BattleScene> create();
+    using ShipPtr = std::shared_ptr<battle::CapitalShip>;
+    using EntityPtr = std::shared_ptr<qor::game::Entity>;
 
-    bool stopAllDamage = false;     // every enemy ship is dying: the battle's end phase
-    bool questBattle = false;       // a fight of the story or of a mission
-    bool allowFleeInQuest = false;  // whether such a fight may be fled
-    // What the maker of a quest battle sets before pushing it: the opposing captain, the
-    // stage the battle finishes, the enemy's flee and end thresholds (percent of health, 0
-    // for none), the scripted behaviour by name, and the quest it belongs to.
-    std::shared_ptr<definitions::character::CharacterDefinition> enemy;
+    static constexpr int BACKGROUNDS = 9;
+    static constexpr int MAX_ENEMY_SHIPS = 5;
+    // The enemy formation: the n-th ship made takes slot CREATION_ORDER[n]; pass k of the
+    // enemy loop takes the opponent's ship CREATION_ORDER[k].
+    static constexpr std::array<int, MAX_ENEMY_SHIPS> CREATION_ORDER = {3, 0, 1, 2, 4};
+    static constexpr std::array<double, MAX_ENEMY_SHIPS> FORMATION_X = {0, -300, 300, 0, 0};
+    static constexpr std::array<double, MAX_ENEMY_SHIPS> FORMATION_Y = {0, 0, 0, -130, 130};
+    // A side has escaped once its ship is this far beyond the other's, fleeing.
+    static constexpr double ESCAPE_DISTANCE = 1200;
+    // Crates younger than this hold the end of the battle open.
+    static constexpr int CRATE_HOLD_TICKS = 300;
+    // The saved ship never keeps less health than this from a battle.
+    static constexpr double SAVED_HEALTH_FLOOR = 200;
+
+    static std::shared_ptr<BattleScene> create();
+    void construct();
+
+    // The light colour (red, green, blue) of each background.
+    static const std::array<std::array<int, 3>, BACKGROUNDS> LIGHT;
+
+    static int backgroundNumber;        // set by the map and the port from where the player is
+    static int mode;                    // the bridge parts' launch rule
+    static double controlMouseY;        // below this the pointer is on the display, not the field
+    static bool clickToFireCreated;     // the first battle's firing hint has been shown
+    static void reset();
+
+    double farDepth = 0.6;
+    std::string context;  // how the battle came about; "attacking" starts the enemy to the right
+    bool mainMenu = false;
+    std::vector<int> coloring;  // the field's light colour, red, green, blue
+    std::vector<EntityPtr> foregrounds;
+    std::shared_ptr<definitions::character::CharacterDefinition> enemy;  // the opponent
+    ShipPtr playerShip;
+    ShipPtr enemyShip;  // the flagship: the opponent's first ship
+    std::vector<ShipPtr> allShips;
+    std::shared_ptr<gui::EnemyPortrait> enemyPortrait;
+    std::shared_ptr<gui::PlayerUserInterface> playerUserInterface;
+    std::string musicName;  // empty in the demonstration
+    bool stopAllDamage = false;
+    int goldLootCollected = 0;
+    int lootCollected = 0;
     std::shared_ptr<definitions::quest::QuestStage> doneQuest;
-    int fleeHealth = 0;
-    int endHealth = 0;
-    std::string extraLogic;
+    int fleeHealth = 0;  // percent of total health at which enemy ships turn to flee; 0 none
+    int endHealth = 0;   // percent of total health at which the battle ends; 0 none
+    bool ending = false;
+    std::string extraLogic;  // the scripted hook of this battle
+    std::shared_ptr<battle::ExtraLogic> el;
+    bool questBattle = false;
     bool mainQuest = false;
     std::shared_ptr<definitions::quest::QuestDefinition> questDefinition;
-    // The colour cast (red, green, blue, 0 to 255) that tints every actor by its depth;
-    // empty while the scene has none.
-    std::vector<int> coloring;
-    double farDepth = 0.6;
-    bool mainMenu = false;
-    std::shared_ptr<battle::CapitalShip> playerShip;
-    std::shared_ptr<gui::PlayerUserInterface> playerUserInterface;
-    static double controlMouseY;
-    virtual bool finished() { return playerShip && playerShip->dying; }
+    bool allowFleeInQuest = false;
+    std::vector<std::shared_ptr<qor::flash::display::Image>> moveButtonImages;
+    EntityPtr moveLeftButton;
+    EntityPtr moveRightButton;
+    EntityPtr finish;  // the closing prompt or notice on show
+    bool createLoot = false;
+    bool abandoned = false;  // a battle without a player ship or an opponent's ship: closed at once
+
+    void initialise() override;
+    void _update() override;
+
+    virtual bool finished();
+    virtual bool gameOver();
+    virtual void updateMoveButtons();
     virtual bool mouseInPlayField();
+    virtual void updateDefinitionHealthValues();
+    virtual bool allEnemyShipsDying();
+    virtual bool allEnemyShipsDestroyed();
+    virtual int countCrates();
+
+    // A background number within the nine backgrounds.
+    static int clampBackground(int number);
+    // The music for an opponent of that level against a player of that level.
+    static std::string musicFor(int playerLevel, int opponentLevel);
+
+protected:
+    // The set-up's steps, in order.
+    void createMoveButtons();
+    void chooseMusic(const std::shared_ptr<definitions::character::PlayerDefinition>& player);
+    void createBackground();
+    void createAsteroids();
+    void createWrecks();
+    void createProps();
+    void createPlayerShip(const std::shared_ptr<definitions::character::PlayerDefinition>& player);
+    void createEnemyShips();
+    void placeEnemyShip(const ShipPtr& ship, int slot, int shipNumber);
+    std::shared_ptr<definitions::ship::ShipDefinition> enemyDefinition(int pass, int shipNumber) const;
+    // The fight cannot be staged: a battle outside the demonstration without a player
+    // ship or an opponent's ship.
+    bool cannotStage(const std::shared_ptr<definitions::character::PlayerDefinition>& player) const;
+
+    // The per-tick rules.
+    void saveShipHealth();
+    void updateMusic();
+    void updateSoftPause();
+    void closeEarly();
+    void guardDyingShips();
+    void testForEnd();
+    void lose();
+    void close(bool playerFled, bool enemyFled);
+    void closeWon(dialog::DialogPrompt& prompt);
+    void closeEnemyEscaped(dialog::DialogPrompt& prompt);
+    void closePlayerEscaped(dialog::DialogPrompt& prompt);
+    void logEvent(const std::string& name) const;
+    void afterClosingPanel();
+    void markQuestDone();
+    void reportOutcome(int outcome);
+    bool playerShipRemoved() const;
+    // The flagship left the battle by flight (removed, not destroyed).
+    bool flagshipFled() const;
 };
 
 }  // namespace scenes

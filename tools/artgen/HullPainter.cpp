@@ -208,7 +208,63 @@ Design designOf(const RecipeLine& line, double scale, double zoom, bool fitFrame
 
 ArtFrames HullPainter::paint(const RecipeLine& line, double scale) {
     if (line.kind() == "hullicon") return icon(line, scale);
+    if (line.kind() == "hullbacking") return backing(line, scale);
     return draw(line, scale, 1, false);
+}
+
+// The hull lines named FILE:NAME,NAME,... (the file relative to the asking recipe).
+std::vector<RecipeLine> HullPainter::hullsOf(const RecipeLine& line, const std::string& of) {
+    std::size_t colon = of.rfind(':');
+    if (colon == std::string::npos) line.fail("of= is FILE:NAME[,NAME...], the file relative to this recipe");
+    std::filesystem::path file =
+        std::filesystem::path(line.where().substr(0, line.where().rfind(':'))).parent_path() / of.substr(0, colon);
+    const auto all = Recipe::load(file.string());
+    std::vector<RecipeLine> found;
+    std::string names = of.substr(colon + 1);
+    for (std::size_t start = 0; start <= names.size();) {
+        std::size_t comma = names.find(',', start);
+        if (comma == std::string::npos) comma = names.size();
+        const std::string name = names.substr(start, comma - start);
+        start = comma + 1;
+        bool any = false;
+        for (const RecipeLine& hull : all)
+            if (hull.name() == name) {
+                if (hull.kind() != "hull") line.fail(name + " is not a hull");
+                found.push_back(hull);
+                any = true;
+            }
+        if (!any) line.fail("no line " + name + " in " + file.string());
+    }
+    return found;
+}
+
+ArtFrames HullPainter::backing(const RecipeLine& line, double scale) {
+    const std::string of = line.text("of", "");
+    const Rgba colour = Palette::named(line.text("colour", "#1E1A18"));
+    line.finish();
+    Pixmap shape;
+    for (const RecipeLine& hull : hullsOf(line, of)) {
+        const Pixmap picture = draw(hull, scale, 1, true).front();
+        if (shape.empty()) shape = Pixmap(picture.width(), picture.height());
+        if (picture.width() != shape.width() || picture.height() != shape.height())
+            line.fail(hull.name() + " has another frame size than the first hull");
+        for (int y = 0; y < shape.height(); ++y)
+            for (int x = 0; x < shape.width(); ++x)
+                if (picture.alpha(x, y) > 0) shape.pixel(x, y)[3] = 255;
+    }
+    // The dark interior: scorched plating, a little lighter towards the middle of each deck.
+    Noise noise(7);
+    for (int y = 0; y < shape.height(); ++y)
+        for (int x = 0; x < shape.width(); ++x) {
+            std::uint8_t* p = shape.pixel(x, y);
+            if (p[3] == 0) continue;
+            const double k = 1 + 0.25 * noise.fbm(x / (24.0 * scale), y / (24.0 * scale), 0.5, 3);
+            const Rgba c = colour.scaled(k).clamped();
+            p[0] = static_cast<std::uint8_t>(c.r * 255);
+            p[1] = static_cast<std::uint8_t>(c.g * 255);
+            p[2] = static_cast<std::uint8_t>(c.b * 255);
+        }
+    return {shape};
 }
 
 ArtFrames HullPainter::icon(const RecipeLine& line, double scale) {

@@ -10,6 +10,12 @@
 //   hullicon of=FILE length=L     the hull of line NAME in recipe FILE ("FILE:NAME"),
 //                                 scaled to L units long on a picture that just holds it:
 //                                 the same ship as the map's small icon
+//   hullbacking of=FILE:NAME[,NAME...] [colour=]
+//                                 the dark interior behind one hull or a family of hulls:
+//                                 opaque wherever any of them is, on their common frame
+
+#include <string>
+#include <vector>
 
 #include "ArtFrames.h"
 #include "RecipeLine.h"
@@ -20,5 +26,7 @@ public:
 
 private:
     static ArtFrames icon(const RecipeLine& line, double scale);
+    static ArtFrames backing(const RecipeLine& line, double scale);
+    static std::vector<RecipeLine> hullsOf(const RecipeLine& line, const std::string& of);
     static ArtFrames draw(const RecipeLine& line, double scale, double zoom, bool fitFrame);
 };

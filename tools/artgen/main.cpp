@@ -48,7 +48,7 @@ ArtFrames paint(const RecipeLine& line, double scale) {
     if (k == "panel" || k == "button" || k == "tickbox" || k == "badge" || k == "busy" || k == "choice" ||
         k == "corner" || k == "marker")
         return InterfacePainter::paint(line, scale);
-    if (k == "hull" || k == "hullicon") return HullPainter::paint(line, scale);
+    if (k == "hull" || k == "hullicon" || k == "hullbacking") return HullPainter::paint(line, scale);
     if (k == "planet") return PlanetPainter::paint(line, scale);
     if (k == "glow" || k == "spark" || k == "explosion") return EffectPainter::paint(line, scale);
     if (k == "station") return StationPainter::paint(line, scale);

@@ -197,7 +197,7 @@ TEST(SpriteSheetCollection, StaticOperationsDoNothingBeforeTheCollectionExists) 
 
 TEST(SpriteSheetCollection, TheGamesSheetList) {
     const auto names = SpriteSheetCollection::sheetNames("vellumar");
-    ASSERT_EQ(names.size(), 248u);
+    ASSERT_EQ(names.size(), 264u);
     EXPECT_EQ(names.front(), "asteroid_backing");
     EXPECT_EQ(names.back(), "verticlestation0001");
     EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));

@@ -1,0 +1,142 @@
+// The battle on the game's own data, as busy as it gets: the player's ship and five enemy
+// ships fitted for level 30, 300 shots in flight that each test for a hit every tick as
+// the munitions do (Actor::createDamage), one enemy ship dying with its explosions, rings
+// and shrapnel, and 20 crates adrift.
+//   BM_BattleTick: one tick of the whole scene.
+//   BM_BattleDrawCpu: the CPU side of drawing it: the pre-render of every entity and the
+//     traversal that turns the sprites into triangle batches (drawn by no one).
+//   BM_BattleSetUp: building the field and six ships, the hull sparks' pixel tests included.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "base/WorldData.h"
+#include "battle/Actor.h"
+#include "battle/CapitalShip.h"
+#include "battle/LootCrate.h"
+#include "core/PlainRandom.h"
+#include "core/Trace.h"
+#include "definitions/character/CharacterDefinition.h"
+#include "definitions/character/PlayerDefinition.h"
+#include "definitions/ship/ShipDefinition.h"
+#include "platform/Files.h"
+#include "platform/Lib.h"
+#include "qor/Engine.h"
+#include "qor/InputManager.h"
+#include "qor/Machine.h"
+#include "qor/flash/display/Sprite.h"
+#include "qor/flash/display/View.h"
+#include "qor/font/BitmapFont.h"
+#include "qor/resource/SpriteSheetCollection.h"
+#include "qor/tools/Mouse.h"
+#include "scenes/BattleScene.h"
+
+namespace {
+
+constexpr int kShots = 300;
+constexpr int kCrates = 20;
+constexpr int kLevel = 30;
+
+// A shot in flight: it moves and asks for a hit where it is, every tick.
+class Shot : public battle::Actor {
+public:
+    void _update() override {
+        Actor::_update();
+        if (getX() > 960) setX(0);
+        createDamage(getX(), getY(), 1);
+    }
+};
+
+struct Battle {
+    std::shared_ptr<scenes::BattleScene> scene;
+
+    Battle() {
+        core::setTraceHook(core::noTrace);
+        platform::Lib::reset();
+        platform::Lib::setHeadless(true);
+        platform::Lib::create(nullptr, 960, 600, 60, 0, 0, "bench");
+        platform::Files::setDataDir(VELLUMAR_SOURCE_DIR "/data");
+        core::PlainRandom::seed(1);
+        qor::font::BitmapFont::init();
+        qor::resource::SpriteSheetCollection::create();
+        base::WorldData::loadDone = true;
+        const auto world = base::WorldData::getSingleton();
+        world->player = std::make_shared<definitions::character::PlayerDefinition>();
+        world->player->ships = {definitions::ship::ShipDefinition::generateShipForLevel(kLevel)};
+    }
+    ~Battle() {
+        qor::Machine::currentlyUpdatingScene = nullptr;
+        qor::Machine::currentScene = nullptr;
+        scene = nullptr;
+        qor::Engine::reset();
+        platform::Lib::reset();
+        core::resetTraceHook();
+    }
+
+    void setUp() {
+        scene = scenes::BattleScene::create();
+        auto enemy = std::make_shared<definitions::character::CharacterDefinition>();
+        enemy->targetShipLevel = kLevel;
+        for (int i = 0; i < 5; ++i) enemy->ships.push_back(definitions::ship::ShipDefinition::generateShipForLevel(kLevel));
+        scene->enemy = enemy;
+        qor::Machine::currentlyUpdatingScene = scene;
+        qor::Machine::currentScene = scene;
+        qor::InputManager::mouse->setScene(scene);
+        scene->initialise();
+    }
+
+    void fill() {
+        setUp();
+        for (const auto& ship : scene->allShips) ship->invincible = true;
+        for (int i = 0; i < kShots; ++i) {
+            auto shot = std::make_shared<Shot>();
+            shot->construct();
+            shot->side = i % 2;
+            shot->position->setValues(i * 3.2, 100 + (i % 40) * 10);
+            shot->dx = 4;
+        }
+        for (int i = 0; i < kCrates; ++i) {
+            auto crate = battle::LootCrate::create();
+            crate->position->setValues(300 + i * 20, 50);
+        }
+        const auto& dying = scene->allShips.back();
+        dying->dying = true;
+        dying->dyingLength = 1 << 30;
+        qor::InputManager::mouse->handleMouseMove(900, 590);
+        for (int i = 0; i < 100; ++i) tick();
+    }
+
+    void tick() {
+        qor::InputManager::mouse->cycle();
+        scene->update();
+    }
+};
+
+void BM_BattleTick(benchmark::State& state) {
+    Battle battle;
+    battle.fill();
+    for (auto _ : state) battle.tick();
+}
+BENCHMARK(BM_BattleTick)->Unit(benchmark::kMicrosecond);
+
+void BM_BattleDrawCpu(benchmark::State& state) {
+    Battle battle;
+    battle.fill();
+    platform::Lib::reset();  // no root: batches are built, not drawn
+    for (auto _ : state) {
+        battle.scene->preRender();
+        qor::flash::display::Sprite::reset();
+        battle.scene->view->render();
+        qor::flash::display::Sprite::finaliseRender();
+    }
+}
+BENCHMARK(BM_BattleDrawCpu)->Unit(benchmark::kMicrosecond);
+
+void BM_BattleSetUp(benchmark::State& state) {
+    Battle battle;
+    for (auto _ : state) battle.setUp();
+}
+BENCHMARK(BM_BattleSetUp)->Unit(benchmark::kMillisecond);
+
+}  // namespace

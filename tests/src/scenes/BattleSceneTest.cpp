@@ -1,0 +1,297 @@
+// The battle scene: the field and formation it stages, the music by level gap, the battle
+// that cannot be staged, and the per-tick rules: the saved health floor, the soft pause, the
+// four outcomes with their counters, record code, texts and loot notice, their precedence,
+// and the crates that hold the end open.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/CapitalShip.h"
+#include "battle/LootCrate.h"
+#include "core/PlainRandom.h"
+#include "core/Trace.h"
+#include "definitions/PlayerBattleData.h"
+#include "definitions/quest/QuestDefinition.h"
+#include "definitions/quest/QuestStage.h"
+#include "dialog/DialogPrompt.h"
+#include "gui/GameOver.h"
+#include "gui/LootNotify.h"
+#include "objects/Asteroid.h"
+#include "platform/Files.h"
+#include "qor/Machine.h"
+#include "src/battle/BattleWorld.h"
+
+using scenes::BattleScene;
+
+namespace {
+
+class Battles : public battle_test::BattleWorld {
+protected:
+    // The opponent's ship number of each enemy ship, by ship, with its start position.
+    std::map<int, std::pair<double, double>> starts() const {
+        std::map<int, std::pair<double, double>> out;
+        for (std::size_t i = 1; i < battle->allShips.size(); ++i) {
+            const auto& ship = battle->allShips[i];
+            for (std::size_t n = 0; n < battle->enemy->ships.size(); ++n)
+                if (ship->definition == battle->enemy->ships[n])
+                    out[static_cast<int>(n)] = {ship->position->x, ship->position->y};
+        }
+        return out;
+    }
+    void closePanel() {
+        ASSERT_TRUE(battle->finish);
+        battle->finish->qor::game::Entity::remove();  // as the closed panel goes
+    }
+    std::shared_ptr<battle::CapitalShip> enemyShip() const { return battle->enemyShip; }
+};
+
+}  // namespace
+
+TEST_F(Battles, EnemiesStartInFormationByTheirNumber) {
+    using Starts = std::map<int, std::pair<double, double>>;
+    const std::vector<Starts> expected = {
+        {{0, {-100, 120}}},
+        {{0, {-100, 120}}, {1, {-100, 250}}},
+        {{0, {-100, 120}}, {1, {-100, 250}}, {2, {-400, 250}}},
+        {{3, {-100, 120}}, {0, {-100, 250}}, {1, {-400, 250}}, {2, {200, 250}}},
+        {{3, {-100, 120}}, {0, {-100, 250}}, {1, {-400, 250}}, {2, {200, 250}}, {4, {-100, 380}}},
+    };
+    for (int n = 1; n <= 5; ++n) {
+        stage(n);
+        EXPECT_EQ(starts(), expected[static_cast<std::size_t>(n - 1)]) << n << " ships";
+        EXPECT_EQ(battle->allShips.size(), static_cast<std::size_t>(n + 1));
+        EXPECT_EQ(battle->allShips[0], battle->playerShip);
+        EXPECT_EQ(battle->enemyShip->definition, battle->enemy->ships[0]) << "ship 0 is the flagship";
+        EXPECT_TRUE(battle->enemyShip->isTarget);
+        EXPECT_EQ(battle->playerShip->enemy.lock(), battle->enemyShip);
+        EXPECT_EQ(battle->playerShip->position->x, 200);
+        EXPECT_EQ(battle->playerShip->position->y, 390);
+    }
+    stage(1, "attacking");
+    EXPECT_EQ(starts(), (Starts{{0, {700, 120}}}));
+    EXPECT_TRUE(battle->moveLeftButton && battle->moveRightButton);
+    EXPECT_EQ(battle->moveRightButton->scaleX, -1);
+    EXPECT_TRUE(battle->enemyPortrait);
+}
+
+TEST_F(Battles, TheMusicFollowsTheLevelGap) {
+    struct Case {
+        int player, opponent;
+        double draw;
+        const char* music;
+    };
+    for (const auto& c : std::vector<Case>{{1, 17, 0.2, "battledrone0000.mp3"},
+                                           {1, 17, 0.7, "battledrone0004.mp3"},
+                                           {1, 16, 0.2, "battledrone0001.mp3"},
+                                           {1, 10, 0.2, "battledrone0001.mp3"},
+                                           {1, 9, 0.2, "battledrone0002.mp3"},
+                                           {5, 1, 0.9, "battledrone0003.mp3"}}) {
+        core::PlainRandom::script({c.draw});
+        EXPECT_EQ(BattleScene::musicFor(c.player, c.opponent), c.music) << c.player << " vs " << c.opponent;
+    }
+}
+
+TEST_F(Battles, TheLightAndBackgroundStayWithinTheNineBackgrounds) {
+    for (const auto& [number, red] : std::vector<std::pair<int, int>>{{-3, 31}, {0, 31}, {7, 42}, {8, 42}, {12, 42}}) {
+        BattleScene::backgroundNumber = number;
+        stage(1);
+        ASSERT_EQ(battle->coloring.size(), 3u);
+        EXPECT_EQ(battle->coloring[0], red) << number;
+    }
+    EXPECT_EQ(BattleScene::LIGHT[7], BattleScene::LIGHT[8]);
+}
+
+TEST_F(Battles, AFieldOfAllOnesStillPicksFramesInRange) {
+    core::PlainRandom::script(std::vector<double>(400, 1.0));  // our generator can give 1
+    stage(2);
+    EXPECT_EQ(live<objects::Asteroid>().size(), 1u) << "only the wreck roll and one prop pass a skip of 1";
+}
+
+TEST_F(Battles, ABattleWithoutShipsClosesAtOnceAndChangesNothing) {
+    for (int variant = 0; variant < 2; ++variant) {
+        core::TraceCapture traces;
+        world->player->ships = variant == 0 ? std::vector<battle_test::Hull>{} : std::vector<battle_test::Hull>{hull()};
+        battle = BattleScene::create();
+        battle->enemy = opponent(variant == 0 ? 1 : 0);
+        auto below = scenes::GameScene::create();
+        auto machine = qor::Machine::create(960, 600);
+        machine->pushScene(below);
+        machine->pushScene(battle);
+        for (int i = 0; i < 60 && qor::Machine::currentScene != below; ++i) {
+            machine->internalCycle();
+            if (const auto step = machine->cycle) step();
+        }
+        EXPECT_EQ(qor::Machine::currentScene, below) << variant;
+        EXPECT_EQ(world->player->battlesWon + world->player->battlesLost + world->player->battlesFled, 0);
+        EXPECT_TRUE(traces.contains("battle without"));
+        qor::Machine::reset();
+    }
+}
+
+TEST_F(Battles, TheSavedShipKeepsAtLeastTwoHundredHealthOrAllItHad) {
+    for (const auto& [health, total, saved] : std::vector<std::tuple<double, double, double>>{
+             {150, 2000, 200}, {650, 2000, 650}, {50, 120, 120}, {0, 0, 0}}) {
+        stage(1);
+        battle->playerShip->health = health;
+        battle->playerShip->totalHealth = total;
+        tick();
+        EXPECT_EQ(world->player->ships[0]->health, saved) << health << " of " << total;
+    }
+}
+
+TEST_F(Battles, WinningCountsTellsTheRecordAndFollowsWithTheLoot) {
+    stage(1);
+    world->player_battle_data->state = definitions::PlayerBattleData::STATE_IN_BATTLE;
+    enemyShip()->destroy();
+    tick();
+    auto prompt = std::dynamic_pointer_cast<dialog::DialogPrompt>(battle->finish);
+    ASSERT_TRUE(prompt);
+    EXPECT_TRUE(battle->stopAllDamage);
+    EXPECT_TRUE(battle->createLoot);
+    EXPECT_EQ(world->player->battlesWon, 1);
+    EXPECT_EQ(world->player_battle_data->outcome, definitions::PlayerBattleData::OUTCOME_PLAYER_WON);
+    EXPECT_TRUE(battle->playerShip->leaving);
+    closePanel();
+    tick();
+    EXPECT_TRUE(std::dynamic_pointer_cast<gui::LootNotify>(battle->finish));
+    EXPECT_FALSE(battle->createLoot);
+}
+
+TEST_F(Battles, YoungCratesHoldTheEndOpen) {
+    stage(1);
+    auto crate = battle::LootCrate::create();
+    crate->position->setValues(400, 300);
+    enemyShip()->destroy();
+    tick();
+    EXPECT_TRUE(battle->stopAllDamage);
+    EXPECT_FALSE(battle->finish) << "a crate younger than 300 ticks";
+    crate->internalTicks = BattleScene::CRATE_HOLD_TICKS;
+    tick();
+    EXPECT_TRUE(battle->finish);
+}
+
+TEST_F(Battles, EscapesNeedFlightAndMoreThan1200Units) {
+    struct Case {
+        double gap;
+        bool playerFleeing, enemyFleeing;
+        bool closed;
+        int fled;
+    };
+    for (const auto& c : std::vector<Case>{{1201, false, false, false, 0},
+                                           {1200, true, false, false, 0},
+                                           {1201, true, false, true, 1},
+                                           {-1201, false, true, true, 0},
+                                           {-1201, false, false, false, 0}}) {
+        stage(1);
+        battle->enemy->targetShipLevel = 10;
+        world->player->honor = 100;
+        battle->playerShip->position->x = 0;
+        enemyShip()->position->x = -c.gap;
+        battle->playerShip->fleeing = c.playerFleeing;
+        enemyShip()->fleeing = c.enemyFleeing;
+        tick();
+        EXPECT_EQ(battle->finish != nullptr, c.closed) << c.gap;
+        EXPECT_EQ(world->player->battlesFled, c.fled) << c.gap;
+        if (c.fled) {
+            EXPECT_EQ(world->player->honor, 76) << "fleeing from level 10 costs 24";
+            EXPECT_FALSE(battle->playerShip->leaving);
+        }
+        if (c.closed) EXPECT_FALSE(battle->createLoot);
+    }
+}
+
+TEST_F(Battles, AFlagshipThatFledAndRemovedItselfIsAnEscapeNotAWin) {
+    stage(1);
+    auto crate = battle::LootCrate::create();  // holds the end while the flagship gets away
+    enemyShip()->fleeing = true;
+    enemyShip()->position->x = battle->playerShip->position->x + 1700;
+    tick();
+    enemyShip()->remove();
+    crate->remove();
+    tick();
+    ASSERT_TRUE(battle->finish);
+    EXPECT_EQ(world->player->battlesWon, 0);
+    EXPECT_FALSE(battle->createLoot);
+}
+
+TEST_F(Battles, ALostShipGoesBeforeEverythingAndLosesASideQuest) {
+    stage(1);
+    auto quest = std::make_shared<definitions::quest::QuestDefinition>();
+    world->player->quests = {quest};
+    battle->questBattle = true;
+    battle->questDefinition = quest;
+    enemyShip()->destroy();
+    battle->playerShip->remove();
+    tick();
+    auto notice = std::dynamic_pointer_cast<gui::GameOver>(battle->finish);
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(notice->questBattle);
+    EXPECT_EQ(world->player->battlesLost, 1);
+    EXPECT_EQ(world->player->battlesWon, 0);
+    EXPECT_TRUE(world->player->quests.empty());
+}
+
+TEST_F(Battles, AWonQuestBattleMarksItsStageWithTheLootNotice) {
+    stage(1);
+    auto stageDone = std::make_shared<definitions::quest::QuestStage>();
+    battle->questBattle = true;
+    battle->doneQuest = stageDone;
+    world->player_battle_data->state = definitions::PlayerBattleData::STATE_IN_BATTLE;
+    enemyShip()->destroy();
+    tick();
+    EXPECT_NE(world->player_battle_data->outcome, definitions::PlayerBattleData::OUTCOME_PLAYER_WON)
+        << "a quest battle does not tell the record";
+    EXPECT_FALSE(stageDone->done);
+    closePanel();
+    tick();
+    EXPECT_TRUE(stageDone->done);
+}
+
+TEST_F(Battles, AnotherPanelPausesTheFightButTheClosingPromptDoesNot) {
+    stage(1);
+    tick(6);
+    battle->guiLayerPush();
+    tick();
+    EXPECT_TRUE(battle->softPaused);
+    battle->guiLayerPop();
+    enemyShip()->destroy();
+    tick(6);
+    ASSERT_TRUE(battle->finish);
+    battle->guiLayerPush();
+    tick();
+    EXPECT_FALSE(battle->softPaused);
+}
+
+TEST_F(Battles, ThePlayFieldEndsAboveTheDisplay) {
+    stage(1);
+    for (const auto& [y, inField] : std::vector<std::pair<int, bool>>{{517, true}, {518, false}}) {
+        qor::InputManager::mouse->handleMouseMove(480, y);
+        qor::InputManager::mouse->cycle();
+        EXPECT_EQ(battle->mouseInPlayField(), inField) << y;
+    }
+}
+
+TEST_F(Battles, TheDemonstrationStagesGeneratedShipsAndDoesNothingPerTick) {
+    platform::Files::setDataDir(std::string(VELLUMAR_SOURCE_DIR) + "/data");
+    base::WorldData::_singleton = nullptr;
+    world = base::WorldData::getSingleton();
+    battle = BattleScene::create();
+    battle->mainMenu = true;
+    enter();
+    battle->initialise();
+    EXPECT_EQ(battle->allShips.size(), 6u);
+    EXPECT_FALSE(battle->moveLeftButton);
+    EXPECT_FALSE(battle->playerUserInterface);
+    EXPECT_FALSE(battle->enemyPortrait);
+    EXPECT_TRUE(battle->musicName.empty());
+    EXPECT_TRUE(battle->playerShip->invincible);
+    EXPECT_EQ(battle->enemyShip, battle->allShips[2]) << "the second enemy made";
+    const double x = battle->playerShip->position->x;
+    battle->_update();
+    EXPECT_EQ(battle->playerShip->position->x, x);
+    platform::Files::reset();
+}
