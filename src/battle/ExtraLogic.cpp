@@ -37,7 +37,11 @@ void ExtraLogic::bringInAlly(scenes::BattleScene& scene) {
 std::shared_ptr<definitions::ship::ShipDefinition> ExtraLogic::allyHull() {
     const auto fleet = definitions::ship::ShipDefinition::generateShipsForLevel(ALLY_LEVEL);
     if (fleet.empty() || !fleet.front()) return nullptr;
-    const auto hull = fleet.front();
+    return armAlly(fleet.front());
+}
+
+std::shared_ptr<definitions::ship::ShipDefinition> ExtraLogic::armAlly(
+    const std::shared_ptr<definitions::ship::ShipDefinition>& hull) {
     const auto& items = definitions::item::ItemDefinition::allDefinitions;
     const auto weapon = items && items->size() > static_cast<std::size_t>(ALLY_WEAPON)
                             ? std::dynamic_pointer_cast<definitions::item::SpecialWeapon>((*items)[ALLY_WEAPON])

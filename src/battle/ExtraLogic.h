@@ -36,6 +36,9 @@ public:
     bool quest1_initialized = false;
 
     virtual void update(scenes::BattleScene& scene);
+    // The hull with every bay carrying the special weapon; without that record it keeps its own.
+    static std::shared_ptr<definitions::ship::ShipDefinition> armAlly(
+        const std::shared_ptr<definitions::ship::ShipDefinition>& hull);
 
 private:
     void bringInAlly(scenes::BattleScene& scene);

@@ -20,11 +20,11 @@
 #include "core/PlainRandom.h"
 #include "core/Trace.h"
 #include "definitions/commodity/CommodityDefinition.h"
+#include "definitions/item/ItemDefinition.h"
 #include "objects/TextNotifier.h"
 #include "qor/flash/display/View.h"
 #include "scenes/DialogScene.h"
 #include "src/battle/BattleWorld.h"
-#include "src/definitions/ItemWorld.h"
 
 using battle::CapitalShip;
 
@@ -166,20 +166,23 @@ TEST_F(Companions, AStunnedMoveSlowsToAStopWithoutEndingEarly) {
 }
 
 TEST_F(Companions, ASpotExplodesOnceAndHitsWhatLiesUnderIt) {
-    auto ship = battle->enemyShip;
+    auto under = battle::Actor::create();  // what lies under the spot, of either side
+    under->setImage(picture(20, 20, 0, 0, 20, 20));
+    under->pixelCheckDamage = false;
+    under->side = 1;
+    under->health = 1000;
+    under->position->setValues(500, 500);
     auto spot = battle::ShipCritical::create();
-    spot->parentShip = ship;
+    spot->parentShip = battle->enemyShip;
     spot->side = 1;
-    spot->position->setValues(ship->position->x, ship->position->y);
-    const double health = ship->health;
-    core::PlainRandom::script(std::vector<double>(20, 0.9));
+    spot->position->setValues(500, 500);
     spot->damaged(200, nullptr);
     EXPECT_TRUE(spot->exploded);
     EXPECT_TRUE(spot->_removed) << "no frames: gone";
-    EXPECT_EQ(ship->health, health - 750) << "250 through the ship's own damage rule";
+    EXPECT_EQ(under->health, 750);
     spot->explode();
     spot->damaged(500, nullptr);
-    EXPECT_EQ(ship->health, health - 750);
+    EXPECT_EQ(under->health, 750) << "once";
     EXPECT_EQ(battle::ShipCritical::shrapnelName("hull2critical0001.png"), "hullcriticalshrapnel.png");
     EXPECT_EQ(battle::ShipCritical::shrapnelName("plate.png"), "plateshrapnel.png");
 }
@@ -225,24 +228,11 @@ TEST_F(Companions, TheShieldOpensHoldsClosesAndLivesFiveHundredAndOneUpdates) {
     EXPECT_EQ(updates, 501);
 }
 
-TEST(BattleScript, AnAllyWhoseWeaponRecordIsNoSpecialWeaponKeepsItsOwnBays) {
-    items_test::ItemWorld items;
-    items.build(items_test::standardItems(), items_test::shipRecord("Scout", {{"spawnLevel", "0"}}));
-    auto battle = scenes::BattleScene::create();
-    qor::Machine::currentlyUpdatingScene = battle;
-    battle->playerShip = CapitalShip::create(0);
-    battle->enemyShip = CapitalShip::create(1);
-    battle->enemyShip->health = 1;
-    battle->enemyShip->totalHealth = 10;
-    battle->extraLogic = "quest1_transport";
-    battle->el->update(*battle);
-    EXPECT_TRUE(items.traces.contains("item 11"));
-    std::shared_ptr<CapitalShip> ally;
-    for (const auto& e : *battle->entities->every<CapitalShip>())
-        if (e != battle->playerShip && e != battle->enemyShip) ally = std::static_pointer_cast<CapitalShip>(e);
-    ASSERT_TRUE(ally && ally->definition);
-    for (const auto& bay : ally->definition->specialWeapons)
-        if (bay) EXPECT_NE(bay->templateNumber, 11);
-    qor::Machine::currentlyUpdatingScene = nullptr;
-    scenes::DialogScene::reset();
+TEST_F(Companions, AnAllyWithoutTheSpecialWeaponRecordKeepsItsOwnBays) {
+    core::TraceCapture traces;
+    auto ally = hull();
+    ally->specialWeapons = {nullptr, nullptr};
+    EXPECT_EQ(battle::ExtraLogic::armAlly(ally), ally);
+    EXPECT_TRUE(traces.contains("item 11"));
+    EXPECT_EQ(ally->specialWeapons, (definitions::ship::ShipDefinition::ItemList{nullptr, nullptr}));
 }

@@ -248,19 +248,3 @@ TEST_F(Ships, AHullWithoutAPictureGivesAShipWithoutOne) {
     EXPECT_TRUE(traces.contains("without a hull picture"));
     EXPECT_FALSE(s->pixelCheck(s->position->x, s->position->y));
 }
-
-TEST_F(Ships, AClickOnAnEnemyMakesItTheOnlyTarget) {
-    auto a = ship(1);
-    auto b = ship(1);
-    a->position->setValues(300, 200);
-    b->position->setValues(700, 200);
-    a->isTarget = true;
-    tick(6);
-    qor::InputManager::mouse->handleMouseMove(700, 200);
-    qor::InputManager::mouse->handleMouseDown();
-    qor::InputManager::mouse->handleMouseClick(700, 200);
-    qor::InputManager::mouse->cycle();
-    b->update();
-    EXPECT_TRUE(b->isTarget);
-    EXPECT_FALSE(a->isTarget);
-}

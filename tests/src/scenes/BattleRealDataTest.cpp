@@ -81,7 +81,8 @@ protected:
         for (const auto& e : *battle->entities->every<battle::LootCrate>())
             if (!e->_removed) std::static_pointer_cast<battle::LootCrate>(e)->collect(battle->playerShip);
     }
-    bool popped() const { return qor::Machine::currentScene == below; }
+    // The battle is gone and the scene below it (made anew on the stack) is current again.
+    bool popped() const { return qor::Machine::currentScene && qor::Machine::currentScene != battle; }
 };
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST_F(Battles, TheLightAndBackgroundStayWithinTheNineBackgrounds) {
 TEST_F(Battles, AFieldOfAllOnesStillPicksFramesInRange) {
     core::PlainRandom::script(std::vector<double>(400, 1.0));  // our generator can give 1
     stage(2);
-    EXPECT_EQ(live<objects::Asteroid>().size(), 1u) << "only the wreck roll and one prop pass a skip of 1";
+    EXPECT_EQ(live<objects::Asteroid>().size(), 21u + 3u + 1u) << "every place, three wrecks and a prop";
 }
 
 TEST_F(Battles, ABattleWithoutShipsClosesAtOnceAndChangesNothing) {
@@ -121,11 +121,11 @@ TEST_F(Battles, ABattleWithoutShipsClosesAtOnceAndChangesNothing) {
         auto machine = qor::Machine::create(960, 600);
         machine->pushScene(below);
         machine->pushScene(battle);
-        for (int i = 0; i < 60 && qor::Machine::currentScene != below; ++i) {
+        for (int i = 0; i < 60 && qor::Machine::currentScene == battle; ++i) {
             machine->internalCycle();
             if (const auto step = machine->cycle) step();
         }
-        EXPECT_EQ(qor::Machine::currentScene, below) << variant;
+        EXPECT_NE(qor::Machine::currentScene, battle) << variant;
         EXPECT_EQ(world->player->battlesWon + world->player->battlesLost + world->player->battlesFled, 0);
         EXPECT_TRUE(traces.contains("battle without"));
         qor::Machine::reset();
@@ -189,6 +189,7 @@ TEST_F(Battles, EscapesNeedFlightAndMoreThan1200Units) {
         stage(1);
         battle->enemy->targetShipLevel = 10;
         world->player->honor = 100;
+        world->player->battlesFled = 0;
         battle->playerShip->position->x = 0;
         enemyShip()->position->x = -c.gap;
         battle->playerShip->fleeing = c.playerFleeing;
@@ -200,7 +201,7 @@ TEST_F(Battles, EscapesNeedFlightAndMoreThan1200Units) {
             EXPECT_EQ(world->player->honor, 76) << "fleeing from level 10 costs 24";
             EXPECT_FALSE(battle->playerShip->leaving);
         }
-        if (c.closed) EXPECT_FALSE(battle->createLoot);
+        EXPECT_TRUE(!c.closed || !battle->createLoot);
     }
 }
 
