@@ -313,6 +313,10 @@ void BattleScene::_update() {
         if (!removeFromStack) popScene();
         return;
     }
+    if (!playerShip) {  // not staged yet: no fight to run
+        GameScene::_update();
+        return;
+    }
     saveShipHealth();
     updateMoveButtons();
     el->update(*this);
@@ -362,9 +366,11 @@ void BattleScene::updateMusic() {
     if (!musicName.empty() && audio->isMusicFinished(THEME_MUSIC)) audio->setMusic(musicName);
 }
 
+// The fight stands still under another panel and for a few ticks after one closed; the
+// first ticks of a battle, before any panel, are not such a pause.
 void BattleScene::updateSoftPause() {
     softPaused = false;
-    if (!guiLayerOK(0)) softPaused = !finish;
+    if (!guiLayerOK(0) && (getLayerNumber() > 0 || changedLayeTicks > 0)) softPaused = !finish;
 }
 
 void BattleScene::closeEarly() {

@@ -9,6 +9,7 @@
 
 #include "base/WorldData.h"
 #include "battle/CapitalShip.h"
+#include "battle/CapitalShipEvasionStrategy.h"
 #include "battle/parts/ShipPartBridge.h"
 #include "battle/parts/ShipPartEngine.h"
 #include "battle/parts/ShipPartSpecialWeapon.h"
@@ -163,6 +164,7 @@ TEST_F(BridgeInBattle, NoUseWhileAPanelIsOpenNorOnceTheBattleIsDecidedButTheSwee
 TEST_F(BridgeInBattle, EnemyPartsChargeAndRunTheAlwaysOnStepButNeverStartAUse) {
     auto counting = device<CountingDevice>(10, 0);
     auto part = fit(counting, 1);
+    ship->evasion = nullptr;  // an enemy never seen on screen leaves the battle; this one stays to be counted
     ticks(4000);
     EXPECT_EQ(counting->starts, 0);
     EXPECT_GE(counting->alwaysUpdates, 4000);
