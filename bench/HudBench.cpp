@@ -18,6 +18,7 @@
 #include "definitions/world/DockLocationDefinition.h"
 #include "docked/TradeLocation.h"
 #include "gui/PlayerUserInterface.h"
+#include "gui/MinimizingButton.h"
 #include "objects/ToolTip.h"
 #include "platform/Files.h"
 #include "platform/Lib.h"

@@ -29,6 +29,7 @@ protected:
 
     std::shared_ptr<scenes::BattleScene> battle;
     std::vector<std::shared_ptr<qor::resource::SpriteSheet>> sheets;
+    std::vector<std::shared_ptr<battle::CapitalShip>> still;
 
     void SetUp() override {
         battle = scenes::BattleScene::create();
@@ -55,13 +56,18 @@ protected:
         image->spriteSheet = sheet;
         return image;
     }
-    // A capital ship of that side at (x, y), an opaque w by h rectangle.
+    // A capital ship of that side at (x, y), an opaque w by h rectangle, with a health of 1.
     std::shared_ptr<battle::CapitalShip> shipAt(int side, double x, double y, int w = 100, int h = 60) {
         auto ship = battle::CapitalShip::create(side);
         ship->side = side;
         ship->position->x = x;
         ship->position->y = y;
         ship->setImage(picture(w, h));
+        // Hits land on the backing, the hull's solid silhouette.
+        ship->backing = qor::game::Entity::create();
+        ship->backing->setImage(picture(w, h));
+        ship->addChild(ship->backing, 0, 0);
+        still.push_back(ship);
         return ship;
     }
     // An item of that class made in place, without a template.
@@ -71,7 +77,12 @@ protected:
         return i;
     }
     void ticks(int n) {
-        for (int i = 0; i < n; ++i) battle->update();
+        for (int i = 0; i < n; ++i) {
+            battle->update();
+            // An enemy hull plans evasive moves from its first tick; these hold still where
+            // the case put them.
+            for (const auto& ship : still) ship->evasion = nullptr;
+        }
     }
     template <class T> std::vector<std::shared_ptr<T>> live() const {
         std::vector<std::shared_ptr<T>> out;

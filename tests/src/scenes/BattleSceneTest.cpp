@@ -106,7 +106,8 @@ TEST_F(Battles, TheLightAndBackgroundStayWithinTheNineBackgrounds) {
 }
 
 TEST_F(Battles, AFieldOfAllOnesStillPicksFramesInRange) {
-    core::PlainRandom::script(std::vector<double>(400, 1.0));  // our generator can give 1
+    // Our generator can give 1. Many draws: each hull searches its picture for spark points.
+    core::PlainRandom::script(std::vector<double>(1000000, 1.0));
     stage(2);
     EXPECT_EQ(live<objects::Asteroid>().size(), 21u + 3u + 1u) << "every place, three wrecks and a prop";
 }
