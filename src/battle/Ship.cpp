@@ -10,6 +10,8 @@
 #include "battle/ShipCritical.h"
 #include "battle/ShipShield.h"
 #include "battle/Shrapnel.h"
+#include "battle/parts/EmptyBay.h"
+#include "battle/parts/EmptyBridge.h"
 #include "battle/parts/ShipPart.h"
 #include "battle/parts/ShipPartBridge.h"
 #include "battle/parts/ShipPartEngine.h"
@@ -238,9 +240,15 @@ void Ship::addHullImage(const base::SceneImage& image) {
 
 void Ship::addParts(const DefinitionPtr& d) {
     for (const auto* items : {&d->specialWeapons, &d->weapons, &d->engines, &d->bridge})
-        for (std::size_t i = 0; i < items->size(); ++i)
-            if (const auto& item = (*items)[i])
-                if (const auto part = item->getShipPart()) addPart(part, static_cast<int>(i));
+        for (std::size_t i = 0; i < items->size(); ++i) {
+            const auto& item = (*items)[i];
+            std::shared_ptr<parts::ShipPart> part;
+            if (item) part = item->getShipPart();
+            // An empty bay or bridge slot still holds its place; empty gun and engine slots do not.
+            else if (items == &d->specialWeapons) part = parts::EmptyBay::create();
+            else if (items == &d->bridge) part = parts::EmptyBridge::create();
+            if (part) addPart(part, static_cast<int>(i));
+        }
 }
 
 void Ship::addFleePart() {
@@ -279,6 +287,17 @@ void Ship::addPart(const std::shared_ptr<parts::ShipPart>& part, int index) {
     if (list->size() <= at) list->resize(at + 1);
     (*list)[at] = part;
     iconNumber += 1;
+    linkAbilityIcon(*part);
+}
+
+void Ship::linkAbilityIcon(parts::ShipPart& part) {
+    const auto battle = bs.lock();
+    if (!battle || !battle->playerUserInterface || !part.definition) return;
+    for (const auto& icon : battle->playerUserInterface->abilityIcons)
+        if (icon && icon->definition == part.definition) {
+            part.extraButton = icon;
+            return;
+        }
 }
 
 void Ship::arrangeParts(const PartList& list, const Coords& at) {

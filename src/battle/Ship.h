@@ -167,6 +167,8 @@ protected:
     void addHullImage(const base::SceneImage& image);
     void addParts(const DefinitionPtr& d);
     void addFleePart();
+    // The player's bays and bridge parts answer to the display's icon of their very item.
+    void linkAbilityIcon(parts::ShipPart& part);
     // damaged's steps after the hole.
     double scaleForSide(double damage);
     bool blockedByDeflectionOrShield();

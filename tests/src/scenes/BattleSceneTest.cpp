@@ -12,6 +12,10 @@
 
 #include "battle/CapitalShip.h"
 #include "battle/LootCrate.h"
+#include "battle/parts/EmptyBay.h"
+#include "battle/parts/EmptyBridge.h"
+#include "definitions/item/SpecialWeaponLaserBay.h"
+#include "gui/LargeIcon.h"
 #include "core/PlainRandom.h"
 #include "core/Trace.h"
 #include "definitions/PlayerBattleData.h"
@@ -296,4 +300,31 @@ TEST_F(Battles, TheDemonstrationStagesGeneratedShipsAndDoesNothingPerTick) {
     battle->_update();
     EXPECT_EQ(battle->playerShip->position->x, x);
     platform::Files::reset();
+}
+
+TEST_F(Battles, ThePlayersBaysAnswerToTheirIconsAndEmptySlotsHoldTheirPlace) {
+    auto own = hull();
+    own->slots = 2;
+    auto laser = definitions::item::SpecialWeaponLaserBay::create();
+    own->specialWeapons = {laser, nullptr};
+    own->bridge = {nullptr};
+    own->weapons = {nullptr};
+    world->player->ships = {own};
+    battle = BattleScene::create();
+    battle->enemy = opponent(1);
+    battle->enemy->ships[0]->specialWeapons = {definitions::item::SpecialWeaponLaserBay::create()};
+    battle->enemy->ships[0]->slots = 1;
+    enter();
+    battle->initialise();
+
+    const auto& player = battle->playerShip;
+    ASSERT_EQ(player->specialWeapons.size(), 2u);
+    ASSERT_TRUE(player->specialWeapons[0]->extraButton);
+    EXPECT_EQ(player->specialWeapons[0]->extraButton->definition, laser) << "the icon of that very item";
+    EXPECT_TRUE(std::dynamic_pointer_cast<battle::parts::EmptyBay>(player->specialWeapons[1]));
+    ASSERT_FALSE(player->bridgeItems.empty());
+    EXPECT_TRUE(std::dynamic_pointer_cast<battle::parts::EmptyBridge>(player->bridgeItems[0]));
+    EXPECT_TRUE(player->weapons.empty()) << "an empty gun slot gets no part";
+    ASSERT_EQ(enemyShip()->specialWeapons.size(), 1u);
+    EXPECT_FALSE(enemyShip()->specialWeapons[0]->extraButton) << "enemy bays have no icon";
 }
