@@ -641,7 +641,7 @@ void PlayerUserInterface::updateDockingButton() {
         if (playerIcon && !playerIcon->target) playerIcon->landOnPlanet(playerIcon->onPlanet);
         return;
     }
-    // Taking off is the port's own: DockedScene::flyOff, once the port can.
+    if (const auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(s)) docked->flyOff();
 }
 
 std::shared_ptr<definitions::world::DockLocationDefinition> PlayerUserInterface::planetDock(const std::shared_ptr<galaxy::PlanetIcon>& planet) {

@@ -196,6 +196,8 @@ void PanelBase::constructShop() {
 
 Entity::Ptr PanelBase::addRowPart(docked::ShopItem& row, const Ptr& part, double x, double y) const {
     part->setLayer(layer.lock());
+    // A part drawn where its screen-fixed row is must be hit there too, wherever the camera stands.
+    part->setIsScreenCoordinates(row.getIsScreenCoordinates());
     row.addChild(part, x, y);
     return part;
 }
@@ -250,7 +252,7 @@ PanelBase::Row PanelBase::createShopItem(const Tradeable& t, int kind, int norma
     row->normalCost = normalCost;
     row->changeCostDisplay(price);
     row->costDisplay->setHandleX(-1);
-    const bool market = core::isA(*this, "docked.CommodityMarket");
+    const bool market = core::isA(*this, "panels.CommodityMarket");
     addRowPart(*row, row->costDisplay, market ? -54 : -126, -10);
 
     row->equipLogic = kind == 2;
@@ -284,6 +286,7 @@ void PanelBase::addRowAmounts(docked::ShopItem& row, const Tradeable& t) {
     row.amountUp = addRowPart(row, smallButton("shop-up.png"), 100, -10);
     row.amountDown = addRowPart(row, smallButton("shop-down.png"), 100, 10);
     row.amountMax = createSmallButton("Max");
+    row.amountMax->setIsScreenCoordinates(row.getIsScreenCoordinates());
     row.addChild(row.amountMax, 154, 0);
     auto youHave = addRowPart(row, textPart("You Have: ", 12, qor::Config::defaultTextColor, -1), -236, 10);
     row.youHaveDisplay = addRowPart(row, textPart("100", 12, qor::Config::defaultTextColor, -1), -54, 10);

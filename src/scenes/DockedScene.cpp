@@ -1,10 +1,137 @@
 #include "scenes/DockedScene.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "base/QuestLogic.h"
+#include "base/SalePricing.h"
+#include "base/SceneBuilder.h"
+#include "base/WorldData.h"
+#include "battle/CapitalShip.h"
+#include "core/PlainRandom.h"
+#include "core/Text.h"
+#include "core/Trace.h"
+#include "definitions/DefinitionFile.h"
+#include "definitions/character/PlayerDefinition.h"
 #include "definitions/event/EventDefinition.h"
+#include "definitions/event/TargetEffect.h"
+#include "definitions/quest/QuestDefinition.h"
+#include "definitions/ship/ShipDefinition.h"
 #include "definitions/world/DockLocationDefinition.h"
+#include "definitions/world/GalaxyDefinition.h"
 #include "docked/TradeLocation.h"
+#include "galaxy/NpcShipIcon.h"
+#include "galaxy/PlayerShipIcon.h"
+#include "gui/PlayerUserInterface.h"
+#include "init/SavedData.h"
+#include "objects/Asteroid.h"
+#include "objects/DockedShipPad.h"
+#include "objects/Emitter.h"
+#include "objects/TextNotifier.h"
+#include "panels/PanelBase.h"
+#include "scenes/BattleScene.h"
+#include "qor/Config.h"
+#include "qor/InputManager.h"
+#include "qor/Key.h"
+#include "qor/audio/AudioScene.h"
+#include "qor/audio/GameSound.h"
+#include "qor/flash/display/Image.h"
+#include "qor/flash/display/View.h"
+#include "qor/game/EntityAnimator.h"
+#include "qor/game/EntityHelper.h"
+#include "qor/game/EntityManager.h"
+#include "qor/resource/Resources.h"
+#include "qor/tools/ConfigFile.h"
+#include "qor/tools/HumanReadable.h"
+#include "qor/tools/ImageManager.h"
+#include "qor/tools/Interpolation.h"
+#include "qor/tools/Mouse.h"
+#include "qor/tools/Point.h"
+#include "qor/tools/Random.h"
 
 namespace scenes {
+
+using qor::Config;
+using qor::game::Entity;
+using qor::resource::Resources;
+using qor::tools::Interpolation;
+
+namespace {
+
+constexpr int KEY_MARKET = 67;
+constexpr int KEY_MECHANIC = 77;
+constexpr int KEY_SHIPYARD = 83;
+constexpr int NAME_FADE_START = 600;
+constexpr double NAME_FADE_TICKS = 50;
+constexpr int FOG_COMPONENTS = 8;
+constexpr double FOREGROUND_OPEN_EDGE = 50;  // a foreground this far in lets more of the middle show
+constexpr std::uint32_t REPAIR_COLOUR = 0xFF00D8FFu;
+constexpr int FRAME_DELAY = 10;
+
+// Asteroids come in three depths: up to 11 in front, the next 10 behind, the rest far off.
+struct AsteroidKind {
+    const char* image;
+    int frames;
+    const char* layer;
+    double speedSpread, speedBase, depth;
+};
+constexpr AsteroidKind ASTEROID_KINDS[] = {
+    {"asteroid.png", 4, "AfterPlayer", 2, 0.5, 1},
+    {"asteroid_bg.png", 4, "Background", 10, 0.1, 0.5},
+    {"asteroid_rbg.png", 2, "Base", 50, 0.02, 0.2},
+};
+
+const AsteroidKind& asteroidKind(int i) { return ASTEROID_KINDS[i <= 10 ? 0 : (i <= 20 ? 1 : 2)]; }
+
+// Trade-location words, tested in order; a later match replaces an earlier one.
+struct LocationWord {
+    const char* word;
+    const char* displayName;
+};
+constexpr LocationWord LOCATION_WORDS[] = {
+    {"commodities", "Market"}, {"shipbuilder", "Ships"}, {"bar", "Bar"},
+    {"shipitems", "Ship Items"}, {"mechanic", "Mechanic"},
+};
+
+bool contains(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
+
+std::string imageNameOf(const Entity& e) {
+    if (!e.vars || !e.vars->exists("imageName")) return {};
+    const auto value = e.vars->get("imageName");
+    return value.isString() ? value.str() : std::string();
+}
+
+std::vector<Entity::Ptr> entitiesOf(qor::game::Scene& scene) {
+    std::vector<Entity::Ptr> all;
+    for (const auto& e : *scene.entities->every<Entity>())
+        if (!e->_removed) all.push_back(e);
+    return all;
+}
+
+bool holds(qor::game::Scene& scene, std::string_view dottedName) {
+    for (const auto& e : *scene.entities->every(dottedName))
+        if (!e->_removed) return true;
+    return false;
+}
+
+std::shared_ptr<definitions::character::PlayerDefinition> runningPlayer() {
+    const auto world = base::WorldData::getSingleton();
+    return world ? world->player : nullptr;
+}
+
+// An integer text, or nothing when it is not one.
+bool readInteger(const std::string& text, long long& out) {
+    const auto trimmed = core::trim(text);
+    if (trimmed.empty()) return false;
+    std::size_t i = trimmed[0] == '-' || trimmed[0] == '+' ? 1 : 0;
+    if (i == trimmed.size() || trimmed.size() > 18) return false;
+    for (std::size_t k = i; k < trimmed.size(); ++k)
+        if (trimmed[k] < '0' || trimmed[k] > '9') return false;
+    out = std::stoll(std::string(trimmed));
+    return true;
+}
+
+}  // namespace
 
 std::shared_ptr<DockedScene> DockedScene::create() {
     auto scene = std::make_shared<DockedScene>();
@@ -12,7 +139,569 @@ std::shared_ptr<DockedScene> DockedScene::create() {
     return scene;
 }
 
-CORE_FIELDS(DockedScene, definition, coloring, worldNumber, panicEvent, flyingOff, locations, playerShip,
-            createdQuestPods)
+void DockedScene::construct() { GameScene::construct(); }
+
+bool DockedScene::isDead() const { return definition && definition->dead; }
+bool DockedScene::isDeadOrDeadSpace() const { return definition && (definition->dead || definition->deadSpace); }
+
+double DockedScene::cameraY() const { return view && view->camera ? view->camera->y : 0; }
+void DockedScene::setCameraY(double y) {
+    if (view && view->camera) view->camera->y = y;
+}
+
+// ---------------------------------------------------------------- data helpers
+
+DockedScene::ExtraData DockedScene::getExtraData(const core::DynMap& section) {
+    ExtraData out;
+    const auto properties = definitions::DefinitionFile::getExtraData(section);
+    for (const auto& [key, value] : *properties) out[key] = value.str();
+    return out;
+}
+
+std::vector<std::string> DockedScene::parseArraySyntax(const std::string& text) {
+    std::vector<std::string> out;
+    const auto bare = core::without(text, "[]");
+    if (core::trim(bare).empty()) return out;
+    for (const auto piece : core::split(bare, ",")) out.emplace_back(core::trim(piece));
+    return out;
+}
+
+std::uint32_t DockedScene::combineStrings(const std::string& a, const std::string& r, const std::string& g,
+                                          const std::string& b) {
+    const auto byte = [](const std::string& text) {
+        long long value = 0;
+        if (!readInteger(text, value)) return 0u;
+        return static_cast<std::uint32_t>(((value % 256) + 256) % 256);
+    };
+    return (byte(a) << 24) | (byte(r) << 16) | (byte(g) << 8) | byte(b);
+}
+
+std::pair<std::string, std::string> DockedScene::locationType(const std::string& imageName) {
+    std::pair<std::string, std::string> found;
+    for (const auto& w : LOCATION_WORDS)
+        if (contains(imageName, w.word)) found = {w.word, w.displayName};
+    return found;
+}
+
+std::shared_ptr<core::DynMap> DockedScene::tradeSection(int position) {
+    const auto file = definitions::DefinitionFile::read(definitions::world::GalaxyDefinition::TRADE_FILE);
+    if (!file || position < 0 || position >= static_cast<int>(file->getHash().size())) return nullptr;
+    return file->getHash()[static_cast<std::size_t>(position)];
+}
+
+// ---------------------------------------------------------------- questions
+
+bool DockedScene::inAct3() {
+    const auto player = runningPlayer();
+    if (!player || player->quests.empty() || !player->quests.front()) return false;
+    if (player->factionAffiliation.empty() || player->factionAffiliation[0] >= 0.5) return false;
+    return player->quests.front()->stage >= ACT_THREE_STAGE;
+}
+
+bool DockedScene::hasMechanic() { return !isDeadOrDeadSpace(); }
+
+bool DockedScene::hasCommodity() {
+    return std::any_of(locations.begin(), locations.end(),
+                       [](const auto& l) { return l && !l->_removed && l->type == "commodities"; });
+}
+
+bool DockedScene::hasChancePanel() { return holds(*this, "chance.ChancePanelBase"); }
+
+bool DockedScene::hasPanel() { return holds(*this, "panels.PanelBase"); }
+
+bool DockedScene::firstPanelTick() {
+    for (const auto& e : *entities->every<panels::PanelBase>())
+        if (!e->_removed && e->internalTicks == 1) return true;
+    return false;
+}
+
+bool DockedScene::repairFree() {
+    const auto player = runningPlayer();
+    return definition && definition->number == FREE_REPAIR_DOCK && player && player->getQuestFinished(FREE_REPAIR_QUEST);
+}
+
+// ---------------------------------------------------------------- set-up
+
+void DockedScene::initialise() {
+    GameScene::initialise();
+    questLogic = base::QuestLogic::create();
+    cameraOffsetY = REST_CAMERA_Y;
+    // The landing save comes before anything of the location is read.
+    if (const auto saved = init::SavedData::getSingleton()) saved->save();
+    trackName = "dockeddrone000" + std::to_string(qor::tools::Random::randInt(0, 5)) + ".mp3";
+    if (definition && !definition->trackOverride.empty()) trackName = definition->trackOverride;
+    locations.clear();
+
+    const int position = overrideWorldNumber != -1 ? overrideWorldNumber : worldNumber;
+    auto section = tradeSection(position);
+    if (!section) {
+        CORE_TRACE("No trade.dat section for dock location " + std::to_string(position));
+        section = std::make_shared<core::DynMap>();
+    }
+    const auto extra = getExtraData(*section);
+    if (const auto it = extra.find("asteroids"); it != extra.end()) {
+        long long n = 0;
+        if (readInteger(it->second, n)) buildAsteroids(static_cast<int>(std::clamp(n, 0LL, 1000LL)));
+    }
+    if (const auto it = extra.find("fog"); it != extra.end()) buildFog(it->second);
+    if (const auto it = extra.find("name"); it != extra.end()) name = it->second;
+    pricing = solarSystemPricing ? solarSystemPricing->getCopy() : base::SalePricing::create();
+    pricing->parseFrom(*definitions::DefinitionFile::getExtraData(*section));
+
+    buildBackdrop(*section);
+    descendCameraY = isDeadOrDeadSpace() ? 0 : -DESCENT_HEIGHT;
+    setCameraY(cameraOffsetY + descendCameraY);
+    readBackdropRoles();
+    buildLocationsAndPads();
+    buildEmitters();
+    animateProps();
+    playerUserInterface = gui::PlayerUserInterface::create(nullptr);
+    placePlayerShip();
+    showName();
+    landingEvents();
+    if (!isDead()) qor::audio::GameSound::playSound("land.mp3");
+    if (definition && !definition->ambientLoop.empty() && playerShip) playerShip->getHelper()->loopSound();
+}
+
+void DockedScene::buildAsteroids(int count) {
+    using core::PlainRandom;
+    for (int i = 0; i < count; ++i) {
+        const auto& kind = asteroidKind(i);
+        auto asteroid = objects::Asteroid::create();
+        const auto frames = Resources::getImageArray(kind.image);
+        const auto frame = static_cast<std::size_t>(std::min(PlainRandom::next() * kind.frames, kind.frames - 1.0));
+        if (frames && frame < frames->size()) asteroid->setImage((*frames)[frame]);
+        asteroid->setLayerByName(kind.layer);
+        asteroid->dx = -(PlainRandom::next() / kind.speedSpread + kind.speedBase);
+        asteroid->depth = kind.depth;
+        asteroid->scaleOnDepth = false;
+        asteroid->position->x = PlainRandom::next() * 800;
+        asteroid->position->y = PlainRandom::next() * 1600 - 1000;
+    }
+}
+
+void DockedScene::buildFog(const std::string& text) {
+    const auto list = parseArraySyntax(text);
+    if (list.size() < FOG_COMPONENTS) {
+        CORE_TRACE("Fog needs eight colour components: " + text);
+        return;
+    }
+    const auto first = combineStrings(list[0], list[1], list[2], list[3]);
+    const auto second = combineStrings(list[4], list[5], list[6], list[7]);
+    fogLayer = Entity::create();
+    fogLayer->setImage(qor::tools::ImageManager::createLinearColourGradient(800, 600, static_cast<int>(second),
+                                                                             static_cast<int>(first)));
+    fogLayer->setHandleX(-1);
+    fogLayer->setHandleY(-1);
+    fogLayer->setLayerByName("DockFog");
+    fogLayer->setIsScreenCoordinates(true);
+}
+
+void DockedScene::buildBackdrop(const core::DynMap& section) {
+    const double scale = Config::gameWindowWidth / 800.0;
+    for (const auto& e : base::SceneBuilder::buildScene(nullptr, section)) {
+        e->scaleX *= scale;
+        e->scaleY *= scale;
+        e->position->x *= scale;
+        e->position->y *= scale;
+        e->position->y -= Config::gameWindowWidth - 800;
+    }
+}
+
+void DockedScene::readBackdropRoles() {
+    for (const auto& e : entitiesOf(*this)) {
+        const auto imageName = imageNameOf(*e);
+        if (imageName.empty()) continue;
+        if (contains(imageName, "firesmoke") && !inAct3()) {
+            e->remove();
+            continue;
+        }
+        const auto image = e->getImage();
+        const int w = image ? static_cast<int>(image->getWidth()) : 0;
+        const int h = image ? static_cast<int>(image->getHeight()) : 0;
+        if (w == 800 && h == 800) middle = e;
+        if (w == 800 && h == 1200) foreground = e;
+        if (contains(imageName, "battle") && w == 800 && h == 600 && e->getIsScreenCoordinates() &&
+            imageName.size() >= 5) {
+            const char digit = imageName[imageName.size() - 5];
+            if (digit >= '0' && digit <= '9') BattleScene::backgroundNumber = digit - '0';
+        }
+    }
+}
+
+void DockedScene::buildLocationsAndPads() {
+    for (const auto& e : entitiesOf(*this)) {
+        const auto imageName = imageNameOf(*e);
+        if (contains(imageName, "icon")) {
+            const auto [type, displayName] = locationType(imageName);
+            if (!type.empty()) {
+                createTradeLocation(type, displayName, e->position->x, e->position->y, e->getImage());
+                e->remove();
+            }
+        }
+        if (contains(imageName, "smallshippad")) {
+            auto pad = objects::DockedShipPad::create();
+            pad->shipName = core::replaceAll(imageName, "smallshippad", "smallship");
+            pad->setImage(e->getImage());
+            pad->position->x = e->position->x;
+            pad->position->y = e->position->y;
+            e->remove();
+        }
+    }
+}
+
+void DockedScene::buildEmitters() {
+    for (const auto& e : entitiesOf(*this)) {
+        const auto imageName = imageNameOf(*e);
+        std::string kind;
+        if (contains(imageName, "smokespawner")) kind = "Smoke";
+        if (contains(imageName, "snowspawner")) kind = "Snow";
+        if (kind.empty()) continue;
+        auto emitter = objects::Emitter::create();
+        emitter->position->x = e->position->x;
+        emitter->position->y = e->position->y;
+        emitter->emitType = kind;
+        e->hide();
+    }
+}
+
+void DockedScene::animateProps() {
+    for (const auto& e : entitiesOf(*this)) {
+        const auto imageName = imageNameOf(*e);
+        const auto image = e->getImage();
+        if (!contains(imageName, "00") || (image && static_cast<int>(image->getWidth()) == 800)) continue;
+        const auto frames = Resources::getImageArray(core::without(imageName, "0123456789"));
+        if (!frames || frames->empty()) continue;
+        auto animator = qor::game::EntityAnimator::create();
+        animator->entity = e;
+        animator->frames = frames;
+        animator->frameDelay = FRAME_DELAY;
+        e->animator = animator;
+    }
+}
+
+std::shared_ptr<docked::TradeLocation> DockedScene::createTradeLocation(
+    const std::string& type, const std::string& displayName, double x, double y,
+    const std::shared_ptr<qor::flash::display::Image>& image) {
+    auto location = docked::TradeLocation::create();
+    location->type = type;
+    location->typeDisplayName = displayName;
+    location->position->x = x;
+    location->position->y = y;
+    location->setImage(image);
+    location->icon = image;
+    location->setName(definition ? definition->serviceName(type) : displayName);
+    location->pickByPixel = false;
+    location->getHelper()->setupButton("", "", Config::buttonFontSize, Config::buttonFontColor);
+    location->setIsScreenCoordinates(false);
+    if (Config::capturingVideo) location->hide();
+    locations.push_back(location);
+    return location;
+}
+
+void DockedScene::placePlayerShip() {
+    const double w = Config::gameWindowWidth;
+    playerShip = battle::CapitalShip::create(0);
+    playerShip->position->x = w / 2;
+    playerShip->position->y = isDead() ? 300 : -500;
+    playerShip->depth = 0.8;
+    playerShip->scaleOnDepth = false;
+    const auto player = runningPlayer();
+    if (player && !player->ships.empty() && player->ships.front()) playerShip->setDefinition(player->ships.front());
+}
+
+void DockedScene::showName() {
+    if (name.empty()) return;
+    nameDisplay = Entity::create();
+    nameDisplay->setLayerByName("gui0");
+    nameDisplay->getHelper()->setText(definition ? definition->fullName : name, 16, -1);
+    nameDisplay->position->x = Config::gameWindowWidth * 0.5;
+    nameDisplay->position->y = 6;
+    nameDisplay->setHandleX(0);
+    nameDisplay->setHandleY(-1);
+    nameDisplay->setIsScreenCoordinates(true);
+    if (Config::capturingVideo) nameDisplay->position->y -= 1000;
+}
+
+// ---------------------------------------------------------------- landing events
+
+bool DockedScene::dockingScreenQuestDialoguePending() {
+    const auto player = runningPlayer();
+    const auto quest = player ? player->activeQuest() : nullptr;
+    if (!quest || !definition) return false;
+    const auto stage = quest->currentStage();
+    if (stage && stage->interruptsDialog) return stage->effectsPlanet(definition->number);
+    return quest->planet == definition->number;
+}
+
+void DockedScene::landingEvents() {
+    const bool pending = dockingScreenQuestDialoguePending();
+    readPanicEvent();
+    deadPlanetNoMenu = true;
+    chooseLandingEncounter(pending);
+    if (!panicEvent) readPanicEvent();
+    spreadPlague();
+    const auto player = runningPlayer();
+    if (!pending && player && definition) player->updateSabotageStatus(definition);
+}
+
+std::string DockedScene::panicEventKey() const {
+    return "panic_event_at_" + std::to_string(definition ? definition->number : worldNumber);
+}
+
+void DockedScene::readPanicEvent() {
+    panicEvent = nullptr;
+    const auto world = base::WorldData::getSingleton();
+    const auto key = panicEventKey();
+    if (!world || !world->timedDataExists(key)) return;
+    panicEvent = world->getTimedData(key).as<definitions::event::EventDefinition>();
+    if (panicEvent && world->timedDataAge(key) > panicEvent->duration) {
+        world->removeTimedData(key);
+        panicEvent = nullptr;
+    }
+}
+
+void DockedScene::chooseLandingEncounter(bool pending) {
+    const auto player = runningPlayer();
+    if (!player || !definition || pending) return;
+    if (isDeadOrDeadSpace()) {
+        deadPlanetNoMenu = false;
+        openEncounter("dialog.DialogClassAsteroidLand");
+        return;
+    }
+    if (player->isPlanetAggressive(definition)) {
+        openEncounter("chance.ChancePanelSearched");
+        return;
+    }
+    if (panicEvent) return;
+    const auto plagued = player->getPlaguedCommoditiesSoldAtDock(definition);
+    const bool anyPlague = player->plagueHistory && !player->plagueHistory->empty();
+    if (!plagued && !anyPlague) {
+        openEncounter("chance.ChancePanelBase.onLand");
+        return;
+    }
+    if (!plagued || player->isPlagueLocationMarked(definition)) return;
+    const auto event = definitions::event::EventDefinition::pickPlagueEvent(*plagued);
+    if (!event) return;
+    openEncounter("chance.ChancePanelPanicEvent", event);
+    player->markPlagueLocation(definition);
+    const auto world = base::WorldData::getSingleton();
+    if (world && !world->timedDataExists(panicEventKey())) world->setTimedData(panicEventKey(), core::Dynamic(event));
+}
+
+void DockedScene::spreadPlague() {
+    const auto player = runningPlayer();
+    if (!panicEvent || !panicEvent->isPlagueEvent() || !player || !definition) return;
+    for (const auto& effect : panicEvent->effects)
+        if (effect && effect->effect == definitions::event::TargetEffect::EFFECT_INFECTED)
+            player->addPlagueRecord(definition, effect->target, false, false);
+    player->markPlagueLocation(definition);
+}
+
+// The encounters of the landing are the prompts' and chance panels' own; each opens itself
+// through its hook once it is there.
+void DockedScene::openEncounter(const std::string& kind,
+                                const std::shared_ptr<definitions::event::EventDefinition>& event) {
+    const auto hook = landingEncounters().find(kind);
+    if (hook != landingEncounters().end() && hook->second) hook->second(*this, event);
+}
+
+std::map<std::string, DockedScene::EncounterHook>& DockedScene::landingEncounters() {
+    static std::map<std::string, EncounterHook> hooks;
+    return hooks;
+}
+
+// ---------------------------------------------------------------- running
+
+void DockedScene::_update() {
+    if (isDeadOrDeadSpace() && deadPlanetNoMenu) updateDeadLeave();
+    if ((ticks > REPAIR_FROM_TICK && ticks < REPAIR_TO_TICK) || firstPanelTick()) doAutoRepair();
+    updateMusic();
+    if (const auto world = base::WorldData::getSingleton()) world->update();
+    updateNameDisplay();
+    updateParallax(cameraY());
+    updateLocationClicks();
+    updateDescent();
+    if (isDead()) {
+        if (hasChancePanel()) chancePanelCreated = true;
+        else if (chancePanelCreated && flyingOff == 0) flyingOff = 1;
+    }
+    if (flyingOff > 0 && !isDead())
+        setCameraY(Interpolation::squareSquareInterpolateLock(descendCameraY, -DESCENT_HEIGHT,
+                                                              flyingOff / static_cast<double>(TAKE_OFF_TICKS)) +
+                   cameraOffsetY);
+    if (flyingOff > 0)
+        for (const auto& e : entitiesOf(*this))
+            if (core::isA(*e, "gui.Notify")) e->remove();
+    clampCamera();
+    if (qor::InputManager::keyboard && qor::InputManager::keyboard->isHit(qor::Key::ESCAPE) && !hasDialogScene() &&
+        !hasChancePanel())
+        flyOff();
+    updateTakeOff();
+    updateHotKeys();
+    if (questLogic) questLogic->update();
+    updateSkipText();
+    GameScene::_update();
+}
+
+void DockedScene::updateMusic() {
+    const auto audio = qor::audio::AudioScene::getSingleton();
+    if (!audio) return;
+    if (audio->isMusicFinished("theme-music.mp3")) {
+        const auto player = runningPlayer();
+        if (player && player->getWantedLevel() > 0) {
+            if (!audio->isMusicPlaying("wanted-music.mp3")) audio->setMusic("wanted-music.mp3", true);
+        } else {
+            audio->setMusic(trackName, false);
+        }
+    }
+    audio->update();
+}
+
+void DockedScene::updateNameDisplay() {
+    if (!nameDisplay) return;
+    if (ticks > NAME_FADE_START)
+        nameDisplay->setAlpha(Interpolation::linearInterpolateLock(1, 0, (ticks - NAME_FADE_START) / NAME_FADE_TICKS));
+    if (hasPanel()) {
+        nameDisplay->remove();
+        nameDisplay = nullptr;
+    }
+}
+
+void DockedScene::updateParallax(double camera) {
+    if (!middle || !foreground) return;
+    const auto image = foreground->getImage();
+    const auto bounds = image ? image->getPixelBoundaries() : std::vector<int>{};
+    if (!bounds.empty() && bounds[0] > FOREGROUND_OPEN_EDGE) middle->position->y = camera * 3 / 4 + 200;
+    else middle->position->y = camera * 0.6 + 160;
+}
+
+void DockedScene::updateLocationClicks() {
+    if (guiLayerNumber != 0 || !playerUserInterface) return;
+    static const char* const OPENED[] = {"commodities", "shipbuilder", "shipitems", "bar", "mechanic"};
+    for (std::size_t k = 0; k < locations.size(); ++k) {
+        const auto& location = locations[k];
+        if (!location || location->_removed || !location->getHelper()->mHit()) continue;
+        if (std::find(std::begin(OPENED), std::end(OPENED), location->type) == std::end(OPENED)) continue;
+        playerUserInterface->setActiveTabByName(location->typeDisplayName);
+    }
+}
+
+void DockedScene::updateDescent() {
+    const double speed = std::max(std::min(-descendCameraY / 20, 2.0), 0.2);
+    descendCameraY += speed;
+    setCameraY(descendCameraY + cameraOffsetY);
+}
+
+void DockedScene::clampCamera() {
+    if (cameraY() < cameraOffsetY - DESCENT_HEIGHT) {
+        setCameraY(cameraOffsetY - DESCENT_HEIGHT);
+        descendCameraY = -DESCENT_HEIGHT;
+    }
+    if (cameraY() > cameraOffsetY) {
+        setCameraY(cameraOffsetY);
+        descendCameraY = 0;
+    }
+}
+
+void DockedScene::updateTakeOff() {
+    if (flyingOff <= 0) return;
+    flyingOff += 1;
+    if (flyingOff == 2 && !isDead()) qor::audio::GameSound::playSound("takeoff.mp3");
+    const bool clicked = qor::InputManager::mouse && qor::InputManager::mouse->getClick();
+    const bool shipGone = playerShip && playerShip->position->x > SHIP_GONE_X;
+    if (!hasDialogScene() && (flyingOff > TAKE_OFF_LIMIT || (flyingOff > SKIP_AFTER_TICKS && clicked) || shipGone)) {
+        if (!removeFromStack) popScene();
+    }
+    removePanels();
+}
+
+// A panel's removal lowers the interface count: it is raised again so that the locations
+// and keys stay asleep through the take-off.
+void DockedScene::removePanels() {
+    for (const auto& e : entitiesOf(*this)) {
+        if (!std::dynamic_pointer_cast<panels::PanelBase>(e)) continue;
+        e->remove();
+        guiLayerPush();
+    }
+}
+
+void DockedScene::updateHotKeys() {
+    const auto& keys = qor::InputManager::keyboard;
+    if (!keys) return;
+    const std::pair<int, const char*> HOT_KEYS[] = {
+        {KEY_MARKET, "panels.CommodityMarket"}, {KEY_MECHANIC, "panels.ShipPanel"}, {KEY_SHIPYARD, "panels.ShipMerchant"}};
+    for (const auto& [code, panel] : HOT_KEYS)
+        if (guiLayerOK(0) && keys->isHit(code)) core::Registry::make(panel);
+}
+
+void DockedScene::updateSkipText() {
+    if (flyingOff == 0) return;
+    if (!skipFlyOffDisplay) {
+        skipFlyOffDisplay = Entity::create();
+        skipFlyOffDisplay->setIsScreenCoordinates(true);
+        skipFlyOffDisplay->position->x = isDeadOrDeadSpace() ? 16 : 36;
+        skipFlyOffDisplay->position->y = 18;
+        skipFlyOffDisplay->setHandleX(-1);
+        skipFlyOffDisplay->setLayerByName("gui0");
+        skipFlyOffDisplay->getHelper()->setText("Click to Skip", 16, 0xFFFFFF);
+        skipFlyOffDisplay->setAlpha(0);
+        return;
+    }
+    skipFlyOffDisplay->setAlpha(std::min(1.0, skipFlyOffDisplay->alpha + 0.01));
+}
+
+void DockedScene::flyOff() {
+    if (flyingOff == 0) {
+        if (const auto saved = init::SavedData::getSingleton()) saved->save();
+        flyingOff = 1;
+    } else if (flyingOff > SKIP_AFTER_TICKS && !removeFromStack) {
+        popScene();
+    }
+}
+
+void DockedScene::updateDeadLeave() {
+    const int pods = static_cast<int>(entities->every("objects.PlanetPod")->size());
+    int dialogs = 0;
+    for (const auto& e : *entities->every("dialog.DialogContainer")) dialogs += !e->_removed;
+    if (dialogs > 0) deadLeaveHadDialogContainer = true;
+    if (pods == 0 && deadLeaveHadDialogContainer && flyingOff == 0 && dialogs == 0) flyingOff = 1;
+}
+
+// ---------------------------------------------------------------- automatic repair
+
+void DockedScene::doAutoRepair() {
+    if (panicEvent && panicEvent->disablesAutoRepair()) return;
+    const auto player = runningPlayer();
+    if (!player) return;
+    player->sabotagedEnginesTimer = 0;
+    if (flyingOff != 0 || !guiLayerOK(0) || !hasMechanic() || player->ships.empty() || !player->ships.front()) return;
+    const auto ship = player->ships.front();
+    const int price = ship->healthCost();
+    const bool free = repairFree();
+    if (price == 0 || (!free && player->money < price)) return;
+    qor::audio::GameSound::playSound("repair.mp3");
+    const double x = playerShip ? playerShip->position->x : 0;
+    const double y = playerShip ? playerShip->position->y : 0;
+    if (free) {
+        objects::TextNotifier::create("Ship Auto Repaired for free!", x, y, REPAIR_COLOUR);
+    } else {
+        objects::TextNotifier::create("Ship Auto Repaired for $" + qor::tools::HumanReadable::formatInteger(price), x,
+                                      y, REPAIR_COLOUR);
+        player->setMoney(player->money - price);
+    }
+    ship->health = ship->totalHealth;
+    for (const auto& e : *entities->every<battle::CapitalShip>()) {
+        auto& capital = static_cast<battle::CapitalShip&>(*e);
+        if (capital.definition != ship) continue;
+        capital.resetHealthImage();
+        capital.health = capital.totalHealth;
+    }
+}
+
+CORE_FIELDS(DockedScene, worldNumber, playerShipIcon, enemyShipIcon, panicEvent, foreground, middle, locations,
+            fogLayer, name, nameDisplay, solarSystemPricing, pricing, playerUserInterface, flyingOff, descendCameraY,
+            playerShip, definition, chancePanelCreated, trackName, cameraOffsetY, questLogic, overrideWorldNumber,
+            deadPlanetNoMenu, deadLeaveHadDialogContainer, skipFlyOffDisplay, coloring, createdQuestPods)
 
 }  // namespace scenes

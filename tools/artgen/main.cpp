@@ -22,6 +22,7 @@
 
 #include "BeaconPainter.h"
 #include "DebrisPainter.h"
+#include "DockscapePainter.h"
 #include "EffectPainter.h"
 #include "FacePainter.h"
 #include "GatePainter.h"
@@ -57,6 +58,7 @@ ArtFrames paint(const RecipeLine& line, double scale) {
     if (k == "debris") return DebrisPainter::paint(line, scale);
     if (k == "sun") return SunPainter::paint(line, scale);
     if (k == "sky") return SkyPainter::paint(line, scale);
+    if (k == "dockscape") return DockscapePainter::paint(line, scale);
     if (k == "icon") return IconPainter::paint(line, scale);
     if (k == "portrait") return FacePainter::paint(line, scale);
     if (k == "lane" || k == "trader" || k == "arrow") return LanePainter::paint(line, scale);
@@ -65,7 +67,7 @@ ArtFrames paint(const RecipeLine& line, double scale) {
     line.fail("unknown kind '" + k +
               "' (panel, button, tickbox, badge, busy, choice, corner, marker, hull, hullicon, planet, glow, spark, "
               "explosion, station, gate, beacon, debris, sun, sky, icon, portrait, lane, trader, arrow, blackhole, "
-              "storm, comet, asteroids, plate, gauge, divider, rim, shade, halo, scanlines, backdrop, sheen)");
+              "storm, comet, asteroids, dockscape, plate, gauge, divider, rim, shade, halo, scanlines, backdrop, sheen)");
 }
 
 std::string frameName(const std::string& name, int index) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "DockBackdrop.h"
 #include "NavigationRules.h"
 
 namespace {
@@ -151,7 +152,9 @@ std::string DataWriter::dockRecord(const GalaxyPlan& plan, const Place& p) {
     const char* info[] = {"info_state", "info_population", "info_capital", "info_quote"};
     for (std::size_t i = 0; i < 4; ++i)
         if (!p.info[i].empty()) extra.add(info[i], p.info[i]);
+    for (const auto& [key, value] : DockBackdrop::extra(p)) extra.add(key, value);
     out += "extradata=" + extra.text() + "\n";
+    out += DockBackdrop::lines(p);
     for (const std::string& good : plan.goods)
         if (auto it = p.prices.find(good); it != p.prices.end()) out += good + "=" + number(it->second) + "\n";
     if (p.hasMarket()) out += "forsale=" + joined(p.forSale) + "\n";

@@ -49,12 +49,13 @@ protected:
         machine = nullptr;
         GuiWorld::TearDown();
     }
-    void run(const std::shared_ptr<qor::game::Scene>& s, const std::function<void()>& build, const char* file) {
+    void run(const std::shared_ptr<qor::game::Scene>& s, const std::function<void()>& build, const char* file,
+             int ticks = 60) {
         machine->pushScene(s);
         enter(s);
         build();
         moveTo(40, 200);
-        for (int i = 0; i < 60; ++i) {
+        for (int i = 0; i < ticks; ++i) {
             clockMs += 10;
             machine->handleTimer();
         }
@@ -81,8 +82,8 @@ TEST_F(HudScreenshots, InPort) {
             location->typeDisplayName = l[1];
             location->doWindow = true;
         }
-        gui::PlayerUserInterface::create();
-    }, "hud-port.png");
+        // The port builds its own display when it is set up, and fades in over 200 ticks.
+    }, "hud-port.png", 260);
     EXPECT_GE(brightest(10, 500, 100, 590), 0x40u) << "the captain's face";
     EXPECT_GE(brightest(140, 545, 500, 590), 0x40u) << "the ability icons";
 }

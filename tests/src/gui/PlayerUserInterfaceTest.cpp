@@ -21,6 +21,7 @@
 #include "gui/MinimizingButton.h"
 #include "gui/Portrait.h"
 #include "gui/PlayerUserInterface.h"
+#include "panels/CommodityMarket.h"
 #include "gui/ReputationDisplay.h"
 #include "gui/WantedLevelDisplay.h"
 #include "objects/TextMarquee.h"
@@ -315,15 +316,14 @@ TEST_F(Display, OpeningByNameNeedsATabOfThatName) {
     EXPECT_FALSE(inBattle->activeTab);
 }
 
-TEST_F(Display, APanelLessTabClosesOnTheNextTick) {
+TEST_F(Display, ThePortsMarketTabOpensTheMarketAndKeepsItOpen) {
     port(false, {"Market"});
     auto ui = PlayerUserInterface::create();
-    ui->setActiveTabByName("Market");  // no market panel in this build of the game yet: none
+    ui->setActiveTabByName("Market");
+    EXPECT_TRUE(std::dynamic_pointer_cast<panels::CommodityMarket>(ui->tabResult));
+    tick();
     EXPECT_TRUE(ui->activeTab);
     EXPECT_TRUE(ui->closePanelButton);
-    tick();
-    EXPECT_FALSE(ui->activeTab);
-    EXPECT_FALSE(ui->closePanelButton);
 }
 
 TEST_F(Display, FiguresAndWarningsFollowThePlayer) {

@@ -1,0 +1,127 @@
+#include "panels/QuestPanel.h"
+
+#include <algorithm>
+
+#include "base/WorldData.h"
+#include "definitions/character/PlayerDefinition.h"
+#include "definitions/quest/QuestDefinition.h"
+#include "qor/Config.h"
+#include "qor/game/EntityHelper.h"
+#include "qor/resource/Resources.h"
+#include "qor/tools/HumanReadable.h"
+
+namespace panels {
+
+using qor::game::Entity;
+
+namespace {
+
+constexpr int TITLE_WIDTH = 460;
+constexpr int TEXT_WIDTH = 560;
+constexpr std::uint32_t WHITE = 0xFFFFFFFFu;
+
+std::shared_ptr<definitions::character::PlayerDefinition> runningPlayer() {
+    const auto world = base::WorldData::getSingleton();
+    return world ? world->player : nullptr;
+}
+
+Entity::Ptr text(const std::string& line, int size, int colour, double handleX) {
+    auto e = Entity::create();
+    e->setLayerByName("gui5");
+    e->getHelper()->setText(line, size, colour);
+    e->setHandleX(handleX);
+    return e;
+}
+
+}  // namespace
+
+std::shared_ptr<QuestPanel> QuestPanel::create() {
+    auto panel = std::make_shared<QuestPanel>();
+    panel->construct();
+    return panel;
+}
+
+void QuestPanel::construct() {
+    PanelBase::construct();
+    typeName = "Missions";
+    const auto player = runningPlayer();
+    if (player)
+        for (std::size_t k = 0; k < player->quests.size(); ++k)
+            if (player->quests[k]) addQuest(player->quests[k], k + 1 == player->quests.size());
+    if (questItems.empty()) addChild(text("Hang around at bars to find missions.", 12, qor::Config::defaultTextColor, 0), -70, 30);
+    const int done = player ? player->completedQuestCount() : 0;
+    addChild(text("Side Quests Completed: " + std::to_string(done) + "/" +
+                      std::to_string(definitions::quest::QuestDefinition::totalQuestCount()),
+                  12, static_cast<int>(WHITE & 0xFFFFFF), 1),
+             216, -224);
+}
+
+void QuestPanel::addLine(Entity& box, const std::string& line, double y, bool title) {
+    auto e = title ? text(line, 16, static_cast<int>(WHITE), -1) : text(line, 12, qor::Config::defaultTextColor, -1);
+    e->viewportY1 = box.viewportY1;
+    e->viewportY2 = box.viewportY2;
+    e->setIsScreenCoordinates(true);
+    box.addChild(e, -box.getWidth() / 2 + 24, y - box.getHeight() / 2 + 28);
+}
+
+void QuestPanel::addQuest(const Quest& quest, bool current) {
+    auto box = Entity::create();
+    box->setLayerByName("gui5");
+    box->setIsScreenCoordinates(true);
+    box->viewportY1 = scrollAreaStart;
+    box->viewportY2 = scrollAreaEnd;
+    box->setImage(qor::resource::Resources::getImage(current ? "shop-bigcontainer0002.png" : "shop-bigcontainer0001.png"));
+    questItems.push_back(box);
+    boxQuests.push_back(quest);
+    using qor::tools::HumanReadable;
+    const auto titles = HumanReadable::splitIntoPixelLines(quest->name, " ", TITLE_WIDTH, 16);
+    for (std::size_t i = 0; i < titles.size(); ++i) addLine(*box, titles[i], 20 * static_cast<double>(i), true);
+    auto lines = HumanReadable::splitIntoPixelLines(quest->getInstructions(), " ", TEXT_WIDTH, 12);
+    if (!current) lines.push_back("Complete or forfeit your current mission to continue.");
+    for (std::size_t j = 0; j < lines.size(); ++j)
+        addLine(*box, lines[j], 14 * static_cast<double>(j) + 20 * static_cast<double>(titles.size()));
+    auto button = Entity::create();
+    button->setLayerByName("gui5");
+    button->setImage(qor::resource::Resources::getImage("button0002.png"));
+    button->getHelper()->setupButton("Forfeit", "", qor::Config::buttonFontSize, qor::Config::buttonFontColor);
+    button->viewportY1 = scrollAreaStart;
+    button->viewportY2 = scrollAreaEnd;
+    button->setIsScreenCoordinates(true);
+    box->addChild(button, box->getWidth() / 2 - 17 - button->getWidth() / 2 - 4,
+                  box->getHeight() / 2 - 12 - button->getHeight() / 2 - 4);
+    if (quest->mainQuest) button->hide();
+    forfeitButtons.push_back(button);
+    scrollingExtent += BOX_SPACING;
+}
+
+// The box's own mission is given up, wherever it now stands in the player's list; a main
+// mission, or one already gone, stays as it is.
+void QuestPanel::forfeit(std::size_t k) {
+    forfeitButtons[k]->hide();
+    const auto quest = boxQuests[k];
+    if (!quest || quest->mainQuest) return;
+    questItems[k]->remove();
+    if (const auto player = runningPlayer()) std::erase(player->quests, quest);
+    forfeitButtons.erase(forfeitButtons.begin() + static_cast<std::ptrdiff_t>(k));
+    questItems.erase(questItems.begin() + static_cast<std::ptrdiff_t>(k));
+    boxQuests.erase(boxQuests.begin() + static_cast<std::ptrdiff_t>(k));
+}
+
+void QuestPanel::_update() {
+    for (std::size_t k = 0; k < forfeitButtons.size(); ++k) {
+        if (forfeitButtons[k]->isHidden() || !forfeitButtons[k]->getHelper()->mHit()) continue;
+        forfeit(k);
+        break;
+    }
+    arrange(questItems, BOX_SPACING, true);
+    PanelBase::_update();
+}
+
+void QuestPanel::_remove() {
+    for (const auto& box : questItems) box->remove();
+    PanelBase::_remove();
+}
+
+CORE_REGISTER(QuestPanel) { CORE_ADD_FIELDS(QuestPanel, questItems, forfeitButtons) }
+
+}  // namespace panels

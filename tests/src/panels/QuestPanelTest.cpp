@@ -1,0 +1,51 @@
+// The missions panel: the current mission on top, no "Forfeit" for the story, and giving up
+// exactly the mission of the box clicked.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "definitions/character/PlayerDefinition.h"
+#include "definitions/quest/QuestDefinition.h"
+#include "panels/QuestPanel.h"
+#include "src/support/PromptWorld.h"
+
+using definitions::quest::QuestDefinition;
+
+namespace {
+
+std::shared_ptr<QuestDefinition> mission(const std::string& name, bool main = false) {
+    auto q = std::make_shared<QuestDefinition>();
+    q->name = name;
+    q->mainQuest = main;
+    return q;
+}
+
+}  // namespace
+
+TEST(Missions, TheCurrentMissionLeadsAndTheStoryCannotBeGivenUp) {
+    support::PromptWorld world;
+    auto& quests = world.world->player->quests;
+    quests = {mission("Story", true), mission("Errand"), mission("Courier")};
+    const auto panel = panels::QuestPanel::create();
+    ASSERT_EQ(panel->questItems.size(), 3u);
+    EXPECT_TRUE(panel->forfeitButtons[0]->isHidden());
+    EXPECT_FALSE(panel->forfeitButtons[1]->isHidden());
+    world.tick();
+    EXPECT_LT(panel->questItems[2]->position->y, panel->questItems[0]->position->y) << "the last mission on top";
+
+    // The list changed under the open panel: the box still gives up its own mission.
+    quests.erase(quests.begin());
+    world.click(*panel->forfeitButtons[1], 60, 20);
+    world.tick();
+    ASSERT_EQ(quests.size(), 1u);
+    EXPECT_EQ(quests[0]->name, "Courier");
+    EXPECT_EQ(panel->questItems.size(), 2u);
+}
+
+TEST(Missions, AnEmptyLogSaysWhereMissionsAre) {
+    support::PromptWorld world;
+    const auto panel = panels::QuestPanel::create();
+    EXPECT_TRUE(panel->questItems.empty());
+}

@@ -1,0 +1,239 @@
+// The shipyard, the equipment dealer and the player panel: what a port offers and keeps,
+// the trade-in, the purchases that must be refused, and spending skill points.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/PlainRandom.h"
+#include "definitions/character/PlayerDefinition.h"
+#include "definitions/commodity/CommodityDefinition.h"
+#include "definitions/item/EngineDefinition.h"
+#include "definitions/item/ItemDefinition.h"
+#include "definitions/modifier/ModifierArmor.h"
+#include "definitions/ship/ShipDefinition.h"
+#include "definitions/ship/ShipDefinitionEscape.h"
+#include "docked/ShopItem.h"
+#include "panels/PlayerPanel.h"
+#include "panels/ShipItems.h"
+#include "panels/ShipMerchant.h"
+#include "panels/ShipPanel.h"
+#include "definitions/item/BridgeItem.h"
+#include "definitions/item/SpecialWeapon.h"
+#include "definitions/item/Weapon.h"
+#include "src/support/PanelSheets.h"
+#include "src/support/PromptWorld.h"
+
+using definitions::item::ItemDefinition;
+using definitions::ship::ShipDefinition;
+using panels::ShipItems;
+using panels::ShipMerchant;
+
+namespace {
+
+std::shared_ptr<ShipDefinition> hull(const std::string& name, int price, int piloting = 1, int cargo = 50) {
+    auto s = ShipDefinition::create();
+    s->name = name;
+    s->price = price;
+    s->pilotingLevel = piloting;
+    s->cargoSpace = cargo;
+    s->totalHealth = s->health = 100;
+    return s;
+}
+
+std::shared_ptr<ItemDefinition> item(const std::string& name, int price, int weaponsLevel = 1) {
+    auto i = ItemDefinition::create();
+    i->name = name;
+    i->price = price;
+    i->weaponsLevel = weaponsLevel;
+    return i;
+}
+
+class Shops : public ::testing::Test {
+protected:
+    support::PromptWorld world;
+    support::PanelSheets sheets;
+    definitions::character::PlayerDefinition& player = *world.world->player;
+
+    void SetUp() override {
+        player.ships = {hull("Old Tub", 1000)};
+        player.money = 5000;
+        player.skills = {1, 5, 1, 1};
+    }
+    void TearDown() override {
+        ShipDefinition::allDefinitions = nullptr;
+        ItemDefinition::allDefinitions = nullptr;
+    }
+    static void ships(std::vector<std::shared_ptr<ShipDefinition>> all) {
+        ShipDefinition::allDefinitions = std::make_shared<std::vector<ShipDefinition::Ptr>>(std::move(all));
+    }
+    static void items(std::vector<std::shared_ptr<ItemDefinition>> all) {
+        ItemDefinition::allDefinitions = std::make_shared<ItemDefinition::List>(all.begin(), all.end());
+    }
+};
+
+}  // namespace
+
+TEST_F(Shops, TheShipyardOffersEachPriceAndPilotingOnceCheapestFirst) {
+    ships({hull("A", 3000), hull("B", 3000), hull("C", 2000, 2), hull("D", 500)});
+    core::PlainRandom::seed(4);
+    const auto yard = ShipMerchant::create();
+    const auto offer = yard->generateShipDefinitions();
+    ASSERT_EQ(offer.size(), 3u) << "A and B share a key; the drawing ends when nothing new turns up";
+    EXPECT_EQ(offer[0]->price, 500);
+    EXPECT_EQ(offer[1]->price, 2000);
+    EXPECT_EQ(offer[2]->price, 3000);
+    ASSERT_FALSE(yard->shopItems.empty());
+    EXPECT_EQ(yard->shopItems[0]->tag.as<ShipDefinition>(), player.ships[0]) << "the current ship first";
+
+    ships({});
+    EXPECT_TRUE(yard->generateShipDefinitions().empty()) << "no hulls, no offer";
+}
+
+TEST_F(Shops, AnEscapePodIsOfferedTheCheapestHullWhenTheTableIsShort) {
+    auto pod = definitions::ship::ShipDefinitionEscape::create();
+    player.ships = {pod};
+    ships({hull("Dear", 9000), hull("Cheap", 700)});
+    core::PlainRandom::seed(2);
+    const auto offer = ShipMerchant::create()->generateShipDefinitions();
+    ASSERT_FALSE(offer.empty());
+    EXPECT_EQ(offer.front()->name, "Cheap");
+}
+
+TEST_F(Shops, BuyingTradesInHalfTheBasePriceAndRefusesWhatCanNoLongerBePaid) {
+    auto old = player.ships[0];
+    old->modifiers.push_back(std::make_shared<definitions::modifier::ModifierArmor>());
+    auto gun = item("Gun", 100);
+    old->weapons = {gun};
+    ships({hull("New", 3000)});
+    const auto yard = ShipMerchant::create();
+    docked::ShopItem row;
+    row.tag = core::Dynamic(hull("New", 3000));
+    row.amount = 3000;
+    EXPECT_EQ(yard->buyShip(row), 500) << "half of 1000, not of the armoured price";
+    EXPECT_EQ(player.money, 2500);
+    EXPECT_EQ(player.ships[0]->name, "New");
+    ASSERT_EQ(player.items.size(), 1u);
+    EXPECT_EQ(player.items[0], gun) << "what was fitted goes to the stores";
+
+    docked::ShopItem second;
+    second.tag = core::Dynamic(hull("Another", 3000));
+    second.amount = 3000;
+    EXPECT_EQ(yard->buyShip(second), -1) << "the money no longer covers it";
+    EXPECT_EQ(player.money, 2500);
+
+    docked::ShopItem small;
+    small.tag = core::Dynamic(hull("Small", 100, 1, 5));
+    small.amount = 100;
+    auto lot = std::make_shared<definitions::commodity::CommodityDefinition>();
+    lot->name = "Ore";
+    lot->amount = 10;
+    player.commodities = {lot};
+    EXPECT_EQ(yard->buyShip(small), -1) << "the cargo would not fit";
+    EXPECT_EQ(player.ships[0]->name, "New");
+}
+
+TEST_F(Shops, TheDealerStocksTwelveToEighteenItemsNeverEnginesAndGivesUpOnAnEmptyTable) {
+    auto old = item("Relic", 10);
+    old->deprecated = true;
+    items({item("Laser", 300), item("Bay", 100), definitions::item::EngineDefinition::create(), old,
+           item("Cannon", 200, 12)});
+    for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+        core::PlainRandom::seed(seed);
+        const auto stock = ShipItems::create()->generateItemDefinitions();
+        EXPECT_GE(stock.size(), 12u);
+        EXPECT_LE(stock.size(), 18u);
+        for (std::size_t i = 0; i < stock.size(); ++i) {
+            EXPECT_NE(stock[i]->name, "Relic");
+            EXPECT_NE(stock[i]->name, "Cannon") << "ten levels above the weapons skill";
+            EXPECT_FALSE(std::dynamic_pointer_cast<definitions::item::EngineDefinition>(stock[i]));
+            if (i) {
+                EXPECT_LE(stock[i - 1]->price, stock[i]->price);
+            }
+        }
+    }
+    items({definitions::item::EngineDefinition::create(), old});
+    EXPECT_TRUE(ShipItems::create()->generateItemDefinitions().empty()) << "no template qualifies: no endless draw";
+}
+
+TEST_F(Shops, AStockIsKeptAndAnItemBoughtIsGoneOnReopening) {
+    items({item("Laser", 300), item("Bay", 100)});
+    auto dealer = ShipItems::create();
+    const auto offered = dealer->sellingList.size();
+    ASSERT_GE(offered, 12u);
+    world.tick();
+    auto row = dealer->shopItems.at(0);
+    world.click(*row->buy, 40, 20);
+    world.tick();
+    ASSERT_EQ(player.items.size(), 1u);
+    EXPECT_EQ(player.money, 5000 - player.items[0]->getPrice());
+    dealer->remove();
+    dealer = ShipItems::create();
+    EXPECT_EQ(dealer->sellingList.size(), offered - 1);
+}
+
+TEST_F(Shops, ASkillRisesToTwiceTheLevelWhilePointsLast) {
+    player.level = 3;
+    player.skills = {5, 1, 1, 1};
+    player.freeSkillPoints = 2;
+    const auto panel = panels::PlayerPanel::create();
+    ASSERT_TRUE(panel->levelUpButtons);
+    ASSERT_EQ(panel->levelUpButtons->size(), 4u);
+    world.tick();
+    world.click(*(*panel->levelUpButtons)[0], 30, 30);
+    world.tick();
+    EXPECT_EQ(player.skills[0], 6);
+    EXPECT_EQ(player.freeSkillPoints, 1);
+    world.click(*(*panel->levelUpButtons)[0], 30, 30);
+    world.tick();
+    EXPECT_EQ(player.skills[0], 6) << "capped at twice the level";
+    EXPECT_TRUE((*panel->levelUpButtons)[0]->isHidden());
+    world.click(*(*panel->levelUpButtons)[1], 30, 30);
+    world.tick();
+    EXPECT_EQ(player.skills[1], 2);
+    EXPECT_EQ(player.freeSkillPoints, 0);
+    world.tick();
+    EXPECT_FALSE(panel->levelUpButtons) << "the buttons go with the last point";
+    EXPECT_FALSE(panel->skillPoints);
+}
+
+TEST(PlayerLevels, TheBarShowsExperienceIntoTheLevel) {
+    definitions::character::PlayerDefinition player;
+    player.level = 1;
+    player.experience = 0;
+    EXPECT_EQ(panels::PlayerPanel::levelProgress(player), std::make_pair(0, 1000));
+}
+
+TEST_F(Shops, TheMechanicListsFittedThenSpareItemsAndFlipsRowsInPlace) {
+    using namespace definitions::item;
+    auto ship = player.ships[0];
+    auto fittedGun = Weapon::create();
+    auto engine = EngineDefinition::create();
+    ship->weapons = {fittedGun, nullptr};
+    ship->engines = {engine};
+    auto spareBay = SpecialWeapon::create();
+    auto spareGun = Weapon::create();
+    auto device = BridgeItem::create();
+    auto oddity = ItemDefinition::create();
+    player.items = {device, spareBay, oddity, spareGun};
+    const auto panel = panels::ShipPanel::create();
+    ASSERT_EQ(panel->shopItems.size(), 4u) << "no fitted engine, nothing that is no kind";
+    const std::vector<std::shared_ptr<ItemDefinition>> expected = {fittedGun, spareGun, spareBay, device};
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(panel->shopItems[i]->tag.as<ItemDefinition>(), expected[i]) << i;
+    EXPECT_TRUE(panel->shopItems[0]->equipped);
+
+    world.tick();
+    const auto spareRow = panel->shopItems[1];
+    world.click(*spareRow->buy, 40, 20);
+    world.tick();
+    EXPECT_TRUE(spareRow->equipped) << "the free gun slot takes it";
+    EXPECT_EQ(ship->weapons[1], spareGun);
+    EXPECT_EQ(panel->shopItems[1], spareRow) << "the row keeps its place";
+    EXPECT_EQ(std::count(player.items.begin(), player.items.end(), spareGun), 0);
+    world.click(*panel->shopItems[0]->buy, 40, 20);
+    world.tick();
+    EXPECT_FALSE(panel->shopItems[0]->equipped);
+    EXPECT_EQ(player.items.back(), fittedGun);
+}
