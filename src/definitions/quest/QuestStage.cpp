@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/BarPerson.h"
+#include "battle/CapitalShip.h"
 #include "core/Number.h"
 #include "core/Text.h"
 #include "core/Trace.h"

@@ -54,7 +54,7 @@ protected:
         machine = qor::Machine::create(960, 600);
         machine->activate();
         machine->pushScene(scene);
-        tick(60);
+        tick(220);  // past the port's fade-in
         qor::Machine::currentlyUpdatingScene = scene;
     }
     void TearDown() override {
