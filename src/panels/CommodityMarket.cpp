@@ -11,7 +11,7 @@
 #include "definitions/world/DockLocationDefinition.h"
 #include "docked/ShopItem.h"
 #include "gui/Bar.h"
-#include "gui/ExperienceCounter.h"
+#include "objects/ExperienceCounter.h"
 #include "qor/audio/GameSound.h"
 #include "qor/Machine.h"
 #include "qor/game/EntityHelper.h"
@@ -179,7 +179,7 @@ void CommodityMarket::sell(const Row& row) {
         player->tradingProfit += profit;
         player->lootTraded += n;
         if (const int xp = experienceForProfit(profit); xp > 0) {
-            const auto counter = gui::ExperienceCounter::create(xp);
+            const auto counter = objects::ExperienceCounter::create(xp);
             counter->position->x = row->position->x;
             counter->position->y = row->position->y;
         }

@@ -26,7 +26,7 @@
 #include "init/SavedData.h"
 #include "objects/Asteroid.h"
 #include "objects/DockedShipPad.h"
-#include "objects/Emitter.h"
+#include "particles/Emitter.h"
 #include "objects/TextNotifier.h"
 #include "panels/PanelBase.h"
 #include "scenes/BattleScene.h"
@@ -357,7 +357,7 @@ void DockedScene::buildEmitters() {
         if (contains(imageName, "smokespawner")) kind = "Smoke";
         if (contains(imageName, "snowspawner")) kind = "Snow";
         if (kind.empty()) continue;
-        auto emitter = objects::Emitter::create();
+        auto emitter = particles::Emitter::create();
         emitter->position->x = e->position->x;
         emitter->position->y = e->position->y;
         emitter->emitType = kind;

@@ -16,7 +16,7 @@
 #include "init/SavedData.h"
 #include "objects/Asteroid.h"
 #include "objects/DockedShipPad.h"
-#include "objects/Emitter.h"
+#include "particles/Emitter.h"
 #include "panels/CommodityMarket.h"
 #include "platform/Files.h"
 #include "qor/InputManager.h"
@@ -174,8 +174,8 @@ TEST_F(Port, TheBackdropsNamesBecomeLocationsPadsEmittersAndAnimations) {
                   ->shipName,
               "dock-smallship.png");
     std::vector<std::string> kinds;
-    for (const auto& e : *port->entities->every<objects::Emitter>())
-        kinds.push_back(std::static_pointer_cast<objects::Emitter>(e)->emitType);
+    for (const auto& e : *port->entities->every<particles::Emitter>())
+        kinds.push_back(std::static_pointer_cast<particles::Emitter>(e)->emitType);
     EXPECT_EQ(kinds, (std::vector<std::string>{"Smoke", "Snow"}));
 
     int animated = 0, fires = 0;

@@ -10,6 +10,7 @@
 #include "base/WorldData.h"
 #include "battle/CapitalShip.h"
 #include "battle/CapitalShipEvasionStrategy.h"
+#include "battle/parts/EmptyBay.h"
 #include "battle/parts/ShipPartBridge.h"
 #include "battle/parts/ShipPartEngine.h"
 #include "battle/parts/ShipPartSpecialWeapon.h"
@@ -186,8 +187,10 @@ TEST_F(BridgeInBattle, AShipBuildsAPartOfEveryItemItsHullCarries) {
     ASSERT_TRUE(part);
     EXPECT_EQ(part->definition, shield);
     EXPECT_EQ(part->parentShip.lock(), ship);
-    ASSERT_EQ(ship->specialWeapons.size(), 2u);
-    EXPECT_TRUE(std::dynamic_pointer_cast<battle::parts::ShipPartSpecialWeapon>(ship->specialWeapons[1]));
+    ASSERT_EQ(ship->specialWeapons.size(), 3u) << "every bay slot of the hull holds a part";
+    EXPECT_EQ(ship->specialWeapons[1]->definition, hull->specialWeapons[1]);
+    for (const std::size_t empty : {0u, 2u})
+        EXPECT_TRUE(std::dynamic_pointer_cast<battle::parts::EmptyBay>(ship->specialWeapons[empty])) << empty;
     ASSERT_EQ(ship->engines.size(), 1u) << "the hull's default engine";
     EXPECT_TRUE(std::dynamic_pointer_cast<battle::parts::ShipPartEngine>(ship->engines[0]));
 
