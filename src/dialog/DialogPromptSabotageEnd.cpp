@@ -11,10 +11,12 @@ std::shared_ptr<DialogPromptSabotageEnd> DialogPromptSabotageEnd::create() {
 }
 
 void DialogPromptSabotageEnd::construct() {
-    qor::game::Entity::construct();
-    text = definitions::event::SabotageDefinition::pickSabotageReason();
+    DialogPrompt::construct();
+    title.clear();
 }
 
-CORE_FIELDS(DialogPromptSabotageEnd, text)
+void DialogPromptSabotageEnd::_init() { setup(definitions::event::SabotageDefinition::pickSabotageReason(), {"ok"}); }
+
+CORE_REGISTER(DialogPromptSabotageEnd) {}
 
 }  // namespace dialog

@@ -1,23 +1,23 @@
 #pragma once
 // The notice that the sabotage of the player's ship is over, telling who was behind it.
-// What stands here is its text, picked when it is made; the prompt's panel and button
-// arrive with the dialogs.
 
 #include <memory>
 #include <string>
 
-#include "qor/game/Entity.h"
+#include "dialog/DialogPrompt.h"
 
 namespace dialog {
 
-class DialogPromptSabotageEnd : public qor::game::Entity {
+class DialogPromptSabotageEnd : public DialogPrompt {
 public:
-    CORE_CLASS(DialogPromptSabotageEnd, "dialog.DialogPromptSabotageEnd", qor::game::Entity)
+    CORE_CLASS(DialogPromptSabotageEnd, "dialog.DialogPromptSabotageEnd", DialogPrompt)
 
     static std::shared_ptr<DialogPromptSabotageEnd> create();
     void construct();
 
-    std::string text;  // the reason shown
+    void _init() override;
+    std::string getTitleIcon() const override { return ""; }
+    std::string getPortraitName() const override { return "sabotage0001.png"; }
 };
 
 }  // namespace dialog

@@ -165,7 +165,7 @@ void BarItem::doQuestTalk() {
         running->init();
     }
     assigned = true;
-    if (quest->acceptDialog != 0) scenes::DialogScene::queueCreation(quest->acceptDialog - 1, quest->dialogFile);
+    if (quest->acceptDialog != 0) scenes::DialogScene::create(quest->acceptDialog - 1, quest->dialogFile);
 }
 
 std::string BarItem::tradeTip(const std::string& suffix) {

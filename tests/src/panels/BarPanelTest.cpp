@@ -9,6 +9,7 @@
 #include "base/BarPerson.h"
 #include "base/WorldData.h"
 #include "core/PlainRandom.h"
+#include "dialog/DialogContainer.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/quest/QuestDefinition.h"
 #include "definitions/quest/QuestStage.h"
@@ -160,8 +161,11 @@ TEST_F(BarPanels, AGiverOffersThenAcceptsTheMissionAndOpensItsDialog) {
     EXPECT_TRUE(row->drinkButton->isHidden());
     ASSERT_EQ(world.world->player->quests.size(), 1u);
     EXPECT_TRUE(world.world->player->quests[0]->accepted);
-    ASSERT_EQ(scenes::DialogScene::dialogsToCreate.size(), 1u);
-    EXPECT_EQ(scenes::DialogScene::dialogsToCreate.front().number, 2);
+    // The bar is a panel: the dialog opens at once, over it.
+    const auto& open = *world.scene->entities->every<dialog::DialogContainer>();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(std::static_pointer_cast<dialog::DialogContainer>(open[0])->dialogNumber, 2);
+    EXPECT_TRUE(scenes::DialogScene::creationQueue.empty());
 }
 
 TEST_F(BarPanels, AStagePersonsRowGrowsHugeAndKeepsElevenLines) {

@@ -56,10 +56,12 @@ TEST_F(GameScenes, OpensAQueuedDialogOnceNoPanelIsOpen) {
     scene->_update();
     EXPECT_FALSE(scene->hasDialogScene()) << "nothing queued";
 
-    scenes::DialogScene::queueCreation(3, "dialog_test.dat");
-    scenes::DialogScene::queueCreation(4, "dialog_test.dat");
     scene->ticks = 10;
     scene->guiLayerPush();
+    qor::Machine::currentlyUpdatingScene = scene;
+    scenes::DialogScene::create(3, "dialog_test.dat");
+    scenes::DialogScene::create(4, "dialog_test.dat");
+    EXPECT_EQ(scenes::DialogScene::creationQueue.size(), 2u) << "a prompt holds the input";
     scene->_update();
     EXPECT_FALSE(scene->hasDialogScene()) << "a panel is open";
     scene->guiLayerPop();
@@ -72,7 +74,7 @@ TEST_F(GameScenes, OpensAQueuedDialogOnceNoPanelIsOpen) {
     const auto& open = *scene->entities->every<dialog::DialogContainer>();
     ASSERT_EQ(open.size(), 1u);
     EXPECT_EQ(std::static_pointer_cast<dialog::DialogContainer>(open[0])->dialogNumber, 3);
-    EXPECT_EQ(scenes::DialogScene::dialogsToCreate.size(), 1u) << "one per tick";
+    EXPECT_EQ(scenes::DialogScene::creationQueue.size(), 1u) << "one per tick";
 }
 
 TEST_F(GameScenes, ReloadsAndListsSheetsByName) {

@@ -103,11 +103,11 @@ TEST_F(BarStages, MapMarkersAndTheDormantDialog) {
     talk->dialogFile = "dialog_galili.dat";
     step(*talk, 2);
     EXPECT_EQ(talk->markerEntities->size(), 2u);
-    EXPECT_TRUE(scenes::DialogScene::dialogsToCreate.empty());
+    EXPECT_TRUE(requestedDialogs().empty());
     talk->overrideText("Bo");
     step(*talk, 3);
-    ASSERT_EQ(scenes::DialogScene::dialogsToCreate.size(), 1u) << "once";
-    EXPECT_EQ(scenes::DialogScene::dialogsToCreate.front().number, 3) << "not lowered by one";
+    ASSERT_EQ(requestedDialogs().size(), 1u) << "once";
+    EXPECT_EQ(requestedDialogs().front(), 3) << "not lowered by one";
     ASSERT_EQ(talk->markerEntities->size(), 1u);
     EXPECT_EQ((*talk->markerEntities)[0], scene->allPlanets[0]);
 }

@@ -103,8 +103,9 @@ protected:
                 if (const auto quest = player().getCurrentQuest()) quest->branch = branch->toString();
     }
     void answerDialogs() {
-        for (const auto& queued : scenes::DialogScene::dialogsToCreate) answer(queued.number, queued.file);
-        scenes::DialogScene::dialogsToCreate.clear();
+        for (std::size_t i = 0; i < scenes::DialogScene::creationQueue.size(); ++i)
+            answer(scenes::DialogScene::creationQueue[i], scenes::DialogScene::creationFilesQueue[i]);
+        scenes::DialogScene::reset();
         if (map && map->entities)
             for (const auto shownList = *map->entities->every<dialog::DialogContainer>(); const auto& e : shownList) {
                 const auto& shown = static_cast<dialog::DialogContainer&>(*e);

@@ -88,8 +88,8 @@ TEST_F(MapStages, AnAmbushIsSprungOnceNearThePlanet) {
     EXPECT_EQ(ambusher.factionNumber, 1) << "pirates by default";
     EXPECT_TRUE(ambusher.chasingPlayer);
     EXPECT_EQ(ambusher.onPlanet, target);
-    ASSERT_EQ(scenes::DialogScene::dialogsToCreate.size(), 1u);
-    EXPECT_EQ(scenes::DialogScene::dialogsToCreate.front().number, 3);
+    ASSERT_EQ(requestedDialogs().size(), 1u);
+    EXPECT_EQ(requestedDialogs().front(), 3);
 }
 
 TEST_F(MapStages, TheCountdownShowsMinutesAndSeconds) {
@@ -118,12 +118,12 @@ TEST_F(MapStages, TheFlightCountsOnceOutAndOpensItsDialogsAtTheirTimes) {
     land(3, 300);
     step(flight, 5);
     EXPECT_EQ(flight.ticks, 0) << "not yet taken off";
-    ASSERT_EQ(scenes::DialogScene::dialogsToCreate.size(), 1u) << "the dialog at the full time opens at once";
+    ASSERT_EQ(requestedDialogs().size(), 1u) << "the dialog at the full time opens at once";
     onMap();
     step(flight, 11);
     EXPECT_TRUE(flight.done);
     std::vector<int> opened;
-    for (const auto& d : scenes::DialogScene::dialogsToCreate) opened.push_back(d.number);
+    opened = requestedDialogs();
     EXPECT_EQ(opened, (std::vector<int>{1, 3})) << "the bad pair and the missing dialog are left out";
 }
 
@@ -237,8 +237,8 @@ TEST_F(MapStages, TheOutlawsSceneRunsOnItsTimelineEvenWithoutShips) {
     std::vector<int> dialogs;
     for (int i = 0; i < 1200 && !encounter->done; ++i) {
         step(*encounter);
-        if (scenes::DialogScene::dialogsToCreate.size() > dialogs.size())
-            dialogs.push_back(scenes::DialogScene::dialogsToCreate.back().number);
+        if (requestedDialogs().size() > dialogs.size())
+            dialogs.push_back(requestedDialogs().back());
     }
     EXPECT_TRUE(encounter->done);
     EXPECT_EQ(encounter->ticks, 1000);

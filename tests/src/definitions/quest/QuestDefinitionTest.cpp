@@ -57,9 +57,9 @@ TEST_F(QuestLife, ADoneStagePaysPlaysItsDialogAndHandsOverInOneTick) {
     quest->update();
     EXPECT_EQ(quest->stage, 1);
     EXPECT_EQ(player.money, 1050);
-    ASSERT_EQ(DialogScene::dialogsToCreate.size(), 1u);
-    EXPECT_EQ(DialogScene::dialogsToCreate.front().number, 6) << "counted from 1 in the file";
-    EXPECT_EQ(DialogScene::dialogsToCreate.front().file, "dialog_derader.dat");
+    ASSERT_EQ(DialogScene::creationQueue.size(), 1u) << "no scene runs: it waits";
+    EXPECT_EQ(DialogScene::creationQueue.front(), 6) << "counted from 1 in the file";
+    EXPECT_EQ(DialogScene::creationFilesQueue.front(), "dialog_derader.dat");
 }
 
 TEST_F(QuestLife, TheLastStagePaysStageAndRewardAndFinishesTheQuest) {

@@ -2,13 +2,17 @@
 // Stage tests on the running scenes: a system map (the map fixture's) and a port at a dock,
 // switched between as the player takes off and lands.
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "definitions/quest/QuestDefinition.h"
 #include "definitions/world/DockLocationDefinition.h"
+#include "dialog/DialogContainer.h"
 #include "docked/TradeLocation.h"
 #include "panels/BarPanel.h"
 #include "qor/game/EntityManager.h"
+#include "scenes/DialogScene.h"
 #include "scenes/DockedScene.h"
 #include "src/galaxy/MapFixture.h"
 
@@ -46,6 +50,23 @@ protected:
         auto panel = std::make_shared<panels::BarPanel>();
         panel->qor::game::Entity::construct();
         return panel;
+    }
+    // The dialogs the stages asked for, in order: those shown over the map or the port, then
+    // those still waiting for the input to be free.
+    std::vector<int> requestedDialogs() const {
+        std::vector<std::shared_ptr<qor::game::Entity>> shown;
+        for (const std::shared_ptr<qor::game::Scene> s : {std::shared_ptr<qor::game::Scene>(scene),
+                                                          std::shared_ptr<qor::game::Scene>(port)})
+            if (s) {
+                const auto& list = *s->entities->every<dialog::DialogContainer>();
+                shown.insert(shown.end(), list.begin(), list.end());
+            }
+        std::sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a->id < b->id; });
+        std::vector<int> numbers;
+        for (const auto& e : shown) numbers.push_back(std::static_pointer_cast<dialog::DialogContainer>(e)->dialogNumber);
+        const auto& waiting = scenes::DialogScene::creationQueue;
+        numbers.insert(numbers.end(), waiting.begin(), waiting.end());
+        return numbers;
     }
     // One quest update of the stage in the running scene.
     template <class S> void step(S& stage, int n = 1) {

@@ -1,0 +1,298 @@
+#include "chance/ChancePanelBase.h"
+
+#include "base/Quotes.h"
+#include "base/WorldData.h"
+#include "chance/ChancePanelDestroyed.h"
+#include "chance/ChancePanelFind.h"
+#include "chance/ChancePanelFine.h"
+#include "chance/ChancePanelHelpBountyHunter.h"
+#include "chance/ChancePanelMiningSuccess.h"
+#include "chance/ChancePanelNothing.h"
+#include "chance/ChancePanelPanicEvent.h"
+#include "chance/ChancePanelPlanetAmbush.h"
+#include "chance/ChancePanelSearched.h"
+#include "chance/ChancePanelSpotted.h"
+#include "chance/ChancePanelTrade.h"
+#include "core/PlainRandom.h"
+#include "definitions/TradeableDefinition.h"
+#include "definitions/commodity/CommodityDefinition.h"
+#include "definitions/character/PlayerDefinition.h"
+#include "definitions/event/EventDefinition.h"
+#include "definitions/factions/FactionDefinition.h"
+#include "definitions/ship/ShipDefinitionEscape.h"
+#include "definitions/world/GalaxyDefinition.h"
+#include "definitions/world/SpaceMapDefinition.h"
+#include "definitions/world/WorldDefinition.h"
+#include "dialog/DialogClassBattle.h"
+#include "dialog/DialogPromptStageDisplayOption.h"
+#include "galaxy/NpcShipIcon.h"
+#include "galaxy/PlayerShipIcon.h"
+#include "qor/game/EntityManager.h"
+#include "qor/tools/Point.h"
+#include "definitions/world/DockLocationDefinition.h"
+#include "qor/Machine.h"
+#include "qor/audio/GameSound.h"
+#include "qor/game/EntityHelper.h"
+#include "qor/tools/Interpolation.h"
+#include "qor/flash/display/Image.h"
+#include "qor/tools/Random.h"
+#include "scenes/DockedScene.h"
+#include "scenes/GalaxyScene.h"
+
+namespace chance {
+
+using qor::game::Entity;
+
+namespace {
+
+constexpr double LEVEL_TOWARDS_PLAYER = 0.35;
+constexpr int ITEM_IMAGE_GAP = 28;
+constexpr int ITEM_TEXT_SIZE = 12;
+constexpr int HIGH_RARITY = 100;
+
+std::shared_ptr<base::WorldData> world() { return base::WorldData::getSingleton(); }
+
+std::shared_ptr<definitions::character::PlayerDefinition> player() {
+    const auto w = world();
+    return w ? w->player : nullptr;
+}
+
+std::shared_ptr<definitions::world::DockLocationDefinition> dockLocation(int number) {
+    const auto w = world();
+    if (!w || !w->definition || w->definition->galaxies.empty() || !w->definition->galaxies[0]) return nullptr;
+    const auto& docks = w->definition->galaxies[0]->dockLocations;
+    if (number < 0 || number >= static_cast<int>(docks.size())) return nullptr;
+    return docks[static_cast<std::size_t>(number)];
+}
+
+std::vector<std::shared_ptr<qor::game::Scene>> sceneStack() {
+    const auto& running = qor::Machine::currentlyUpdatingScene;
+    const auto machine = running ? running->machine.lock() : qor::Machine::singleton;
+    return machine ? machine->scenes : std::vector<std::shared_ptr<qor::game::Scene>>{};
+}
+
+bool flyingEscapePod() {
+    const auto p = player();
+    return p && !p->ships.empty() &&
+           std::dynamic_pointer_cast<definitions::ship::ShipDefinitionEscape>(p->ships[0]) != nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<ChancePanelBase> ChancePanelBase::create() {
+    auto panel = std::make_shared<ChancePanelBase>();
+    panel->construct();
+    return panel;
+}
+
+void ChancePanelBase::construct() { Notify::construct(); }
+
+// --- helpers of the family ---------------------------------------------------------------
+
+void ChancePanelBase::sting(bool positive) {
+    qor::audio::GameSound::playSound(positive ? "sting-positive.mp3" : "sting-negative.mp3");
+}
+
+void ChancePanelBase::showItemLine(const std::shared_ptr<definitions::TradeableDefinition>& item, Entity& anchor,
+                                   double y, bool onlyWithImage) {
+    if (!item) return;
+    std::string name = item->getName();
+    if (const auto lot = std::dynamic_pointer_cast<definitions::commodity::CommodityDefinition>(item))
+        name = std::to_string(lot->amount) + " " + name;
+    auto label = Entity::create();
+    label->setLayerByName("gui7");
+    label->setIsScreenCoordinates(true);
+    label->getHelper()->setText(name, ITEM_TEXT_SIZE);
+    anchor.addChild(label, 0, y);
+    const auto image = item->getImage();
+    if (onlyWithImage && !image) return;
+    auto picture = Entity::create();
+    picture->setLayerByName("gui7");
+    picture->setIsScreenCoordinates(true);
+    picture->setImage(image);
+    double dx = 0, dy = 0;
+    if (image) {
+        const auto b = image->getPixelBoundaries();
+        if (b.size() >= 4) {
+            dx = image->getWidth() / 2.0 - (b[0] + b[1]) / 2.0;
+            dy = image->getHeight() / 2.0 - (b[2] + b[3]) / 2.0;
+        }
+    }
+    anchor.addChild(picture, -label->getWidth() / 2 - ITEM_IMAGE_GAP + dx, y + dy);
+}
+
+void ChancePanelBase::disableUnaffordable(const OptionDisplay& option, int cost) {
+    const auto p = player();
+    if (option && p && p->money < cost) option->disableOption();
+}
+
+void ChancePanelBase::takeOff() {
+    if (auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(getScene()))
+        if (docked->flyingOff == 0) docked->flyingOff = 1;
+}
+
+std::shared_ptr<scenes::GalaxyScene> ChancePanelBase::solarSystemMap() {
+    for (const auto& s : sceneStack())
+        if (auto map = std::dynamic_pointer_cast<scenes::GalaxyScene>(s); map && map->solarSystem) return map;
+    return nullptr;
+}
+
+std::shared_ptr<scenes::GalaxyScene> ChancePanelBase::firstMapWithDefinition() {
+    // Our scene stack lets go of a popped scene at once, so the map is sought from the
+    // bottom rather than by its place under the top.
+    for (const auto& s : sceneStack())
+        if (auto map = std::dynamic_pointer_cast<scenes::GalaxyScene>(s); map && map->definition) return map;
+    return nullptr;
+}
+
+int ChancePanelBase::encounterLevel(int faction) {
+    const auto map = firstMapWithDefinition();
+    const auto p = player();
+    double side = 0;
+    if (map && faction >= 0 && faction < static_cast<int>(map->definition->sideLevels.size()))
+        side = map->definition->sideLevels[static_cast<std::size_t>(faction)];
+    const double level = p ? p->level : 0;
+    return static_cast<int>(qor::tools::Interpolation::linearInterpolateLock(side, level, LEVEL_TOWARDS_PLAYER));
+}
+
+// --- landing -----------------------------------------------------------------------------
+
+bool ChancePanelBase::createRandomlyOnLand(int dock) {
+    const auto w = world();
+    const auto location = dockLocation(dock);
+    // An unknown dock raises nothing; a pirate port raises no landing encounter at all.
+    if (!w || !location) return false;
+    if (location->factionNumber == definitions::factions::FactionDefinition::FACTION_PIRATES) return false;
+    if (!w->getTimedData("destroyed").isNull()) {
+        w->setTimedData("destroyed", core::Dynamic());
+        ChancePanelDestroyed::create();
+        return false;
+    }
+    const std::string suffix = std::to_string(dock);
+    if (!w->getTimedData("tax_" + suffix, FINE_MEMORY).isNull()) {
+        ChancePanelFine::create(dock);
+        return false;
+    }
+    if (!w->getTimedData("landchance_" + suffix, LANDING_MEMORY).isNull()) return false;
+    w->setTimedData("landchance_" + suffix, core::Dynamic(true));
+    if (core::PlainRandom::next() < 0.5) return _createRandomlyOnLand(dock);
+    return false;
+}
+
+bool ChancePanelBase::_createRandomlyOnLand(int dock) {
+    const int r = qor::tools::Random::randInt(0, 10);
+    switch (r) {
+        case 0:
+            ChancePanelFine::create(dock);
+            world()->setTimedData("tax_" + std::to_string(dock), core::Dynamic(true));
+            return false;
+        case 1:
+            ChancePanelTrade::create();
+            return true;
+        case 2:
+            if (!ChancePanelSpotted::valid()) return false;
+            ChancePanelSpotted::create();
+            return true;
+        case 3:
+            caughtDocking();
+            return false;
+        case 4:
+            ChancePanelSearched::create(nullptr);
+            return true;
+        case 5:
+            ChancePanelHelpBountyHunter::create();
+            return false;
+        default:
+            panicAtPort();
+            return false;
+    }
+}
+
+void ChancePanelBase::caughtDocking() {
+    const auto p = player();
+    if (!std::dynamic_pointer_cast<scenes::DockedScene>(qor::Machine::currentlyUpdatingScene)) return;
+    if (!p || p->getWantedLevel() <= 0) return;
+    const auto map = solarSystemMap();
+    if (!map || !map->playerIcon) return;
+    std::shared_ptr<galaxy::NpcShipIcon> hunter;
+    for (const auto& e : *map->entities->every<galaxy::NpcShipIcon>()) {
+        const auto ship = std::static_pointer_cast<galaxy::NpcShipIcon>(e);
+        if (ship->_removed || !ship->isAShip || !ship->wantedLevelHunter) continue;
+        hunter = ship;
+        break;
+    }
+    if (!hunter) return;
+    if (hunter->character) hunter->character->redoShip();
+    hunter->position->x = map->playerIcon->position->x;
+    hunter->position->y = map->playerIcon->position->y;
+    hunter->onPlanet = map->playerIcon->onPlanet;
+    hunter->target = nullptr;
+    auto negotiation = dialog::DialogClassBattle::create();
+    negotiation->character = hunter->character;
+    negotiation->defaultText.clear();
+    negotiation->context = "caughtdocking";
+}
+
+void ChancePanelBase::panicAtPort() {
+    const auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(qor::Machine::currentlyUpdatingScene);
+    if (!docked || !docked->definition) return;
+    const auto w = world();
+    const std::string key = "panic_event_at_" + std::to_string(docked->definition->number);
+    std::shared_ptr<definitions::event::EventDefinition> event;
+    const bool stored = w->timedDataExists(key);
+    if (stored) {
+        event = w->referenceTimedData(key).as<definitions::event::EventDefinition>();
+        if (!event || !event->chargesDockingFee()) return;
+    } else {
+        event = definitions::event::EventDefinition::pickEvent(*docked->definition);
+        if (!event) return;
+        w->setTimedData(key, core::Dynamic(std::static_pointer_cast<core::Object>(event)));
+    }
+    ChancePanelPanicEvent::create(event);
+}
+
+// --- planet searches ---------------------------------------------------------------------
+
+void ChancePanelBase::dropFind() {
+    const int low = qor::tools::Random::randInt(0, 1) == 0 ? 0 : 50;
+    ChancePanelFind::create(definitions::TradeableDefinition::getRandomItem(low, HIGH_RARITY));
+}
+
+void ChancePanelBase::createRandomlyOnDeadPlanet(bool nothing, const PlayerIcon& p, const Npc& e) {
+    if (nothing) {
+        ChancePanelNothing::create();
+        return;
+    }
+    const int r = qor::tools::Random::randInt(0, 5);
+    if (r == 0) {
+        dropFind();
+    } else if (r == 1) {
+        ChancePanelTrade::create();
+    } else if (r == 2 || !p || !e) {
+        ChancePanelNothing::create();
+    } else if (r == 3) {
+        if (!flyingEscapePod()) ChancePanelPlanetAmbush::create(p, e);
+    } else {
+        dropFind();
+    }
+}
+
+void ChancePanelBase::createRandomlyOnMiningPlanet(bool nothing, const PlayerIcon& p, const Npc& e) {
+    if (nothing) {
+        ChancePanelNothing::create();
+        return;
+    }
+    const int r = qor::tools::Random::randInt(0, 2);
+    if (r == 0) {
+        ChancePanelMiningSuccess::create();
+    } else if (r == 1 || !p || !e) {
+        ChancePanelNothing::create();
+    } else if (!flyingEscapePod()) {
+        // As on a dead world: an escape pod is not worth an ambush.
+        ChancePanelPlanetAmbush::create(p, e);
+    }
+}
+
+CORE_REGISTER(ChancePanelBase) {}
+
+}  // namespace chance

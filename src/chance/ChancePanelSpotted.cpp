@@ -1,0 +1,60 @@
+#include "chance/ChancePanelSpotted.h"
+
+#include "base/Quotes.h"
+#include "base/WorldData.h"
+#include "definitions/character/PlayerDefinition.h"
+#include "galaxy/PlanetIcon.h"
+#include "qor/game/EntityManager.h"
+#include "qor/tools/Random.h"
+#include "scenes/DockedScene.h"
+#include "scenes/GalaxyScene.h"
+
+namespace chance {
+
+std::shared_ptr<ChancePanelSpotted> ChancePanelSpotted::create() {
+    auto panel = std::make_shared<ChancePanelSpotted>();
+    panel->construct();
+    return panel;
+}
+
+bool ChancePanelSpotted::valid() {
+    const auto world = base::WorldData::getSingleton();
+    const auto p = world ? world->player : nullptr;
+    return p && p->getCargo() > p->getCargoSpace() / 2.0;
+}
+
+bool ChancePanelSpotted::inFlight() { return std::dynamic_pointer_cast<scenes::GalaxyScene>(getScene()) != nullptr; }
+
+std::string ChancePanelSpotted::getTitle() {
+    return base::Quotes::getSingleton()->get("spotted", inFlight() ? "galaxytitle" : "dockedtitle");
+}
+
+std::string ChancePanelSpotted::text() {
+    return base::Quotes::getSingleton()->get("spotted", inFlight() ? "galaxy" : "docked");
+}
+
+void ChancePanelSpotted::construct() {
+    ChancePanelBase::construct();
+    const auto world = base::WorldData::getSingleton();
+    const auto scene = getScene();
+    if (world) {
+        if (const auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(scene)) {
+            world->setTimedData("hunted", core::Dynamic(world->ticks));
+            world->setTimedData("huntedplanet", core::Dynamic(docked->worldNumber));
+        } else if (const auto map = std::dynamic_pointer_cast<scenes::GalaxyScene>(scene)) {
+            const auto& planets = *map->entities->every<galaxy::PlanetIcon>();
+            if (!planets.empty()) {
+                const auto& planet = planets[static_cast<std::size_t>(
+                    qor::tools::Random::randInt(0, static_cast<int>(planets.size()) - 1))];
+                world->setTimedData("hunted", core::Dynamic(world->ticks));
+                world->setTimedData("huntedplanet",
+                                    core::Dynamic(std::static_pointer_cast<galaxy::PlanetIcon>(planet)->number));
+            }
+        }
+    }
+    sting(false);
+}
+
+CORE_REGISTER(ChancePanelSpotted) {}
+
+}  // namespace chance

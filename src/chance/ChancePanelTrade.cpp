@@ -1,0 +1,84 @@
+#include "chance/ChancePanelTrade.h"
+
+#include "base/Quotes.h"
+#include "base/WorldData.h"
+#include "core/PlainRandom.h"
+#include "core/Text.h"
+#include "definitions/TradeableDefinition.h"
+#include "definitions/character/PlayerDefinition.h"
+#include "definitions/commodity/CommodityDefinition.h"
+#include "definitions/item/ItemDefinition.h"
+#include "definitions/world/DockLocationDefinition.h"
+#include "dialog/DialogPromptStageDisplayOption.h"
+#include "qor/tools/HumanReadable.h"
+#include "scenes/DockedScene.h"
+#include "scenes/GalaxyScene.h"
+
+namespace chance {
+
+namespace {
+
+std::shared_ptr<definitions::character::PlayerDefinition> player() {
+    const auto world = base::WorldData::getSingleton();
+    return world ? world->player : nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<ChancePanelTrade> ChancePanelTrade::create() {
+    auto panel = std::make_shared<ChancePanelTrade>();
+    panel->construct();
+    return panel;
+}
+
+void ChancePanelTrade::construct() {
+    const auto p = player();
+    item = definitions::TradeableDefinition::getTradeable(((p ? p->level : 0) + 1) * VALUE_PER_LEVEL);
+    price = item ? item->getTotalPrice() : 0;
+    if (core::PlainRandom::next() < 0.8)
+        price = static_cast<int>(price * (0.5 + 0.4 * core::PlainRandom::next()));
+    else
+        price = static_cast<int>(price * (1 + core::PlainRandom::next()));
+    if (auto lot = std::dynamic_pointer_cast<definitions::commodity::CommodityDefinition>(item))
+        if (lot->amount != 0) lot->paidPrice = price / lot->amount;
+    ChancePanelBase::construct();
+    showItemLine(item, *this, ITEM_LINE_Y);
+}
+
+std::string ChancePanelTrade::text() {
+    const auto scene = getScene();
+    std::string key = "galaxy";
+    if (!std::dynamic_pointer_cast<scenes::GalaxyScene>(scene)) {
+        const auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(scene);
+        key = docked && docked->definition && docked->definition->dead ? "dead" : "docked";
+    }
+    std::string t = base::Quotes::getSingleton()->get("trade", key);
+    t = core::replaceAll(t, "<COST>", "$" + qor::tools::HumanReadable::formatInteger(price));
+    return core::replaceAll(t, "<COMMODITY>", "some goods");
+}
+
+bool ChancePanelTrade::canAccept() const {
+    const auto p = player();
+    if (!p || !item || p->money < price) return false;
+    const auto lot = std::dynamic_pointer_cast<definitions::commodity::CommodityDefinition>(item);
+    return !lot || p->getFreeCargoSpace() >= lot->amount;
+}
+
+void ChancePanelTrade::_update() {
+    ChancePanelBase::_update();
+    if (other && !canAccept()) other->disableOption();
+}
+
+void ChancePanelTrade::_otherHit() {
+    const auto p = player();
+    if (!canAccept()) return;
+    if (auto owned = std::dynamic_pointer_cast<definitions::item::ItemDefinition>(item))
+        p->addItem(owned);
+    else if (auto lot = std::dynamic_pointer_cast<definitions::commodity::CommodityDefinition>(item))
+        p->addCommodity(lot);
+    p->setMoney(p->money - price);
+}
+
+CORE_FIELDS(ChancePanelTrade, price, item)
+
+}  // namespace chance
