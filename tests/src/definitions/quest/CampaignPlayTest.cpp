@@ -106,12 +106,18 @@ protected:
         for (std::size_t i = 0; i < scenes::DialogScene::creationQueue.size(); ++i)
             answer(scenes::DialogScene::creationQueue[i], scenes::DialogScene::creationFilesQueue[i]);
         scenes::DialogScene::reset();
-        if (map && map->entities)
-            for (const auto shownList = *map->entities->every<dialog::DialogContainer>(); const auto& e : shownList) {
+        // Overlays open at once over the map or the port, whichever asked.
+        auto scenesShown = qor::Machine::singleton->scenes;
+        if (port) scenesShown.push_back(port);
+        for (const auto& s : scenesShown) {
+            if (!s || !s->entities) continue;
+            for (const auto shownList = *s->entities->every<dialog::DialogContainer>(); const auto& e : shownList) {
+                if (e->_removed) continue;
                 const auto& shown = static_cast<dialog::DialogContainer&>(*e);
                 answer(shown.dialogNumber, shown.dialogFile);
-                e->remove();
+                e->qor::game::Entity::remove();  // closed at once, without its fade
             }
+        }
         if (const auto full = std::dynamic_pointer_cast<scenes::DialogScene>(qor::Machine::currentScene)) {
             answer(full->dialogNumber, full->dialogFile);
             qor::Machine::singleton->popScene();

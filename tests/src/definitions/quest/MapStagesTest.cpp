@@ -120,10 +120,12 @@ TEST_F(MapStages, TheFlightCountsOnceOutAndOpensItsDialogsAtTheirTimes) {
     EXPECT_EQ(flight.ticks, 0) << "not yet taken off";
     ASSERT_EQ(requestedDialogs().size(), 1u) << "the dialog at the full time opens at once";
     onMap();
-    step(flight, 11);
+    for (int i = 0; i < 40 && !flight.done; ++i) {
+        step(flight);
+        requestedDialogs();
+    }
     EXPECT_TRUE(flight.done);
-    std::vector<int> opened;
-    opened = requestedDialogs();
+    const std::vector<int> opened = requestedDialogs();
     EXPECT_EQ(opened, (std::vector<int>{1, 3})) << "the bad pair and the missing dialog are left out";
 }
 

@@ -51,23 +51,33 @@ protected:
         panel->qor::game::Entity::construct();
         return panel;
     }
-    // The dialogs the stages asked for, in order: those shown over the map or the port, then
-    // those still waiting for the input to be free.
-    std::vector<int> requestedDialogs() const {
+    // The dialogs the stages asked for, in order: those shown over the map or the port (read
+    // and closed at once, as a player clicking through them would), then those still waiting
+    // for the input to be free. A stage waits while a dialog is showing.
+    std::vector<int> requestedDialogs() {
         std::vector<std::shared_ptr<qor::game::Entity>> shown;
-        for (const std::shared_ptr<qor::game::Scene> s : {std::shared_ptr<qor::game::Scene>(scene),
-                                                          std::shared_ptr<qor::game::Scene>(port)})
+        for (const std::shared_ptr<qor::game::Scene>& s : {std::shared_ptr<qor::game::Scene>(scene),
+                                                           std::shared_ptr<qor::game::Scene>(port)})
             if (s) {
                 const auto& list = *s->entities->every<dialog::DialogContainer>();
-                shown.insert(shown.end(), list.begin(), list.end());
+                for (const auto& e : list)
+                    if (!e->_removed) shown.push_back(e);
             }
         std::sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a->id < b->id; });
-        std::vector<int> numbers;
-        for (const auto& e : shown) numbers.push_back(std::static_pointer_cast<dialog::DialogContainer>(e)->dialogNumber);
+        for (const auto& e : shown) {
+            seenDialogs.push_back(std::static_pointer_cast<dialog::DialogContainer>(e)->dialogNumber);
+            e->qor::game::Entity::remove();
+        }
+        // The stages step without the scenes' ticks: the input counts as free again at once.
+        for (const std::shared_ptr<qor::game::Scene>& s : {std::shared_ptr<qor::game::Scene>(scene),
+                                                           std::shared_ptr<qor::game::Scene>(port)})
+            if (s && !shown.empty()) s->changedLayeTicks = s->ticks - 10;
+        std::vector<int> numbers = seenDialogs;
         const auto& waiting = scenes::DialogScene::creationQueue;
         numbers.insert(numbers.end(), waiting.begin(), waiting.end());
         return numbers;
     }
+    std::vector<int> seenDialogs;
     // One quest update of the stage in the running scene.
     template <class S> void step(S& stage, int n = 1) {
         for (int i = 0; i < n; ++i) stage.update(*quest);
