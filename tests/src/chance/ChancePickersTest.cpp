@@ -205,8 +205,9 @@ TEST_F(Port, APanicEventChargesTheSumOfItsFees) {
 }
 
 TEST_F(Port, ADeadPlanetSearchRaisesWhatItsRollSays) {
-    auto p = galaxy::PlayerShipIcon::create();
-    auto e = galaxy::NpcShipIcon::create();
+    // Bare icons: a made map ship draws its captain, and nothing here needs one.
+    auto p = std::make_shared<galaxy::PlayerShipIcon>();
+    auto e = std::make_shared<galaxy::NpcShipIcon>();
     struct Case {
         bool nothing;
         int r;
