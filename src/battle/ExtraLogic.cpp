@@ -19,7 +19,7 @@ void ExtraLogic::update(scenes::BattleScene& scene) {
     if (!flagship || !scene.playerShip || flagship->totalHealth <= 0) return;
     if (flagship->health / flagship->totalHealth >= QUEST1_HEALTH_SHARE) return;
     bringInAlly(scene);
-    scenes::DialogScene::queueCreation(QUEST1_DIALOG, QUEST1_DIALOG_FILE);
+    scenes::DialogScene::create(QUEST1_DIALOG, QUEST1_DIALOG_FILE);
     quest1_initialized = true;
 }
 

@@ -19,6 +19,7 @@
 #include "definitions/world/DockLocationDefinition.h"
 #include "definitions/world/GalaxyDefinition.h"
 #include "definitions/world/WorldDefinition.h"
+#include "dialog/DialogClassBattle.h"
 #include "galaxy/LocationHint.h"
 #include "galaxy/NpcShipBlockade.h"
 #include "galaxy/NpcShipIcon.h"
@@ -27,6 +28,7 @@
 #include "galaxy/PlanetIcon.h"
 #include "galaxy/TradeLane.h"
 #include "gui/Bar.h"
+#include "gui/MiscPrompt.h"
 #include "objects/TextNotifier.h"
 #include "qor/InputManager.h"
 #include "qor/Machine.h"
@@ -391,13 +393,21 @@ void PlayerShipIcon::dock(const Planet& planet) {
     if (const auto& machine = qor::Machine::singleton) machine->pushScene(port);
 }
 
-void PlayerShipIcon::openNegotiation(const std::shared_ptr<definitions::character::CharacterDefinition>&,
-                                     const std::string&, const std::string&, bool, const std::string&) {
-    // The negotiation prompt itself arrives with the dialogs.
+void PlayerShipIcon::openNegotiation(const std::shared_ptr<definitions::character::CharacterDefinition>& captain,
+                                     const std::string& context, const std::string& text, bool questBattle,
+                                     const std::string& faction) {
+    const auto prompt = dialog::DialogClassBattle::create();
+    prompt->character = captain;
+    prompt->context = context;
+    prompt->defaultText = text;
+    prompt->questBattle = questBattle;
+    prompt->faction = faction;
 }
 
-void PlayerShipIcon::showMessage(const std::string&, const std::string&) {
-    // The general message prompt arrives with the notices.
+void PlayerShipIcon::showMessage(const std::string& title, const std::string& text) {
+    const auto prompt = gui::MiscPrompt::create();
+    prompt->_name = title;
+    prompt->_text = text;
 }
 
 void PlayerShipIcon::cleanUp() {

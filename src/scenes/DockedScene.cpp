@@ -18,7 +18,11 @@
 #include "definitions/quest/QuestDefinition.h"
 #include "definitions/ship/ShipDefinition.h"
 #include "definitions/world/DockLocationDefinition.h"
+#include "chance/ChancePanelBase.h"
+#include "chance/ChancePanelPanicEvent.h"
+#include "chance/ChancePanelSearched.h"
 #include "definitions/world/GalaxyDefinition.h"
+#include "dialog/DialogClassAsteroidLand.h"
 #include "docked/TradeLocation.h"
 #include "galaxy/NpcShipIcon.h"
 #include "galaxy/PlayerShipIcon.h"
@@ -466,24 +470,24 @@ void DockedScene::chooseLandingEncounter(bool pending) {
     if (!player || !definition || pending) return;
     if (isDeadOrDeadSpace()) {
         deadPlanetNoMenu = false;
-        openEncounter("dialog.DialogClassAsteroidLand");
+        dialog::DialogClassAsteroidLand::create(definition);
         return;
     }
     if (player->isPlanetAggressive(definition)) {
-        openEncounter("chance.ChancePanelSearched");
+        chance::ChancePanelSearched::create();
         return;
     }
     if (panicEvent) return;
     const auto plagued = player->getPlaguedCommoditiesSoldAtDock(definition);
     const bool anyPlague = player->plagueHistory && !player->plagueHistory->empty();
     if (!plagued && !anyPlague) {
-        openEncounter("chance.ChancePanelBase.onLand");
+        chance::ChancePanelBase::createRandomlyOnLand(worldNumber);
         return;
     }
     if (!plagued || player->isPlagueLocationMarked(definition)) return;
     const auto event = definitions::event::EventDefinition::pickPlagueEvent(*plagued);
     if (!event) return;
-    openEncounter("chance.ChancePanelPanicEvent", event);
+    chance::ChancePanelPanicEvent::create(event);
     player->markPlagueLocation(definition);
     const auto world = base::WorldData::getSingleton();
     if (world && !world->timedDataExists(panicEventKey())) world->setTimedData(panicEventKey(), core::Dynamic(event));
@@ -496,19 +500,6 @@ void DockedScene::spreadPlague() {
         if (effect && effect->effect == definitions::event::TargetEffect::EFFECT_INFECTED)
             player->addPlagueRecord(definition, effect->target, false, false);
     player->markPlagueLocation(definition);
-}
-
-// The encounters of the landing are the prompts' and chance panels' own; each opens itself
-// through its hook once it is there.
-void DockedScene::openEncounter(const std::string& kind,
-                                const std::shared_ptr<definitions::event::EventDefinition>& event) {
-    const auto hook = landingEncounters().find(kind);
-    if (hook != landingEncounters().end() && hook->second) hook->second(*this, event);
-}
-
-std::map<std::string, DockedScene::EncounterHook>& DockedScene::landingEncounters() {
-    static std::map<std::string, EncounterHook> hooks;
-    return hooks;
 }
 
 // ---------------------------------------------------------------- running

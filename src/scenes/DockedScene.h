@@ -137,11 +137,6 @@ public:
     bool isDead() const;
     std::string panicEventKey() const;
 
-    // The landing encounters that other parts of the game open (the asteroid-landing prompt,
-    // the search, the random landing encounter, the plague event), by kind.
-    using EncounterHook =
-        std::function<void(DockedScene&, const std::shared_ptr<definitions::event::EventDefinition>&)>;
-    static std::map<std::string, EncounterHook>& landingEncounters();
     bool isDeadOrDeadSpace() const;
 
 private:
@@ -158,8 +153,6 @@ private:
     void readPanicEvent();
     void chooseLandingEncounter(bool pending);
     void spreadPlague();
-    void openEncounter(const std::string& kind,
-                       const std::shared_ptr<definitions::event::EventDefinition>& event = nullptr);
     void clampCamera();
 
     void updateMusic();

@@ -21,6 +21,7 @@
 #include "core/Trace.h"
 #include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/item/ItemDefinition.h"
+#include "dialog/DialogContainer.h"
 #include "objects/TextNotifier.h"
 #include "qor/flash/display/View.h"
 #include "scenes/DialogScene.h"
@@ -98,7 +99,9 @@ TEST_F(Companions, TheTransportScriptBringsOneAllyOnceTheFlagshipIsWorn) {
         battle->el->update(*battle);
         const bool scripted = std::string(name) == "quest1_transport";
         EXPECT_EQ(live<CapitalShip>().size(), before + (scripted ? 1 : 0)) << name;
-        EXPECT_EQ(scenes::DialogScene::dialogsToCreate.size(), scripted ? 1u : 0u) << name;
+        // The dialog opens over the battle, or waits its turn while a prompt holds the input.
+        const auto asked = live<dialog::DialogContainer>().size() + scenes::DialogScene::creationQueue.size();
+        EXPECT_EQ(asked, scripted ? 1u : 0u) << name;
         if (!scripted) continue;
         const auto ally = live<CapitalShip>().back();
         EXPECT_EQ(ally->side, 0);

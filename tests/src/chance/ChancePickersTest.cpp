@@ -42,7 +42,7 @@ namespace {
 // A roll of randInt(0, n - 1) giving k.
 double roll(int k, int n) { return support::drawForIndex(k, n); }
 
-class Port : public ::testing::Test {
+class PortLanding : public ::testing::Test {
 public:
     support::DataFolder data;
     std::shared_ptr<scenes::DockedScene> docked = scenes::DockedScene::create();
@@ -96,7 +96,7 @@ public:
 
 }  // namespace
 
-TEST_F(Port, APirateOrUnknownPortRaisesNothingAtAll) {
+TEST_F(PortLanding, APirateOrUnknownPortRaisesNothingAtAll) {
     world.world->setTimedData("tax_1", core::Dynamic(true));
     world.world->setTimedData("destroyed", core::Dynamic(true));
     EXPECT_FALSE(ChancePanelBase::createRandomlyOnLand(1));
@@ -105,7 +105,7 @@ TEST_F(Port, APirateOrUnknownPortRaisesNothingAtAll) {
     EXPECT_EQ(panels(), 0u);
 }
 
-TEST_F(Port, LandingRemembersFinesAndRollsByPort) {
+TEST_F(PortLanding, LandingRemembersFinesAndRollsByPort) {
     world.world->setTimedData("destroyed", core::Dynamic(true));
     EXPECT_FALSE(ChancePanelBase::createRandomlyOnLand(0));
     EXPECT_EQ(count<chance::ChancePanelDestroyed>(), 1u);
@@ -131,18 +131,18 @@ TEST_F(Port, LandingRemembersFinesAndRollsByPort) {
     EXPECT_EQ(panels(), 0u);
 }
 
-TEST_F(Port, TheLandingDrawRaisesItsPanels) {
+TEST_F(PortLanding, TheLandingDrawRaisesItsPanels) {
     player.commodities.clear();
     struct Case {
         int r;
         bool result;
-        std::function<std::size_t(Port&)> raised;
+        std::function<std::size_t(PortLanding&)> raised;
     } cases[] = {
-        {1, true, [](Port& p) { return p.count<chance::ChancePanelTrade>(); }},
-        {2, false, [](Port& p) { return p.count<chance::ChancePanelSpotted>() + 1; }},  // the hold is empty
-        {3, false, [](Port& p) { return p.panels() + 1; }},                             // not wanted
-        {4, true, [](Port& p) { return p.count<chance::ChancePanelSearched>(); }},
-        {5, false, [](Port& p) { return p.count<chance::ChancePanelHelpBountyHunter>(); }},
+        {1, true, [](PortLanding& p) { return p.count<chance::ChancePanelTrade>(); }},
+        {2, false, [](PortLanding& p) { return p.count<chance::ChancePanelSpotted>() + 1; }},  // the hold is empty
+        {3, false, [](PortLanding& p) { return p.panels() + 1; }},                             // not wanted
+        {4, true, [](PortLanding& p) { return p.count<chance::ChancePanelSearched>(); }},
+        {5, false, [](PortLanding& p) { return p.count<chance::ChancePanelHelpBountyHunter>(); }},
     };
     for (const auto& c : cases) {
         core::PlainRandom::script({roll(c.r, 11), 0.5, 0.5, 0.5, 0.5});
@@ -152,7 +152,7 @@ TEST_F(Port, TheLandingDrawRaisesItsPanels) {
     }
 }
 
-TEST_F(Port, APanicAtThePortIsStoredAndAnnouncedAgainOnlyWhileItChargesAFee) {
+TEST_F(PortLanding, APanicAtThePortIsStoredAndAnnouncedAgainOnlyWhileItChargesAFee) {
     world.world->setTimedData("panic_event_at_0", core::Dynamic(event({})));
     core::PlainRandom::script({roll(6, 11)});
     ChancePanelBase::_createRandomlyOnLand(0);
@@ -163,7 +163,7 @@ TEST_F(Port, APanicAtThePortIsStoredAndAnnouncedAgainOnlyWhileItChargesAFee) {
     EXPECT_EQ(count<chance::ChancePanelPanicEvent>(), 1u);
 }
 
-TEST_F(Port, FinesFollowThePortsSkillAndPayingEndsThem) {
+TEST_F(PortLanding, FinesFollowThePortsSkillAndPayingEndsThem) {
     struct Case {
         int skill, tax;
     } cases[] = {{0, 100}, {20, 200}, {40, 300}};
@@ -188,7 +188,7 @@ TEST_F(Port, FinesFollowThePortsSkillAndPayingEndsThem) {
     EXPECT_EQ(docked->flyingOff, 2) << "a take-off under way is left alone";
 }
 
-TEST_F(Port, APanicEventChargesTheSumOfItsFees) {
+TEST_F(PortLanding, APanicEventChargesTheSumOfItsFees) {
     auto withFee = chance::ChancePanelPanicEvent::create(event({50, 25}));
     auto without = chance::ChancePanelPanicEvent::create(event({}));
     world.tick(40);
@@ -204,7 +204,7 @@ TEST_F(Port, APanicEventChargesTheSumOfItsFees) {
     EXPECT_EQ(withFee->getTitle(), "Strike");
 }
 
-TEST_F(Port, ADeadPlanetSearchRaisesWhatItsRollSays) {
+TEST_F(PortLanding, ADeadPlanetSearchRaisesWhatItsRollSays) {
     // Bare icons: a made map ship draws its captain, and nothing here needs one.
     auto p = std::make_shared<galaxy::PlayerShipIcon>();
     auto e = std::make_shared<galaxy::NpcShipIcon>();
@@ -212,15 +212,15 @@ TEST_F(Port, ADeadPlanetSearchRaisesWhatItsRollSays) {
         bool nothing;
         int r;
         bool ships;
-        std::function<std::size_t(Port&)> raised;
+        std::function<std::size_t(PortLanding&)> raised;
     } cases[] = {
-        {true, 0, true, [](Port& t) { return t.count<chance::ChancePanelNothing>(); }},
-        {false, 0, true, [](Port& t) { return t.count<chance::ChancePanelFind>(); }},
-        {false, 1, true, [](Port& t) { return t.count<chance::ChancePanelTrade>(); }},
-        {false, 2, true, [](Port& t) { return t.count<chance::ChancePanelNothing>(); }},
-        {false, 3, true, [](Port& t) { return t.count<chance::ChancePanelPlanetAmbush>(); }},
-        {false, 3, false, [](Port& t) { return t.count<chance::ChancePanelNothing>(); }},
-        {false, 5, true, [](Port& t) { return t.count<chance::ChancePanelFind>(); }},
+        {true, 0, true, [](PortLanding& t) { return t.count<chance::ChancePanelNothing>(); }},
+        {false, 0, true, [](PortLanding& t) { return t.count<chance::ChancePanelFind>(); }},
+        {false, 1, true, [](PortLanding& t) { return t.count<chance::ChancePanelTrade>(); }},
+        {false, 2, true, [](PortLanding& t) { return t.count<chance::ChancePanelNothing>(); }},
+        {false, 3, true, [](PortLanding& t) { return t.count<chance::ChancePanelPlanetAmbush>(); }},
+        {false, 3, false, [](PortLanding& t) { return t.count<chance::ChancePanelNothing>(); }},
+        {false, 5, true, [](PortLanding& t) { return t.count<chance::ChancePanelFind>(); }},
     };
     for (const auto& c : cases) {
         core::PlainRandom::script({roll(c.r, 6), 0.5, 0.5, 0.5, 0.5, 0.5});
@@ -231,7 +231,7 @@ TEST_F(Port, ADeadPlanetSearchRaisesWhatItsRollSays) {
     }
 }
 
-TEST_F(Port, MiningTakesNothingBeyondTheSkillOrTheLimitAndGivesUpAfterAHundredDraws) {
+TEST_F(PortLanding, MiningTakesNothingBeyondTheSkillOrTheLimitAndGivesUpAfterAHundredDraws) {
     data.write("commodities.dat", "[Gold]\nname=Gold\nshortname=gold\nprice=5000\ntradelevel=1\n");
     player.level = 0;
     auto panel = chance::ChancePanelMiningSuccess::create();

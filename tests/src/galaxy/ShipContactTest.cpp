@@ -7,6 +7,7 @@
 #include "definitions/factions/FactionDefinition.h"
 #include "definitions/quest/QuestStage.h"
 #include "definitions/ship/ShipDefinition.h"
+#include "dialog/DialogClassBattle.h"
 #include "galaxy/NpcShipBlockade.h"
 #include "galaxy/NpcShipIcon.h"
 #include "galaxy/NpcShipOccupation.h"
@@ -102,6 +103,15 @@ TEST_F(Contact, TheNegotiationIsToldWhyTheShipsMeet) {
 
     EXPECT_EQ(player->battleContext(*galaxy::NpcShipBlockade::create()), "occupation");
     EXPECT_EQ(player->battleContext(*galaxy::NpcShipOccupation::create()), "occupation");
+
+    // A hostile contact opens the negotiation with that captain, told the same.
+    auto raider = at(home, FactionDefinition::FACTION_PIRATES);
+    player->handleCollision(raider);
+    const auto& prompts = *scene->entities->every<dialog::DialogClassBattle>();
+    ASSERT_EQ(prompts.size(), 1u);
+    const auto& prompt = static_cast<const dialog::DialogClassBattle&>(*prompts[0]);
+    EXPECT_EQ(prompt.character, raider->character);
+    EXPECT_EQ(prompt.context, "beingattacked");
 }
 
 TEST_F(Contact, AnAmbushWaitsAtTheDockOrAsAFadedPirate) {

@@ -5,6 +5,7 @@
 
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/quest/DialogDefinition.h"
+#include "definitions/ship/ShipDefinition.h"
 #include "dialog/DialogContainer.h"
 #include "dialog/DialogStage.h"
 #include "panels/PanelBase.h"
@@ -131,6 +132,13 @@ TEST_F(DialogScenes, AFullScreenDialogWaitsUnderTheBattleItStarts) {
         "Dialog0001:\n\tOne:\n\t\tname=Derader\n\t\ttext=Guns out.\n\t\tbattlelevel=3\n\t\tbattlename=Mad Harry\n"
         "\tTwo:\n\t\tname=Derader\n\t\ttext=That went well.\n"));
     definitions::quest::DialogDefinition::allDialogFiles["dialog_fight.dat"] = fight;
+    // A battle needs a ship on each side: the opponent's comes from the hull templates.
+    using definitions::ship::ShipDefinition;
+    const auto templates = ShipDefinition::allDefinitions;
+    ShipDefinition::load();
+    auto own = ShipDefinition::create();
+    own->health = own->totalHealth = 1000;
+    world->player->ships = {own};
     qor::Machine::currentlyUpdatingScene = base;
     DialogScene::create(0, "dialog_fight.dat", true);
     run(40);
@@ -152,4 +160,5 @@ TEST_F(DialogScenes, AFullScreenDialogWaitsUnderTheBattleItStarts) {
     ASSERT_EQ(machine->currentScene, scene) << "the same dialog, kept on the stack";
     EXPECT_EQ(scene->dc, dc);
     EXPECT_EQ(dc->curStage, 1);
+    ShipDefinition::allDefinitions = templates;
 }
