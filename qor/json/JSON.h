@@ -23,6 +23,13 @@ public:
     // is left is an object; anything else is null. Malformed or cut-short text raises a
     // JSONParseError; a "jsnc/" text that does not inflate reads as null.
     static core::Dynamic decode(std::string_view text, bool strict = true);
+    // The same, when every object of the text that names a class names that class or one
+    // derived from it; a text naming any other class raises a JSONParseError before that
+    // object is made. For text from outside that must hold only objects of one kind.
+    static core::Dynamic decodeOnly(std::string_view text, const std::string& baseClass);
+
+private:
+    static core::Dynamic decodeWith(std::string_view text, bool strict, const std::string& onlyClass);
 };
 
 }  // namespace qor::json

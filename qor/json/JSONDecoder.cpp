@@ -26,8 +26,9 @@ std::shared_ptr<JSONDecoder> JSONDecoder::create(std::string text, bool strictMo
     return d;
 }
 
-void JSONDecoder::construct(std::string text, bool strictMode) {
+void JSONDecoder::construct(std::string text, bool strictMode, std::string onlyClassName) {
     strict = strictMode;
+    onlyClass = std::move(onlyClassName);
     tokenizer = JSONTokenizer::create(std::move(text), strictMode);
     nextToken();
     value = parseValue();
@@ -162,6 +163,10 @@ core::Dynamic JSONDecoder::finishObject(Members& members, std::size_t count) {
     core::Dynamic result;
     const core::Dynamic* proto = findMember(members, count, "proto");
     if (proto && !proto->isNull()) {
+        if (!onlyClass.empty()) {
+            const core::ClassInfo* named = core::Registry::find(proto->isString() ? proto->str() : proto->toString());
+            if (!named || !named->isA(onlyClass)) fail("Not a class that may be read here: " + proto->toString());
+        }
         result = makeInstance(*proto, members, count);
     } else {
         auto object = std::make_shared<core::DynMap>();

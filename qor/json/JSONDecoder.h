@@ -26,11 +26,14 @@ public:
 
     // Parses the whole text at once; a malformed text raises a JSONParseError.
     static std::shared_ptr<JSONDecoder> create(std::string text, bool strict);
-    void construct(std::string text, bool strict);
+    void construct(std::string text, bool strict, std::string onlyClassName = "");
 
     const core::Dynamic& getValue() const { return value; }
 
     bool strict = true;
+    // When set, every object that names a class must name this class or one derived from
+    // it; any other class stops the reading before it is made.
+    std::string onlyClass;
     core::Dynamic value;
     std::shared_ptr<JSONTokenizer> tokenizer;
     std::optional<JSONToken> token;  // none once the text is used up

@@ -1,12 +1,23 @@
 #include "qor/tools/Net.h"
 
+#include "core/StaticReset.h"
 #include "platform/Event.h"
 #include "platform/Lib.h"
 #include "platform/URLLoader.h"
 
 namespace qor::tools {
 
-bool Net::openURL(const std::string& url) { return platform::Lib::openURL(url); }
+namespace {
+std::function<bool(const std::string&)>& opener() {
+    static std::function<bool(const std::string&)> f;
+    return f;
+}
+CORE_RESET([] { opener() = nullptr; });
+}  // namespace
+
+bool Net::openURL(const std::string& url) { return opener() ? opener()(url) : platform::Lib::openURL(url); }
+
+void Net::setOpener(std::function<bool(const std::string&)> f) { opener() = std::move(f); }
 
 namespace {
 
@@ -28,6 +39,12 @@ void appendEncoded(std::string& out, const std::string& text) {
 }
 
 }  // namespace
+
+std::string Net::encodeComponent(const std::string& text) {
+    std::string out;
+    appendEncoded(out, text);
+    return out;
+}
 
 std::string Net::formEncode(const Fields& fields) {
     std::string body;

@@ -7,7 +7,8 @@
 // beacon, debris, sun, sky (the maps), glow, spark, explosion (effects), icon (goods, items,
 // event pictures), portrait (faces), lane, trader, arrow (lanes, their traffic and the quest
 // pointers), blackhole, storm, comet, asteroids (the map's hazards), plate, gauge, divider,
-// rim, shade, halo, scanlines, backdrop, sheen (the heads-up display's pieces, HudPainter.h).
+// rim, shade, halo, scanlines, backdrop, sheen (the heads-up display's pieces, HudPainter.h),
+// logo, card, figure, hexgrid (the front end, MenuPainter.h).
 // Sizes are game units, drawn at scale
 // pixels each (2: the game's sheets are stored at twice its size). NAME is the file
 // written: "x.png", or "x.bmp" for a BMP (the window icon). An animation writes its
@@ -32,6 +33,7 @@
 #include "IconPainter.h"
 #include "InterfacePainter.h"
 #include "LanePainter.h"
+#include "MenuPainter.h"
 #include "PlanetPainter.h"
 #include "SkyPainter.h"
 #include "StationPainter.h"
@@ -64,10 +66,12 @@ ArtFrames paint(const RecipeLine& line, double scale) {
     if (k == "lane" || k == "trader" || k == "arrow") return LanePainter::paint(line, scale);
     if (k == "blackhole" || k == "storm" || k == "comet" || k == "asteroids") return HazardPainter::paint(line, scale);
     if (HudPainter::paints(k)) return HudPainter::paint(line, scale);
+    if (MenuPainter::paints(k)) return MenuPainter::paint(line, scale);
     line.fail("unknown kind '" + k +
               "' (panel, button, tickbox, badge, busy, choice, corner, marker, hull, hullicon, planet, glow, spark, "
               "explosion, station, gate, beacon, debris, sun, sky, icon, portrait, lane, trader, arrow, blackhole, "
-              "storm, comet, asteroids, dockscape, plate, gauge, divider, rim, shade, halo, scanlines, backdrop, sheen)");
+              "storm, comet, asteroids, dockscape, plate, gauge, divider, rim, shade, halo, scanlines, backdrop, sheen, logo, card, "
+              "figure, hexgrid)");
 }
 
 std::string frameName(const std::string& name, int index) {

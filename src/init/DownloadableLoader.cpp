@@ -1,0 +1,104 @@
+#include "init/DownloadableLoader.h"
+
+#include "base/WorldData.h"
+#include "menu/MainMenu.h"
+#include "qor/Machine.h"
+#include "qor/audio/GameSound.h"
+#include "qor/resource/Resources.h"
+#include "qor/resource/SpriteSheet.h"
+#include "qor/resource/SpriteSheetCollection.h"
+#include "qor/tools/HumanReadable.h"
+
+namespace init {
+
+const std::vector<std::string>& DownloadableLoader::soundNames() {
+    static const std::vector<std::string> names = {
+        "ambient-bar.mp3",        "ambient-vellumar.mp3",      "ambient-bountyguild.mp3", "ambient-commodities.mp3",
+        "ambient-mechanics.mp3",  "ambient-shipmerchant.mp3",  "buy.mp3",                 "buydrink.mp3",
+        "capital-explosion.mp3",  "dead-takeoff.mp3",          "dockambient-deepspace.mp3",
+        "dockambient-jungle.mp3", "dockambient-lava.mp3",      "dockambient-snow.mp3",    "dockambient-space.mp3",
+        "droid-shoot.mp3",        "emp.mp3",                   "equip-fail.mp3",          "equip.mp3",
+        "explode-small.mp3",      "fighter-launch.mp3",        "land.mp3",                "laser-big.mp3",
+        "laser.mp3",              "mine-hit.mp3",              "mine-launch.mp3",         "missle-hit.mp3",
+        "missle.mp3",             "mouse-click.mp3",           "mouse-over.mp3",          "radioprompt.mp3",
+        "refuel.mp3",             "repair.mp3",                "sell.mp3",                "sting-levelup.mp3",
+        "sting-negative.mp3",     "sting-planetreveal.mp3",    "sting-positive.mp3",      "takeoff.mp3",
+        "torpedo-hit.mp3",        "torpedo.mp3",               "unequip.mp3",             "warning.mp3"};
+    return names;
+}
+
+std::shared_ptr<DownloadableLoader> DownloadableLoader::create() {
+    auto loader = std::make_shared<DownloadableLoader>();
+    loader->construct();
+    return loader;
+}
+
+bool DownloadableLoader::keepInMemory(const std::string& name) {
+    if (name.find('0') != std::string::npos) return false;
+    if (qor::tools::HumanReadable::parseInteger(name) != 0) return false;
+    return name.find("backing") == std::string::npos;
+}
+
+qor::game::Entity::Ptr DownloadableLoader::barPicture(const char* image) {
+    auto bar = qor::game::Entity::create();
+    bar->setImage(qor::resource::Resources::getImage(image));
+    bar->position->x = gameWidth / 2.0;
+    bar->position->y = (gameHeight - 3) - bar->getHeight() / 2;
+    bar->scaleX = backing->scaleX;
+    bar->scaleY = backing->scaleY;
+    return bar;
+}
+
+void DownloadableLoader::initialise() {
+    const auto sheets = qor::resource::SpriteSheetCollection::create();
+    backing = qor::game::Entity::create();
+    backing->setImage(qor::resource::Resources::getImage("menu0001.png"));
+    backing->position->x = gameWidth / 2.0;
+    backing->position->y = gameHeight / 2.0;
+    backing->scaleX = gameWidth / 800.0;
+    backing->scaleY = backing->scaleX;
+    if (gameWidth > 800) backing->position->y -= backing->getHeight() * (backing->scaleY - 1) / 2 - 20;
+    loadbarBacking = barPicture("loadbar-backing.png");
+    loadbar = barPicture("loadbar1.png");
+    spriteSheetsToLoad.clear();
+    for (const auto& sheet : sheets->sheets) sheet->keepInMemory = true;
+    for (const auto& sheet : sheets->sheets)
+        if (!keepInMemory(sheet->name)) sheet->keepInMemory = false;
+    for (const auto& sheet : sheets->sheets)
+        if (sheet->keepInMemory) spriteSheetsToLoad.push_back(sheet);
+}
+
+void DownloadableLoader::_update() {
+    if (ticks == SOUND_TICK)
+        for (const auto& name : soundNames()) qor::audio::GameSound::get(name);
+    if (ticks > FIRST_SHEET_TICK && ticks % SHEET_INTERVAL == 0) {
+        if (!spriteSheetsToLoad.empty()) {
+            const auto sheet = spriteSheetsToLoad.front();
+            spriteSheetsToLoad.pop_front();
+            sheet->reload();
+            ++loadProgress;
+        } else {
+            handOver();
+        }
+    }
+    clipBar();
+}
+
+void DownloadableLoader::handOver() {
+    if (handedOver_) return;
+    handedOver_ = true;
+    base::WorldData::loadDone = true;
+    base::WorldData::getSingleton();
+    const std::shared_ptr<qor::game::Scene> next = makeMenu ? makeMenu() : ::menu::MainMenu::create();
+    if (!next) return;
+    if (const auto m = machine.lock()) m->pushScene(next);
+}
+
+void DownloadableLoader::clipBar() {
+    const double w = loadbar->getWidth() * loadbar->scaleX;
+    loadbar->viewportX2 = static_cast<int>(loadbar->position->x - w / 2 + w * loadProgress / BAR_STEPS);
+}
+
+CORE_REGISTER(DownloadableLoader) {}
+
+}  // namespace init

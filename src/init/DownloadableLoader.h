@@ -1,0 +1,57 @@
+#pragma once
+// The program's first scene: a backdrop and a load bar while the game gets ready. In its
+// 80th tick it registers the game's sounds; from tick 105 it makes one resident sprite sheet
+// ready every fifth tick (the bar grows by a 25th each time); when none is left it builds
+// the world and pushes the main menu, which covers it for the rest of the run.
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "qor/game/Entity.h"
+#include "qor/game/Scene.h"
+
+namespace qor::resource {
+class SpriteSheet;
+}
+
+namespace init {
+
+class DownloadableLoader : public qor::game::Scene {
+public:
+    CORE_CLASS(DownloadableLoader, "init.DownloadableLoader", qor::game::Scene)
+
+    static constexpr int SOUND_TICK = 80;
+    static constexpr int FIRST_SHEET_TICK = 100;  // sheets load in the ticks after it, every 5th
+    static constexpr int SHEET_INTERVAL = 5;
+    static constexpr int BAR_STEPS = 25;  // the bar is full after this many sheets
+
+    // The sounds registered in the 80th tick, in order.
+    static const std::vector<std::string>& soundNames();
+
+    static std::shared_ptr<DownloadableLoader> create();
+
+    std::deque<std::shared_ptr<qor::resource::SpriteSheet>> spriteSheetsToLoad;
+    int loadProgress = 0;
+    qor::game::Entity::Ptr backing;
+    qor::game::Entity::Ptr loadbar;
+    qor::game::Entity::Ptr loadbarBacking;
+
+    void initialise() override;
+    void _update() override;
+    // A sheet stays resident when its name holds no digit and does not name a backing.
+    virtual bool keepInMemory(const std::string& name);
+
+    // What the hand-over pushes, when set; the main menu otherwise.
+    static inline std::function<std::shared_ptr<qor::game::Scene>()> makeMenu;
+
+private:
+    bool handedOver_ = false;  // the menu is pushed once, however long this scene runs on
+    qor::game::Entity::Ptr barPicture(const char* image);
+    void handOver();
+    void clipBar();
+};
+
+}  // namespace init

@@ -1,0 +1,150 @@
+#include "menu/CreateProfileMenu.h"
+
+#include <cctype>
+
+#include "base/Quotes.h"
+#include "menu/MainMenu.h"
+#include "menu/SelectFreeTradeMenu.h"
+#include "qor/Config.h"
+#include "qor/InputManager.h"
+#include "qor/Key.h"
+#include "qor/game/EntityGUIHelper.h"
+#include "qor/game/EntityHelper.h"
+#include "qor/game/Scene.h"
+#include "qor/plugins/EntityButton.h"
+#include "qor/resource/Resources.h"
+#include "qor/tools/HumanReadable.h"
+
+namespace menu {
+
+using qor::Config;
+using qor::Key;
+using qor::resource::Resources;
+using qor::tools::HumanReadable;
+
+namespace {
+constexpr int LINE_FEED = 10;
+constexpr int DESCRIPTION_WIDTH = 340;
+}  // namespace
+
+std::shared_ptr<CreateProfileMenu> CreateProfileMenu::create() {
+    auto m = std::make_shared<CreateProfileMenu>();
+    m->construct();
+    return m;
+}
+
+void CreateProfileMenu::construct() {
+    name.clear();
+    curPortrait = 8;
+    portraits = {"alien", "bounty_hunter", "fringer", "noble", "old_man", "priest", "soldier", "young_man", "derader"};
+    InterfaceBase::construct();
+    if (const auto s = getScene()) s->guiLayerPush();
+    setLayerByName("GUI");
+    setImage(Resources::getImage("createprofilecontainer.png"));
+    position->x = Config::gameWindowWidth / 2.0;
+    position->y = 288;
+    setIsScreenCoordinates(true);
+    bigPortrait = Entity::create();
+    bigPortrait->setLayerByName("GUI");
+    bigPortrait->setImage(Resources::getImage("campaign1.png"));
+    addChild(bigPortrait, 0, 0);
+    const int m = (Config::gameWindowWidth - 800) / 2;
+    ok = createButton("OK", Resources::getImage("button0002.png"), m + 650, 524);
+    cancel = createButton("Cancel", Resources::getImage("button0002.png"), m + 534, 524);
+    box = createInput("Name");
+    addChild(box, -40, -143);
+    const auto quotes = base::Quotes::getSingleton();
+    const auto text = [&](const std::string& line, int size, double dy) {
+        auto t = Entity::create();
+        t->setLayerByName("GUI");
+        t->getHelper()->setText(line, size);
+        t->setHandleX(-1);
+        addChild(t, -40, dy);
+        return t;
+    };
+    realNameDisplay = text("as Derader Dava, " + (quotes ? quotes->get("character1", "occupation") : ""), -1, -116);
+    const auto lines = HumanReadable::splitIntoPixelLines(quotes ? quotes->get("character1", "description") : "", " ",
+                                                          DESCRIPTION_WIDTH);
+    for (std::size_t i = 0; i < lines.size(); ++i) text(lines[i], 12, 14.0 * static_cast<double>(i) - 84);
+    for (const auto& b : {ok, cancel}) {
+        auto gui = b->getGUIHelper();
+        gui->fadeSlide(200, 0);
+        gui->fadeAlpha();
+        gui->fadeIn(5, 0.05, 20);
+    }
+}
+
+CreateProfileMenu::Ptr CreateProfileMenu::createInput(const std::string&) {
+    auto t = Entity::create();
+    t->setLayerByName("GUI");
+    t->getHelper()->setText(PLACEHOLDER);
+    t->setHandleX(-1);
+    return t;
+}
+
+void CreateProfileMenu::type() {
+    const Key& keys = *qor::InputManager::keyboard;
+    if (keys.isHit(Key::SPACE)) name += ' ';
+    // Letters come from the letter keys only: 97 to 122 are the keypad and function keys.
+    for (int code = 'A'; code <= 'Z'; ++code)
+        if (keys.isHit(code)) name += static_cast<char>(std::tolower(code));
+    name = HumanReadable::upperAfterSpace(name);
+    if (keys.isHit(Key::BACKSPACE)) {
+        nameSet = true;
+        if (name.size() > 1)
+            name.pop_back();
+        else
+            name.clear();
+    }
+    if (name.size() > MAX_NAME) name.resize(MAX_NAME);
+}
+
+void CreateProfileMenu::showName() {
+    const bool cursor = internalTicks % BLINK_PERIOD > BLINK_ON_AFTER;
+    if (!name.empty()) {
+        box->getHelper()->setText(name + (cursor ? "|" : ""));
+        box->show();
+        nameSet = true;
+        return;
+    }
+    const std::string text = std::string(nameSet ? "" : PLACEHOLDER) + (cursor ? "|" : "");
+    box->getHelper()->setText(text);
+    if (nameSet && text.empty()) box->hide();
+}
+
+void CreateProfileMenu::close() {
+    if (const auto s = getScene()) s->guiLayerPop();
+    getGUIHelper()->fadeOut();
+    ok->getGUIHelper()->fadeOut();
+    cancel->getGUIHelper()->fadeOut();
+}
+
+void CreateProfileMenu::_update() {
+    type();
+    showName();
+    const Key& keys = *qor::InputManager::keyboard;
+    const auto menu = MainMenu::current();
+    const bool confirm = ok->getHelper()->mHit() || keys.isHit(LINE_FEED) || keys.isHit(Key::ENTER);
+    if (!name.empty() && confirm) {
+        close();
+        auto choice = SelectFreeTradeMenu::create();
+        choice->portraitName = portraits[static_cast<std::size_t>(curPortrait)];
+        choice->name = name;
+        if (menu) menu->registerButtons({choice});
+    }
+    if (name.empty())
+        ok->button->disable();
+    else
+        ok->button->enable();
+    if (cancel->getHelper()->mHit()) {
+        close();
+        if (menu) menu->setupButtons();
+    }
+}
+
+CORE_REGISTER(CreateProfileMenu) {
+    CORE_ADD_FIELDS(CreateProfileMenu, ok, cancel, name, box, curPortrait, portraits, realNameDisplay, bigPortrait,
+                    nameSet)
+}
+
+}  // namespace menu

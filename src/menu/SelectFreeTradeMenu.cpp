@@ -1,0 +1,96 @@
+#include "menu/SelectFreeTradeMenu.h"
+
+#include "definitions/character/PlayerDefinition.h"
+#include "definitions/quest/QuestDefinition.h"
+#include "init/SavedData.h"
+#include "menu/MainMenu.h"
+#include "qor/game/EntityGUIHelper.h"
+#include "qor/game/EntityHelper.h"
+#include "qor/resource/Resources.h"
+
+namespace menu {
+
+using qor::resource::Resources;
+
+std::shared_ptr<SelectFreeTradeMenu> SelectFreeTradeMenu::create() {
+    auto m = std::make_shared<SelectFreeTradeMenu>();
+    m->construct();
+    return m;
+}
+
+void SelectFreeTradeMenu::_init() {
+    top = Entity::create();
+    top->setImage(Resources::getImage("select-character-a.png"));
+    bottom = Entity::create();
+    bottom->setImage(Resources::getImage("select-character-b.png"));
+    const double midY = gameHeight / 2.0 + 30;
+    int offset = 5;
+    for (const auto& card : {top, bottom}) {
+        card->getHelper()->setupButton("");
+        card->position->x = gameWidth / 2.0;
+        card->setIsScreenCoordinates(true);
+        card->setLayerByName("AfterGUI");
+        auto gui = card->getGUIHelper();
+        gui->fadeAlpha();
+        gui->fadeSlide(200);
+        gui->fadeIn(offset, 0.05, 20);
+        offset += 5;
+    }
+    top->position->y = midY;
+    top->setHandleY(1);
+    bottom->position->y = midY + 6;
+    bottom->setHandleY(-1);
+}
+
+void SelectFreeTradeMenu::choose(bool freeTrade) {
+    top->getGUIHelper()->fadeOut();
+    bottom->getGUIHelper()->fadeOut();
+    over = 1;
+    overFreeTrade = freeTrade;
+}
+
+void SelectFreeTradeMenu::_update() {
+    if (over > 0) {
+        if (++over > START_DELAY) {
+            runGame(overFreeTrade);
+            remove();
+        }
+        return;
+    }
+    if (top->getHelper()->mHit())
+        choose(false);
+    else if (bottom->getHelper()->mHit())
+        choose(true);
+}
+
+void SelectFreeTradeMenu::runGame(bool freeTrade) {
+    const auto menu = MainMenu::current();
+    auto player = definitions::character::PlayerDefinition::create();
+    player->name = name;
+    player->character = "derader";
+    player->freeTrade = freeTrade;
+    player->portraitName = portraitName;
+    if (!freeTrade) {
+        auto quest = definitions::quest::QuestDefinition::getSpecific(0);
+        if (quest) {
+            quest->mainQuest = true;
+            player->quests = {quest};
+        }
+    }
+    if (menu) {
+        menu->profiles().push_back(player);
+        menu->savedData->save();
+    }
+    player->runGame(!freeTrade);
+}
+
+void SelectFreeTradeMenu::_remove() {
+    if (top) top->remove();
+    if (bottom) bottom->remove();
+}
+
+CORE_REGISTER(SelectFreeTradeMenu) {
+    CORE_ADD_FIELDS(SelectFreeTradeMenu, name, portraitName, top, bottom, over, overFreeTrade)
+}
+
+}  // namespace menu

@@ -1,0 +1,37 @@
+#pragma once
+// The last step of a new captain: two pictures, the story campaign above and free trade
+// below. A click fades both out; 20 ticks later the new profile is made, added to the saved
+// profiles, written to "save.dat" and its game started.
+
+#include <memory>
+#include <string>
+
+#include "qor/game/Entity.h"
+
+namespace menu {
+
+class SelectFreeTradeMenu : public qor::game::Entity {
+public:
+    CORE_CLASS(SelectFreeTradeMenu, "menu.SelectFreeTradeMenu", qor::game::Entity)
+
+    static constexpr int START_DELAY = 20;  // ticks from the click to the start
+
+    static std::shared_ptr<SelectFreeTradeMenu> create();
+
+    std::string name;
+    std::string portraitName;
+    Ptr top;     // the campaign
+    Ptr bottom;  // free trade
+    int over = 0;
+    bool overFreeTrade = false;
+
+    void _init() override;
+    void _update() override;
+    void _remove() override;
+    virtual void runGame(bool freeTrade);
+
+private:
+    void choose(bool freeTrade);
+};
+
+}  // namespace menu

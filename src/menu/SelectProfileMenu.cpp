@@ -1,0 +1,122 @@
+#include "menu/SelectProfileMenu.h"
+
+#include "definitions/character/PlayerDefinition.h"
+#include "menu/CreateProfileMenu.h"
+#include "menu/DeleteProfileMenu.h"
+#include "menu/MainMenu.h"
+#include "qor/Config.h"
+#include "qor/game/EntityGUIHelper.h"
+#include "qor/game/EntityHelper.h"
+#include "qor/game/Scene.h"
+#include "qor/resource/Resources.h"
+
+namespace menu {
+
+using qor::Config;
+
+namespace {
+void fadeInRow(qor::game::Entity& e, int offset) {
+    auto gui = e.getGUIHelper();
+    gui->fadeAlpha();
+    gui->fadeSlide(200);
+    gui->fadeIn(offset, 0.05, 25);
+}
+}  // namespace
+
+std::shared_ptr<SelectProfileMenu> SelectProfileMenu::create() {
+    auto m = std::make_shared<SelectProfileMenu>();
+    m->construct();
+    return m;
+}
+
+void SelectProfileMenu::construct() {
+    InterfaceBase::construct();
+    setIsScreenCoordinates(true);
+    const auto menu = MainMenu::current();
+    if (menu) playerProfiles = menu->profiles();
+    if (playerProfiles.size() < MAX_PROFILES) playerProfiles.push_back(nullptr);
+    setLayerByName("gui0");
+    position->x = Config::gameWindowWidth / 2.0;
+    position->y = 400;
+    if (const auto s = getScene()) s->guiLayerPush();
+    for (std::size_t i = 0; i < playerProfiles.size(); ++i) createProfileDisplay(playerProfiles[i], static_cast<int>(i));
+    back = createButton("Back");
+    back->position->x = MainMenu::backx();
+    back->position->y = MainMenu::backy;
+    back->setIsScreenCoordinates(true);
+    fadeInRow(*back, 6 * profileCount);
+}
+
+void SelectProfileMenu::createProfileDisplay(const Profile& profile, int) {
+    ++profileCount;
+    auto container = Entity::create();
+    container->setImage(qor::resource::Resources::getImage("profile-container.png"));
+    container->setLayerByName("gui1");
+    container->position->x = Config::gameWindowWidth / 2.0;
+    container->position->y = Y + FIRST_ROW_Y;
+    container->setIsScreenCoordinates(true);
+    fadeInRow(*container, 5 * profileCount);
+    profiles.push_back(container);
+    if (profile) {
+        const auto line = [&](const std::string& text, double dy) {
+            auto t = Entity::create();
+            t->setLayerByName("gui0");
+            t->getHelper()->setText(text);
+            container->addChild(t, -275, dy);
+            t->setHandleX(-1);
+        };
+        line(profile->name, -16);
+        line("Level " + std::to_string(profile->level), 12);
+        auto play = createButton("Play");
+        container->addChild(play, 214, -20);
+        playButtons.push_back(play);
+        auto del = createButton("Delete");
+        container->addChild(del, 214, 20);
+        deleteButtons.push_back(del);
+    } else {
+        auto fresh = createButton("New");
+        container->addChild(fresh, 214, -20);
+        playButtons.push_back(fresh);
+    }
+    Y += ROW_HEIGHT;
+}
+
+void SelectProfileMenu::slideOut() {
+    back->getGUIHelper()->fadeOut();
+    for (const auto& row : profiles) row->getGUIHelper()->fadeOut();
+}
+
+void SelectProfileMenu::_update() {
+    const auto menu = MainMenu::current();
+    if (back->getHelper()->mHit()) {
+        slideOut();
+        if (const auto s = getScene()) s->guiLayerPop();
+        if (menu) menu->setupButtons();
+    }
+    for (std::size_t i = 0; i < playButtons.size(); ++i) {
+        if (!playButtons[i]->getHelper()->mHit()) continue;
+        if (playerProfiles[i]) {
+            playerProfiles[i]->runGame();
+        } else {
+            slideOut();
+            if (menu) menu->registerButtons({CreateProfileMenu::create()});
+        }
+    }
+    for (std::size_t i = 0; i < deleteButtons.size(); ++i) {
+        if (!deleteButtons[i]->getHelper()->mHit() || !playerProfiles[i]) continue;
+        const auto profile = playerProfiles[i];
+        remove();
+        DeleteProfileMenu::create(profile);
+        return;
+    }
+}
+
+void SelectProfileMenu::_remove() {
+    for (const auto& row : profiles) row->remove();
+}
+
+CORE_REGISTER(SelectProfileMenu) {
+    CORE_ADD_FIELDS(SelectProfileMenu, profiles, playButtons, deleteButtons, back, Y, profileCount)
+}
+
+}  // namespace menu

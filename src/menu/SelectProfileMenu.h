@@ -1,0 +1,45 @@
+#pragma once
+// The list of saved captains that Start shows in the main menu: one row per profile (name,
+// level, Play and Delete), a row with New while fewer than four exist, and Back. Play starts
+// that captain's game, New opens the creation screen, Delete asks for confirmation and Back
+// gives the menu its own buttons again.
+
+#include <memory>
+#include <vector>
+
+#include "gui/InterfaceBase.h"
+
+namespace definitions::character {
+class PlayerDefinition;
+}
+
+namespace menu {
+
+class SelectProfileMenu : public gui::InterfaceBase {
+public:
+    CORE_CLASS(SelectProfileMenu, "menu.SelectProfileMenu", gui::InterfaceBase)
+
+    using Profile = std::shared_ptr<definitions::character::PlayerDefinition>;
+
+    static constexpr int MAX_PROFILES = 4;
+    static constexpr int ROW_HEIGHT = 94;
+    static constexpr int FIRST_ROW_Y = 173;
+
+    static std::shared_ptr<SelectProfileMenu> create();
+    void construct();
+
+    std::vector<Ptr> profiles;       // the row containers
+    std::vector<Ptr> playButtons;    // per row: Play, or New on the last row
+    std::vector<Ptr> deleteButtons;  // per profile row
+    std::vector<Profile> playerProfiles;  // the profiles, then null for the New row
+    Ptr back;
+    int Y = 0;
+    int profileCount = 0;
+
+    void _update() override;
+    void _remove() override;
+    virtual void slideOut();
+    virtual void createProfileDisplay(const Profile& profile, int index);
+};
+
+}  // namespace menu

@@ -1,0 +1,7 @@
+#include "screens/ScreenBase.h"
+
+namespace screens {
+
+CORE_REGISTER(ScreenBase) {}
+
+}  // namespace screens

@@ -1,0 +1,71 @@
+// The whole program, headless, from its loader through the main menu: the scripts of
+// tests/fixtures/ make a new campaign captain, who reaches the map and "save.dat".
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "base/WorldData.h"
+#include "definitions/character/PlayerDefinition.h"
+#include "definitions/quest/QuestDefinition.h"
+#include "init/DownloadableLoader.h"
+#include "init/Main.h"
+#include "init/SavedData.h"
+#include "platform/Files.h"
+#include "platform/LaunchOptions.h"
+#include "platform/Lib.h"
+#include "qor/Config.h"
+#include "qor/json/JSON.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class MenuRun : public ::testing::Test {
+protected:
+    void TearDown() override {
+        qor::Config::reset();
+        fs::remove_all(root);
+    }
+    // Runs the game on the script.
+    void play(const std::string& script, int ticks, const std::string& shot) {
+        fs::create_directories(root);
+        platform::LaunchOptions options;
+        options.headless = true;
+        options.ticks = ticks;
+        options.seed = 1;
+        options.input = std::string(VELLUMAR_FIXTURES) + "/" + script;
+        options.screenshot = std::string(VELLUMAR_SOURCE_DIR) + "/build/" + shot;
+        options.dataDir = std::string(VELLUMAR_SOURCE_DIR) + "/data";
+        options.saveDir = root.string();
+        init::Main::firstScene = [] { return init::DownloadableLoader::create(); };
+        EXPECT_EQ(init::Main::run(options), 0);
+    }
+    // The profiles of "save.dat" in the save folder.
+    std::vector<std::shared_ptr<definitions::character::PlayerDefinition>> saved() const {
+        platform::Files::setSaveDir(root.string());
+        const auto text = platform::Files::readText("save.dat");
+        platform::Files::reset();
+        if (!text) return {};
+        const auto data = qor::json::JSON::decode(*text).as<init::SavedData>();
+        return data ? data->profiles : decltype(data->profiles){};
+    }
+
+    fs::path root = fs::temp_directory_path() / ("vellumar-menu-run-" + std::to_string(getpid()));
+};
+
+TEST_F(MenuRun, ANewCampaignCaptainReachesTheMapAndIsSaved) {
+    play("menu-new-campaign.txt", 900, "menu-new-campaign.png");
+    const auto profiles = saved();
+    ASSERT_EQ(profiles.size(), 1u);
+    EXPECT_EQ(profiles[0]->name, "Dava");
+    EXPECT_FALSE(profiles[0]->freeTrade);
+    ASSERT_EQ(profiles[0]->quests.size(), 1u);
+    EXPECT_TRUE(profiles[0]->quests[0]->mainQuest);
+    ASSERT_TRUE(base::WorldData::_singleton && base::WorldData::_singleton->player);
+    EXPECT_EQ(base::WorldData::_singleton->player->name, "Dava") << "the running captain";
+}
+
+}  // namespace

@@ -1,0 +1,233 @@
+// The profile menus: the rows of the list, typing a captain's name, the choice of campaign or
+// free trade and the start of the game, and deleting a profile.
+
+#include <gtest/gtest.h>
+
+#include "definitions/character/PlayerDefinition.h"
+#include "definitions/quest/QuestDefinition.h"
+#include "dialog/DialogPromptStageDisplayOption.h"
+#include "qor/game/EntityGUIHelper.h"
+#include "menu/CreateProfileMenu.h"
+#include "menu/DeleteProfileMenu.h"
+#include "menu/SelectFreeTradeMenu.h"
+#include "menu/SelectProfileMenu.h"
+#include "qor/plugins/EntityButton.h"
+#include "qor/plugins/Transition.h"
+#include "scenes/GalaxyScene.h"
+#include "src/menu/MenuWorld.h"
+
+namespace menu_test {
+namespace {
+
+using definitions::character::PlayerDefinition;
+using menu::CreateProfileMenu;
+using menu::SelectFreeTradeMenu;
+using menu::SelectProfileMenu;
+
+class ProfileMenus : public MenuWorld {
+protected:
+    void addProfiles(int n) {
+        for (int i = 0; i < n; ++i) {
+            auto p = PlayerDefinition::create();
+            p->name = "Captain " + std::to_string(i);
+            p->level = 10 + i;
+            menu->profiles().push_back(p);
+        }
+    }
+    std::shared_ptr<SelectProfileMenu> showList() {
+        click(*menu->play);
+        tick(30);
+        return find<SelectProfileMenu>();
+    }
+    std::shared_ptr<CreateProfileMenu> showCreation() {
+        const auto list = showList();
+        click(*list->playButtons.back());
+        tick(30);
+        return find<CreateProfileMenu>();
+    }
+    static int fadeOffset(const qor::game::Entity& e) {
+        return const_cast<qor::game::Entity&>(e).getGUIHelper()->getTransition()->fadingOffset;
+    }
+};
+
+TEST_F(ProfileMenus, RowsFollowTheProfilesWithANewRowWhileFewerThanFour) {
+    const struct {
+        int profiles;
+        std::size_t rows, deletes;
+        bool newRow;
+    } cases[] = {{0, 1, 0, true}, {3, 4, 3, true}, {4, 4, 4, false}};
+    for (const auto& c : cases) {
+        open();
+        addProfiles(c.profiles);
+        const auto list = showList();
+        ASSERT_TRUE(list) << c.profiles;
+        EXPECT_EQ(list->profiles.size(), c.rows);
+        EXPECT_EQ(list->playButtons.size(), c.rows);
+        EXPECT_EQ(list->deleteButtons.size(), c.deletes);
+        EXPECT_EQ(list->playerProfiles.back() == nullptr, c.newRow);
+        for (std::size_t i = 0; i < c.rows; ++i)
+            EXPECT_DOUBLE_EQ(list->profiles[i]->position->y, 173 + 94.0 * static_cast<double>(i));
+        EXPECT_EQ(fadeOffset(*list->back), 6 * static_cast<int>(c.rows));
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(ProfileMenus, ARowShowsTheNameAndLevelAndPlayStartsThatProfileWithoutTheIntro) {
+    open();
+    addProfiles(2);
+    const auto list = showList();
+    const auto& row = list->profiles[1];
+    std::vector<std::string> texts;
+    for (const auto& child : *row->children)
+        if (child->vars->exists("oldText")) texts.push_back(child->vars->get("oldText").toString());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Captain 1"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Level 11"), texts.end());
+    click(*list->playButtons[1]);
+    EXPECT_EQ(base::WorldData::getSingleton()->player, menu->profiles()[1]);
+    EXPECT_EQ(machine->scenes.size(), 3u) << "the overview and the system, no dialog";
+    EXPECT_EQ(savedFile(), "") << "Play saves nothing";
+}
+
+TEST_F(ProfileMenus, TheNameTakesLettersAndSpacesCapitalisedAndSixteenAtMost) {
+    open();
+    auto creation = showCreation();
+    ASSERT_TRUE(creation);
+    EXPECT_FALSE(creation->ok->button->enabled);
+    keys().HandleKeyDown(16);  // Shift makes no difference
+    type("john smith");
+    keys().HandleKeyUp(16);
+    EXPECT_EQ(creation->name, "John Smith");
+    EXPECT_TRUE(creation->ok->button->enabled);
+    type("abcdefgh");
+    EXPECT_EQ(creation->name, "John Smithabcdef") << "the 17th is dropped";
+    press(97);  // keypad 1
+    press(112);  // F1
+    EXPECT_EQ(creation->name, "John Smithabcdef");
+    for (int i = 0; i < 16; ++i) press(8);
+    EXPECT_EQ(creation->name, "");
+    EXPECT_FALSE(creation->ok->button->enabled);
+    press(13);
+    EXPECT_EQ(count<SelectFreeTradeMenu>(), 0u) << "Enter with no name does nothing";
+}
+
+TEST_F(ProfileMenus, BackspaceFirstHidesThePlaceholderForGood) {
+    open();
+    auto creation = showCreation();
+    press(8);
+    tick(160);
+    EXPECT_TRUE(creation->nameSet);
+    EXPECT_TRUE(creation->box->isHidden());
+}
+
+TEST_F(ProfileMenus, EnterConfirmsLikeOkAndCancelGivesTheMainButtons) {
+    open();
+    auto creation = showCreation();
+    type("ada");
+    press(13);
+    const auto choice = find<SelectFreeTradeMenu>();
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->name, "Ada");
+    EXPECT_EQ(choice->portraitName, "derader");
+
+    TearDown();
+    SetUp();
+    open();
+    creation = showCreation();
+    click(*creation->cancel);
+    tick(40);
+    EXPECT_FALSE(menu->play->_removed);
+    EXPECT_EQ(count<SelectProfileMenu>(), 0u);
+}
+
+TEST_F(ProfileMenus, TheCampaignWinsATieAndStartsTwentyTicksAfterTheClick) {
+    open();
+    auto creation = showCreation();
+    type("dava");
+    press(13);
+    tick(40);
+    const auto choice = find<SelectFreeTradeMenu>();
+    ASSERT_TRUE(choice && choice->top && choice->bottom);
+    choice->top->getHelper();
+    // Both pictures report the click of one tick: the upper one is tested first.
+    const int x = static_cast<int>(choice->top->getGlobalX()), y = static_cast<int>(choice->top->getGlobalY()) - 60;
+    mouse().handleMouseMove(x, y);
+    mouse().handleMouseDown();
+    mouse().handleMouseClick(x, y);
+    choice->bottom->position->y = choice->top->position->y;
+    choice->bottom->setHandleY(1);
+    tick();
+    mouse().handleMouseUp();
+    EXPECT_EQ(choice->over, 1);
+    EXPECT_FALSE(choice->overFreeTrade);
+    tick(19);
+    EXPECT_EQ(machine->scenes.size(), 1u);
+    tick(1);
+    ASSERT_GE(machine->scenes.size(), 3u);
+    const auto& profiles = init::SavedData::_singleton->profiles;
+    ASSERT_EQ(profiles.size(), 1u);
+    const auto& dava = profiles.back();
+    EXPECT_EQ(dava->name, "Dava");
+    EXPECT_EQ(dava->character, "derader");
+    EXPECT_FALSE(dava->freeTrade);
+    ASSERT_EQ(dava->quests.size(), 1u);
+    EXPECT_TRUE(dava->quests[0]->mainQuest);
+    EXPECT_EQ(dava->quests[0]->templateNumber, 0);
+    init::SavedData::_singleton = nullptr;
+    const auto saved = init::SavedData::getSingleton();
+    ASSERT_EQ(saved->profiles.size(), 1u) << "in save.dat before the game starts";
+    EXPECT_EQ(saved->profiles[0]->name, "Dava");
+}
+
+TEST_F(ProfileMenus, FreeTradeStartsWithoutQuestsOrTheIntro) {
+    open();
+    auto creation = showCreation();
+    type("lee");
+    press(13);
+    tick(40);
+    const auto choice = find<SelectFreeTradeMenu>();
+    clickAt(static_cast<int>(choice->bottom->getGlobalX()), static_cast<int>(choice->bottom->getGlobalY()) + 60);
+    tick(20);
+    const auto& lee = init::SavedData::_singleton->profiles.back();
+    EXPECT_TRUE(lee->freeTrade);
+    EXPECT_TRUE(lee->quests.empty());
+    EXPECT_EQ(machine->scenes.size(), 3u) << "no dialog";
+}
+
+TEST_F(ProfileMenus, DeleteAsksThenTakesTheProfileOutOfTheListOnly) {
+    open();
+    addProfiles(4);
+    auto list = showList();
+    const auto doomed = menu->profiles()[1];
+    click(*list->deleteButtons[1]);
+    const auto prompt = find<menu::DeleteProfileMenu>();
+    ASSERT_TRUE(prompt);
+    EXPECT_EQ(prompt->text(), "Are you sure you want to delete this profile: Captain 1");
+    tick(40);
+    click(*prompt->ok);
+    tick(40);
+    EXPECT_EQ(menu->profiles().size(), 3u);
+    EXPECT_EQ(std::find(menu->profiles().begin(), menu->profiles().end(), doomed), menu->profiles().end());
+    list = find<SelectProfileMenu>();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->playerProfiles.back(), nullptr) << "the New row is back";
+    EXPECT_EQ(savedFile(), "") << "the file follows at the next save";
+}
+
+TEST_F(ProfileMenus, CancelLeavesTheListAsItWas) {
+    open();
+    addProfiles(1);
+    auto list = showList();
+    click(*list->deleteButtons[0]);
+    tick(40);
+    const auto prompt = find<menu::DeleteProfileMenu>();
+    click(*prompt->other);
+    tick(40);
+    EXPECT_EQ(menu->profiles().size(), 1u);
+    list = find<SelectProfileMenu>();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->deleteButtons.size(), 1u);
+}
+
+}  // namespace
+}  // namespace menu_test
