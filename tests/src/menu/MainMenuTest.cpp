@@ -70,9 +70,9 @@ TEST_F(MenuWorld, StartShowsTheProfilesAndBackBringsNewMainButtons) {
 
 TEST_F(MenuWorld, TheSlidersFollowAPressNearTheirLineOnlyAfterTheButtonWasUp) {
     open();
-    mouse().handleMouseMove(static_cast<int>(menu->options->getGlobalX()), static_cast<int>(menu->options->getGlobalY()));
+    mouse().handleMouseMove(screenX(*menu->options), screenY(*menu->options));
     mouse().handleMouseDown();
-    mouse().handleMouseClick(static_cast<int>(menu->options->getGlobalX()), static_cast<int>(menu->options->getGlobalY()));
+    mouse().handleMouseClick(screenX(*menu->options), screenY(*menu->options));
     tick();
     ASSERT_TRUE(menu->soundSlider);
     const double before = menu->soundSlider->getValue();
@@ -81,13 +81,13 @@ TEST_F(MenuWorld, TheSlidersFollowAPressNearTheirLineOnlyAfterTheButtonWasUp) {
     mouse().handleMouseUp();
     tick();
     auto& slider = *menu->soundSlider;
-    const int y = static_cast<int>(slider.getGlobalY());
-    const int left = static_cast<int>(slider.getGlobalX() - slider.gadgetWidth / 2);
+    const int y = screenY(slider);
+    const int left = static_cast<int>(screenX(slider) - slider.gadgetWidth / 2);
     mouse().handleMouseMove(left + static_cast<int>(slider.gadgetWidth / 4), y);
     mouse().handleMouseDown();
     tick();
     EXPECT_NEAR(slider.getValue(), 0.25, 0.02);
-    EXPECT_NEAR(slider.child->viewportX2, slider.getGlobalX() + slider.gadget->childOffsetX, 1) << "the fill ends at the knob";
+    EXPECT_NEAR(slider.child->viewportX2, screenX(slider) + slider.gadget->childOffsetX, 1) << "the fill ends at the knob";
     mouse().handleMouseMove(left + static_cast<int>(slider.gadgetWidth * 3 / 4), y + 30);
     tick();
     EXPECT_NEAR(slider.getValue(), 0.25, 0.02) << "30 units off the line";

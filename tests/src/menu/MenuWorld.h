@@ -17,12 +17,14 @@
 #include "qor/InputManager.h"
 #include "qor/Key.h"
 #include "qor/Machine.h"
+#include "qor/flash/display/View.h"
 #include "qor/font/BitmapFont.h"
 #include "qor/game/Entity.h"
 #include "qor/game/EntityManager.h"
 #include "qor/resource/SpriteSheet.h"
 #include "qor/resource/SpriteSheetCollection.h"
 #include "qor/tools/Mouse.h"
+#include "qor/tools/Point.h"
 #include "support/HeadlessPlatform.h"
 
 namespace menu_test {
@@ -66,8 +68,11 @@ protected:
     }
     static qor::tools::Mouse& mouse() { return *qor::InputManager::mouse; }
     static qor::Key& keys() { return *qor::InputManager::keyboard; }
-    // A click on the entity's centre (window units), seen by the next tick.
-    void click(const qor::game::Entity& e) { clickAt(static_cast<int>(e.getGlobalX()), static_cast<int>(e.getGlobalY())); }
+    // A click on the entity's centre, seen by the next tick. The pointer is in window units: the
+    // demonstration battle behind the menu moves the camera, which world positions include.
+    void click(const qor::game::Entity& e) { clickAt(screenX(e), screenY(e)); }
+    int screenX(const qor::game::Entity& e) const { return static_cast<int>(e.getGlobalX() - menu->view->camera->x); }
+    int screenY(const qor::game::Entity& e) const { return static_cast<int>(e.getGlobalY() - menu->view->camera->y); }
     void clickAt(int x, int y) {
         mouse().handleMouseMove(x, y);
         mouse().handleMouseDown();

@@ -150,7 +150,7 @@ TEST_F(ProfileMenus, TheCampaignWinsATieAndStartsTwentyTicksAfterTheClick) {
     ASSERT_TRUE(choice && choice->top && choice->bottom);
     choice->top->getHelper();
     // Both pictures report the click of one tick: the upper one is tested first.
-    const int x = static_cast<int>(choice->top->getGlobalX()), y = static_cast<int>(choice->top->getGlobalY()) - 60;
+    const int x = screenX(*choice->top), y = screenY(*choice->top) - 60;
     mouse().handleMouseMove(x, y);
     mouse().handleMouseDown();
     mouse().handleMouseClick(x, y);
@@ -186,7 +186,7 @@ TEST_F(ProfileMenus, FreeTradeStartsWithoutQuestsOrTheIntro) {
     press(13);
     tick(40);
     const auto choice = find<SelectFreeTradeMenu>();
-    clickAt(static_cast<int>(choice->bottom->getGlobalX()), static_cast<int>(choice->bottom->getGlobalY()) + 60);
+    clickAt(screenX(*choice->bottom), screenY(*choice->bottom) + 60);
     tick(20);
     const auto& lee = init::SavedData::_singleton->profiles.back();
     EXPECT_TRUE(lee->freeTrade);

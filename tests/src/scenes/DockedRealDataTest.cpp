@@ -128,7 +128,9 @@ TEST_F(RealPort, LandBuyThreeAndTakeOff) {
     map->playerIcon->position->y = neighbour->position->y;
     map->playerIcon->onPlanet = neighbour;
 
-    // Landing, as the map ship's landing does it.
+    // Landing, as the map ship's landing does it, just after a landing roll at this port, so
+    // that no chance encounter holds the input.
+    world->setTimedData("landchance_" + std::to_string(neighbour->definition->number), core::Dynamic(true));
     auto port = scenes::DockedScene::create();
     port->playerShipIcon = map->playerIcon;
     port->definition = neighbour->definition;
