@@ -3,6 +3,7 @@
 #include "base/Quotes.h"
 #include "base/WorldData.h"
 #include "chance/ChancePanelDestroyed.h"
+#include "chance/ChancePanelExtort.h"
 #include "chance/ChancePanelFind.h"
 #include "chance/ChancePanelFine.h"
 #include "chance/ChancePanelHelpBountyHunter.h"
@@ -16,6 +17,7 @@
 #include "core/PlainRandom.h"
 #include "definitions/TradeableDefinition.h"
 #include "definitions/commodity/CommodityDefinition.h"
+#include "definitions/character/CharacterDefinition.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/event/EventDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
@@ -25,7 +27,11 @@
 #include "definitions/world/WorldDefinition.h"
 #include "dialog/DialogClassBattle.h"
 #include "dialog/DialogPromptStageDisplayOption.h"
+#include "galaxy/NpcShipBeacon.h"
+#include "galaxy/NpcShipCrates.h"
 #include "galaxy/NpcShipIcon.h"
+#include "galaxy/NpcShipLoot.h"
+#include "galaxy/NpcShipRuins.h"
 #include "galaxy/PlayerShipIcon.h"
 #include "qor/game/EntityManager.h"
 #include "qor/tools/Point.h"
@@ -153,6 +159,83 @@ int ChancePanelBase::encounterLevel(int faction) {
         side = map->definition->sideLevels[static_cast<std::size_t>(faction)];
     const double level = p ? p->level : 0;
     return static_cast<int>(qor::tools::Interpolation::linearInterpolateLock(side, level, LEVEL_TOWARDS_PLAYER));
+}
+
+// --- contact in flight -------------------------------------------------------------------
+
+namespace {
+
+// A captain's standing with the player: the affiliation of the captain's faction (0 without
+// one, so a ship without a faction counts as hostile).
+double standingOf(const galaxy::NpcShipIcon& ship) {
+    const auto& captain = ship.character;
+    return captain && captain->faction ? captain->faction->affiliation() : 0;
+}
+
+void negotiateAsAttacked(const galaxy::NpcShipIcon& ship, const std::string& text) {
+    const auto prompt = dialog::DialogClassBattle::create();
+    prompt->character = ship.character;
+    prompt->defaultText = text;
+    prompt->questBattle = ship.createQuestBattle;
+    prompt->context = "beingattacked";
+}
+
+}  // namespace
+
+void ChancePanelBase::createRandomly(const Npc& ship) {
+    if (!ship) return;
+    if (std::dynamic_pointer_cast<galaxy::NpcShipCrates>(ship) || std::dynamic_pointer_cast<galaxy::NpcShipRuins>(ship)) {
+        ChancePanelFind::create();
+        return;
+    }
+    if (const auto loot = std::dynamic_pointer_cast<galaxy::NpcShipLoot>(ship)) {
+        ChancePanelFind::create(loot->loot);
+        return;
+    }
+    if (!std::dynamic_pointer_cast<galaxy::NpcShipBeacon>(ship)) {
+        _createRandomly(ship);
+        return;
+    }
+    // A beacon: half of them are traders calling; the rest a trap, unless the caller is friendly.
+    if (core::PlainRandom::next() >= 0.5) {
+        ChancePanelTrade::create();
+        return;
+    }
+    if (standingOf(*ship) >= 0.5) {
+        _createRandomly(ship);
+        return;
+    }
+    const auto& captain = ship->character;
+    const std::string key = captain && captain->faction ? captain->faction->name : "";
+    negotiateAsAttacked(*ship, base::Quotes::getSingleton()->get("beingattacked", key));
+}
+
+bool ChancePanelBase::_createRandomly(const Npc& ship) {
+    const double standing = standingOf(*ship);
+    // Drawn until an outcome applies; the trade offer always does.
+    for (;;) {
+        switch (qor::tools::Random::randInt(0, 4)) {
+        case 0:
+            if (standing >= 0.5) break;
+            negotiateAsAttacked(*ship, "");
+            return true;
+        case 1:
+            if (standing >= 0.5) break;
+            ChancePanelExtort::create(ship);
+            return true;
+        case 2:
+            if (!ship->faction || ship->faction->number == definitions::factions::FactionDefinition::FACTION_PIRATES) break;
+            ChancePanelSearched::create(ship->character);
+            return true;
+        case 3:
+            if (!ChancePanelSpotted::valid()) break;
+            ChancePanelSpotted::create();
+            return true;
+        default:
+            ChancePanelTrade::create();
+            return true;
+        }
+    }
 }
 
 // --- landing -----------------------------------------------------------------------------

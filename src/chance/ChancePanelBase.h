@@ -34,6 +34,11 @@ public:
     static std::shared_ptr<ChancePanelBase> create();
     void construct();
 
+    // The player's ship touched a chance ship in flight: crates, ruins and loot are found, a
+    // beacon calls for trade or springs a trap, any other ship draws an encounter.
+    static void createRandomly(const Npc& ship);
+    // The general draw for a ship met in flight; always raises something.
+    static bool _createRandomly(const Npc& ship);
     // Landing at a port (its dock-location number): true when an encounter that counts was raised.
     static bool createRandomlyOnLand(int dock);
     static bool _createRandomlyOnLand(int dock);

@@ -5,6 +5,7 @@
 
 #include "base/GalaxyCharacters.h"
 #include "base/WorldData.h"
+#include "chance/ChancePanelBase.h"
 #include "core/PlainRandom.h"
 #include "core/Trace.h"
 #include "definitions/character/CharacterDefinition.h"
@@ -463,9 +464,7 @@ void NpcShipIcon::testEnemiesClose() {
     }
 }
 
-void NpcShipIcon::createChanceEvent() {
-    // The chance encounters arrive with the dialogs.
-}
+void NpcShipIcon::createChanceEvent() { chance::ChancePanelBase::createRandomly(self<NpcShipIcon>()); }
 
 // ---- Danger marker and hover card
 

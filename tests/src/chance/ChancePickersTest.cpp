@@ -1,4 +1,5 @@
-// Chance encounters picked on landing and on planet searches, and the notices at a port:
+// Chance encounters picked on landing, on planet searches and on contact in flight, and the
+// notices at a port:
 // which panel each roll raises, what the ports remember between landings, fines and fees.
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include "base/WorldData.h"
 #include "chance/ChancePanelBase.h"
 #include "chance/ChancePanelDestroyed.h"
+#include "chance/ChancePanelExtort.h"
 #include "chance/ChancePanelFind.h"
 #include "chance/ChancePanelFine.h"
 #include "chance/ChancePanelHelpBountyHunter.h"
@@ -26,8 +28,13 @@
 #include "definitions/world/DockLocationDefinition.h"
 #include "definitions/world/GalaxyDefinition.h"
 #include "definitions/world/WorldDefinition.h"
+#include "dialog/DialogClassBattle.h"
 #include "dialog/DialogPromptStageDisplayOption.h"
+#include "galaxy/NpcShipBeacon.h"
+#include "galaxy/NpcShipCrates.h"
 #include "galaxy/NpcShipIcon.h"
+#include "galaxy/NpcShipLoot.h"
+#include "galaxy/NpcShipRuins.h"
 #include "galaxy/PlayerShipIcon.h"
 #include "qor/game/EntityManager.h"
 #include "scenes/DockedScene.h"
@@ -237,4 +244,65 @@ TEST_F(PortLanding, MiningTakesNothingBeyondTheSkillOrTheLimitAndGivesUpAfterAHu
     auto panel = chance::ChancePanelMiningSuccess::create();
     EXPECT_FALSE(panel->mined) << "no lot of gold is cheaper than $1000: no endless draw";
     EXPECT_TRUE(player.commodities.empty());
+}
+
+namespace {
+
+// Ships the player's ship touches in flight, met while the port's scene stands in for the map.
+class FlightContact : public PortLanding {
+public:
+    template <class Ship> std::shared_ptr<Ship> met(int factionNumber) {
+        auto ship = Ship::create();
+        auto faction = std::make_shared<definitions::factions::FactionDefinition>();
+        faction->number = factionNumber;
+        faction->name = "Pirates";
+        ship->faction = faction;
+        ship->character->faction = faction;
+        return ship;
+    }
+};
+
+}  // namespace
+
+TEST_F(FlightContact, CratesRuinsAndLootAreFoundAndABeaconCallsForTradeOrSpringsATrap) {
+    ChancePanelBase::createRandomly(galaxy::NpcShipCrates::create());
+    ChancePanelBase::createRandomly(galaxy::NpcShipRuins::create());
+    ChancePanelBase::createRandomly(galaxy::NpcShipLoot::create());
+    EXPECT_EQ(count<chance::ChancePanelFind>(), 3u);
+    EXPECT_EQ(panels(), 3u) << "whatever the standing";
+    clear();
+
+    const int pirates = definitions::factions::FactionDefinition::FACTION_PIRATES;
+    player.factionAffiliation[static_cast<std::size_t>(pirates)] = 0.1;
+    auto beacon = met<galaxy::NpcShipBeacon>(pirates);  // made before the script: a new entity draws
+    core::PlainRandom::script({0.7});
+    ChancePanelBase::createRandomly(beacon);
+    EXPECT_EQ(count<chance::ChancePanelTrade>(), 1u) << "half of the beacons call for trade";
+    clear();
+
+    beacon = met<galaxy::NpcShipBeacon>(pirates);
+    core::PlainRandom::script({0.2});
+    ChancePanelBase::createRandomly(beacon);
+    const auto& prompts = *world.scene->entities->every<dialog::DialogClassBattle>();
+    ASSERT_EQ(prompts.size(), 1u) << "a hostile beacon was a trap";
+    EXPECT_EQ(static_cast<const dialog::DialogClassBattle&>(*prompts[0]).context, "beingattacked");
+    EXPECT_EQ(panels(), 0u);
+}
+
+TEST_F(FlightContact, TheGeneralDrawAlwaysRaisesSomethingAndAFriendlyPirateOnlyTrades) {
+    const int pirates = definitions::factions::FactionDefinition::FACTION_PIRATES;
+    player.factionAffiliation[static_cast<std::size_t>(pirates)] = 0.9;
+    // Attack, extortion, search and the spotted hold are drawn first: none applies.
+    auto ship = met<galaxy::NpcShipIcon>(pirates);  // made before the script: a new entity draws
+    core::PlainRandom::script({roll(0, 5), roll(1, 5), roll(2, 5), roll(3, 5), roll(4, 5)});
+    EXPECT_TRUE(ChancePanelBase::_createRandomly(ship));
+    EXPECT_EQ(count<chance::ChancePanelTrade>(), 1u);
+    EXPECT_EQ(panels(), 1u);
+    clear();
+
+    player.factionAffiliation[static_cast<std::size_t>(pirates)] = 0.1;
+    ship = met<galaxy::NpcShipIcon>(pirates);
+    core::PlainRandom::script({roll(1, 5)});
+    ChancePanelBase::createRandomly(ship);
+    EXPECT_EQ(count<chance::ChancePanelExtort>(), 1u) << "a hostile ship may extort";
 }
