@@ -199,7 +199,7 @@ bool DockedScene::inAct3() {
     const auto player = runningPlayer();
     if (!player || player->quests.empty() || !player->quests.front()) return false;
     if (player->factionAffiliation.empty() || player->factionAffiliation[0] >= 0.5) return false;
-    return player->quests.front()->stage >= ACT_THREE_STAGE;
+    return player->act >= ACT_THREE;
 }
 
 bool DockedScene::hasMechanic() { return !isDeadOrDeadSpace(); }

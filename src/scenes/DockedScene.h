@@ -63,7 +63,8 @@ public:
     static constexpr double SHIP_GONE_X = 1200;  // the ship has flown out of sight
     static constexpr int FREE_REPAIR_DOCK = 2;
     static constexpr int FREE_REPAIR_QUEST = 103;
-    static constexpr int ACT_THREE_STAGE = 198;
+    // The campaign's acts the player has begun after the first: 2 from the third act on.
+    static constexpr int ACT_THREE = 2;
 
     static std::shared_ptr<DockedScene> create();
     void construct();

@@ -599,7 +599,7 @@ bool GalaxyScene::computeAct3() const {
     if (!playerDefinition || playerDefinition->quests.empty() || !playerDefinition->quests[0]) return false;
     if (playerDefinition->factionAffiliation.empty() || playerDefinition->factionAffiliation[0] >= ACT_THREE_LOYALTY)
         return false;
-    return playerDefinition->quests[0]->stage >= ACT_THREE_STAGE;
+    return playerDefinition->act >= ACT_THREE;
 }
 
 bool GalaxyScene::inAct3() { return act3_; }

@@ -62,7 +62,8 @@ public:
     static constexpr int PLACEMENT_TRIES = 50;
     static constexpr double PLAYER_CLEARANCE = 200;
     static constexpr double BIG_DANGER_CLEARANCE = 300;
-    static constexpr int ACT_THREE_STAGE = 198;
+    // The campaign's acts the player has begun after the first: 2 from the third act on.
+    static constexpr int ACT_THREE = 2;
     static constexpr double TRADERS_WEIGHT = 150;
     static constexpr int MONEY_WRAP_STEP = 1000000;
 

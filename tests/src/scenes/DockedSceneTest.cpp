@@ -26,6 +26,7 @@
 #include "qor/game/EntityLayer.h"
 #include "qor/game/EntityManager.h"
 #include "qor/tools/Point.h"
+#include "definitions/quest/QuestDefinition.h"
 #include "scenes/DockedScene.h"
 #include "scenes/GameScene.h"
 #include "src/support/PromptWorld.h"
@@ -266,4 +267,22 @@ TEST_F(Port, TheMarketKeyOpensTheMarketOnceAndNotOverAPanel) {
     hit(67);
     EXPECT_EQ(count<panels::CommodityMarket>(*port), 1) << "the open panel takes the keys";
     EXPECT_FALSE(port->nameDisplay) << "the banner goes with the first panel";
+}
+
+TEST_F(Port, TheThirdActCountsFromTheCampaignsSecondNewActAgainstTheConfederacy) {
+    auto port = DockedScene::create();
+    auto& player = *world->player;
+    player.quests = {std::make_shared<definitions::quest::QuestDefinition>()};
+    const struct {
+        int act;
+        double confederacy;
+        bool third;
+    } cases[] = {{1, 0.2, false}, {2, 0.2, true}, {3, 0.2, true}, {2, 0.5, false}};
+    for (const auto& c : cases) {
+        player.act = c.act;
+        player.factionAffiliation[0] = c.confederacy;
+        EXPECT_EQ(port->inAct3(), c.third) << c.act << " " << c.confederacy;
+    }
+    player.quests.clear();
+    EXPECT_FALSE(port->inAct3()) << "no campaign";
 }
