@@ -1,0 +1,229 @@
+#include "panels/GalaxyMapPanel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/WorldData.h"
+#include "definitions/world/DockLocationDefinition.h"
+#include "definitions/world/GalaxyDefinition.h"
+#include "definitions/world/SolarSystemDefinition.h"
+#include "definitions/world/WorldDefinition.h"
+#include "galaxy/PlanetIcon.h"
+#include "galaxy/PlayerShipIcon.h"
+#include "galaxy/TradeLane.h"
+#include "qor/InputManager.h"
+#include "qor/flash/display/Image.h"
+#include "qor/game/EntityBounds.h"
+#include "qor/game/EntityHelper.h"
+#include "qor/game/EntityManager.h"
+#include "qor/resource/Resources.h"
+#include "qor/tools/Interpolation.h"
+#include "qor/tools/Mouse.h"
+#include "qor/tools/Point.h"
+#include "scenes/GalaxyScene.h"
+
+namespace panels {
+
+using qor::game::Entity;
+using qor::tools::Point;
+
+namespace {
+
+constexpr int WHITE = static_cast<int>(0xFFFFFFFFu);
+constexpr int GREY = static_cast<int>(0xFFAAAAAAu);
+constexpr int LABEL_SIZE = 12;
+constexpr double WINDOW_X = 146, WINDOW_Y = 42, WINDOW_W = 618, WINDOW_H = 486;
+constexpr double CENTER_X = 455, CENTER_Y = 285;
+constexpr double NAME_X = 300, NAME_Y = 120;
+constexpr double SETTLED = 0.1;  // closer than this to its target the map stops gliding
+constexpr const char* PLANET_KEY = "planeticon";
+
+Entity::Ptr mark(const std::shared_ptr<qor::flash::display::Image>& image, const char* layer) {
+    auto e = Entity::create();
+    e->setIsScreenCoordinates(true);
+    e->setImage(image);
+    e->setLayerByName(layer);
+    return e;
+}
+
+// The height of the picture's visible pixels, its transparent margins left out.
+double visibleHeight(const std::shared_ptr<qor::flash::display::Image>& image) {
+    if (!image) return 0;
+    const auto bounds = image->getPixelBoundaries();
+    return bounds.size() == 4 ? bounds[3] - bounds[2] : 0;
+}
+
+std::string systemName(int worldNumber) {
+    const auto world = base::WorldData::getSingleton();
+    if (!world || !world->definition || world->definition->galaxies.empty()) return "";
+    const auto& systems = world->definition->galaxies[0]->solarSystems;
+    const int index = worldNumber - 1;
+    if (index < 0 || static_cast<std::size_t>(index) >= systems.size() || !systems[static_cast<std::size_t>(index)])
+        return "";
+    return systems[static_cast<std::size_t>(index)]->name;
+}
+
+}  // namespace
+
+std::shared_ptr<GalaxyMapPanel> GalaxyMapPanel::create() {
+    auto panel = std::make_shared<GalaxyMapPanel>();
+    panel->construct();
+    return panel;
+}
+
+void GalaxyMapPanel::construct() {
+    PanelBase::construct();
+    typeName = "Map";
+    const auto scene = galaxyScene();
+    name = Entity::create();
+    name->setIsScreenCoordinates(true);
+    name->updateDespitePaused = true;
+    name->setLayerByName("AfterGUI");
+    addChild(name, NAME_X, NAME_Y);
+    if (scene && scene->solarSystem) name->getHelper()->setText(systemName(scene->worldNumber), -1, WHITE);
+
+    mapViewPort = qor::game::EntityBounds::create();
+    mapViewPort->topLeft = std::make_shared<Point>(WINDOW_X, WINDOW_Y);
+    mapViewPort->bottomRight = std::make_shared<Point>(WINDOW_X + WINDOW_W, WINDOW_Y + WINDOW_H);
+
+    map = mark(nullptr, "gui5");
+    addChild(map);
+    setViewport(*map);
+    center = std::make_shared<Point>(CENTER_X, CENTER_Y);
+    map->position->x = center->x;
+    map->position->y = center->y;
+    targetPosition = std::make_shared<Point>(center->x, center->y);
+    const auto& mouse = qor::InputManager::mouse;
+    lastMousePosition = std::make_shared<Point>(mouse ? mouse->x : 0, mouse ? mouse->y : 0);
+    buildMap();
+}
+
+std::shared_ptr<scenes::GalaxyScene> GalaxyMapPanel::galaxyScene() {
+    return std::dynamic_pointer_cast<scenes::GalaxyScene>(getScene());
+}
+
+// An icon without a dock record (the overview's) has nothing to land on and is left off.
+bool GalaxyMapPanel::shown(galaxy::PlanetIcon& planet) {
+    if (planet._removed || planet.deepDeadSpace || !planet.definition || planet.connections.empty()) return false;
+    if (planet.definition->deadSpace && !planet.isJumpGate) return false;
+    return planet.canTravel();
+}
+
+void GalaxyMapPanel::buildMap() {
+    planetIcons.clear();
+    const auto scene = galaxyScene();
+    if (!scene) return;
+    const auto& player = scene->playerIcon;
+    const Point ship = player ? Point(player->position->x, player->position->y) : Point();
+    addLanes(ship);
+    for (const auto& planet : scene->allPlanets)
+        if (planet && shown(*planet)) addPlanet(planet, ship);
+    auto shipMark = mark(player ? player->getImage() : nullptr, "gui5");
+    map->addChild(shipMark, 0, 0);
+    map->scaleX *= MAP_SCALE;
+    map->scaleY *= MAP_SCALE;
+    map->walkHierachy([this](const Ptr& e) { setViewport(*e); });
+}
+
+// Dangerous lanes are never drawn, nor lanes to a planet out of the player's reach.
+void GalaxyMapPanel::addLanes(const Point& ship) {
+    const auto safe = qor::resource::Resources::getImage("tradelane-safe.png");
+    for (const auto& e : *getScene()->entities->every<galaxy::TradeLane>()) {
+        const auto& lane = static_cast<galaxy::TradeLane&>(*e);
+        if (lane._removed || lane.isDangerous || !lane.planetA || !lane.planetB) continue;
+        if (!lane.planetA->canTravel() || !lane.planetB->canTravel()) continue;
+        auto drawn = mark(safe, "gui5");
+        drawn->rotation = lane.rotation;
+        drawn->scaleX = lane.scaleX * MAP_SCALE;
+        drawn->scaleY = lane.scaleY * MAP_SCALE;
+        map->addChild(drawn, lane.position->x - ship.x, lane.position->y - ship.y);
+    }
+}
+
+void GalaxyMapPanel::addPlanet(const std::shared_ptr<galaxy::PlanetIcon>& planet, const Point& ship) {
+    const auto image = planet->getImage();
+    const bool marker = image && image->id.find("tradelane-marker") != std::string::npos;
+    auto icon = mark(image, marker ? "gui4" : "gui5");
+    icon->vars->set(PLANET_KEY, core::Dynamic(planet));
+    const double scale = marker ? MARKER_SCALE : PLANET_SCALE;
+    icon->scaleX = planet->scaleX * scale;
+    icon->scaleY = planet->scaleY * scale;
+    const Point at(planet->position->x - ship.x, planet->position->y - ship.y);
+    map->addChild(icon, at.x, at.y);
+    planetIcons.push_back(icon);
+    addLabel(*planet, at);
+}
+
+// A dead world reads "(Dead)" in grey; a dead beacon keeps its plain name.
+void GalaxyMapPanel::addLabel(const galaxy::PlanetIcon& planet, const Point& at) {
+    const bool dead = planet.definition->dead && !planet.definition->beacon;
+    auto label = mark(nullptr, "gui6");
+    label->getHelper()->setText(dead ? planet.name + " (Dead)" : planet.name, LABEL_SIZE, dead ? GREY : WHITE);
+    map->addChild(label, at.x, at.y - visibleHeight(planet.getImage()));
+}
+
+void GalaxyMapPanel::setViewport(Entity& e) const {
+    e.viewportX1 = static_cast<int>(mapViewPort->topLeft->x);
+    e.viewportX2 = static_cast<int>(mapViewPort->bottomRight->x);
+    e.viewportY1 = static_cast<int>(mapViewPort->topLeft->y);
+    e.viewportY2 = static_cast<int>(mapViewPort->bottomRight->y);
+}
+
+bool GalaxyMapPanel::mouseInMapBounds() const {
+    const auto& mouse = qor::InputManager::mouse;
+    if (!mouse) return false;
+    return mouse->x >= mapViewPort->topLeft->x && mouse->x <= mapViewPort->bottomRight->x &&
+           mouse->y >= mapViewPort->topLeft->y && mouse->y <= mapViewPort->bottomRight->y;
+}
+
+void GalaxyMapPanel::centerOnMapPosition(double x, double y) {
+    targetPosition->x = center->x + map->getWidth() / 2 - x;
+    targetPosition->y = center->y + map->getHeight() / 2 - y;
+}
+
+void GalaxyMapPanel::snapToMapPosition(double x, double y) {
+    map->position->x = targetPosition->x = x;
+    map->position->y = targetPosition->y = y;
+}
+
+// A drag starts only with a click inside the window and ends when the button is let go or
+// the pointer leaves it; the map then glides a tenth of the way a tick and settles.
+void GalaxyMapPanel::updateDragging() {
+    const auto& mouse = qor::InputManager::mouse;
+    if (!mouse) return;
+    const bool inside = mouseInMapBounds();
+    dragging = dragging ? mouse->down && inside : mouse->getClick() && inside;
+    if (dragging) {
+        using qor::tools::Interpolation;
+        targetPosition->x += Interpolation::lockValue(mouse->x - lastMousePosition->x, -DRAG_LIMIT, DRAG_LIMIT);
+        targetPosition->y += Interpolation::lockValue(mouse->y - lastMousePosition->y, -DRAG_LIMIT, DRAG_LIMIT);
+    }
+    if (Point::distance(*map->position, *targetPosition) > SETTLED) {
+        const double t = GLIDE;
+        map->position->x = qor::tools::Interpolation::sqrtInterpolate(map->position->x, targetPosition->x, t);
+        map->position->y = qor::tools::Interpolation::sqrtInterpolate(map->position->y, targetPosition->y, t);
+    }
+    lastMousePosition->x = mouse->x;
+    lastMousePosition->y = mouse->y;
+}
+
+void GalaxyMapPanel::_update() {
+    PanelBase::_update();
+    if (_removed) return;
+    updateDragging();
+    for (const auto& icon : planetIcons) {
+        if (!icon->getHelper()->mHit()) continue;
+        const auto scene = galaxyScene();
+        const auto planet = icon->vars->get(PLANET_KEY).as<galaxy::PlanetIcon>();
+        if (scene && scene->playerIcon && planet) scene->playerIcon->pathTo(planet);
+        remove();
+        return;
+    }
+}
+
+CORE_REGISTER(GalaxyMapPanel) {
+    CORE_ADD_FIELDS(GalaxyMapPanel, mapViewPort, map, center, targetPosition, lastMousePosition, dragging, planetIcons,
+                    name)
+}
+
+}  // namespace panels
