@@ -71,15 +71,7 @@ std::vector<Port> ports() {
     return out;
 }
 
-std::set<std::string> locationsOf(const Port& p) {
-    std::set<std::string> types;
-    for (int n = 1; n <= 100; ++n) {
-        const auto it = p.record.find("image" + std::to_string(n));
-        if (it == p.record.end()) continue;
-        if (it->second.find("icon") != std::string::npos) types.insert(scenes::DockedScene::locationType(it->second).first);
-    }
-    return types;
-}
+std::set<std::string> locationsOf(const Port& p) { return files().services(p.number); }
 
 class DockBackdrops : public ::testing::Test {
 protected:

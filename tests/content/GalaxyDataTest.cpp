@@ -2,15 +2,22 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <sstream>
 
 #include "ContentFolder.h"
 #include "GalaxyFiles.h"
+#include "base/WorldData.h"
 #include "core/Trace.h"
+#include "definitions/factions/FactionDefinition.h"
+#include "definitions/world/DockLocationDefinition.h"
+#include "definitions/world/GalaxyDefinition.h"
+#include "platform/Files.h"
 #include "qor/Config.h"
 #include "qor/resource/Resources.h"
 #include "qor/resource/SpriteSheetCollection.h"
+#include "src/support/RunningWorld.h"
 
 // The shipped galaxy.dat and trade.dat, read as the game reads them. tools/worldgen checks
 // its plan before writing them; these tests hold the files themselves to the rules.
@@ -163,6 +170,103 @@ TEST(GalaxyData, OnlyCommentLinesHoldTheCommentMark) {
             if (line.find('#') != std::string::npos) {
                 EXPECT_EQ(line[0], '#') << "line " << number << ": " << line.substr(0, 60);
             }
+        }
+    }
+}
+
+namespace {
+
+// The docks a captain of the given navigation can fly to from the start, as the map allows:
+// along the lanes of a system to any dock of that level or below, and through a gate to the
+// gate of the system it leads to that leads back.
+class Reach : public ::testing::Test {
+protected:
+    std::shared_ptr<definitions::world::GalaxyDefinition> galaxy;
+    void SetUp() override {
+        platform::Files::setDataDir(std::string(VELLUMAR_SOURCE_DIR) + "/data");
+        core::TraceCapture quiet;
+        auto world = support::runningWorld();
+        for (int i = 0; i < base::WorldData::FACTION_RECORDS; ++i) {
+            world->factions.push_back(std::make_shared<definitions::factions::FactionDefinition>());
+            world->factions.back()->number = i;
+        }
+        galaxy = definitions::world::GalaxyDefinition::create();
+        for (int system = 1; system <= 4; ++system) {
+            const auto& map = files().maps()[static_cast<std::size_t>(system)];
+            for (const GalaxyObject& lane : map.lanes)
+                if (const auto pair = GalaxyFiles::bind(map.locations, lane.x, lane.y)) {
+                    const int a = (system - 1) * 1000 + pair->first, b = (system - 1) * 1000 + pair->second;
+                    lanes[a].push_back(b);
+                    lanes[b].push_back(a);
+                }
+        }
+    }
+    void TearDown() override { platform::Files::reset(); }
+
+    std::map<int, std::vector<int>> lanes;  // the docks each dock's lanes lead to
+
+    const definitions::world::DockLocationDefinition* dock(int number) const {
+        return number >= 0 && number < static_cast<int>(galaxy->dockLocations.size())
+                   ? galaxy->dockLocations[static_cast<std::size_t>(number)].get()
+                   : nullptr;
+    }
+    // The gate of system `to` that leads back to `from`.
+    int gateBack(int from, int to) const {
+        const auto& map = files().maps()[static_cast<std::size_t>(to)];
+        for (std::size_t i = 0; i < map.locations.size(); ++i) {
+            const int number = (to - 1) * 1000 + static_cast<int>(i);
+            if (dock(number) && dock(number)->targetSolarSystem == from) return number;
+        }
+        return -1;
+    }
+    std::set<int> reachable(int navigation) {
+        std::set<int> seen{3};
+        std::vector<int> open{3};
+        auto enter = [&](int number) {
+            const auto* d = dock(number);
+            if (d && d->minimumSkill <= navigation && seen.insert(number).second) open.push_back(number);
+        };
+        while (!open.empty()) {
+            const int at = open.back();
+            open.pop_back();
+            const int system = at / 1000 + 1;
+            for (int next : lanes[at]) enter(next);
+            const int target = dock(at)->targetSolarSystem;
+            if (target >= 1 && target <= 4) enter(gateBack(system, target));
+        }
+        return seen;
+    }
+};
+
+}  // namespace
+
+TEST_F(Reach, TheHomeClusterTradesAtNavigationOneAndTheFirstFourSystemsOpenAsItRises) {
+    const auto home = reachable(1);
+    int markets = 0, shipyards = 0;
+    for (int number : home) {
+        const auto services = files().services(number);
+        markets += static_cast<int>(services.count("commodities"));
+        shipyards += static_cast<int>(services.count("shipbuilder"));
+    }
+    EXPECT_GE(markets, 2) << "a new captain has somewhere to sell";
+    EXPECT_GE(shipyards, 1);
+
+    // The navigation at which each system's first dock comes within reach.
+    int opens[5] = {0, 0, 0, 0, 0};
+    std::set<int> all;
+    for (int navigation = 1; navigation <= 60; ++navigation) {
+        all = reachable(navigation);
+        for (int number : all)
+            if (!opens[number / 1000 + 1]) opens[number / 1000 + 1] = navigation;
+    }
+    const int expected[] = {0, 1, 3, 10, 16};
+    for (int system = 1; system <= 4; ++system)
+        EXPECT_NEAR(opens[system], expected[system], 2) << "system " << system << " opens at navigation " << opens[system];
+    for (int system = 1; system <= 4; ++system) {
+        const auto& map = files().maps()[static_cast<std::size_t>(system)];
+        for (std::size_t i = 0; i < map.locations.size(); ++i) {
+            const int number = (system - 1) * 1000 + static_cast<int>(i);
+            EXPECT_TRUE(all.count(number)) << "dock " << number << " is never reached";
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include "platform/ByteArray.h"
 #include "qor/tools/ConfigFile.h"
+#include "scenes/DockedScene.h"
 
 namespace {
 
@@ -63,6 +64,17 @@ std::optional<std::map<std::string, std::string>> GalaxyFiles::dock(int number) 
 std::map<std::string, std::string> GalaxyFiles::dockRecord(int number) const {
     if (number < 0 || number >= static_cast<int>(trade_.size())) return {};
     return trade_[static_cast<std::size_t>(number)];
+}
+
+std::set<std::string> GalaxyFiles::services(int number) const {
+    std::set<std::string> types;
+    const auto record = dockRecord(number);
+    for (int n = 1; n <= 100; ++n) {
+        const auto it = record.find("image" + std::to_string(n));
+        if (it != record.end() && it->second.find("icon") != std::string::npos)
+            types.insert(scenes::DockedScene::locationType(it->second).first);
+    }
+    return types;
 }
 
 std::map<std::string, std::string> GalaxyFiles::unpack(const std::string& extradata) {

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ public:
     std::optional<std::map<std::string, std::string>> dock(int number) const;
     // The own keys of trade record n (the market's).
     std::map<std::string, std::string> dockRecord(int number) const;
+    // The trade locations of dock n's backdrop, by type word ("commodities", "bar", ...).
+    std::set<std::string> services(int number) const;
     const std::string& galaxyText() const { return galaxyText_; }
     const std::string& tradeText() const { return tradeText_; }
 

@@ -228,8 +228,11 @@ ArtFrames InterfacePainter::busy(const RecipeLine& line, double scale) {
 ArtFrames InterfacePainter::choice(const RecipeLine& line, double scale) {
     int w = pixelsFor(line.number("w", 320, 8, 2000), scale), h = pixelsFor(line.number("h", 24, 8, 400), scale);
     bool filled = line.flag("filled", false);
+    // Clear space under the box: a strip that stands at the top of a taller frame, whose
+    // size places what lines up with the frame (a panel's scroll slider beside its list).
+    int below = pixelsFor(line.number("below", 0, 0, 2000), scale);
     line.finish();
-    Canvas canvas(w, h);
+    Canvas canvas(w, h + below);
     FrameStyle s = boxStyle(w, h, scale, 4);
     s.bevel = scale;
     s.borderWidth = std::max(1.5, 0.75 * scale);
