@@ -66,11 +66,13 @@ void URLLoader::load(const URLRequest& request) {
     close();
     url_ = request.url;
     data.clear();
+    bytesLoaded = bytesTotal = 0;
     if (!isWeb(url_)) {
         if (url_.find("://") != std::string::npos) return fail("only http, https and files are loaded");
         auto file = Files::readFile(url_);
         if (!file) return fail("no such file");
         data.assign(file->begin(), file->end());
+        bytesLoaded = bytesTotal = static_cast<double>(data.size());
         return EventQueue::post(self<URLLoader>(), Event(Event::COMPLETE));
     }
     CURLM* m = multi();
@@ -138,10 +140,19 @@ void URLLoader::finish(int curlResult) {
         dispatchEvent(e);
     } else {
         data = std::move(reply);
+        bytesLoaded = bytesTotal = static_cast<double>(data.size());
         Event e(Event::COMPLETE);
         e.bytesLoaded = e.bytesTotal = static_cast<double>(data.size());
         dispatchEvent(e);
     }
+}
+
+void URLLoader::updateProgress() {
+    if (!easy_) return;
+    bytesLoaded = static_cast<double>(received_.size());
+    curl_off_t announced = -1;
+    if (curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) == CURLE_OK && announced > 0)
+        bytesTotal = static_cast<double>(announced);
 }
 
 void URLLoader::pollAll() {
@@ -149,6 +160,7 @@ void URLLoader::pollAll() {
     if (s.active.empty() || !s.multi) return;
     int running = 0;
     curl_multi_perform(s.multi, &running);
+    for (const auto& loader : s.active) loader->updateProgress();
     // Finished transfers are collected first: their listeners may start or drop others.
     struct Done {
         std::shared_ptr<URLLoader> loader;

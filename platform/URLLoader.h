@@ -25,6 +25,11 @@ public:
     DataFormat dataFormat = DataFormat::TEXT;
     std::string data;  // the reply (its bytes, for BINARY too)
     std::shared_ptr<ByteArray> bytes() const;  // the reply as bytes
+    // The transfer's progress, brought up to date by the event pump: the bytes received so
+    // far and the size the server announced (0 until it has, or when it does not). Once the
+    // transfer completes both are the size of the reply.
+    double bytesLoaded = 0;
+    double bytesTotal = 0;
 
     // Starts the transfer (a transfer still running is dropped first). The loader stays
     // alive while it runs.
@@ -42,6 +47,7 @@ public:
 
 private:
     void finish(int curlResult);
+    void updateProgress();
     void fail(const std::string& why);
 
     void* easy_ = nullptr;        // the curl handle of the running transfer

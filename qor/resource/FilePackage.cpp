@@ -66,12 +66,14 @@ void FilePackage::loadFromUrl(const std::string& url) {
         if (auto package = weak.lock()) package->loadFailed(e.text);
     });
     loading = true;
+    error.clear();
     curLoader = loader;
     loader->load(platform::URLRequest(url));
 }
 
 void FilePackage::loadFailed(const std::string& why) {
     CORE_TRACE("error loading package: " + packageUrl + " (" + why + ")");
+    error = why.empty() ? "cannot load " + packageUrl : why;
     loading = false;
     if (loader) loader->removeEventListeners(platform::Event::COMPLETE);
     if (loader) loader->removeEventListeners(platform::Event::IO_ERROR);
@@ -81,8 +83,14 @@ void FilePackage::loadFailed(const std::string& why) {
 void FilePackage::loadComplete() {
     loading = false;
     auto finished = loader;
-    if (finished && !finished->data.empty()) loadFromByteArray(*finished->bytes());
     if (finished) {
+        // What arrived must read as a package; an empty reply does not.
+        try {
+            loadFromByteArray(*finished->bytes());
+        } catch (const PackageError& e) {
+            CORE_TRACE("broken package: " + packageUrl + " (" + e.what() + ")");
+            error = e.what();
+        }
         finished->removeEventListeners(platform::Event::COMPLETE);
         finished->removeEventListeners(platform::Event::IO_ERROR);
     }
@@ -188,6 +196,7 @@ CORE_REGISTER(FilePackage) {
     b.field("packVersion", &FilePackage::packVersion);
     b.field("fileCount", &FilePackage::fileCount);
     b.field("loading", &FilePackage::loading);
+    b.field("error", &FilePackage::error);
     b.field("fullPath", &FilePackage::fullPath);
     b.field("extraData", &FilePackage::extraData);
 }

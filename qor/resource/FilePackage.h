@@ -45,10 +45,14 @@ public:
     std::map<std::string, std::shared_ptr<FileEntry>> loadedBlocks;
     std::shared_ptr<platform::URLLoader> loader;
     bool loading = false;
+    // Why the package is unusable: the download failed, or what arrived is not a package.
+    // Empty while all is well; set when loading ends that way.
+    std::string error;
     std::map<std::string, std::string> fullPath;
     std::map<std::string, Extra> extraData;
 
-    // Starts the download; the table fills when it completes.
+    // Starts the download; the table fills when it completes. A download that fails, or
+    // whose bytes do not read as a package, ends the loading with `error` set.
     virtual void loadFromUrl(const std::string& url);
     // Reads a whole package (or one zlib-compressed as a whole). Throws PackageError with
     // "Incorrect file type. Got <n>" or "Corrupt file: <url>"; the records read before a

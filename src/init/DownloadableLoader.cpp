@@ -94,9 +94,13 @@ void DownloadableLoader::handOver() {
     if (const auto m = machine.lock()) m->pushScene(next);
 }
 
+int DownloadableLoader::barEdge(const qor::game::Entity& bar, double share) {
+    const double w = bar.getWidth() * bar.scaleX;
+    return static_cast<int>(bar.position->x - w / 2 + w * share);
+}
+
 void DownloadableLoader::clipBar() {
-    const double w = loadbar->getWidth() * loadbar->scaleX;
-    loadbar->viewportX2 = static_cast<int>(loadbar->position->x - w / 2 + w * loadProgress / BAR_STEPS);
+    loadbar->viewportX2 = barEdge(*loadbar, static_cast<double>(loadProgress) / BAR_STEPS);
 }
 
 CORE_REGISTER(DownloadableLoader) {}

@@ -66,6 +66,34 @@ TEST_F(URLLoaderTest, ReplyArrivesAsCompleteWithTheText) {
     EXPECT_EQ(loader->bytes()->length(), post.data.size());
 }
 
+TEST_F(URLLoaderTest, TheByteCountsFollowTheTransferUpToTheWholeReply) {
+    const std::string body(3 * 1024 * 1024, 'x');
+    server.route("/big", body);
+    auto loader = URLLoader::create();
+    EXPECT_EQ(loader->bytesLoaded, 0);
+    EXPECT_EQ(loader->bytesTotal, 0);
+    bool done = false;
+    loader->addEventListener(Event::COMPLETE, [&done](const Event&) { done = true; });
+    loader->load(URLRequest(server.url("/big")));
+    double last = 0;
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done && std::chrono::steady_clock::now() < limit) {
+        URLLoader::waitForActivity(20);
+        Lib::pump();
+        EXPECT_GE(loader->bytesLoaded, last);
+        EXPECT_LE(loader->bytesLoaded, static_cast<double>(body.size()));
+        EXPECT_TRUE(loader->bytesTotal == 0 || loader->bytesTotal == static_cast<double>(body.size()));
+        last = loader->bytesLoaded;
+    }
+    ASSERT_TRUE(done);
+    EXPECT_EQ(loader->bytesLoaded, static_cast<double>(body.size()));
+    EXPECT_EQ(loader->bytesTotal, static_cast<double>(body.size()));
+
+    platform::Files::setDataDir(::testing::TempDir());
+    loader->load(URLRequest("no-such-file.txt"));
+    EXPECT_EQ(loader->bytesTotal, 0) << "a new transfer starts from nothing";
+}
+
 TEST_F(URLLoaderTest, FailuresArriveAsErrorEvents) {
     URLLoader::setTimeoutMs(300);
     struct Case {

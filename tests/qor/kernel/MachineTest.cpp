@@ -13,6 +13,7 @@
 #include "qor/game/EntityManager.h"
 #include "qor/game/Scene.h"
 #include "qor/kernel/KernelWorld.h"
+#include "scenes/Loader.h"
 
 namespace kernel_test {
 
@@ -43,13 +44,6 @@ public:
     int fadeOutTime() const override { return out; }
 };
 CORE_REGISTER(StackScene) {}
-
-// The web build's loading scene, as the machine recognises it.
-class Loader : public qor::game::Scene {
-public:
-    CORE_CLASS(Loader, "scenes.Loader", qor::game::Scene)
-};
-CORE_REGISTER(Loader) {}
 
 }  // namespace kernel_test
 
@@ -304,8 +298,7 @@ TEST_F(MachineTest, EntitiesHoldingEachOtherInTheirVarsAreFreedWithTheirScene) {
 }
 
 TEST_F(MachineTest, PushingOverALoaderIsImmediateAndLeavesItBelow) {
-    auto loader = std::make_shared<kernel_test::Loader>();
-    loader->construct();
+    auto loader = scenes::Loader::create();  // the web build's loading scene
     machine->pushScene(loader);
     auto game = StackScene::make();
     machine->pushScene(game);

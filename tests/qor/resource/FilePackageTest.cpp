@@ -192,6 +192,7 @@ TEST_F(PackageTest, LoadingByAddressFillsTheTableAndQueuesPlaceholders) {
     platform::Lib::pump();
     EXPECT_FALSE(package->loading);
     EXPECT_FALSE(package->loader);
+    EXPECT_EQ(package->error, "");
     EXPECT_EQ(FilePackage::getFullPath("scout.png"), "art\\library\\ships\\scout.png");
     EXPECT_EQ(FilePackage::getExtraData("scout.png")["width"], 48);
     EXPECT_TRUE(FilePackage::getExtraData("nothing.png").empty());
@@ -212,8 +213,33 @@ TEST_F(PackageTest, LoadingByAddressFillsTheTableAndQueuesPlaceholders) {
     platform::Lib::pump();
     EXPECT_FALSE(missing->loading);  // a failed download does not leave it waiting
     EXPECT_TRUE(missing->loadedBlocks.empty());
+    EXPECT_EQ(missing->error, "cannot load missing.pak: no such file");
     auto res = FilePackage::load("res://embedded");
     EXPECT_FALSE(res->loading);
     EXPECT_EQ(FilePackage::load("res://embedded"), res);
     EXPECT_FALSE(FilePackage::loadFromResource("anything"));
+}
+
+TEST_F(PackageTest, ADownloadThatIsNotAPackageEndsTheLoadingWithItsError) {
+    auto cut = packageBytes({{"kept.png", 0, 0, 4, 4}, {"lost.png", 0, 0}});
+    cut.setLength(cut.length() - 3);
+    const struct {
+        const char* file;
+        std::string bytes;
+        std::string error;
+    } cases[] = {{"text.pak", "<html>", "Incorrect file type. Got 1836345404"},
+                 {"empty.pak", "", "Incorrect file type. Got 0"},
+                 {"cut.pak", std::string(cut.bytes().begin(), cut.bytes().end()), "Corrupt file: cut.pak"}};
+    support::HeadlessPlatform platform;
+    for (const auto& c : cases) {
+        put(c.file, c.bytes);
+        auto package = FilePackage::load(c.file);
+        EXPECT_EQ(package->error, "") << c.file;
+        platform::Lib::pump();  // no exception leaves the event
+        EXPECT_FALSE(package->loading) << c.file;
+        EXPECT_FALSE(package->loader) << c.file;
+        EXPECT_EQ(package->error, c.error) << c.file;
+    }
+    // What the records before the bad one listed is still made ready.
+    EXPECT_EQ(qor::resource::Resources::images.count("kept.png"), 1u);
 }

@@ -1,5 +1,6 @@
 // The whole program, headless, from its loader through the main menu: the scripts of
-// tests/fixtures/ make a new campaign captain, who reaches the map and "save.dat".
+// tests/fixtures/ make a new campaign captain, who reaches the map and "save.dat", and
+// delete a captain, who is gone from "save.dat" once the next captain is saved.
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,12 @@ protected:
         init::Main::firstScene = [] { return init::DownloadableLoader::create(); };
         EXPECT_EQ(init::Main::run(options), 0);
     }
+    // The names of the profiles of "save.dat" in the save folder.
+    std::vector<std::string> savedNames() const {
+        std::vector<std::string> names;
+        for (const auto& profile : saved()) names.push_back(profile ? profile->name : "(none)");
+        return names;
+    }
     // The profiles of "save.dat" in the save folder.
     std::vector<std::shared_ptr<definitions::character::PlayerDefinition>> saved() const {
         platform::Files::setSaveDir(root.string());
@@ -66,6 +73,16 @@ TEST_F(MenuRun, ANewCampaignCaptainReachesTheMapAndIsSaved) {
     EXPECT_TRUE(profiles[0]->quests[0]->mainQuest);
     ASSERT_TRUE(base::WorldData::_singleton && base::WorldData::_singleton->player);
     EXPECT_EQ(base::WorldData::_singleton->player->name, "Dava") << "the running captain";
+}
+
+TEST_F(MenuRun, ADeletedCaptainIsGoneFromTheFileOnceTheNextCaptainIsSaved) {
+    fs::create_directories(root);
+    // Two captains, Ada and Bram; the script deletes Ada, the first row.
+    fs::copy_file(std::string(VELLUMAR_FIXTURES) + "/saves/two-captains.dat", root / "save.dat");
+    play("menu-delete-then-new.txt", 880, "menu-delete-then-new.png");
+    EXPECT_EQ(savedNames(), (std::vector<std::string>{"Bram", "Dava"}));
+    ASSERT_TRUE(base::WorldData::_singleton && base::WorldData::_singleton->player);
+    EXPECT_EQ(base::WorldData::_singleton->player->name, "Dava");
 }
 
 }  // namespace
