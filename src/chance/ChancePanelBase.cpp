@@ -33,6 +33,8 @@
 #include "galaxy/NpcShipLoot.h"
 #include "galaxy/NpcShipRuins.h"
 #include "galaxy/PlayerShipIcon.h"
+#include "galaxy/TradeLane.h"
+#include "definitions/PlayerBattleData.h"
 #include "qor/game/EntityManager.h"
 #include "qor/tools/Point.h"
 #include "definitions/world/DockLocationDefinition.h"
@@ -161,15 +163,37 @@ int ChancePanelBase::encounterLevel(int faction) {
     return static_cast<int>(qor::tools::Interpolation::linearInterpolateLock(side, level, LEVEL_TOWARDS_PLAYER));
 }
 
+void ChancePanelBase::bookBattle(const Npc& enemy, const PlayerIcon& own,
+                                 const std::shared_ptr<scenes::GalaxyScene>& map) {
+    const auto w = world();
+    const auto record = w ? w->player_battle_data : nullptr;
+    if (!record || !enemy || !own) return;
+    using Record = definitions::PlayerBattleData;
+    const auto point = [](const Entity& e) {
+        return std::make_shared<std::vector<std::shared_ptr<qor::tools::Point>>>(
+            1, qor::tools::Point::create(e.position->x, e.position->y));
+    };
+    const auto ownImage = own->getImage();
+    const auto ownOverlays = std::make_shared<std::vector<std::string>>(1, ownImage ? ownImage->id : "");
+    const auto enemyOverlays = std::make_shared<std::vector<std::string>>(1, enemy->getOverlayImage());
+    Record::Lanes lanes;
+    if (map && map->entities)
+        for (const auto& e : *map->entities->every<galaxy::TradeLane>())
+            lanes.push_back(std::static_pointer_cast<galaxy::TradeLane>(e));
+    record->setupBattle(enemy, ownOverlays, enemyOverlays, point(*own), point(*enemy), lanes);
+}
+
 // --- contact in flight -------------------------------------------------------------------
 
 namespace {
 
-// A captain's standing with the player: the affiliation of the captain's faction (0 without
-// one, so a ship without a faction counts as hostile).
+constexpr double FRIENDLY = 0.5;
+
+// A captain's standing with the player: the affiliation of the captain's faction. A ship
+// without a captain or a faction has nobody to hold a grudge: it counts as friendly.
 double standingOf(const galaxy::NpcShipIcon& ship) {
     const auto& captain = ship.character;
-    return captain && captain->faction ? captain->faction->affiliation() : 0;
+    return captain && captain->faction ? captain->faction->affiliation() : 1;
 }
 
 void negotiateAsAttacked(const galaxy::NpcShipIcon& ship, const std::string& text) {
@@ -201,7 +225,7 @@ void ChancePanelBase::createRandomly(const Npc& ship) {
         ChancePanelTrade::create();
         return;
     }
-    if (standingOf(*ship) >= 0.5) {
+    if (standingOf(*ship) >= FRIENDLY) {
         _createRandomly(ship);
         return;
     }
@@ -216,15 +240,18 @@ bool ChancePanelBase::_createRandomly(const Npc& ship) {
     for (;;) {
         switch (qor::tools::Random::randInt(0, 4)) {
         case 0:
-            if (standing >= 0.5) break;
+            if (standing >= FRIENDLY) break;
             negotiateAsAttacked(*ship, "");
             return true;
         case 1:
-            if (standing >= 0.5) break;
+            if (standing >= FRIENDLY) break;
             ChancePanelExtort::create(ship);
             return true;
         case 2:
-            if (!ship->faction || ship->faction->number == definitions::factions::FactionDefinition::FACTION_PIRATES) break;
+            // Only a captain serving a faction other than the pirates searches.
+            if (!ship->character || !ship->character->faction || !ship->faction ||
+                ship->faction->number == definitions::factions::FactionDefinition::FACTION_PIRATES)
+                break;
             ChancePanelSearched::create(ship->character);
             return true;
         case 3:
@@ -310,10 +337,12 @@ void ChancePanelBase::caughtDocking() {
     hunter->position->y = map->playerIcon->position->y;
     hunter->onPlanet = map->playerIcon->onPlanet;
     hunter->target = nullptr;
+    hunter->flyQueue = nullptr;
     auto negotiation = dialog::DialogClassBattle::create();
     negotiation->character = hunter->character;
     negotiation->defaultText.clear();
     negotiation->context = "caughtdocking";
+    bookBattle(hunter, map->playerIcon, map);
 }
 
 void ChancePanelBase::panicAtPort() {

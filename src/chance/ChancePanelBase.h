@@ -55,6 +55,9 @@ public:
     // The level of a captain of that faction met here: between the map's level for the
     // faction and the player's, a third of the way.
     static int encounterLevel(int faction);
+    // Books the encounter on the player's battle record: the two ships' pictures and places,
+    // and the trade lanes of the system map (none without one).
+    static void bookBattle(const Npc& enemy, const PlayerIcon& player, const std::shared_ptr<scenes::GalaxyScene>& map);
 
 protected:
     // Plays a sting: the gain or the loss sound.

@@ -28,6 +28,9 @@ void ChancePanelPlanetAmbush::_okHit() {
     const auto scene = getScene();
     const auto machine = scene ? scene->machine.lock() : nullptr;
     if (scene) scene->popScene();
+    // The popped scene is gone from the stack at once, so the map is not sought by its place
+    // under the top: the first map of a solar system on the stack is the one left for the planet.
+    bookBattle(enemy, player, solarSystemMap());
     auto battle = scenes::BattleScene::create();
     if (enemy) {
         battle->enemy = enemy->character;

@@ -1,6 +1,6 @@
 #pragma once
 // A ship hiding in a dead world's atmosphere ambushes the player's search: the fight starts
-// when the notice is closed, back on the map of the system.
+// when the notice is closed, booked on the battle record for the map of the system.
 
 #include <memory>
 #include <string>

@@ -5,6 +5,7 @@
 #include "chance/ChancePanelNothing.h"
 #include "core/PlainRandom.h"
 #include "definitions/character/PlayerDefinition.h"
+#include "definitions/quest/QuestDefinition.h"
 #include "definitions/world/DockLocationDefinition.h"
 #include "definitions/world/SpaceMapDefinition.h"
 #include "dialog/DialogClassHidingOut.h"
@@ -98,13 +99,14 @@ void DialogClassAsteroidLand::updateMineState() {
     }
     if (miningState == PlayerDefinition::MINING_STATE_IN_PROGRESS && miningButton) {
         const int progress = player->getMiningProgress(solarSystem, planet);
+        // Enabling and disabling redraw the option's own label: the new label comes after.
         if (progress >= MINING_TICKS) {
             miningState = PlayerDefinition::MINING_STATE_RESULT_PENDING;
-            relabel("View Mining Results");
             miningButton->enableOption();
+            relabel("View Mining Results");
         } else {
-            relabel(etaText(MINING_TICKS - progress), DISABLED_GREY);
             miningButton->disableOption();
+            relabel(etaText(MINING_TICKS - progress), DISABLED_GREY);
         }
     }
     if (mine && miningState == PlayerDefinition::MINING_STATE_RESULT_PENDING) collect();
@@ -145,7 +147,13 @@ void DialogClassAsteroidLand::launchPods(bool mining) {
 }
 
 void DialogClassAsteroidLand::doMine() {
-    if (player) player->startMining(solarSystem, planet);
+    // Where a quest sends the mining pods, they serve the quest and no run of the player's starts.
+    const auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(getScene());
+    const int here = docked ? docked->worldNumber : -1;
+    bool forQuest = false;
+    if (player)
+        for (const auto& quest : player->quests) forQuest = forQuest || (quest && quest->usesPlanetPod(true, here));
+    if (player && !forQuest) player->startMining(solarSystem, planet);
     launchPods(true);
 }
 

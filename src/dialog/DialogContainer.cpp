@@ -44,6 +44,7 @@ namespace {
 constexpr double NEXT_X = 620;
 constexpr double SKIP_X = 737;
 constexpr double BUTTON_Y = 576;
+constexpr double BUTTON_GAP = 6;
 constexpr int MOST_CHOICES = 9;
 
 std::shared_ptr<definitions::character::PlayerDefinition> player() {
@@ -110,6 +111,9 @@ void DialogContainer::construct() {
     conceptBacking->updateDespitePaused = true;
     skip = makeButton("Skip", SKIP_X);
     next = makeButton("Next", NEXT_X);
+    // Buttons wider than the gap between their places would overlap: Next moves left of Skip.
+    const double apart = (skip->getWidth() + next->getWidth()) / 2 + BUTTON_GAP;
+    if (SKIP_X - NEXT_X < apart) next->position->x = SKIP_X - apart;
     setImage(Resources::getImage("hexbacking.png"));
     fadeInFromNothing(*conceptBacking);
     fadeInFromNothing(*this);

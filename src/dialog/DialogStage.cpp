@@ -30,7 +30,9 @@ constexpr double SMALL_CHOICE_BASE = 55;
 constexpr double BIG_CHOICE_BASE = 165;
 constexpr double TEXT_LEFT = -280;
 constexpr double TEXT_TOP = 60;
-constexpr double NAME_TOP = 30;
+// The name stands in the box's title strip (the top 22 units), not on the rule under it: a
+// text's letters stand a little above the middle of its picture.
+constexpr double NAME_TOP = 19;
 
 int margin() { return (qor::Config::gameWindowWidth - 800) / 2; }
 
@@ -90,6 +92,9 @@ void DialogStage::_init() {
     if (scene)
         if (auto gui7 = scene->getLayer("gui7")) scene->defaultLayer = gui7;
     setIsScreenCoordinates(true);
+    // On its layer before its parts: a layer draws in the order of joining, so the box goes
+    // under its name, portrait and lines rather than over them.
+    setLayerByName("gui7");
     textLines = HumanReadable::splitIntoPixelLines(text, " ", WRAP_WIDTH);
     if (textLines.empty()) textLines.push_back("");
     displayedText.assign(textLines.size(), "");
@@ -109,7 +114,6 @@ void DialogStage::_init() {
     buildPortrait(h);
     buildText(h);
     buildChoices();
-    setLayerByName("gui7");
     if (scene) scene->defaultLayer = previousLayer;
 }
 

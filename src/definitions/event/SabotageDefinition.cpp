@@ -155,6 +155,7 @@ SabotageDefinition::Ptr SabotageDefinition::pickSabotageEvent() {
 }
 
 std::string SabotageDefinition::pickSabotageReason() {
+    getEvents();  // the reasons are read with the events
     if (!_reasons || _reasons->empty()) return STOWAWAY_REASON;
     return (*_reasons)[static_cast<std::size_t>(qor::tools::Random::randInt2(static_cast<int>(_reasons->size())))];
 }

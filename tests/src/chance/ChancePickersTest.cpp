@@ -22,9 +22,11 @@
 #include "chance/ChancePanelTrade.h"
 #include "core/PlainRandom.h"
 #include "definitions/character/PlayerDefinition.h"
+#include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/event/EventDefinition.h"
 #include "definitions/event/TargetEffect.h"
 #include "definitions/factions/FactionDefinition.h"
+#include "definitions/ship/ShipDefinition.h"
 #include "definitions/world/DockLocationDefinition.h"
 #include "definitions/world/GalaxyDefinition.h"
 #include "definitions/world/WorldDefinition.h"
@@ -239,7 +241,13 @@ TEST_F(PortLanding, ADeadPlanetSearchRaisesWhatItsRollSays) {
 }
 
 TEST_F(PortLanding, MiningTakesNothingBeyondTheSkillOrTheLimitAndGivesUpAfterAHundredDraws) {
-    data.write("commodities.dat", "[Gold]\nname=Gold\nshortname=gold\nprice=5000\ntradelevel=1\n");
+    data.write("commodities.dat",
+               "[gold]\nimage1=gold.png\n"
+               "extradata=name=Gold\\newline\\shortname=gold\\newline\\price=5000\\newline\\tradelevel=1\n");
+    ASSERT_EQ(definitions::commodity::CommodityDefinition::allCommodities().size(), 1u);
+    auto ship = definitions::ship::ShipDefinition::create();
+    ship->cargoSpace = 100;  // a full hold would take a lot of none, which costs nothing
+    player.ships = {ship};
     player.level = 0;
     auto panel = chance::ChancePanelMiningSuccess::create();
     EXPECT_FALSE(panel->mined) << "no lot of gold is cheaper than $1000: no endless draw";
@@ -305,4 +313,19 @@ TEST_F(FlightContact, TheGeneralDrawAlwaysRaisesSomethingAndAFriendlyPirateOnlyT
     core::PlainRandom::script({roll(1, 5)});
     ChancePanelBase::createRandomly(ship);
     EXPECT_EQ(count<chance::ChancePanelExtort>(), 1u) << "a hostile ship may extort";
+
+    // Nobody aboard to bear a grudge or to search the hold: a ship without a captain, or
+    // whose captain serves no faction, is friendly and only trades.
+    for (const bool captain : {false, true}) {
+        clear();
+        ship = met<galaxy::NpcShipIcon>(definitions::factions::FactionDefinition::FACTION_TRADERS);
+        if (captain)
+            ship->character->faction = nullptr;
+        else
+            ship->character = nullptr;
+        core::PlainRandom::script({roll(0, 5), roll(1, 5), roll(2, 5), roll(3, 5), roll(4, 5)});
+        EXPECT_TRUE(ChancePanelBase::_createRandomly(ship));
+        EXPECT_EQ(count<chance::ChancePanelTrade>(), 1u) << captain;
+        EXPECT_EQ(panels(), 1u) << captain;
+    }
 }

@@ -208,15 +208,37 @@ TEST_F(Dialogs, ADialogThatIsNotThereClosesAtOnce) {
     for (const int number : {5, -1}) {
         core::TraceCapture traces;
         const auto dc = DialogContainer::create(number, "dialog_test.dat");
+        EXPECT_TRUE(traces.contains("No dialog " + std::to_string(number))) << "told, not silent";
         world.tick();
         EXPECT_TRUE(dc->fakeRemoved) << number;
         EXPECT_TRUE(dc->stages.empty());
         world.tick(60);
         EXPECT_TRUE(dc->_removed);
     }
+    core::TraceCapture traces;
     const auto missing = DialogContainer::create(0, "dialog_none.dat");
     world.tick();
     EXPECT_TRUE(missing->fakeRemoved);
+}
+
+TEST_F(Dialogs, AnUnknownBackdropIsSkippedAndTheDialogGoesOn) {
+    // Where backdrops may be built, as in a full-screen dialog.
+    struct FullScreen : DialogContainer {
+        bool canCreateBacking() override { return true; }
+    };
+    data.write("scenes.dat", "[one]\nbackground=none.png\n");
+    data.write("dialog_test.dat", dialogFile({{"name=A", "text=a", "backing=7"}, {"name=A", "text=b"}}));
+    definitions::quest::DialogDefinition::reset();
+    core::TraceCapture traces;
+    const auto dc = std::make_shared<FullScreen>();
+    dc->construct();
+    dc->setup(0, "dialog_test.dat");
+    world.tick(10);
+    EXPECT_TRUE(traces.contains("No backdrop 7"));
+    EXPECT_FALSE(dc->backing);
+    EXPECT_EQ(dc->backingNumber, -1);
+    dc->advance();
+    EXPECT_EQ(dc->curStage, 1) << "the dialog goes on without it";
 }
 
 TEST_F(Dialogs, AnOverlayBuildsNoBackdropAndAStageUsesItsRequestOnce) {

@@ -1,14 +1,18 @@
 // The game's own dialog files, backdrops and negotiation texts: every stage has a speaker
-// the portrait table knows and a text, every record a stage names exists, and every quote
-// section the prompts read is there with its "default".
+// the portrait table knows and a text, every record a stage names exists, every quote
+// section the prompts read is there with its "default" and keyed by the factions' short
+// names, the chance encounters have their texts, and the bar talks in each of the three acts.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <set>
 #include <string>
 
 #include "base/PortraitNames.h"
 #include "base/Quotes.h"
+#include "core/Text.h"
 #include "definitions/quest/DialogDefinition.h"
 #include "platform/Files.h"
 #include "qor/data/DataFile.h"
@@ -89,4 +93,54 @@ TEST_F(RealDialogs, TheNegotiationAndPromptTextsAreThereWithTheirDefaults) {
             const std::string section = std::string(bar) + "_derader_" + std::to_string(act);
             EXPECT_FALSE(quotes->get(section, "").empty()) << section;
         }
+}
+
+TEST_F(RealDialogs, FactionTextsAreKeyedByTheLowerCaseShortNamesAndTheChanceTextsAreThere) {
+    const auto quotes = base::Quotes::getSingleton();
+    std::set<std::string> keys{"default", "name"};
+    for (int n = 1; n <= 9; ++n) {
+        const std::string shortName = quotes->get("factions", "shortname" + std::to_string(n));
+        EXPECT_EQ(shortName, core::lowerCase(shortName));
+        keys.insert(shortName);
+    }
+    ASSERT_EQ(keys.size(), 11u) << "nine factions";
+    const auto section = [&quotes](const std::string& name) -> const core::DynMap* {
+        for (const auto& record : quotes->hashCollection)
+            if (const auto* n = record->find("name"); n && n->str() == name) return record.get();
+        return nullptr;
+    };
+    for (const char* name :
+         {"won", "enemyescaped", "escaped", "bribing", "extortfailed", "bribesuccessful", "bribeunsuccessful",
+          "begsuccessful", "begunsuccessful", "demandmoneysuccessful", "demandmoneyunsuccessful",
+          "demandleavesuccessful", "demandleaveunsuccessful", "beingattacked", "occupation", "bountyhunted",
+          "attacking"}) {
+        const auto* record = section(name);
+        ASSERT_TRUE(record) << name;
+        EXPECT_TRUE(record->find("default")) << name;
+        for (const auto& [key, value] : *record) {
+            std::string faction = key;
+            while (!faction.empty() && std::isdigit(static_cast<unsigned char>(faction.back()))) faction.pop_back();
+            EXPECT_TRUE(keys.count(faction)) << name << ": " << key;
+        }
+    }
+    struct Text {
+        const char* section;
+        const char* key;
+        const char* holds;
+    } texts[] = {
+        {"itemfound", "spacetitle", ""},   {"itemfound", "deadtitle", ""},    {"itemfound", "space", ""},
+        {"itemfound", "dead", ""},         {"trade", "galaxy", "<COST>"},     {"trade", "docked", "<COST>"},
+        {"trade", "dead", "<COST>"},       {"extortion", "", "<RANSOM>"},     {"searched", "galaxy", "<FACTION>"},
+        {"searched", "docked", ""},        {"spotted", "galaxytitle", ""},    {"spotted", "dockedtitle", ""},
+        {"spotted", "galaxy", ""},         {"spotted", "docked", ""},         {"porttax", "porttax", "<PORT>"},
+        {"porttax", "porttax", "<TAX>"},   {"sabotage_reasons", "reason_1", ""},
+    };
+    for (const auto& t : texts) {
+        const auto* record = section(t.section);
+        ASSERT_TRUE(record) << t.section;
+        const auto* own = *t.key ? record->find(t.key) : nullptr;
+        const std::string text = *t.key ? (own ? own->str() : "") : quotes->get(t.section, "");
+        EXPECT_FALSE(text.empty()) << t.section << " " << t.key;
+        EXPECT_NE(text.find(t.holds), std::string::npos) << t.section << " " << t.key;
+    }
 }

@@ -1,5 +1,6 @@
 // The prompt panel: answers built from option strings, hits recorded from clicks (a gamble's
-// once its roll has been clicked through), closing, and the honour and quote texts.
+// once its roll has been clicked through), closing, the honour and quote texts, the roll's
+// clicks and lights, and the big box of a long talk.
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,16 @@
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
 #include "dialog/DialogPrompt.h"
+#include "dialog/DialogPromptCharacterTalk.h"
 #include "dialog/DialogPromptOption.h"
+#include "dialog/DialogPromptRandomChance.h"
 #include "dialog/DialogPromptStage.h"
 #include "dialog/DialogPromptStageDisplay.h"
 #include "dialog/DialogPromptStageDisplayChance.h"
 #include "dialog/DialogPromptStageDisplayOption.h"
+#include "dialog/DialogPromptStageDisplayTalk.h"
 #include "qor/InputManager.h"
+#include "qor/flash/display/Image.h"
 #include "src/support/PromptWorld.h"
 #include "support/DataFolder.h"
 
@@ -176,4 +181,62 @@ TEST(PromptIcons, TheAnswerIconFollowsItsName) {
                  {"Bribe", "bribe", "bribe"},           {"Sorry", "mistake", "mistake"},
                  {"Pay", "pay compensation", "pay"}};
     for (const auto& c : cases) EXPECT_EQ(DialogPrompt::optionIconKey(c.label, c.name), c.key) << c.label;
+}
+
+TEST_F(Prompts, ARollIgnoresClicksUpToTick10SkipsFromTick11AndCompletesFromTick250) {
+    // The roll shown by itself, from a stage's chance item (no prompt adds one but by hand).
+    const auto prompt = DialogPrompt::create();
+    prompt->createStage();
+    prompt->addRandomDisplay(0.3, 0.3);
+    const auto item = std::dynamic_pointer_cast<dialog::DialogPromptRandomChance>(prompt->current->talk.at(0));
+    ASSERT_TRUE(item);
+    const auto clickOnTick = [this](dialog::DialogPromptStageDisplayChance& roll, int t) {
+        world.tick(t - 1 - roll.internalTicks);
+        clickAway();
+        world.tick();
+    };
+    const auto lights = [](dialog::DialogPromptStageDisplayChance& roll) {  // told apart without the sheet
+        roll.greenLight = qor::flash::display::Image::create(1, 1);
+        roll.redLight = qor::flash::display::Image::create(2, 2);
+    };
+    const auto early = dialog::DialogPromptStageDisplayChance::create(item);
+    lights(*early);
+    clickOnTick(*early, 10);
+    EXPECT_EQ(early->internalTicks, 10) << "ignored";
+    clickOnTick(*early, 11);
+    EXPECT_EQ(early->internalTicks, 251) << "skipped to the end";
+    EXPECT_TRUE(early->clickToContinue->isHidden());
+    world.tick();
+    EXPECT_FALSE(early->clickToContinue->isHidden());
+    EXPECT_EQ(early->light->getImage(), early->redLight) << "a tie is a failure";
+    EXPECT_FALSE(early->complete);
+    clickAway();
+    world.tick();
+    EXPECT_TRUE(early->complete);
+
+    item->rollb = 0.31;
+    const auto late = dialog::DialogPromptStageDisplayChance::create(item);
+    lights(*late);
+    clickOnTick(*late, 250);
+    EXPECT_TRUE(late->complete) << "the swing has ended";
+    EXPECT_TRUE(late->clickToContinue->isHidden()) << "the result shows only after tick 250";
+    world.tick();
+    EXPECT_EQ(late->light->getImage(), late->greenLight);
+}
+
+TEST_F(Prompts, SevenLinesOfTalkTakeTheBigBox) {
+    data.sheet({"dialogtextcontainer.png", "dialogtextcontainerbig.png"});
+    struct Case {
+        int lines;
+        const char* box;
+    } cases[] = {{6, "dialogtextcontainer.png"}, {7, "dialogtextcontainerbig.png"}};
+    for (const auto& c : cases) {
+        auto item = std::make_shared<dialog::DialogPromptCharacterTalk>();
+        item->text = "line";
+        for (int k = 1; k < c.lines; ++k) item->text += "<n>line";
+        const auto talk = dialog::DialogPromptStageDisplayTalk::create(item);
+        EXPECT_EQ(talk->lines.size(), static_cast<std::size_t>(c.lines));
+        ASSERT_TRUE(talk->getImage());
+        EXPECT_EQ(talk->getImage()->id, c.box) << c.lines;
+    }
 }

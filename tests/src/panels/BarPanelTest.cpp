@@ -1,6 +1,6 @@
 // The bar: patrons kept per port for a minute of world time, the people of the current
-// mission, rows ordered with accepted missions first, drinks and what they bring, and the
-// mission talk of a giver.
+// mission, rows ordered with accepted missions first and ties kept in their drawn order,
+// drinks and what they bring, and the mission talk of a giver with its reward.
 
 #include <gtest/gtest.h>
 
@@ -91,6 +91,21 @@ TEST_F(BarPanels, AcceptedMissionsComeFirstThenTheDrawnOrder) {
     EXPECT_FALSE(panel->sortBarPerson(*c, *c));
 }
 
+TEST_F(BarPanels, PatronsOfTheSameDrawKeepTheirPlaces) {
+    // Enough rows for a sort that is not stable to shuffle the ties.
+    auto patrons = std::make_shared<core::DynArray>();
+    std::vector<std::string> expected[3];
+    for (int k = 0; k < 40; ++k) {
+        const std::string name = "P" + std::to_string(100 + k);
+        patrons->push_back(core::Dynamic(person(name, k % 3)));
+        expected[k % 3].push_back(name + std::to_string(k % 3));
+    }
+    world.world->setTimedData(BarPanel::patronsKey(3), core::Dynamic(patrons));
+    std::vector<std::string> order;
+    for (const auto& tie : expected) order.insert(order.end(), tie.begin(), tie.end());
+    EXPECT_EQ(patronNames(*BarPanel::create()), order);
+}
+
 TEST_F(BarPanels, TheCurrentMissionsPersonReplacesAPatronOfTheSameName) {
     auto quest = std::make_shared<QuestDefinition>();
     quest->stages = {std::make_shared<definitions::quest::QuestStage>()};  // under way: its giver shows
@@ -166,6 +181,26 @@ TEST_F(BarPanels, AGiverOffersThenAcceptsTheMissionAndOpensItsDialog) {
     ASSERT_EQ(open.size(), 1u);
     EXPECT_EQ(std::static_pointer_cast<dialog::DialogContainer>(open[0])->dialogNumber, 2);
     EXPECT_TRUE(scenes::DialogScene::creationQueue.empty());
+}
+
+TEST_F(BarPanels, TheRewardToldIsTheBaitFirstOrElseNegotiable) {
+    struct Case {
+        int fake, reward;
+        const char* said;
+    } cases[] = {{250, 1000, "Reward: $250"}, {0, 0, "Reward: Negotiable"}};
+    const auto panel = BarPanel::create();
+    for (const auto& c : cases) {
+        auto giver = person("Hale Moreno", 1);
+        giver->quest = std::make_shared<QuestDefinition>();
+        giver->quest->accepted = false;
+        giver->quest->name = "Ore Run";
+        giver->quest->fakeReward = c.fake;
+        giver->quest->reward = c.reward;
+        const auto row = rowFor(giver, panel);
+        row->doQuestTalk();
+        ASSERT_EQ(row->text.size(), 2u);
+        EXPECT_EQ(row->text[1]->vars->get("originalText").toString(), c.said);
+    }
 }
 
 TEST_F(BarPanels, AStagePersonsRowGrowsHugeAndKeepsElevenLines) {

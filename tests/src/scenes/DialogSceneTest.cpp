@@ -53,6 +53,9 @@ protected:
         run(1);
         release();
     }
+    void clickNext(const dialog::DialogContainer& dc) {
+        clickAt(static_cast<int>(dc.next->position->x), static_cast<int>(dc.next->position->y));
+    }
     std::shared_ptr<DialogScene> dialogOnTop() const {
         return std::dynamic_pointer_cast<DialogScene>(machine->currentScene);
     }
@@ -80,6 +83,15 @@ TEST_F(DialogScenes, TheCampaignsOpeningPlaysFullScreenToItsEnd) {
     EXPECT_FALSE(dc->backing->empty());
     const auto shot = support::screenshot("dialog-opening.png");
     ASSERT_TRUE(shot);
+    // The speaker's name is drawn on the box, not hidden under it.
+    const auto& name = *dc->stages.at(0)->nameDisplay;
+    const double unit = shot->width() / 960.0;
+    const auto px = [unit](double units) { return static_cast<int>(units * unit); };
+    EXPECT_GT(support::brightest(*shot, px(name.position->x - 30), px(name.position->y - 10), px(name.position->x + 30),
+                                 px(name.position->y + 4)),
+              0x80u);
+    // Next and Skip side by side.
+    EXPECT_LE(dc->next->position->x + dc->next->getWidth() / 2, dc->skip->position->x - dc->skip->getWidth() / 2);
 
     bool asked = false;
     for (int round = 0; round < 40 && !dc->fakeRemoved; ++round) {
@@ -90,7 +102,7 @@ TEST_F(DialogScenes, TheCampaignsOpeningPlaysFullScreenToItsEnd) {
             const auto& last = stage.choiceButtons.back();
             clickAt(static_cast<int>(last->position->x), static_cast<int>(last->position->y));
         } else {
-            clickAt(620, 576);
+            clickNext(*dc);
             run(2);
         }
     }
@@ -145,9 +157,9 @@ TEST_F(DialogScenes, AFullScreenDialogWaitsUnderTheBattleItStarts) {
     const auto scene = dialogOnTop();
     ASSERT_TRUE(scene);
     const auto dc = scene->dc;
-    clickAt(620, 576);
+    clickNext(*dc);
     run(2);
-    clickAt(620, 576);
+    clickNext(*dc);
     run(40);
     const auto battle = std::dynamic_pointer_cast<scenes::BattleScene>(machine->currentScene);
     ASSERT_TRUE(battle);
