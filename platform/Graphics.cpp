@@ -7,6 +7,7 @@
 
 #include "core/Trace.h"
 #include "platform/BitmapData.h"
+#include "platform/Lib.h"
 #include "platform/Video.h"
 
 namespace platform {
@@ -148,7 +149,7 @@ void Graphics::cull(std::span<const double> vertices, std::span<const int> indic
 void Graphics::submit(int blendMode, std::span<const double> viewport, const std::uint32_t* colors) {
     SDL_Renderer* renderer = Video::renderer();
     SDL_Texture* texture = fill_ ? fill_->texture() : nullptr;
-    if (!renderer || !texture) return;
+    if (!renderer || !texture || !Lib::drawsFrames()) return;
     if (indexData_ && indexCount_ == 0) return;
     if (!viewport.empty()) {
         if (!drawable(viewport[0]) || !drawable(viewport[1]) || !drawable(viewport[2]) || !drawable(viewport[3]))

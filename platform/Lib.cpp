@@ -251,6 +251,11 @@ int Lib::getTimer() {
 void Lib::stopAfterTimerEvents(int count) { state().stopAfter = std::max(count, 0); }
 int Lib::timerEvents() { return state().timerEvents; }
 
+bool Lib::drawsFrames() {
+    const State& s = state();
+    return !s.headless || s.stopAfter <= 0 || s.timerEvents >= s.stopAfter;
+}
+
 void Lib::setInputScript(const InputScript& script) {
     auto& queue = state().script;
     queue.assign(script.entries().begin(), script.entries().end());

@@ -54,6 +54,10 @@ public:
     // run() stops after this many timer events (0: no limit); headless, one tick each.
     static void stopAfterTimerEvents(int count);
     static int timerEvents();
+    // Whether this frame is drawn. A headless run of a fixed length draws only its last frame,
+    // the one a screenshot keeps: nobody sees the others, and drawing them is most of the
+    // run's time.
+    static bool drawsFrames();
     // Its events reach the stage just before the timer event of their tick.
     static void setInputScript(const InputScript& script);
     // Delivers an input event as if the window had sent it (keys, mouse, wheel, and

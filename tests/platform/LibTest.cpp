@@ -48,6 +48,18 @@ TEST_F(LibTest, HeadlessClockAdvancesOneTimerPeriodPerTimerEvent) {
     EXPECT_FALSE(Lib::running());
 }
 
+TEST_F(LibTest, AHeadlessRunOfFixedLengthDrawsOnlyItsLastFrame) {
+    auto timer = platform::Timer::create(10);
+    std::vector<bool> drawn;
+    timer->run = [&] { drawn.push_back(Lib::drawsFrames()); };
+    timer->start();
+    Lib::stopAfterTimerEvents(3);
+    Lib::run();
+    EXPECT_EQ(drawn, (std::vector<bool>{false, false, true}));
+    Lib::stopAfterTimerEvents(0);
+    EXPECT_TRUE(Lib::drawsFrames()) << "a run without an end draws every frame";
+}
+
 TEST_F(LibTest, ScriptedInputReachesTheStageJustBeforeItsTimerEvent) {
     std::vector<std::string> log;
     auto stage = Lib::stage();

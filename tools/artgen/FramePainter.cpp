@@ -30,7 +30,7 @@ void FramePainter::draw(Canvas& canvas, const FrameStyle& s) {
     Noise grain(s.seed);
     const double span = std::max(1.0, s.bottom - s.top);
     // Body: gradient, bevel and grain.
-    canvas.fill(s.shape, [&](double x, double y, double d) {
+    if (!s.clear) canvas.fill(s.shape, [&](double x, double y, double d) {
         double t = (y - s.top) / span;
         Rgba c = Rgba::mix(s.fillTop, s.fillBottom, t);
         double edge = 1 - smoothstep(0, s.bevel + s.borderWidth, -d);

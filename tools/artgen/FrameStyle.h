@@ -19,5 +19,6 @@ struct FrameStyle {
     double gloss = 0.07;
     double glow = 0;          // inner glow of the border (mouse over)
     bool sunken = false;      // light from below: an inset well (tick boxes)
+    bool clear = false;       // no body: the rim alone, over whatever lies behind
     unsigned seed = 1;
 };

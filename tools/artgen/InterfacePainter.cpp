@@ -99,6 +99,8 @@ ArtFrames InterfacePainter::paint(const RecipeLine& line, double scale) {
 ArtFrames InterfacePainter::panel(const RecipeLine& line, double scale) {
     int w = pixelsFor(line.number("w", 360, 8, 2000), scale), h = pixelsFor(line.number("h", 240, 8, 2000), scale);
     bool title = line.flag("title", false);
+    // A clear panel is its rim alone: what other menus show inside it stays visible.
+    bool clear = line.flag("clear", false);
     unsigned seed = static_cast<unsigned>(line.integer("seed", 1, 0, 1 << 30));
     line.finish();
     Canvas canvas(w, h);
@@ -106,6 +108,8 @@ ArtFrames InterfacePainter::panel(const RecipeLine& line, double scale) {
     s.fillTop = Palette::panel();
     s.fillBottom = Palette::panelDark();
     s.gloss = 0.03;
+    s.clear = clear;
+    if (clear) s.innerLine = 0;
     s.seed = seed;
     FramePainter::draw(canvas, s);
     if (title) {  // a darker title strip under the top border, ruled off in copper

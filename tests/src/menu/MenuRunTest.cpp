@@ -24,6 +24,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr int BRANNOCK = 1;  // the dock a lane away from the start
+
 class MenuRun : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -31,12 +33,12 @@ protected:
         fs::remove_all(root);
     }
     // Runs the game on the script.
-    void play(const std::string& script, int ticks, const std::string& shot) {
+    void play(const std::string& script, int ticks, const std::string& shot, unsigned seed = 1) {
         fs::create_directories(root);
         platform::LaunchOptions options;
         options.headless = true;
         options.ticks = ticks;
-        options.seed = 1;
+        options.seed = seed;
         options.input = std::string(VELLUMAR_FIXTURES) + "/" + script;
         options.screenshot = std::string(VELLUMAR_SOURCE_DIR) + "/build/" + shot;
         options.dataDir = std::string(VELLUMAR_SOURCE_DIR) + "/data";
@@ -83,6 +85,16 @@ TEST_F(MenuRun, ADeletedCaptainIsGoneFromTheFileOnceTheNextCaptainIsSaved) {
     EXPECT_EQ(savedNames(), (std::vector<std::string>{"Bram", "Dava"}));
     ASSERT_TRUE(base::WorldData::_singleton && base::WorldData::_singleton->player);
     EXPECT_EQ(base::WorldData::_singleton->player->name, "Dava");
+}
+
+// The road a new captain takes: the map, a flight to the next planet, the landing and the
+// market. The landing saved the captain where he stands; build/market.png shows the market
+// open over the port with "Close" in place of "Pirate".
+TEST_F(MenuRun, ANewCaptainFliesToBrannockLandsAndOpensTheMarket) {
+    play("land-and-trade.txt", 3000, "market.png", 5);
+    const auto profiles = saved();
+    ASSERT_EQ(profiles.size(), 1u);
+    EXPECT_EQ(profiles[0]->currentPlanet, BRANNOCK) << "saved on landing";
 }
 
 }  // namespace
