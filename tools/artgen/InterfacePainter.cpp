@@ -10,6 +10,9 @@
 
 namespace {
 
+constexpr double MAX_DOT_RADIUS = 6;  // layout units: a lit row's radio dot at most
+constexpr double DOT_MARGIN = 6;      // and how far it keeps from the row's left edge
+
 // The chamfered box that fills a w x h picture with a one-pixel margin for the soft edge.
 FrameStyle boxStyle(int w, int h, double scale, double cutUnits) {
     FrameStyle s;
@@ -257,7 +260,9 @@ ArtFrames InterfacePainter::choice(const RecipeLine& line, double scale) {
     }
     FramePainter::draw(canvas, s);
     if (filled) {  // a radio dot at the left end
-        const double cy = h / 2.0, cx = h / 2.0 + 2 * scale, r = h * 0.22;
+        // A tall row keeps a small dot in its margin, clear of the text and pictures it holds.
+        const double fullR = h * 0.22, r = std::min(fullR, MAX_DOT_RADIUS * scale);
+        const double cy = h / 2.0, cx = r < fullR ? r + DOT_MARGIN * scale : h / 2.0 + 2 * scale;
         canvas.fill([&](double x, double y) { return Sdf::ring(Sdf::circle(x, y, cx, cy, r), 0.6 * scale); },
                     [&](double, double, double) { return Palette::copper(); });
         canvas.fill([&](double x, double y) { return Sdf::circle(x, y, cx, cy, r * 0.5); },

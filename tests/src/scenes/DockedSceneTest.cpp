@@ -27,6 +27,9 @@
 #include "qor/game/EntityManager.h"
 #include "qor/tools/Point.h"
 #include "definitions/quest/QuestDefinition.h"
+#include "definitions/quest/QuestStageLandOnPlanet.h"
+#include "definitions/quest/QuestStageTakeOff.h"
+#include "dialog/DialogClassAsteroidLand.h"
 #include "scenes/DockedScene.h"
 #include "scenes/GameScene.h"
 #include "src/support/PromptWorld.h"
@@ -285,4 +288,38 @@ TEST_F(Port, TheThirdActCountsFromTheCampaignsSecondNewActAgainstTheConfederacy)
     }
     player.quests.clear();
     EXPECT_FALSE(port->inAct3()) << "no campaign";
+}
+
+// A quest matter waiting at the dock keeps the landing's own encounters away, so that the
+// quest's dialog is the one that opens: the asteroid-landing prompt of a dead dock stands in
+// for them all.
+TEST_F(Port, AQuestMatterAtTheDockKeepsTheLandingEncountersAway) {
+    using namespace definitions::quest;
+    const auto landing = std::make_shared<QuestStageLandOnPlanet>();
+    landing->planet = 5;
+    const auto takeOff = std::make_shared<QuestStageTakeOff>();
+    const struct {
+        std::shared_ptr<QuestStage> stage;
+        int questPlanet;
+        int prompts;
+        const char* why;
+    } cases[] = {
+        {nullptr, -1, 1, "no quest: the prompt"},
+        {landing, -1, 0, "a landing stage at this dock"},
+        {takeOff, 5, 0, "a stage of its own kind, the quest's planet is this dock"},
+        {takeOff, 6, 1, "the quest's planet is elsewhere"},
+    };
+    for (const auto& c : cases) {
+        world->player->quests.clear();
+        if (c.stage) {
+            auto quest = std::make_shared<QuestDefinition>();
+            quest->stages = {c.stage};
+            quest->planet = c.questPlanet;
+            world->player->quests = {quest};
+        }
+        const auto port = land(5, true);
+        EXPECT_EQ(count<dialog::DialogClassAsteroidLand>(*port), c.prompts) << c.why;
+        machine->popScene(port);
+        tick(30);
+    }
 }

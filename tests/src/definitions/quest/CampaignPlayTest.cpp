@@ -43,6 +43,7 @@
 #include "galaxy/PlayerShipIcon.h"
 #include "panels/BarItem.h"
 #include "panels/BarPanel.h"
+#include "panels/CommodityMarket.h"
 #include "platform/Files.h"
 #include "qor/Machine.h"
 #include "qor/data/DataFile.h"
@@ -426,4 +427,27 @@ TEST_F(CampaignPlay, ACampaignSavedAfterItsBranchReloadsOnIt) {
     open(4);
     run(3);
     EXPECT_EQ(restored->quests[0]->currentStage()->isbranch, "outlaw") << "the loyal stages stay skipped";
+}
+
+TEST_F(CampaignPlay, TheMarketHoldsBackTheGoodsAStageWantsWhereItBegan) {
+    support::HeadlessPlatform platform(960, 600);
+    open(1);
+    land(3, 1);
+    qor::Machine::currentlyUpdatingScene = port;
+    const auto offered = [](const panels::CommodityMarket& market) {
+        std::vector<std::string> names;
+        for (const auto& c : market.sellingList) names.push_back(c->shortName);
+        return names;
+    };
+    const auto before = offered(*panels::CommodityMarket::create());
+    ASSERT_GE(before.size(), 2u) << "Calder's market";
+    auto fetch = std::make_shared<QuestStageGetCommodity>();
+    fetch->commodity = before[0];
+    fetch->amount = "5";
+    auto errand = std::make_shared<QuestDefinition>();
+    errand->stages = {fetch};
+    player().quests = {errand};
+    fetch->init();  // begun in this port
+    const auto after = offered(*panels::CommodityMarket::create());
+    EXPECT_EQ(after, std::vector<std::string>(before.begin() + 1, before.end())) << "only the wanted good goes";
 }
