@@ -18,6 +18,8 @@ namespace {
 
 constexpr int TITLE_WIDTH = 460;
 constexpr int TEXT_WIDTH = 560;
+constexpr int LINE_MARGIN = 24;  // a box's lines start this far inside its left edge
+constexpr int COUNT_RISE = 12;   // the completed count stands this far above the divider
 constexpr std::uint32_t WHITE = 0xFFFFFFFFu;
 
 std::shared_ptr<definitions::character::PlayerDefinition> runningPlayer() {
@@ -49,11 +51,22 @@ void QuestPanel::construct() {
         for (std::size_t k = 0; k < player->quests.size(); ++k)
             if (player->quests[k]) addQuest(player->quests[k], k + 1 == player->quests.size());
     if (questItems.empty()) addChild(text("Hang around at bars to find missions.", 12, qor::Config::defaultTextColor, 0), -70, 30);
-    const int done = player ? player->completedQuestCount() : 0;
-    addChild(text("Side Quests Completed: " + std::to_string(done) + "/" +
-                      std::to_string(definitions::quest::QuestDefinition::totalQuestCount()),
-                  12, static_cast<int>(WHITE & 0xFFFFFF), 1),
-             216, -224);
+    addCompletedCount(player ? player->completedQuestCount() : 0);
+}
+
+// The count stands on the divider's row above the boxes, its right end in line with their
+// text: lower, the top box would cover it.
+void QuestPanel::addCompletedCount(int done) {
+    completedCount = text("Side Quests Completed: " + std::to_string(done) + "/" +
+                          std::to_string(definitions::quest::QuestDefinition::totalQuestCount()),
+                      12, static_cast<int>(WHITE), 1);
+    completedCount->setIsScreenCoordinates(true);
+    const auto box = qor::resource::Resources::getImage("shop-bigcontainer0001.png");
+    const double right = ROW_X + totalOffsetX + (box ? box->getWidth() / 2 : TEXT_WIDTH / 2.0) - LINE_MARGIN;
+    const double y = (tabContainer ? tabContainer->position->y : scrollAreaStart) - COUNT_RISE;
+    // A child's offset is stretched by the panel's own scale.
+    const double sx = scaleX != 0 ? scaleX : 1, sy = scaleY != 0 ? scaleY : 1;
+    Entity::addChild(completedCount, (right - position->x) / sx, (y - position->y) / sy);
 }
 
 void QuestPanel::addLine(Entity& box, const std::string& line, double y, bool title) {
@@ -61,7 +74,7 @@ void QuestPanel::addLine(Entity& box, const std::string& line, double y, bool ti
     e->viewportY1 = box.viewportY1;
     e->viewportY2 = box.viewportY2;
     e->setIsScreenCoordinates(true);
-    box.addChild(e, -box.getWidth() / 2 + 24, y - box.getHeight() / 2 + 28);
+    box.addChild(e, -box.getWidth() / 2 + LINE_MARGIN, y - box.getHeight() / 2 + 28);
 }
 
 void QuestPanel::addQuest(const Quest& quest, bool current) {

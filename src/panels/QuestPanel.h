@@ -30,6 +30,7 @@ public:
     std::vector<Ptr> questItems;
     std::vector<Ptr> forfeitButtons;
     std::vector<Quest> boxQuests;  // the mission of each box, same order
+    Ptr completedCount;            // "Side Quests Completed: n/m"
 
     std::string panelName() const override { return "missions"; }
     void _update() override;
@@ -39,6 +40,7 @@ public:
 
 private:
     void forfeit(std::size_t k);
+    void addCompletedCount(int done);
 };
 
 }  // namespace panels

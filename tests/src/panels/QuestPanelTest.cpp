@@ -9,6 +9,7 @@
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/quest/QuestDefinition.h"
 #include "panels/QuestPanel.h"
+#include "src/support/PanelSheets.h"
 #include "src/support/PromptWorld.h"
 
 using definitions::quest::QuestDefinition;
@@ -48,4 +49,19 @@ TEST(Missions, AnEmptyLogSaysWhereMissionsAre) {
     support::PromptWorld world;
     const auto panel = panels::QuestPanel::create();
     EXPECT_TRUE(panel->questItems.empty());
+}
+
+TEST(Missions, TheCompletedCountStandsOnScreenAboveTheTopBox) {
+    support::PromptWorld world;
+    support::PanelSheets sheets;
+    world.world->player->quests = {mission("Story", true)};
+    const auto panel = panels::QuestPanel::create();
+    world.tick();
+    const auto& box = *panel->questItems[0];
+    const auto& count = *panel->completedCount;
+    EXPECT_GT(box.getHeight(), 100) << "the real box";
+    EXPECT_GT(count.position->y - count.getHeight() / 2, 0);
+    EXPECT_LT(count.position->y + count.getHeight() / 2, box.position->y - box.getHeight() / 2);
+    EXPECT_LE(count.position->x, box.position->x + box.getWidth() / 2) << "its right end over the box";
+    EXPECT_GT(count.position->x, box.position->x);
 }
