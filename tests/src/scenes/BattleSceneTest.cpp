@@ -21,6 +21,8 @@
 #include "definitions/PlayerBattleData.h"
 #include "definitions/quest/QuestDefinition.h"
 #include "definitions/quest/QuestStage.h"
+#include "definitions/factions/FactionDefinition.h"
+#include "definitions/quest/QuestStageFactionKill.h"
 #include "dialog/DialogPrompt.h"
 #include "gui/GameOver.h"
 #include "gui/LootNotify.h"
@@ -327,4 +329,31 @@ TEST_F(Battles, ThePlayersBaysAnswerToTheirIconsAndEmptySlotsHoldTheirPlace) {
     EXPECT_TRUE(player->weapons.empty()) << "an empty gun slot gets no part";
     ASSERT_EQ(enemyShip()->specialWeapons.size(), 1u);
     EXPECT_FALSE(enemyShip()->specialWeapons[0]->extraButton) << "enemy bays have no icon";
+}
+
+// A victory counts on the current stage of every quest held, not only the running one.
+TEST_F(Battles, AVictoryCountsForEveryHeldQuestsStage) {
+    stage(1);
+    auto pirates = std::make_shared<definitions::factions::FactionDefinition>();
+    pirates->number = 1;
+    battle->enemy->faction = pirates;
+    const int enemyFaction = pirates->number;
+    const auto hunt = [](int faction, int amount) {
+        auto kill = std::make_shared<definitions::quest::QuestStageFactionKill>();
+        kill->faction = faction;
+        kill->amount = amount;
+        auto quest = std::make_shared<definitions::quest::QuestDefinition>();
+        quest->stages = {kill};
+        return std::pair{quest, kill};
+    };
+    const auto [paused, pausedKill] = hunt(enemyFaction, 1);
+    const auto [running, runningKill] = hunt(enemyFaction, 3);
+    const auto [other, otherKill] = hunt(enemyFaction + 1, 1);
+    world->player->quests = {paused, other, running};
+    world->player_battle_data->state = definitions::PlayerBattleData::STATE_IN_BATTLE;
+    enemyShip()->destroy();
+    tick();
+    EXPECT_TRUE(pausedKill->done);
+    EXPECT_EQ(runningKill->amount, 2);
+    EXPECT_EQ(otherKill->amount, 1) << "another faction's captains";
 }
