@@ -108,9 +108,15 @@ int Main::run(const platform::LaunchOptions& options) {
     if (!options.dataDir.empty()) platform::Files::setDataDir(options.dataDir);
     if (!options.saveDir.empty()) platform::Files::setSaveDir(options.saveDir);
     platform::Lib::setHeadless(options.headless);
+    int ticks = options.ticks;
     if (!options.input.empty()) {
         try {
-            platform::Lib::setInputScript(platform::InputScript::load(options.input));
+            const auto script = platform::InputScript::load(options.input);
+            platform::Lib::setInputScript(script);
+            // A headless script run without a length ends a little after its last input, when
+            // what that input opened has come up: nobody is there to close the program.
+            if (options.headless && ticks == 0 && !script.empty())
+                for (const auto& entry : script.entries()) ticks = std::max(ticks, entry.tick + SCRIPT_TAIL_TICKS);
         } catch (const std::exception& e) {
             // A broken script is refused; the game runs without it.
             std::fprintf(stderr, "%s\n", e.what());
@@ -118,7 +124,7 @@ int Main::run(const platform::LaunchOptions& options) {
     }
     forceWindowed = options.windowed;
     main();
-    platform::Lib::stopAfterTimerEvents(options.ticks);
+    platform::Lib::stopAfterTimerEvents(ticks);
     platform::Lib::run();
     int status = 0;
     if (!options.screenshot.empty() && !platform::Lib::saveScreenshot(options.screenshot)) {

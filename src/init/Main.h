@@ -25,6 +25,9 @@ class Main : public platform::Sprite {
 public:
     CORE_CLASS(Main, "init.Main", platform::Sprite)
 
+    // A headless script run without --ticks stops this long after the script's last input.
+    static constexpr int SCRIPT_TAIL_TICKS = 200;
+
     // Open the window full screen; read from the saved options at start-up.
     static inline bool fullScreen = true;
     // --windowed: a window whatever the saved option says.

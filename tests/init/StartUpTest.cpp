@@ -172,6 +172,30 @@ TEST_F(SavedOptionsTest, TheProgramRunsHeadlessAndWritesItsLastFrame) {
     Config::reset();
 }
 
+TEST_F(SavedOptionsTest, AHeadlessScriptRunWithoutALengthEndsAfterItsLastInput) {
+    const auto script = root / "script.txt";
+    {
+        std::ofstream out(script);
+        out << "12 keydown 65\n5 mousemove 10 10\n";
+    }
+    platform::LaunchOptions options;
+    options.headless = true;
+    options.input = script.string();
+    options.dataDir = std::string(VELLUMAR_SOURCE_DIR) + "/data";
+    options.saveDir = root.string();
+    std::shared_ptr<qor::game::Scene> first;
+    Main::firstScene = [&] {
+        first = qor::game::Scene::create();
+        first->updateDespiteNoFocus = true;
+        return first;
+    };
+    EXPECT_EQ(Main::run(options), 0);
+    Main::firstScene = nullptr;
+    ASSERT_TRUE(first);
+    EXPECT_NEAR(first->ticks, 12 + Main::SCRIPT_TAIL_TICKS, 2) << "the program stopped on its own";
+    Config::reset();
+}
+
 TEST_F(SavedOptionsTest, ErrorsReachingTheTopGiveANonZeroStatus) {
     const char* bad[] = {"vellumar", "--headless", "--ticks", "2", "--screenshot", "/no/such/folder/x.png"};
     testing::internal::CaptureStderr();
