@@ -456,8 +456,11 @@ void NpcShipIcon::testEnemiesClose() {
         if (e.get() == this) continue;
         const auto& other = static_cast<const NpcShipIcon&>(*e);
         if (!other.faction || !validForBattle(other)) continue;
-        const double d = getHelper()->distanceTo(other);
-        if (d > FIGHT_NEAR && d < FIGHT_FAR && factionsCollide(other.faction->number, faction->number)) {
+        // Squared, straight from the positions: every ship looks at every other.
+        const double dx = other.position->x - position->x, dy = other.position->y - position->y;
+        const double d2 = dx * dx + dy * dy;
+        if (d2 > FIGHT_NEAR * FIGHT_NEAR && d2 < FIGHT_FAR * FIGHT_FAR &&
+            factionsCollide(other.faction->number, faction->number)) {
             ShipBattle::create(self<NpcShipIcon>(), std::static_pointer_cast<NpcShipIcon>(e));
             return;
         }
