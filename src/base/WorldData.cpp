@@ -43,6 +43,11 @@ std::shared_ptr<WorldData> WorldData::getSingleton() {
     return _singleton;
 }
 
+std::shared_ptr<definitions::character::PlayerDefinition> WorldData::runningPlayer() {
+    const auto world = getSingleton();
+    return world ? world->player : nullptr;
+}
+
 void WorldData::load() {
     player = definitions::character::PlayerDefinition::create();
     player_battle_data = definitions::PlayerBattleData::create();

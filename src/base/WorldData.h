@@ -60,6 +60,8 @@ public:
 
     // None until loadDone; the first call after it builds the world, later ones return it.
     static std::shared_ptr<WorldData> getSingleton();
+    // The running player: getSingleton's player, or none without a world.
+    static std::shared_ptr<definitions::character::PlayerDefinition> runningPlayer();
 
     // The value while it is younger than maxAge world ticks, else null.
     virtual core::Dynamic getTimedData(const std::string& key, int maxAge = DEFAULT_MAX_AGE) const;

@@ -11,15 +11,6 @@
 
 namespace chance {
 
-namespace {
-
-std::shared_ptr<definitions::character::PlayerDefinition> player() {
-    const auto world = base::WorldData::getSingleton();
-    return world ? world->player : nullptr;
-}
-
-}  // namespace
-
 std::shared_ptr<ChancePanelMiningSuccess> ChancePanelMiningSuccess::create() {
     auto panel = std::make_shared<ChancePanelMiningSuccess>();
     panel->construct();
@@ -29,7 +20,7 @@ std::shared_ptr<ChancePanelMiningSuccess> ChancePanelMiningSuccess::create() {
 void ChancePanelMiningSuccess::construct() {
     ChancePanelBase::construct();
     mined = getItem();
-    if (const auto p = player(); p && mined) p->addCommodity(mined);
+    if (const auto p = base::WorldData::runningPlayer(); p && mined) p->addCommodity(mined);
     showItemLine(mined, *this, ITEM_LINE_Y);
     sting(true);
 }
@@ -47,14 +38,14 @@ std::shared_ptr<definitions::commodity::CommodityDefinition> ChancePanelMiningSu
     auto lot = qor::tools::Reflection::copyAs(pick);
     if (!lot) return nullptr;
     lot->amount = qor::tools::Random::randInt(1, 100);
-    const auto p = player();
+    const auto p = base::WorldData::runningPlayer();
     const int space = p ? p->getFreeCargoSpace() : 0;
     if (space < lot->amount) lot->amount = space;
     return lot;
 }
 
 std::shared_ptr<definitions::commodity::CommodityDefinition> ChancePanelMiningSuccess::getItem() {
-    const auto p = player();
+    const auto p = base::WorldData::runningPlayer();
     const int limit = ((p ? p->level : 0) + 1) * VALUE_PER_LEVEL;
     const int skill = p ? p->tradeSkill() : 0;
     for (int draw = 0; draw < MOST_DRAWS; ++draw) {

@@ -30,13 +30,8 @@ const char* const PORT_NOTICE =
     "Notice from Port Authorities: Records indicate you have previously violated the contraband regulations of this "
     "harbour. Your vessel is not welcome in our airspace, please depart at once.";
 
-std::shared_ptr<definitions::character::PlayerDefinition> player() {
-    const auto world = base::WorldData::getSingleton();
-    return world ? world->player : nullptr;
-}
-
 bool flyingEscapePod() {
-    const auto p = player();
+    const auto p = base::WorldData::runningPlayer();
     return p && !p->ships.empty() &&
            std::dynamic_pointer_cast<definitions::ship::ShipDefinitionEscape>(p->ships[0]) != nullptr;
 }
@@ -63,7 +58,7 @@ void ChancePanelSearched::search() {
     std::vector<std::string> names;
     const auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(getScene());
     const auto panic = docked ? docked->panicEvent : nullptr;
-    const auto p = player();
+    const auto p = base::WorldData::runningPlayer();
     if (p)
         for (const auto& lot : p->commodities) {
             if (!lot) continue;
@@ -111,7 +106,7 @@ std::string ChancePanelSearched::otherName() {
 
 void ChancePanelSearched::_okHit() {
     if (alreadyCaught) return;
-    const auto p = player();
+    const auto p = base::WorldData::runningPlayer();
     if (!p) return;
     for (const auto& lot : confs) p->removeCommodity(lot, 9999999);
 }
@@ -142,7 +137,7 @@ ChancePanelSearched::Npc ChancePanelSearched::getFactionIcon(int faction) {
 void ChancePanelSearched::_otherHit() {
     const auto scene = getScene();
     const auto machine = scene ? scene->machine.lock() : nullptr;
-    const auto p = player();
+    const auto p = base::WorldData::runningPlayer();
     if (const auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(scene)) {
         if (p && docked->definition) p->addAggressivePlanet(docked->definition);
         docked->popScene();

@@ -16,15 +16,6 @@
 
 namespace chance {
 
-namespace {
-
-std::shared_ptr<definitions::character::PlayerDefinition> player() {
-    const auto world = base::WorldData::getSingleton();
-    return world ? world->player : nullptr;
-}
-
-}  // namespace
-
 std::shared_ptr<ChancePanelTrade> ChancePanelTrade::create() {
     auto panel = std::make_shared<ChancePanelTrade>();
     panel->construct();
@@ -32,7 +23,7 @@ std::shared_ptr<ChancePanelTrade> ChancePanelTrade::create() {
 }
 
 void ChancePanelTrade::construct() {
-    const auto p = player();
+    const auto p = base::WorldData::runningPlayer();
     item = definitions::TradeableDefinition::getTradeable(((p ? p->level : 0) + 1) * VALUE_PER_LEVEL);
     price = item ? item->getTotalPrice() : 0;
     if (core::PlainRandom::next() < 0.8)
@@ -58,7 +49,7 @@ std::string ChancePanelTrade::text() {
 }
 
 bool ChancePanelTrade::canAccept() const {
-    const auto p = player();
+    const auto p = base::WorldData::runningPlayer();
     if (!p || !item || p->money < price) return false;
     const auto lot = std::dynamic_pointer_cast<definitions::commodity::CommodityDefinition>(item);
     return !lot || p->getFreeCargoSpace() >= lot->amount;
@@ -70,7 +61,7 @@ void ChancePanelTrade::_update() {
 }
 
 void ChancePanelTrade::_otherHit() {
-    const auto p = player();
+    const auto p = base::WorldData::runningPlayer();
     if (!canAccept()) return;
     if (auto owned = std::dynamic_pointer_cast<definitions::item::ItemDefinition>(item))
         p->addItem(owned);

@@ -37,8 +37,7 @@ std::shared_ptr<DialogClassBattle> DialogClassBattle::create() {
 void DialogClassBattle::construct() { DialogPrompt::construct(); }
 
 std::shared_ptr<definitions::character::PlayerDefinition> DialogClassBattle::player() const {
-    const auto world = base::WorldData::getSingleton();
-    return world ? world->player : nullptr;
+    return base::WorldData::runningPlayer();
 }
 
 int DialogClassBattle::level() const { return character ? character->targetShipLevel : 0; }

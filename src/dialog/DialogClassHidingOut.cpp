@@ -29,15 +29,6 @@ namespace dialog {
 
 using definitions::factions::FactionDefinition;
 
-namespace {
-
-std::shared_ptr<definitions::character::PlayerDefinition> player() {
-    const auto world = base::WorldData::getSingleton();
-    return world ? world->player : nullptr;
-}
-
-}  // namespace
-
 std::shared_ptr<DialogClassHidingOut> DialogClassHidingOut::create() {
     auto prompt = std::make_shared<DialogClassHidingOut>();
     prompt->construct();
@@ -56,7 +47,7 @@ void DialogClassHidingOut::_init() {
     setup("Hiding Out...", {"Leave/leave"});
     if (display && !display->talkDisplay.empty())
         display->talkDisplay[0]->addChild(hidingOutProgress, 0, hidingOutProgress->getHeight() / 2);
-    const auto p = player();
+    const auto p = base::WorldData::runningPlayer();
     startingWantedLevel = p ? p->getWantedLevel() : 0;
     currentWantedLevel = startingWantedLevel;
     const auto& running = qor::Machine::currentlyUpdatingScene;
@@ -95,7 +86,7 @@ void DialogClassHidingOut::_update() {
         subPrompt = nullptr;
         show();
     }
-    const auto p = player();
+    const auto p = base::WorldData::runningPlayer();
     if (p) {
         p->modifyWantedLevel(-WANTED_FALL);
         currentWantedLevel = p->getWantedLevel();
@@ -118,7 +109,7 @@ void DialogClassHidingOut::leave() {
     const auto scene = getScene();
     if (auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(scene)) docked->flyingOff = 1;
     const auto machine = scene ? scene->machine.lock() : nullptr;
-    const auto p = player();
+    const auto p = base::WorldData::runningPlayer();
     if (machine && p && machine->scenes.size() >= 2) {
         auto map = scenes::GalaxyScene::create();
         map->defaultPlanetNumber = p->currentPlanet;
@@ -141,7 +132,7 @@ void DialogClassHidingOut::triggerHideoutEvent() {
 }
 
 std::shared_ptr<DialogPrompt> DialogClassHidingOut::raiseEvent(int kind) {
-    const auto p = player();
+    const auto p = base::WorldData::runningPlayer();
     if (!p) return nullptr;
     const auto level = [this, p](int faction) {
         const auto& sides = def->sideLevels;

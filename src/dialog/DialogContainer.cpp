@@ -47,11 +47,6 @@ constexpr double BUTTON_Y = 576;
 constexpr double BUTTON_GAP = 6;
 constexpr int MOST_CHOICES = 9;
 
-std::shared_ptr<definitions::character::PlayerDefinition> player() {
-    const auto world = base::WorldData::getSingleton();
-    return world ? world->player : nullptr;
-}
-
 std::shared_ptr<gui::PlayerUserInterface> interfaceOf(const std::shared_ptr<qor::game::Scene>& scene) {
     // The docked, battle and galaxy scenes each keep their own display under this name.
     if (!scene) return nullptr;
@@ -353,7 +348,7 @@ void DialogContainer::doSkip() {
 }
 
 void DialogContainer::grantShip(int number) {
-    const auto p = player();
+    const auto p = base::WorldData::runningPlayer();
     const auto& templates = definitions::ship::ShipDefinition::allDefinitions;
     if (!p || !templates || number < 1 || number > static_cast<int>(templates->size())) {
         CORE_TRACE("No ship to grant: " + std::to_string(number));
@@ -377,7 +372,7 @@ void DialogContainer::pay(const std::string& written) {
     const int amount = leadingInteger(written);
     // Only an amount written plainly pays: no sign in front, no leading zeros, no blanks.
     if (std::to_string(amount) != written) return;
-    if (const auto p = player()) p->setMoney(p->money + amount);
+    if (const auto p = base::WorldData::runningPlayer()) p->setMoney(p->money + amount);
 }
 
 void DialogContainer::startBattle(const DialogStage& stage) {
@@ -402,7 +397,7 @@ void DialogContainer::advance() {
     auto& stage = *stages[static_cast<std::size_t>(curStage)];
     stage.reset();
     if (stage.grantShip != 0) grantShip(stage.grantShip);
-    const auto p = player();
+    const auto p = base::WorldData::runningPlayer();
     if (!stage.setbranch.empty()) {
         CORE_TRACE("setting branch to: " + stage.setbranch);
         if (const auto quest = p ? p->getCurrentQuest() : nullptr) quest->branch = stage.setbranch;

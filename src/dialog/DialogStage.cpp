@@ -36,11 +36,6 @@ constexpr double NAME_TOP = 19;
 
 int margin() { return (qor::Config::gameWindowWidth - 800) / 2; }
 
-std::shared_ptr<definitions::character::PlayerDefinition> player() {
-    const auto world = base::WorldData::getSingleton();
-    return world ? world->player : nullptr;
-}
-
 // A plain part of the stage: drawn in screen units and kept up while the scene is paused.
 Entity::Ptr part() {
     auto e = Entity::create();
@@ -181,7 +176,7 @@ void DialogStage::updateCurrent() {
         child->position->y = position->y + PARALLEL_OFFSET;
     }
     if (!choiceButtons.empty()) {
-        const auto p = player();
+        const auto p = base::WorldData::runningPlayer();
         const bool cannotPay = price != 0 && (!p || p->money < price);
         choiceButtons[0]->position->y = cannotPay ? position->y + OUT_OF_REACH : choiceY[0];
     }
@@ -218,7 +213,7 @@ int DialogStage::choicesHit() {
     for (std::size_t i = 0; i < choiceButtons.size(); ++i) {
         if (!choiceButtons[i]->getHelper()->mHit()) continue;
         if (i == 0 && price != 0)
-            if (const auto p = player()) p->setMoney(p->money - price);
+            if (const auto p = base::WorldData::runningPlayer()) p->setMoney(p->money - price);
         return static_cast<int>(i);
     }
     return -1;

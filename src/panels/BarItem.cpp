@@ -34,11 +34,6 @@ namespace {
 
 const char* const LAYER = "gui5";
 
-std::shared_ptr<definitions::character::PlayerDefinition> runningPlayer() {
-    const auto world = base::WorldData::getSingleton();
-    return world ? world->player : nullptr;
-}
-
 }  // namespace
 
 std::shared_ptr<BarItem> BarItem::create() {
@@ -115,7 +110,7 @@ void BarItem::setup(const std::shared_ptr<base::BarPerson>& person, const std::s
 void BarItem::_update() {
     Entity::_update();
     if (drinkButton && !drinkButton->isHidden() && drinkButton->getHelper()->mHit()) {
-        const auto player = runningPlayer();
+        const auto player = base::WorldData::runningPlayer();
         const bool free = !player || std::none_of(player->quests.begin(), player->quests.end(),
                                                   [](const auto& q) { return q && !q->mainQuest; });
         if (quest)
@@ -159,7 +154,7 @@ void BarItem::doQuestTalk() {
     if (assigned) return;
     drinkButton->hide();
     say("Quest Accepted!", false, true);
-    if (const auto player = runningPlayer()) {
+    if (const auto player = base::WorldData::runningPlayer()) {
         auto running = quest->copyForNewQuest();
         player->quests.push_back(running);
         running->init();
@@ -192,7 +187,7 @@ std::string BarItem::tradeTip(const std::string& suffix) {
 }
 
 std::string BarItem::drinkLine() {
-    const auto player = runningPlayer();
+    const auto player = base::WorldData::runningPlayer();
     const std::string suffix = "_" + player->character + "_" + std::to_string(player->act + 1);
     const auto quotes = base::Quotes::getSingleton();
     if (core::PlainRandom::next() < 0.4 || hadImportant) {
@@ -206,7 +201,7 @@ std::string BarItem::drinkLine() {
 }
 
 void BarItem::talk() {
-    const auto player = runningPlayer();
+    const auto player = base::WorldData::runningPlayer();
     if (!player) return;
     if (player->money < DRINK_PRICE) {
         gui::LowMoneyNotify::create();

@@ -30,11 +30,6 @@ constexpr double CARGO_BAR_X = 575;
 constexpr double CARGO_BAR_Y = 132;
 constexpr double DIVIDER_Y = 95;
 
-std::shared_ptr<definitions::character::PlayerDefinition> runningPlayer() {
-    const auto world = base::WorldData::getSingleton();
-    return world ? world->player : nullptr;
-}
-
 std::shared_ptr<CommodityDefinition> commodityOf(const PanelBase::Row& row) {
     return row ? row->tag.as<CommodityDefinition>() : nullptr;
 }
@@ -83,7 +78,7 @@ void CommodityMarket::buildSellingList() {
     if (!dock) return;
     const auto offered = dock->getCommoditySellingList(panicEvent);
     if (!offered) return;
-    const auto player = runningPlayer();
+    const auto player = base::WorldData::runningPlayer();
     const auto blocked = [&](const CommodityDefinition& c) {
         if (!player) return false;
         return std::any_of(player->quests.begin(), player->quests.end(), [&](const auto& quest) {
@@ -108,7 +103,7 @@ void CommodityMarket::setAvailable(const Tradeable& t, int n) {
 
 PanelBase::TradeableList CommodityMarket::getSellingList() {
     TradeableList list;
-    if (const auto player = runningPlayer())
+    if (const auto player = base::WorldData::runningPlayer())
         for (const auto& c : player->commodities) list.push_back(c);
     return list;
 }
@@ -126,7 +121,7 @@ int CommodityMarket::experienceForProfit(int profit) {
 }
 
 void CommodityMarket::updateCargoBar() {
-    const auto player = runningPlayer();
+    const auto player = base::WorldData::runningPlayer();
     if (!player || !cargoDisplay) return;
     const int cargo = player->getCargo();
     const int space = player->getCargoSpace();
@@ -151,14 +146,14 @@ void CommodityMarket::_update() {
         sell(row);
         break;
     }
-    if (const auto player = runningPlayer())
+    if (const auto player = base::WorldData::runningPlayer())
         for (const auto& row : shopItems)
             if (const auto c = commodityOf(row)) row->youHave = player->commodityCount(c->getName());
     PanelBase::_update();
 }
 
 void CommodityMarket::sell(const Row& row) {
-    const auto player = runningPlayer();
+    const auto player = base::WorldData::runningPlayer();
     const auto c = commodityOf(row);
     const int n = row->amount;
     // Selling nothing is no sale: no patrol, no plague record, no sound.
@@ -192,7 +187,7 @@ void CommodityMarket::sell(const Row& row) {
 }
 
 void CommodityMarket::buy(const Row& row) {
-    const auto player = runningPlayer();
+    const auto player = base::WorldData::runningPlayer();
     const auto c = commodityOf(row);
     const int n = row->amount;
     if (!player || !c || n <= 0) return;

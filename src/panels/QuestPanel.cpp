@@ -22,11 +22,6 @@ constexpr int LINE_MARGIN = 24;  // a box's lines start this far inside its left
 constexpr int COUNT_RISE = 12;   // the completed count stands this far above the divider
 constexpr std::uint32_t WHITE = 0xFFFFFFFFu;
 
-std::shared_ptr<definitions::character::PlayerDefinition> runningPlayer() {
-    const auto world = base::WorldData::getSingleton();
-    return world ? world->player : nullptr;
-}
-
 Entity::Ptr text(const std::string& line, int size, int colour, double handleX) {
     auto e = Entity::create();
     e->setLayerByName("gui5");
@@ -46,7 +41,7 @@ std::shared_ptr<QuestPanel> QuestPanel::create() {
 void QuestPanel::construct() {
     PanelBase::construct();
     typeName = "Missions";
-    const auto player = runningPlayer();
+    const auto player = base::WorldData::runningPlayer();
     if (player)
         for (std::size_t k = 0; k < player->quests.size(); ++k)
             if (player->quests[k]) addQuest(player->quests[k], k + 1 == player->quests.size());
@@ -114,7 +109,7 @@ void QuestPanel::forfeit(std::size_t k) {
     const auto quest = boxQuests[k];
     if (!quest || quest->mainQuest) return;
     questItems[k]->remove();
-    if (const auto player = runningPlayer()) std::erase(player->quests, quest);
+    if (const auto player = base::WorldData::runningPlayer()) std::erase(player->quests, quest);
     forfeitButtons.erase(forfeitButtons.begin() + static_cast<std::ptrdiff_t>(k));
     questItems.erase(questItems.begin() + static_cast<std::ptrdiff_t>(k));
     boxQuests.erase(boxQuests.begin() + static_cast<std::ptrdiff_t>(k));

@@ -33,13 +33,8 @@ namespace {
 constexpr int NAME_COLOUR = 0xBF988D;
 constexpr int WARN_COLOUR = 0xFF0000;
 
-std::shared_ptr<definitions::character::PlayerDefinition> runningPlayer() {
-    const auto world = base::WorldData::getSingleton();
-    return world ? world->player : nullptr;
-}
-
 int weaponsSkill() {
-    const auto player = runningPlayer();
+    const auto player = base::WorldData::runningPlayer();
     return player && !player->skills.empty() ? player->skills[0] : 0;
 }
 
@@ -70,7 +65,7 @@ void ShipItems::construct() {
     for (const auto& value : *baseList)
         if (auto item = value.as<ItemDefinition>()) list.push_back(item);
     // The items the player's missions put on sale here are offered too, never stored.
-    if (const auto player = runningPlayer())
+    if (const auto player = base::WorldData::runningPlayer())
         for (const auto& quest : player->quests)
             if (auto item = quest ? std::dynamic_pointer_cast<ItemDefinition>(quest->getShopShipItem()) : nullptr)
                 list.push_back(item);
@@ -123,7 +118,7 @@ int ShipItems::sdefs(const Item& a, const Item& b) {
 
 PanelBase::TradeableList ShipItems::getSellingList() {
     TradeableList list;
-    if (const auto player = runningPlayer()) list.assign(player->items.begin(), player->items.end());
+    if (const auto player = base::WorldData::runningPlayer()) list.assign(player->items.begin(), player->items.end());
     return list;
 }
 
@@ -162,7 +157,7 @@ PanelBase::Row ShipItems::createShopItem(const Tradeable& t, int, int normalCost
     button->button->displayDisabled = qor::resource::Resources::getImage("button-disabled0006.png");
     button->button->displayOver = qor::resource::Resources::getImage("button-over0006.png");
     row->addChild(button, 237, -20);
-    const auto player = runningPlayer();
+    const auto player = base::WorldData::runningPlayer();
     if (!selling && !Config::buyAnything && (!player || item->getTotalPrice() > player->money)) button->button->disable();
     row->buy = button;
     ItemRow::clipChildren(*row);
@@ -171,7 +166,7 @@ PanelBase::Row ShipItems::createShopItem(const Tradeable& t, int, int normalCost
 }
 
 bool ShipItems::sell(const Row& row) {
-    const auto player = runningPlayer();
+    const auto player = base::WorldData::runningPlayer();
     const auto item = row->tag.as<ItemDefinition>();
     if (!player || !item) return false;
     player->removeItem(item);
@@ -184,7 +179,7 @@ bool ShipItems::sell(const Row& row) {
 }
 
 void ShipItems::buy(const Row& row) {
-    const auto player = runningPlayer();
+    const auto player = base::WorldData::runningPlayer();
     const auto item = row->tag.as<ItemDefinition>();
     if (!player || !item) return;
     const bool able = item->weaponsLevel <= weaponsSkill() && item->getPrice() <= player->money;

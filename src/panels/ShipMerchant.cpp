@@ -42,18 +42,13 @@ constexpr double FAR_AWAY = 10000;
 const char* const MODIFIER_CLASSES[] = {"definitions.modifier.ModifierArmor",
                                         "definitions.modifier.ModifierCriticalHit"};
 
-std::shared_ptr<definitions::character::PlayerDefinition> runningPlayer() {
-    const auto world = base::WorldData::getSingleton();
-    return world ? world->player : nullptr;
-}
-
 ShipMerchant::Ship currentShip() {
-    const auto player = runningPlayer();
+    const auto player = base::WorldData::runningPlayer();
     return player && !player->ships.empty() ? player->ships.front() : nullptr;
 }
 
 int piloting() {
-    const auto player = runningPlayer();
+    const auto player = base::WorldData::runningPlayer();
     return player && player->skills.size() > 1 ? player->skills[1] : 0;
 }
 
@@ -196,7 +191,7 @@ void ShipMerchant::addStat(docked::ShopItem& row, const std::string& label, cons
 }
 
 PanelBase::Row ShipMerchant::createShipItem(const Ship& ship, bool isFirst) {
-    const auto player = runningPlayer();
+    const auto player = base::WorldData::runningPlayer();
     const int money = player ? player->money : 0;
     auto row = docked::ShopItem::create();
     row->setIsScreenCoordinates(true);
@@ -267,7 +262,7 @@ void ShipMerchant::_update() {
 }
 
 int ShipMerchant::buyShip(docked::ShopItem& row) {
-    const auto player = runningPlayer();
+    const auto player = base::WorldData::runningPlayer();
     const auto ship = row.tag.as<ShipDefinition>();
     if (!player || !ship) return -1;
     const auto old = currentShip();

@@ -34,13 +34,8 @@ namespace {
 constexpr int NAME_COLOUR = 0xBF988D;
 constexpr double PREVIEW_HEIGHT = 80;
 
-std::shared_ptr<definitions::character::PlayerDefinition> runningPlayer() {
-    const auto world = base::WorldData::getSingleton();
-    return world ? world->player : nullptr;
-}
-
 std::shared_ptr<definitions::ship::ShipDefinition> currentShip() {
-    const auto player = runningPlayer();
+    const auto player = base::WorldData::runningPlayer();
     return player && !player->ships.empty() ? player->ships.front() : nullptr;
 }
 
@@ -111,7 +106,7 @@ ShipPanel::Items ShipPanel::sortList(const Items& items) {
 
 void ShipPanel::buildItems() {
     const auto ship = currentShip();
-    const auto player = runningPlayer();
+    const auto player = base::WorldData::runningPlayer();
     const Items fitted = ship ? ship->equippedItems() : Items{};
     if (!keepOrder) {
         keepOrder = std::make_shared<std::vector<Row>>();
@@ -175,7 +170,7 @@ PanelBase::Row ShipPanel::createShopItem(const Tradeable& t, int, int normalCost
 
 // True when the ship's fit changed.
 bool ShipPanel::toggle(docked::ShopItem& row) {
-    const auto player = runningPlayer();
+    const auto player = base::WorldData::runningPlayer();
     const auto ship = currentShip();
     const auto item = row.tag.as<ItemDefinition>();
     if (!player || !ship || !item) return false;

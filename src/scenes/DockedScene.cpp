@@ -118,11 +118,6 @@ bool holds(qor::game::Scene& scene, std::string_view dottedName) {
     return false;
 }
 
-std::shared_ptr<definitions::character::PlayerDefinition> runningPlayer() {
-    const auto world = base::WorldData::getSingleton();
-    return world ? world->player : nullptr;
-}
-
 // An integer text, or nothing when it is not one.
 bool readInteger(const std::string& text, long long& out) {
     const auto trimmed = core::trim(text);
@@ -196,7 +191,7 @@ std::shared_ptr<core::DynMap> DockedScene::tradeSection(int position) {
 // ---------------------------------------------------------------- questions
 
 bool DockedScene::inAct3() {
-    const auto player = runningPlayer();
+    const auto player = base::WorldData::runningPlayer();
     if (!player || player->quests.empty() || !player->quests.front()) return false;
     if (player->factionAffiliation.empty() || player->factionAffiliation[0] >= 0.5) return false;
     return player->act >= ACT_THREE;
@@ -220,7 +215,7 @@ bool DockedScene::firstPanelTick() {
 }
 
 bool DockedScene::repairFree() {
-    const auto player = runningPlayer();
+    const auto player = base::WorldData::runningPlayer();
     return definition && definition->number == FREE_REPAIR_DOCK && player && player->getQuestFinished(FREE_REPAIR_QUEST);
 }
 
@@ -410,7 +405,7 @@ void DockedScene::placePlayerShip() {
     playerShip->position->y = isDead() ? 300 : -500;
     playerShip->depth = 0.8;
     playerShip->scaleOnDepth = false;
-    const auto player = runningPlayer();
+    const auto player = base::WorldData::runningPlayer();
     if (player && !player->ships.empty() && player->ships.front()) playerShip->setDefinition(player->ships.front());
 }
 
@@ -430,7 +425,7 @@ void DockedScene::showName() {
 // ---------------------------------------------------------------- landing events
 
 bool DockedScene::dockingScreenQuestDialoguePending() {
-    const auto player = runningPlayer();
+    const auto player = base::WorldData::runningPlayer();
     const auto quest = player ? player->activeQuest() : nullptr;
     if (!quest || !definition) return false;
     const auto stage = quest->currentStage();
@@ -445,7 +440,7 @@ void DockedScene::landingEvents() {
     chooseLandingEncounter(pending);
     if (!panicEvent) readPanicEvent();
     spreadPlague();
-    const auto player = runningPlayer();
+    const auto player = base::WorldData::runningPlayer();
     if (!pending && player && definition) player->updateSabotageStatus(definition);
 }
 
@@ -466,7 +461,7 @@ void DockedScene::readPanicEvent() {
 }
 
 void DockedScene::chooseLandingEncounter(bool pending) {
-    const auto player = runningPlayer();
+    const auto player = base::WorldData::runningPlayer();
     if (!player || !definition || pending) return;
     if (isDeadOrDeadSpace()) {
         deadPlanetNoMenu = false;
@@ -494,7 +489,7 @@ void DockedScene::chooseLandingEncounter(bool pending) {
 }
 
 void DockedScene::spreadPlague() {
-    const auto player = runningPlayer();
+    const auto player = base::WorldData::runningPlayer();
     if (!panicEvent || !panicEvent->isPlagueEvent() || !player || !definition) return;
     for (const auto& effect : panicEvent->effects)
         if (effect && effect->effect == definitions::event::TargetEffect::EFFECT_INFECTED)
@@ -539,7 +534,7 @@ void DockedScene::updateMusic() {
     const auto audio = qor::audio::AudioScene::getSingleton();
     if (!audio) return;
     if (audio->isMusicFinished("theme-music.mp3")) {
-        const auto player = runningPlayer();
+        const auto player = base::WorldData::runningPlayer();
         if (player && player->getWantedLevel() > 0) {
             if (!audio->isMusicPlaying("wanted-music.mp3")) audio->setMusic("wanted-music.mp3", true);
         } else {
@@ -663,7 +658,7 @@ void DockedScene::updateDeadLeave() {
 
 void DockedScene::doAutoRepair() {
     if (panicEvent && panicEvent->disablesAutoRepair()) return;
-    const auto player = runningPlayer();
+    const auto player = base::WorldData::runningPlayer();
     if (!player) return;
     player->sabotagedEnginesTimer = 0;
     if (flyingOff != 0 || !guiLayerOK(0) || !hasMechanic() || player->ships.empty() || !player->ships.front()) return;
