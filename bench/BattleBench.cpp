@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "HeadlessGame.h"
 #include "base/WorldData.h"
 #include "battle/Actor.h"
 #include "battle/CapitalShip.h"
@@ -48,19 +49,10 @@ public:
     }
 };
 
-struct Battle {
+struct Battle : bench::HeadlessGame {
     std::shared_ptr<scenes::BattleScene> scene;
 
     Battle() {
-        core::setTraceHook(core::noTrace);
-        platform::Lib::reset();
-        platform::Lib::setHeadless(true);
-        platform::Lib::create(nullptr, 960, 600, 60, 0, 0, "bench");
-        platform::Files::setDataDir(VELLUMAR_SOURCE_DIR "/data");
-        core::PlainRandom::seed(1);
-        qor::font::BitmapFont::init();
-        qor::resource::SpriteSheetCollection::create();
-        base::WorldData::loadDone = true;
         const auto world = base::WorldData::getSingleton();
         world->player = std::make_shared<definitions::character::PlayerDefinition>();
         world->player->ships = {definitions::ship::ShipDefinition::generateShipForLevel(kLevel)};
@@ -69,9 +61,6 @@ struct Battle {
         qor::Machine::currentlyUpdatingScene = nullptr;
         qor::Machine::currentScene = nullptr;
         scene = nullptr;
-        qor::Engine::reset();
-        platform::Lib::reset();
-        core::resetTraceHook();
     }
 
     void setUp() {

@@ -6,39 +6,23 @@
 
 #include <memory>
 
-#include "base/WorldData.h"
-#include "core/PlainRandom.h"
-#include "core/Trace.h"
+#include "HeadlessGame.h"
 #include "definitions/world/DockLocationDefinition.h"
 #include "definitions/world/GalaxyDefinition.h"
 #include "definitions/world/WorldDefinition.h"
-#include "platform/Files.h"
-#include "platform/Lib.h"
-#include "qor/Engine.h"
 #include "qor/Machine.h"
 #include "qor/flash/display/Sprite.h"
 #include "qor/flash/display/View.h"
-#include "qor/font/BitmapFont.h"
-#include "qor/resource/SpriteSheetCollection.h"
 #include "scenes/DockedScene.h"
 
 namespace bench {
 
-class LandedPort {
+class LandedPort : public HeadlessGame {
 public:
     static constexpr int START_DOCK = 3;
     static constexpr int LANDING_TICKS = 400;  // landed, the camera at rest
 
     LandedPort() {
-        core::setTraceHook(core::noTrace);
-        platform::Lib::reset();
-        platform::Lib::setHeadless(true);
-        platform::Lib::create(nullptr, 960, 600, 60, 0, 0, "bench");
-        platform::Files::setDataDir(VELLUMAR_SOURCE_DIR "/data");
-        core::PlainRandom::seed(1);
-        qor::font::BitmapFont::init();
-        qor::resource::SpriteSheetCollection::create();
-        base::WorldData::loadDone = true;
         world = base::WorldData::getSingleton();
         machine = qor::Machine::create(960, 600);
         port = scenes::DockedScene::create();
@@ -52,10 +36,6 @@ public:
         port = nullptr;
         machine = nullptr;
         world = nullptr;
-        qor::Engine::reset();
-        platform::Files::reset();
-        platform::Lib::reset();
-        core::resetTraceHook();
     }
     LandedPort(const LandedPort&) = delete;
     LandedPort& operator=(const LandedPort&) = delete;
