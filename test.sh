@@ -5,6 +5,10 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cd "$root"
 source scripts/setup.sh
+# The windowed run's test plays the game in a virtual X server with real input events;
+# where these cannot be installed it reports itself skipped, so the tests still run.
+vellumar_install_missing xvfb xdotool >/dev/null 2>&1 ||
+  echo "xvfb and xdotool could not be installed: the windowed run will be skipped"
 
 build="$root/build/test"
 build_all() {

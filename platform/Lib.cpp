@@ -9,6 +9,8 @@
 #include <chrono>
 #include <deque>
 #include <stdexcept>
+#include <unordered_map>
+#include <vector>
 
 #include "core/Trace.h"
 #include "platform/Audio.h"
@@ -16,6 +18,7 @@
 #include "platform/EventQueue.h"
 #include "platform/InputScript.h"
 #include "platform/KeyCodes.h"
+#include "platform/Letterbox.h"
 #include "platform/SoundChannel.h"
 #include "platform/Sprite.h"
 #include "platform/Stage.h"
@@ -41,6 +44,11 @@ struct State {
     int stopAfter = 0;
     std::deque<InputScript::Entry> script;
     bool textInputOn = false;
+    // The game reads the keyboard once a tick: a key pressed and let go between two ticks
+    // (quick typing, or a slow frame) would never be seen down. Such a release is held back
+    // until a tick has seen the key down. Key code → the timer event count at its press.
+    std::unordered_map<int, int> pressedAt;
+    std::vector<Event> heldReleases;
     std::string lastError;
 };
 
@@ -71,16 +79,39 @@ void deliver(Event& event) {
     if (s.stage) s.stage->dispatchEvent(event);
 }
 
-// Window pixels to frame pixels: they differ only when the system gave the window another
-// size than the frame (a full-screen window on a screen of another size).
+// Window pixels to frame pixels, through the same box as the frame is shown in: they
+// differ when the window has another size than the frame (full screen, or resized).
 Event mouseEvent(const char* type, double x, double y, bool down) {
     Event e(type);
-    int w = 0, h = 0;
-    if (Video::window()) SDL_GetWindowSize(Video::window(), &w, &h);
-    e.localX = w > 0 ? x * Video::width() / w : x;
-    e.localY = h > 0 ? y * Video::height() / h : y;
+    const Letterbox box = Video::place();
+    e.localX = box.frameX(x);
+    e.localY = box.frameY(y);
     e.buttonDown = down;
     return e;
+}
+
+void deliverKey(Event& e) {
+    State& s = state();
+    if (e.type == Event::KEY_DOWN) {
+        s.pressedAt[e.keyCode] = s.timerEvents;
+    } else {
+        const auto pressed = s.pressedAt.find(e.keyCode);
+        if (pressed != s.pressedAt.end() && pressed->second == s.timerEvents) {
+            s.heldReleases.push_back(e);
+            return;
+        }
+        if (pressed != s.pressedAt.end()) s.pressedAt.erase(pressed);
+    }
+    deliver(e);
+}
+
+// The releases held back for a tick, once that tick has come.
+void deliverHeldReleases() {
+    State& s = state();
+    if (s.heldReleases.empty()) return;
+    std::vector<Event> held;
+    held.swap(s.heldReleases);
+    for (auto& e : held) deliverKey(e);
 }
 
 void translate(const SDL_Event& sdl) {
@@ -92,7 +123,7 @@ void translate(const SDL_Event& sdl) {
             if (code < 0) break;
             Event e(sdl.type == SDL_KEYDOWN ? Event::KEY_DOWN : Event::KEY_UP);
             e.keyCode = code;
-            deliver(e);
+            deliverKey(e);
             break;
         }
         case SDL_MOUSEBUTTONDOWN:
@@ -135,6 +166,7 @@ void pumpWindow() {
         else SDL_StopTextInput();
         s.textInputOn = wantText;
     }
+    deliverHeldReleases();
     SDL_Event sdl;
     while (SDL_PollEvent(&sdl)) translate(sdl);
 }

@@ -9,6 +9,7 @@
 #include "core/Trace.h"
 #include "platform/BitmapData.h"
 #include "platform/Files.h"
+#include "platform/Letterbox.h"
 
 namespace platform {
 
@@ -57,8 +58,9 @@ void openHeadless(State& s) {
 
 void openWindow(State& s) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot start the video");
+    // A window the player may resize; the frame keeps its size and is scaled to fit.
     Uint32 windowFlags = SDL_WINDOW_SHOWN;
-    if (s.settings.fullScreen) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    windowFlags |= s.settings.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
     s.window = SDL_CreateWindow(s.settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 s.settings.width, s.settings.height, windowFlags);
     if (!s.window) fail("cannot open the window");
@@ -136,9 +138,24 @@ void Video::present() {
     State& s = state();
     if (!s.window || !s.renderer) return;
     SDL_SetRenderTarget(s.renderer, nullptr);
-    SDL_RenderCopy(s.renderer, s.target, nullptr, nullptr);
+    // The window may have another shape than the frame (full screen, or resized by the
+    // player): the frame keeps its proportions, centred between black bars.
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(s.renderer, &w, &h) != 0) SDL_GetWindowSize(s.window, &w, &h);
+    const Letterbox box = Letterbox::fit(s.settings.width, s.settings.height, w, h);
+    const SDL_Rect place{box.x, box.y, box.width, box.height};
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 0xFF);
+    SDL_RenderClear(s.renderer);
+    SDL_RenderCopy(s.renderer, s.target, nullptr, &place);
     SDL_RenderPresent(s.renderer);
     SDL_SetRenderTarget(s.renderer, s.target);
+}
+
+Letterbox Video::place() {
+    const State& s = state();
+    int w = 0, h = 0;
+    if (s.window) SDL_GetWindowSize(s.window, &w, &h);
+    return Letterbox::fit(s.settings.width, s.settings.height, w, h);
 }
 
 std::shared_ptr<BitmapData> Video::capture() {

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/Letterbox.h"
+
 struct SDL_Renderer;
 struct SDL_Window;
 
@@ -43,7 +45,12 @@ public:
     static std::uint32_t background();
 
     static void clear();    // the whole frame to the background colour
-    static void present();  // shows the frame in the window (nothing to do headless)
+    // Shows the frame in the window, letterboxed when the window has another shape
+    // (nothing to do headless).
+    static void present();
+    // Where the frame stands in the window, in the window's own (mouse) coordinates.
+    // Without a window (headless) positions are frame pixels already: it maps them as they are.
+    static Letterbox place();
 
     static std::shared_ptr<BitmapData> capture();
     // Writes the frame as a PNG; false with the reason in lastError() when it fails.

@@ -13,6 +13,7 @@
 #include "platform/Capabilities.h"
 #include "platform/Files.h"
 #include "platform/InputScript.h"
+#include "platform/Letterbox.h"
 #include "platform/Lib.h"
 #include "qor/FlashBox.h"
 #include "qor/game/Scene.h"
@@ -57,7 +58,10 @@ void Main::main() {
     readFullScreenOption();
     if (forceWindowed) fullScreen = false;
     const auto size = calculateResolution();
-    const int w = size[0], h = size[1];
+    // The game draws in its own proportions: on a screen of another shape the frame is the
+    // largest of them that fits, and the platform shows it centred between bars.
+    const auto frame = platform::Letterbox::fit(Config::gameWindowWidth, Config::gameWindowHeight, size[0], size[1]);
+    const int w = frame.width, h = frame.height;
     Config::devicePixelWidth = w;
     Config::devicePixelHeight = h;
     Config::deviceGameWidthRatio = static_cast<double>(w) / Config::gameWindowWidth;

@@ -172,6 +172,45 @@ TEST_F(SavedOptionsTest, TheProgramRunsHeadlessAndWritesItsLastFrame) {
     Config::reset();
 }
 
+// Full screen on a screen of another shape than the game's 16:10 would stretch the picture:
+// the frame is the largest 16:10 area of the screen instead (the platform centres it between
+// bars), with one ratio to the game area both ways.
+TEST_F(SavedOptionsTest, TheFrameKeepsTheGamesProportionsOnAnyScreen) {
+    struct Case {
+        const char* what;
+        double x, y;
+        bool windowed;
+        int width, height;
+    } cases[] = {
+        {"full screen 16:9", 1920, 1080, false, 1728, 1080},
+        {"full screen 5:4", 1280, 1024, false, 1280, 800},
+        {"full screen 16:10", 1680, 1050, false, 1680, 1050},
+        {"full screen portrait", 1080, 1920, false, 1080, 675},
+        {"a window within a pixel of 16:10 keeps its size", 1920, 1080, true, 1382, 864},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::LaunchOptions options;
+        options.headless = true;
+        options.windowed = c.windowed;
+        options.ticks = 2;
+        options.screenshot = (root / "frame.png").string();
+        options.dataDir = std::string(VELLUMAR_SOURCE_DIR) + "/data";
+        options.saveDir = root.string();
+        platform::Capabilities::setScreenResolution(c.x, c.y);
+        EXPECT_EQ(Main::run(options), 0);
+        EXPECT_EQ(Config::devicePixelWidth, c.width);
+        EXPECT_EQ(Config::devicePixelHeight, c.height);
+        EXPECT_NEAR(Config::deviceGameWidthRatio, Config::deviceGameHeightRatio, 0.002) << "no stretch";
+        const auto frame = platform::BitmapData::load((root / "frame.png").string());
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->width(), c.width);
+        EXPECT_EQ(frame->height(), c.height);
+        Config::reset();
+    }
+    platform::Capabilities::reset();
+}
+
 TEST_F(SavedOptionsTest, AHeadlessScriptRunWithoutALengthEndsAfterItsLastInput) {
     const auto script = root / "script.txt";
     {
