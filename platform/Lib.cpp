@@ -9,8 +9,6 @@
 #include <chrono>
 #include <deque>
 #include <stdexcept>
-#include <unordered_map>
-#include <vector>
 
 #include "core/Trace.h"
 #include "platform/Audio.h"
@@ -44,11 +42,12 @@ struct State {
     int stopAfter = 0;
     std::deque<InputScript::Entry> script;
     bool textInputOn = false;
-    // The game reads the keyboard once a tick: a key pressed and let go between two ticks
-    // (quick typing, or a slow frame) would never be seen down. Such a release is held back
-    // until a tick has seen the key down. Key code → the timer event count at its press.
-    std::unordered_map<int, int> pressedAt;
-    std::vector<Event> heldReleases;
+    // The game reads the keyboard once a tick, as a set of keys down: two keys going down
+    // in one tick would lose their order, and a key pressed and let go between two ticks
+    // would never be seen at all (quick typing, or a slow frame). So the window's keys go
+    // down one per tick: whatever follows a key's going down waits, in order, for the next.
+    int lastKeyDown = -1;  // the timer event count when a key last went down
+    std::deque<Event> waitingKeys;
     std::string lastError;
 };
 
@@ -90,28 +89,26 @@ Event mouseEvent(const char* type, double x, double y, bool down) {
     return e;
 }
 
-void deliverKey(Event& e) {
+void deliverKey(const Event& e) {
     State& s = state();
-    if (e.type == Event::KEY_DOWN) {
-        s.pressedAt[e.keyCode] = s.timerEvents;
-    } else {
-        const auto pressed = s.pressedAt.find(e.keyCode);
-        if (pressed != s.pressedAt.end() && pressed->second == s.timerEvents) {
-            s.heldReleases.push_back(e);
-            return;
-        }
-        if (pressed != s.pressedAt.end()) s.pressedAt.erase(pressed);
+    if (!s.waitingKeys.empty() || s.lastKeyDown == s.timerEvents) {
+        s.waitingKeys.push_back(e);
+        return;
     }
-    deliver(e);
+    if (e.type == Event::KEY_DOWN) s.lastKeyDown = s.timerEvents;
+    Event delivered = e;
+    deliver(delivered);
 }
 
-// The releases held back for a tick, once that tick has come.
-void deliverHeldReleases() {
+// The keys that waited for this tick, up to the next that goes down.
+void deliverWaitingKeys() {
     State& s = state();
-    if (s.heldReleases.empty()) return;
-    std::vector<Event> held;
-    held.swap(s.heldReleases);
-    for (auto& e : held) deliverKey(e);
+    while (!s.waitingKeys.empty() && s.lastKeyDown != s.timerEvents) {
+        Event e = s.waitingKeys.front();
+        s.waitingKeys.pop_front();
+        if (e.type == Event::KEY_DOWN) s.lastKeyDown = s.timerEvents;
+        deliver(e);
+    }
 }
 
 void translate(const SDL_Event& sdl) {
@@ -166,7 +163,7 @@ void pumpWindow() {
         else SDL_StopTextInput();
         s.textInputOn = wantText;
     }
-    deliverHeldReleases();
+    deliverWaitingKeys();
     SDL_Event sdl;
     while (SDL_PollEvent(&sdl)) translate(sdl);
 }

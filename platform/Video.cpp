@@ -61,8 +61,12 @@ void openWindow(State& s) {
     // A window the player may resize; the frame keeps its size and is scaled to fit.
     Uint32 windowFlags = SDL_WINDOW_SHOWN;
     windowFlags |= s.settings.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
-    s.window = SDL_CreateWindow(s.settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                s.settings.width, s.settings.height, windowFlags);
+    // Full screen, the window is made on the whole screen: where no window manager moves it
+    // there, a frame-sized window centred would cover the screen shifted, its edge cut off.
+    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.settings.width, s.settings.height};
+    if (s.settings.fullScreen && SDL_GetDisplayBounds(0, &place) != 0)
+        place = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.settings.width, s.settings.height};
+    s.window = SDL_CreateWindow(s.settings.title.c_str(), place.x, place.y, place.w, place.h, windowFlags);
     if (!s.window) fail("cannot open the window");
     setIcon(s.window, s.settings.iconPath);
     Uint32 rendererFlags = SDL_RENDERER_TARGETTEXTURE;
@@ -103,6 +107,12 @@ void Video::close() {
     // Destroying the renderer frees every texture made with it; the generation tells
     // the bitmaps that theirs are gone.
     if (s.renderer) {
+        // The frame texture goes first, as the target no more: a renderer destroyed with its
+        // target set loses a buffer of the window when the window was resized.
+        if (s.target) {
+            SDL_SetRenderTarget(s.renderer, nullptr);
+            SDL_DestroyTexture(s.target);
+        }
         SDL_DestroyRenderer(s.renderer);
         ++s.generation;
     }

@@ -61,21 +61,23 @@ protected:
 
 }  // namespace
 
-// The game reads the keyboard once a tick: a key let go in the same tick as it went down
-// must still be down for that tick, or quick typing loses letters.
-TEST_F(WindowInputTest, AKeyLetGoBeforeTheNextTickIsReleasedAfterIt) {
+// The game reads the keyboard once a tick, as the set of keys down: "da" typed within one
+// tick must reach it as d, then a, each seen down for a tick of its own, or quick typing
+// loses letters and mixes their order.
+TEST_F(WindowInputTest, KeysGoDownOnePerTickInTheOrderTyped) {
     key(SDL_KEYDOWN, SDLK_d);
     key(SDL_KEYUP, SDLK_d);
     key(SDL_KEYDOWN, SDLK_a);
     Lib::pump();
     Lib::pump();
-    EXPECT_EQ(log, (std::vector<std::string>{"keyDown 68", "keyDown 65"})) << "d's release waits for a tick";
+    EXPECT_EQ(log, (std::vector<std::string>{"keyDown 68"})) << "the rest waits for the next tick";
     tick();
     Lib::pump();
     key(SDL_KEYUP, SDLK_a);
     Lib::pump();
-    EXPECT_EQ(log, (std::vector<std::string>{"keyDown 68", "keyDown 65", "tick", "keyUp 68", "keyUp 65"}))
-        << "a was down for a tick: its release comes at once";
+    tick();
+    Lib::pump();
+    EXPECT_EQ(log, (std::vector<std::string>{"keyDown 68", "tick", "keyUp 68", "keyDown 65", "tick", "keyUp 65"}));
 }
 
 TEST_F(WindowInputTest, ClicksMapThroughTheLetterboxOfAResizedWindow) {
@@ -98,7 +100,5 @@ TEST_F(WindowInputTest, ClicksMapThroughTheLetterboxOfAResizedWindow) {
         Lib::pump();
         EXPECT_EQ(log, (std::vector<std::string>{c.seen})) << c.what;
     }
-    // Back to the frame's size: SDL's dummy driver loses the buffer of a window closed resized.
-    SDL_SetWindowSize(platform::Video::window(), 320, 200);
-    Lib::pump();
+    // The window closes resized (with the frame still its renderer's target): nothing may leak.
 }
