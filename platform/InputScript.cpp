@@ -37,6 +37,16 @@ void expectArgs(const std::vector<std::string>& t, std::size_t n, const std::str
     if (t.size() != n + 2) throw LineError("expected \"TICK " + usage + "\"");
 }
 
+// A picture's name becomes a file name in the shot folder: letters, digits, "-" and "_" only,
+// so a script cannot write outside that folder.
+std::string shotName(const std::string& token) {
+    const bool plain = !token.empty() && token.size() <= 64 && std::all_of(token.begin(), token.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    });
+    if (!plain) throw LineError("a shot's name is 1 to 64 letters, digits, \"-\" or \"_\", not \"" + token + "\"");
+    return token;
+}
+
 Event makeEvent(const std::vector<std::string>& t) {
     const std::string& name = t[1];
     Event e;
@@ -58,9 +68,13 @@ Event makeEvent(const std::vector<std::string>& t) {
         expectArgs(t, 1, "text WORD");
         e.type = InputScript::TEXT_INPUT;
         e.text = t[2];
+    } else if (name == "shot") {
+        expectArgs(t, 1, "shot NAME");
+        e.type = InputScript::SHOT;
+        e.text = shotName(t[2]);
     } else {
         throw LineError("unknown event \"" + name +
-                        "\" (keydown, keyup, mousedown, mouseup, mousemove, wheel or text)");
+                        "\" (keydown, keyup, mousedown, mouseup, mousemove, wheel, text or shot)");
     }
     return e;
 }

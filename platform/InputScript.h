@@ -2,9 +2,10 @@
 // A script of timed input for repeatable runs (--input FILE): one event per line,
 // "TICK EVENT ARGS", where the event is one of
 //   keydown CODE | keyup CODE | mousedown X Y | mouseup X Y | mousemove X Y |
-//   wheel DELTA | text WORD
+//   wheel DELTA | text WORD | shot NAME
 // and "#" starts a comment. Each event reaches the stage just before timer event number
-// TICK (counted from 1); events of one tick keep the order of the file.
+// TICK (counted from 1); events of one tick keep the order of the file. "shot" reaches no
+// one: the frame of that tick is drawn and written as NAME.png (see Lib::setShotFolder).
 
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ public:
         Event event;  // "text" becomes an event of type TEXT_INPUT with the word in `text`
     };
     static constexpr const char* TEXT_INPUT = "textInput";
+    static constexpr const char* SHOT = "shot";  // `text` holds the picture's name
 
     // Throws std::runtime_error naming the first bad line ("input script line 3: ...").
     static InputScript parse(const std::string& text);

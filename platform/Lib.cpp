@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <deque>
 #include <stdexcept>
+#include <vector>
 
 #include "core/Trace.h"
 #include "platform/Audio.h"
@@ -41,6 +43,8 @@ struct State {
     int timerEvents = 0;
     int stopAfter = 0;
     std::deque<InputScript::Entry> script;
+    std::string shotFolder = ".";
+    std::vector<std::string> dueShots;  // the script's pictures of this tick, written once it is drawn
     bool textInputOn = false;
     // The game reads the keyboard once a tick, as a set of keys down: two keys going down
     // in one tick would lose their order, and a key pressed and let go between two ticks
@@ -173,7 +177,8 @@ void injectScript(int timerEvent) {
     while (!s.script.empty() && s.script.front().tick <= timerEvent) {
         Event e = s.script.front().event;
         s.script.pop_front();
-        deliver(e);
+        if (e.type == InputScript::SHOT) s.dueShots.push_back(e.text);
+        else deliver(e);
     }
 }
 
@@ -191,6 +196,14 @@ bool waitForTimer(const std::shared_ptr<Timer>& timer) {
     const int wait = timer ? timer->due() - now : 10;
     SDL_WaitEventTimeout(nullptr, std::clamp(wait, 1, 10));
     return true;
+}
+
+void writeDueShots() {
+    State& s = state();
+    for (const auto& name : s.dueShots)
+        if (!Lib::saveScreenshot(s.shotFolder + "/" + name + ".png"))
+            std::fprintf(stderr, "Error : the script's shot %s was not written: %s\n", name.c_str(), s.lastError.c_str());
+    s.dueShots.clear();
 }
 
 bool safeUrl(const std::string& url) {
@@ -263,6 +276,7 @@ void Lib::run() {
         timer->fire(getTimer());
         if (!s.running) break;
         Video::present();
+        writeDueShots();
         if (s.stopAfter > 0 && s.timerEvents >= s.stopAfter) s.running = false;
     }
     s.running = false;
@@ -282,13 +296,15 @@ int Lib::timerEvents() { return state().timerEvents; }
 
 bool Lib::drawsFrames() {
     const State& s = state();
-    return !s.headless || s.stopAfter <= 0 || s.timerEvents >= s.stopAfter;
+    return !s.headless || s.stopAfter <= 0 || s.timerEvents >= s.stopAfter || !s.dueShots.empty();
 }
 
 void Lib::setInputScript(const InputScript& script) {
     auto& queue = state().script;
     queue.assign(script.entries().begin(), script.entries().end());
 }
+
+void Lib::setShotFolder(const std::string& folder) { state().shotFolder = folder.empty() ? "." : folder; }
 
 void Lib::injectEvent(Event event) { deliver(event); }
 

@@ -60,6 +60,8 @@ public:
     static bool drawsFrames();
     // Its events reach the stage just before the timer event of their tick.
     static void setInputScript(const InputScript& script);
+    // Where a script's "shot NAME" writes NAME.png (default: the current folder).
+    static void setShotFolder(const std::string& folder);
     // Delivers an input event as if the window had sent it (keys, mouse, wheel, and
     // InputScript::TEXT_INPUT for typed text).
     static void injectEvent(Event event);

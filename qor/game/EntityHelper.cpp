@@ -39,6 +39,16 @@ std::uint32_t exchangeRedBlue(std::uint32_t c) {
     return (c & 0xFF000000u) | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c & 0xFF0000u) >> 16);
 }
 
+// A text's colour: c is the caller's colour with red and blue exchanged. A colour the game
+// gives is its own ARGB (0xFF0000 is the red of a warning, 0xBF988D the copper of the
+// interface), so the exchange is undone for the tint; the omitted colour is drawn as
+// 0xFFC7FAFF, the pale blue-white of the game's plain texts. Tinting with the exchanged
+// colour as it stood drew every warning blue and every copper label grey-blue.
+void tintText(Entity& printed, std::uint32_t c, bool omitted) {
+    if (omitted) printed.tintARGB(c);
+    else printed.tintABGR(c);
+}
+
 }  // namespace
 
 std::shared_ptr<EntityHelper> EntityHelper::create(const std::shared_ptr<Entity>& e) {
@@ -479,12 +489,12 @@ void EntityHelper::setText(const std::string& text, int size, int colour, int) {
         if (named != font::BitmapFont::fonts.end()) fontToUse = named->second;
         if (!fontToUse) return;
         auto printed = fontToUse->createString(text, size, static_cast<int>(exchangeRedBlue(c)));
-        printed->tintARGB(c);
+        tintText(*printed, c, colour == ABSENT);
         e->addChild(printed, printed->overrideWidth / 2, printed->overrideHeight / 2);
         e->pbf = printed;
         e->updateFont();
     } else {
-        e->pbf->tintARGB(c);
+        tintText(*e->pbf, c, colour == ABSENT);
         e->pbf->create(text, size, static_cast<int>(exchangeRedBlue(c)));
         e->updateFont();
     }

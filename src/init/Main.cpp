@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 
 #include "core/Number.h"
 #include "core/PlainRandom.h"
@@ -117,6 +118,8 @@ int Main::run(const platform::LaunchOptions& options) {
         try {
             const auto script = platform::InputScript::load(options.input);
             platform::Lib::setInputScript(script);
+            // The script's own pictures go beside the last frame's.
+            platform::Lib::setShotFolder(std::filesystem::path(options.screenshot).parent_path().string());
             // A headless script run without a length ends a little after its last input, when
             // what that input opened has come up: nobody is there to close the program.
             if (options.headless && ticks == 0 && !script.empty())

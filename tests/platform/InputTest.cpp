@@ -35,9 +35,10 @@ TEST(InputScriptTest, ReadsEveryEventInTickOrder) {
         "10 keyup 32\n"
         "12 mousedown 1 2\n12 mouseup 3 4\n"
         "30 wheel -1\n"
-        "31 text Captain\n");
+        "31 text Captain\n"
+        "32 shot market-2\n");
     const auto& e = script.entries();
-    ASSERT_EQ(e.size(), 7u);
+    ASSERT_EQ(e.size(), 8u);
     EXPECT_EQ(e[0].tick, 4);
     EXPECT_EQ(e[0].event.type, "mouseMove");
     EXPECT_EQ(e[0].event.localY, 300.5);
@@ -49,6 +50,8 @@ TEST(InputScriptTest, ReadsEveryEventInTickOrder) {
     EXPECT_EQ(e[5].event.delta, -1);
     EXPECT_EQ(e[6].event.type, InputScript::TEXT_INPUT);
     EXPECT_EQ(e[6].event.text, "Captain");
+    EXPECT_EQ(e[7].event.type, InputScript::SHOT);
+    EXPECT_EQ(e[7].event.text, "market-2");
 }
 
 TEST(InputScriptTest, BadLinesAreRefusedNamingTheLine) {
@@ -63,6 +66,9 @@ TEST(InputScriptTest, BadLinesAreRefusedNamingTheLine) {
         {"5 wheel 1.5\n", "line 1: a wheel delta"},
         {"5 text two words\n", "line 1: expected \"TICK text WORD\""},
         {"7\n", "line 1: expected \"TICK EVENT ARGS\""},
+        {"5 shot ../save\n", "line 1: a shot's name"},
+        {"5 shot a.png\n", "line 1: a shot's name"},
+        {"5 shot\n", "line 1: expected \"TICK shot NAME\""},
     };
     for (auto [text, message] : cases) {
         try {

@@ -82,6 +82,28 @@ TEST_F(LibTest, ScriptedInputReachesTheStageJustBeforeItsTimerEvent) {
     EXPECT_EQ(log, expected);
 }
 
+// A script's "shot" draws its tick's frame, though the run draws only its last, and writes it
+// into the shot folder; the stage never sees it.
+TEST_F(LibTest, AScriptShotDrawsAndWritesItsTicksFrame) {
+    const auto folder = std::filesystem::path(testing::TempDir()) / ("shots-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    int heard = 0;
+    for (const char* type : {Event::KEY_DOWN, Event::MOUSE_DOWN, platform::InputScript::SHOT})
+        Lib::stage()->addEventListener(type, [&heard](const Event&) { ++heard; });
+    auto timer = platform::Timer::create(10);
+    std::vector<bool> drawn;
+    timer->run = [&] { drawn.push_back(Lib::drawsFrames()); };
+    timer->start();
+    Lib::setShotFolder(folder.string());
+    Lib::setInputScript(platform::InputScript::parse("2 shot second\n"));
+    Lib::stopAfterTimerEvents(4);
+    Lib::run();
+    EXPECT_EQ(drawn, (std::vector<bool>{false, true, false, true}));
+    EXPECT_TRUE(std::filesystem::exists(folder / "second.png"));
+    EXPECT_EQ(heard, 0);
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(LibTest, TypedTextGoesToTheTopmostVisibleFieldOnTheRoot) {
     auto below = platform::TextField::create();
     auto field = platform::TextField::create();

@@ -390,8 +390,11 @@ TEST_F(TextTest, RedrawsOnlyWhenTheTextColourOrSizeChanges) {
     EXPECT_EQ(e->pbf, printed) << "the same text entity";
     EXPECT_GT(printed->overrideWidth, width) << "a new size alone lays the text out again";
     e->getHelper()->setText("Cargo", 32, static_cast<int>(0xFFFF0000u));
-    EXPECT_EQ(e->pbf->tintb, 1) << "re-tinted, red and blue exchanged";
-    EXPECT_EQ(e->pbf->tintr, 0);
+    EXPECT_EQ(e->pbf->tintr, 1) << "re-tinted: a warning's red is drawn red";
+    EXPECT_EQ(e->pbf->tintb, 0);
+    e->getHelper()->setText("Cargo", 32, static_cast<int>(0xFFBF988Du));
+    EXPECT_NEAR(e->pbf->tintr, 0xBF / 255.0, 1e-12) << "the interface's copper";
+    EXPECT_NEAR(e->pbf->tintb, 0x8D / 255.0, 1e-12);
 }
 
 TEST_F(TextTest, AnEmptyTextHidesButRemembersTheLastText) {

@@ -6,19 +6,11 @@
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "base/WorldData.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/quest/QuestDefinition.h"
-#include "init/DownloadableLoader.h"
-#include "init/Main.h"
-#include "init/SavedData.h"
-#include "platform/Files.h"
-#include "platform/LaunchOptions.h"
-#include "platform/Lib.h"
-#include "qor/Config.h"
-#include "qor/json/JSON.h"
+#include "support/GameRun.h"
 
 namespace fs = std::filesystem;
 
@@ -28,41 +20,19 @@ constexpr int BRANNOCK = 1;  // the dock a lane away from the start
 
 class MenuRun : public ::testing::Test {
 protected:
-    void TearDown() override {
-        qor::Config::reset();
-        fs::remove_all(root);
-    }
-    // Runs the game on the script.
     void play(const std::string& script, int ticks, const std::string& shot, unsigned seed = 1) {
-        fs::create_directories(root);
-        platform::LaunchOptions options;
-        options.headless = true;
-        options.ticks = ticks;
-        options.seed = seed;
-        options.input = std::string(VELLUMAR_FIXTURES) + "/" + script;
-        options.screenshot = std::string(VELLUMAR_SOURCE_DIR) + "/build/" + shot;
-        options.dataDir = std::string(VELLUMAR_SOURCE_DIR) + "/data";
-        options.saveDir = root.string();
-        init::Main::firstScene = [] { return init::DownloadableLoader::create(); };
-        EXPECT_EQ(init::Main::run(options), 0);
+        game.play(script, ticks, shot, seed);
     }
+    std::vector<support::GameRun::Profile> saved() const { return game.saved(); }
     // The names of the profiles of "save.dat" in the save folder.
     std::vector<std::string> savedNames() const {
         std::vector<std::string> names;
         for (const auto& profile : saved()) names.push_back(profile ? profile->name : "(none)");
         return names;
     }
-    // The profiles of "save.dat" in the save folder.
-    std::vector<std::shared_ptr<definitions::character::PlayerDefinition>> saved() const {
-        platform::Files::setSaveDir(root.string());
-        const auto text = platform::Files::readText("save.dat");
-        platform::Files::reset();
-        if (!text) return {};
-        const auto data = qor::json::JSON::decode(*text).as<init::SavedData>();
-        return data ? data->profiles : decltype(data->profiles){};
-    }
 
-    fs::path root = fs::temp_directory_path() / ("vellumar-menu-run-" + std::to_string(getpid()));
+    support::GameRun game{"menu-run"};
+    const fs::path& root = game.root;
 };
 
 TEST_F(MenuRun, ANewCampaignCaptainReachesTheMapAndIsSaved) {
@@ -78,7 +48,6 @@ TEST_F(MenuRun, ANewCampaignCaptainReachesTheMapAndIsSaved) {
 }
 
 TEST_F(MenuRun, ADeletedCaptainIsGoneFromTheFileOnceTheNextCaptainIsSaved) {
-    fs::create_directories(root);
     // Two captains, Ada and Bram; the script deletes Ada, the first row.
     fs::copy_file(std::string(VELLUMAR_FIXTURES) + "/saves/two-captains.dat", root / "save.dat");
     play("menu-delete-then-new.txt", 880, "menu-delete-then-new.png");
