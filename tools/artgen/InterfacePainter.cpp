@@ -90,6 +90,7 @@ Pixmap mirrored(const Pixmap& p) {
 
 ArtFrames InterfacePainter::paint(const RecipeLine& line, double scale) {
     if (line.kind() == "panel") return panel(line, scale);
+    if (line.kind() == "blank") return blank(line, scale);
     if (line.kind() == "button") return button(line, scale);
     if (line.kind() == "tickbox") return tickbox(line, scale);
     if (line.kind() == "busy") return busy(line, scale);
@@ -124,6 +125,12 @@ ArtFrames InterfacePainter::panel(const RecipeLine& line, double scale) {
                     [&](double, double, double) { return Palette::copper().withAlpha(0.8); });
     }
     return one(canvas);
+}
+
+ArtFrames InterfacePainter::blank(const RecipeLine& line, double scale) {
+    int w = pixelsFor(line.number("w", 360, 8, 2000), scale), h = pixelsFor(line.number("h", 240, 8, 2000), scale);
+    line.finish();
+    return one(Canvas(w, h));
 }
 
 ArtFrames InterfacePainter::button(const RecipeLine& line, double scale) {

@@ -1,6 +1,7 @@
 #pragma once
 // The interface's framed elements, all in one style (FrameStyle):
-//   panel   w= h= [title=yes]                    a window or backing
+//   panel   w= h= [title=yes] [clear=yes]        a window or backing; clear: its rim alone
+//   blank   w= h=                                nothing drawn: an anchor other elements hang from
 //   button  w= h= [state=normal|over|disabled] [accent=none|ok|fail] [shape=plain|arrow]
 //           [mirror=yes]                         mirrored left to right (an arrow points left)
 //   tickbox size= [ticked=yes]
@@ -21,6 +22,7 @@ public:
 
 private:
     static ArtFrames panel(const RecipeLine& line, double scale);
+    static ArtFrames blank(const RecipeLine& line, double scale);
     static ArtFrames button(const RecipeLine& line, double scale);
     static ArtFrames tickbox(const RecipeLine& line, double scale);
     static ArtFrames badge(const RecipeLine& line, double scale);

@@ -48,7 +48,7 @@ namespace {
 
 ArtFrames paint(const RecipeLine& line, double scale) {
     const std::string& k = line.kind();
-    if (k == "panel" || k == "button" || k == "tickbox" || k == "badge" || k == "busy" || k == "choice" ||
+    if (k == "panel" || k == "blank" || k == "button" || k == "tickbox" || k == "badge" || k == "busy" || k == "choice" ||
         k == "corner" || k == "marker")
         return InterfacePainter::paint(line, scale);
     if (k == "hull" || k == "hullicon" || k == "hullbacking") return HullPainter::paint(line, scale);

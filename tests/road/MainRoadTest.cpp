@@ -1,6 +1,6 @@
 // The main road, played by the whole program on the real data/: a new captain flies a lane,
-// trades ore and gas at a profit, takes a job in a bar, buys a missile rack, attacks a trader
-// and flees the fight, and lands where the game saves. A second run starts the program again
+// trades ore and gas at a profit, takes a job in a bar, buys a missile rack, attacks a trader,
+// wins the fight and its loot, and lands where the game saves. A second run starts the program again
 // and continues the same captain from "save.dat".
 //
 // The scripts (tests/fixtures/road-*.txt) write a picture of every screen on the way into
@@ -104,7 +104,7 @@ bool hasStory(const support::GameRun::Profile& captain) {
     return std::any_of(captain->quests.begin(), captain->quests.end(), [](const auto& q) { return q && q->mainQuest; });
 }
 
-TEST(MainRoad, ANewCaptainTradesTakesAJobFightsAndIsContinuedFromTheSave) {
+TEST(MainRoad, ANewCaptainTradesTakesAJobWinsAFightAndIsContinuedFromTheSave) {
     support::GameRun game("main-road");
 
     game.play("road-first.txt", 0, std::string(FOLDER) + "/first-end.png", SEED);
@@ -119,7 +119,8 @@ TEST(MainRoad, ANewCaptainTradesTakesAJobFightsAndIsContinuedFromTheSave) {
     // 2,500 and waits in the stores, unfitted.
     EXPECT_GT(captain->tradingProfit, 0);
     EXPECT_EQ(captain->getCargo(), 0) << "all the cargo was sold";
-    EXPECT_EQ(captain->money, START_MONEY + captain->tradingProfit - 2500);
+    EXPECT_GT(captain->lootProfit, 0) << "the beaten trader's loot";
+    EXPECT_EQ(captain->money, START_MONEY + captain->tradingProfit - 2500 + captain->lootProfit);
     EXPECT_TRUE(std::any_of(captain->items.begin(), captain->items.end(),
                             [](const auto& item) { return item && item->name == "Hornet Rack"; }));
     // The job taken in the bar: its first stage, finding the courier, is still to do.
@@ -128,10 +129,10 @@ TEST(MainRoad, ANewCaptainTradesTakesAJobFightsAndIsContinuedFromTheSave) {
     EXPECT_FALSE(job->mainQuest);
     EXPECT_EQ(job->stage, 0);
     EXPECT_TRUE(hasStory(captain)) << "the campaign's story is kept";
-    // The fight with the trader, fled: it costs honour and makes the captain wanted.
-    EXPECT_EQ(captain->battlesFled, 1);
-    EXPECT_EQ(captain->battlesWon + captain->battlesLost, 0);
-    EXPECT_LT(captain->honor, 50.0);
+    // The fight with the trader, won: honour for the victory, and wanted for the attack.
+    EXPECT_EQ(captain->battlesWon, 1);
+    EXPECT_EQ(captain->battlesLost + captain->battlesFled, 0);
+    EXPECT_GT(captain->honor, 50.0);
     EXPECT_GT(captain->quantizeWantedLevel(), 0);
     EXPECT_FALSE(captain->pirating) << "piracy was turned off again after the fight";
 
@@ -143,7 +144,7 @@ TEST(MainRoad, ANewCaptainTradesTakesAJobFightsAndIsContinuedFromTheSave) {
     profiles = game.saved();
     ASSERT_EQ(profiles.size(), 1u);
     EXPECT_EQ(profiles[0]->currentPlanet, BRANNOCK) << "landed where he was left";
-    EXPECT_EQ(profiles[0]->battlesFled, 1);
+    EXPECT_EQ(profiles[0]->battlesWon, 1);
     EXPECT_NE(jobFrom(profiles[0], "Hobb Tyn"), nullptr);
     EXPECT_TRUE(std::any_of(profiles[0]->items.begin(), profiles[0]->items.end(),
                             [](const auto& item) { return item && item->name == "Hornet Rack"; }));
