@@ -119,5 +119,8 @@ bool VirtualDisplay::moveTo(int x, int y) {
 bool VirtualDisplay::click() { return xdotool("click 1"); }
 bool VirtualDisplay::type(const std::string& text) { return xdotool("type --delay 60 '" + text + "'"); }
 bool VirtualDisplay::key(const std::string& name) { return xdotool("key " + name); }
+bool VirtualDisplay::resize(const std::string& title, int width, int height) {
+    return xdotool("search --name '^" + title + "$' windowsize " + std::to_string(width) + " " + std::to_string(height));
+}
 
 }  // namespace window

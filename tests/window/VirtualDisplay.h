@@ -42,6 +42,8 @@ public:
     bool click();  // the left button, down and up, where the pointer is
     bool type(const std::string& text);
     bool key(const std::string& name);  // an X key name, e.g. "Return"
+    // Resizes the window of that title, as a player dragging its corner would.
+    bool resize(const std::string& title, int width, int height);
 
 private:
     bool xdotool(const std::string& args);

@@ -3,8 +3,9 @@
 // played with real X input (the pointer moved and clicked, keys typed, through the server):
 // Start, New, a name typed, Enter, the campaign card. Each click must bring the screen it
 // should (read off the screen itself), the captain must reach "save.dat" under the typed
-// name, and the picture must keep its proportions: on a 16:9 screen in full screen it stands
-// centred between black bars, and the clicks still land on their buttons. The screens go to
+// name, and the picture must keep its proportions: on a 16:9 screen in full screen, or in a
+// window the player resized to another shape, it stands centred between black bars, and the
+// clicks still land on their buttons. The screens go to
 // build/window/ for a person to look at. Where Xvfb or xdotool is missing or the server
 // cannot start, the test is skipped, never passed.
 
@@ -136,8 +137,8 @@ protected:
         return log;
     }
 
-    // The road from the main menu to a new campaign captain, checked screen by screen.
-    void playTheMenuRoad() {
+    // The window, and the main menu in it once the loader is done.
+    void openTheMenu() {
         ASSERT_TRUE(waitFor("the window", [&] {
             where = display.findWindow("Vellumar");
             return where.width > 0;
@@ -145,6 +146,26 @@ protected:
         picture = platform::Letterbox::fit(GAME_WIDTH, GAME_HEIGHT, where.width, where.height);
         ASSERT_TRUE(waitFor("the main menu", [&] { return shows(START_LABEL); }, 90));
         keep(label + "-menu");
+    }
+
+    // The window's pixels beside the picture (left and right, or above and below) are black.
+    void expectBars() const {
+        for (int x : {0, picture.x / 2, picture.x - 1, picture.x + picture.width, where.width - 1})
+            for (int y : {0, where.height / 2, where.height - 1})
+                if (picture.x > 0) {
+                    EXPECT_EQ(screen->getPixel(where.x + x, where.y + y), 0u) << "the bar at " << x << ", " << y;
+                }
+        for (int y : {0, picture.y / 2, picture.y - 1, picture.y + picture.height, where.height - 1})
+            for (int x : {0, where.width / 2, where.width - 1})
+                if (picture.y > 0) {
+                    EXPECT_EQ(screen->getPixel(where.x + x, where.y + y), 0u) << "the bar at " << x << ", " << y;
+                }
+    }
+
+    // The road from the main menu to a new campaign captain, checked screen by screen.
+    void playTheMenuRoad() {
+        openTheMenu();
+        if (HasFatalFailure()) return;
         clickAt(START_X, START_Y);
         ASSERT_TRUE(waitFor("the captains' list after Start", [&] { return shows(NEW_LABEL) && blank(START_LABEL); }));
         keep(label + "-captains");
@@ -222,9 +243,31 @@ TEST_F(WindowedRun, FullScreenOnAWiderScreenKeepsTheProportionsAndTheClicksOnTar
     // The 16:10 picture, 1440 by 900, between two black bars of 80 pixels.
     EXPECT_EQ(picture.x, 80);
     EXPECT_EQ(picture.width, 1440);
-    for (int x : {0, 40, 79, 1520, 1560, 1599})
-        for (int y : {0, 450, 899}) EXPECT_EQ(screen->getPixel(x, y), 0u) << "the bar at " << x << ", " << y;
+    expectBars();
     closeTheGame(1440, 900);
+}
+
+TEST_F(WindowedRun, AResizedWindowKeepsTheProportionsAndTheClicksOnTarget) {
+    label = "resized";
+    if (!open(1280, 800, true)) GTEST_SKIP() << display.error();
+    openTheMenu();
+    if (HasFatalFailure()) return;
+    // The player makes the window wide and low: the picture, 800 by 500, stands in its middle.
+    ASSERT_TRUE(display.resize("Vellumar", 1200, 500));
+    ASSERT_TRUE(waitFor("the window resized", [&] {
+        where = display.findWindow("Vellumar");
+        return where.width == 1200 && where.height == 500;
+    }, 20));
+    picture = platform::Letterbox::fit(GAME_WIDTH, GAME_HEIGHT, where.width, where.height);
+    EXPECT_EQ(picture.x, 200);
+    EXPECT_EQ(picture.width, 800);
+    ASSERT_TRUE(waitFor("the menu in the resized window", [&] { return shows(START_LABEL); }));
+    keep(label + "-menu");
+    expectBars();
+    clickAt(START_X, START_Y);
+    ASSERT_TRUE(waitFor("the captains' list after Start", [&] { return shows(NEW_LABEL) && blank(START_LABEL); }));
+    keep(label + "-captains");
+    closeTheGame(1024, 640);
 }
 
 }  // namespace
