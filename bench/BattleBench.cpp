@@ -21,6 +21,7 @@
 #include "definitions/character/CharacterDefinition.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/ship/ShipDefinition.h"
+#include "objects/Effect.h"
 #include "platform/Files.h"
 #include "platform/Lib.h"
 #include "qor/Engine.h"
@@ -29,6 +30,7 @@
 #include "qor/flash/display/Sprite.h"
 #include "qor/flash/display/View.h"
 #include "qor/font/BitmapFont.h"
+#include "qor/game/EntityManager.h"
 #include "qor/resource/SpriteSheetCollection.h"
 #include "qor/tools/Mouse.h"
 #include "scenes/BattleScene.h"
@@ -106,6 +108,8 @@ void BM_BattleTick(benchmark::State& state) {
     Battle battle;
     battle.fill();
     for (auto _ : state) battle.tick();
+    state.counters["actors"] = static_cast<double>(battle.scene->entities->every<battle::Actor>()->size());
+    state.counters["effects"] = static_cast<double>(battle.scene->entities->every<objects::Effect>()->size());
 }
 BENCHMARK(BM_BattleTick)->Unit(benchmark::kMicrosecond);
 
@@ -113,12 +117,14 @@ void BM_BattleDrawCpu(benchmark::State& state) {
     Battle battle;
     battle.fill();
     platform::Lib::reset();  // no root: batches are built, not drawn
-    for (auto _ : state) {
+    const auto draw = [&battle] {
         battle.scene->preRender();
         qor::flash::display::Sprite::reset();
         battle.scene->view->render();
         qor::flash::display::Sprite::finaliseRender();
-    }
+    };
+    draw();  // the sheets' pixels are read on the first draw, before the battle shows
+    for (auto _ : state) draw();
 }
 BENCHMARK(BM_BattleDrawCpu)->Unit(benchmark::kMicrosecond);
 

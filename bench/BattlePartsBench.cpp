@@ -24,6 +24,7 @@
 #include "battle/WeaponDroid.h"
 #include "core/PlainRandom.h"
 #include "core/Trace.h"
+#include "objects/Effect.h"
 #include "platform/BitmapData.h"
 #include "qor/Machine.h"
 #include "qor/flash/display/Image.h"
@@ -184,6 +185,7 @@ void BM_BattleTickOfMunitions(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["objects"] = static_cast<double>(f.scene->entities->allEntities->size());
+    state.counters["effects"] = static_cast<double>(f.scene->entities->every<objects::Effect>()->size());
     for (const auto& e : *f.scene->entities->allEntities) e->remove(false);
     f.scene->entities->cleanUpEntities();
     qor::Machine::currentlyUpdatingScene = nullptr;

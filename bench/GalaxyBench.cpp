@@ -1,9 +1,9 @@
 // The galaxy map and the saved profiles on the game's own data. A tick of the first solar
 // system's map (its planets, lanes and ships, the spawning and the player's record), also at
-// its busiest with 80 ships, fights and explosions, must leave the 10 ms tick to everything
-// else; twenty captains' profiles must be encoded and
-// compressed within one tick, as a save on landing does, and the write through a temporary
-// file is reported beside it.
+// its busiest with 80 ships, fights, explosions, roaming hazards and a full load of lane
+// fields, must leave the 10 ms tick to everything else; twenty captains' profiles must be
+// encoded and compressed within one tick, as a save on landing does, and read back within
+// another, as the menu does; the write through a temporary file is reported beside them.
 
 #include <benchmark/benchmark.h>
 
@@ -15,15 +15,20 @@
 #include "core/PlainRandom.h"
 #include "core/Trace.h"
 #include "definitions/character/PlayerDefinition.h"
+#include "definitions/world/PhenomenonDefinition.h"
 #include "init/SavedData.h"
 #include "platform/Files.h"
 #include "qor/Engine.h"
 #include "qor/Machine.h"
+#include "galaxy/LaneAsteroidPhenomenon.h"
 #include "galaxy/NpcShipIcon.h"
+#include "galaxy/PhenomenonManager.h"
 #include "galaxy/PlanetIcon.h"
 #include "galaxy/ShipBattle.h"
 #include "galaxy/ShipExplosion.h"
+#include "galaxy/TradeLane.h"
 #include "qor/game/EntityManager.h"
+#include "qor/json/JSON.h"
 #include "qor/tools/Point.h"
 #include "scenes/GalaxyScene.h"
 
@@ -74,8 +79,34 @@ void BM_GalaxySystemTick(benchmark::State& state) {
 }
 BENCHMARK(BM_GalaxySystemTick)->Unit(benchmark::kMicrosecond);
 
+std::shared_ptr<definitions::world::PhenomenonDefinition> hazard(const char* type) {
+    auto kind = std::make_shared<definitions::world::PhenomenonDefinition>();
+    kind->type = type;
+    kind->max_age = 1000000;  // none ends while measured
+    kind->move_speed = 0.2;
+    kind->speed_penalty = 0.4;
+    return kind;
+}
+
+// A roaming hazard of each kind that stays on the map, and the most lane fields the map ever
+// holds, spread over its dangerous lanes (over every lane when it has none) and kept however
+// far the view is.
+void addHazards(scenes::GalaxyScene& map) {
+    const auto& manager = map.phenomenaManager;
+    for (const char* type : {"blackhole", "ionStorm", "mineralStorm"}) manager->spawnPhenomenon(hazard(type));
+    auto lanes = manager->danger_lanes;
+    if (lanes.empty())
+        for (const auto& e : *map.entities->every<galaxy::TradeLane>())
+            lanes.push_back(std::static_pointer_cast<galaxy::TradeLane>(e));
+    const auto field = hazard("laneAsteroid");
+    for (std::size_t i = 0; manager->fixed_phenomena.size() < galaxy::PhenomenonManager::MAX_LANE_FIELDS; ++i)
+        manager->fixed_phenomena.push_back(galaxy::LaneAsteroidPhenomenon::create(manager, field, lanes[i % lanes.size()]));
+    manager->kill_age = -1000000;
+}
+
 // The same map at its busiest: 80 ships of every faction at its planets, 6 of them pairs in
-// fights on the map and 4 explosions smoking, none of which ends while measured.
+// fights on the map, 4 explosions smoking, three roaming hazards and 100 lane fields, none of
+// which ends while measured.
 void BM_GalaxySystemTickBusy(benchmark::State& state) {
     RealWorld real;
     RunningMap running;
@@ -95,10 +126,13 @@ void BM_GalaxySystemTickBusy(benchmark::State& state) {
         auto places = std::make_shared<std::vector<std::shared_ptr<qor::tools::Point>>>(1, qor::tools::Point::create(at.x, at.y));
         galaxy::ShipExplosion::create(images, places, nullptr)->expiry = 1 << 30;
     }
+    addHazards(*map);
     qor::Machine::currentlyUpdatingScene = nullptr;
     for (int i = 0; i < 100; ++i) running.tick();
     for (auto _ : state) running.tick();
     state.counters["ships"] = static_cast<double>(map->entities->every<galaxy::NpcShipIcon>()->size());
+    state.counters["hazards"] = static_cast<double>(map->phenomenaManager->temp_phenomena.size());
+    state.counters["fields"] = static_cast<double>(map->phenomenaManager->fixed_phenomena.size());
 }
 BENCHMARK(BM_GalaxySystemTickBusy)->Unit(benchmark::kMicrosecond);
 
@@ -121,6 +155,20 @@ void BM_EncodeTwentyProfiles(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_EncodeTwentyProfiles)->Unit(benchmark::kMillisecond);
+
+// Read back as the menu reads "save.dat": decoded, inflated and made whole again.
+void BM_DecodeTwentyProfiles(benchmark::State& state) {
+    RealWorld real;
+    const std::string text = init::SavedData::encode(twentyCaptains());
+    std::size_t profiles = 0;
+    for (auto _ : state) {
+        const auto data = qor::json::JSON::decode(text).as<init::SavedData>();
+        data->fix();
+        profiles = data->profiles.size();
+    }
+    state.counters["profiles"] = static_cast<double>(profiles);
+}
+BENCHMARK(BM_DecodeTwentyProfiles)->Unit(benchmark::kMillisecond);
 
 void BM_WriteTwentyProfiles(benchmark::State& state) {
     RealWorld real;

@@ -1,14 +1,19 @@
 // The first scene: which sheets stay resident, when the sounds load, one sheet every fifth
-// tick from tick 105, the load bar's clip, and the hand-over to the menu.
+// tick from tick 105, the load bar's clip, and the hand-over to the menu, also in the
+// program's own start-up, where everything the loader loads is in by the hand-over tick.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "base/WorldData.h"
 #include "init/DownloadableLoader.h"
+#include "init/Main.h"
+#include "menu/MainMenu.h"
 #include "platform/Files.h"
+#include "platform/LaunchOptions.h"
 #include "qor/Machine.h"
 #include "qor/audio/GameSound.h"
 #include "qor/game/Scene.h"
@@ -130,6 +135,50 @@ TEST_F(LoaderTest, TheBackdropFillsTheWidthAndLiftsAboveTheCentre) {
     const auto& frame = *loader->loadbarBacking;
     EXPECT_DOUBLE_EQ(frame.position->y, 597 - frame.getHeight() / 2);
     EXPECT_DOUBLE_EQ(loader->loadbar->scaleX, 1.2);
+}
+
+// The program's own start-up on the game's data: the hand-over comes in the tick the
+// loader's timeline gives for the resident sheets (never later), every one of them has its
+// pixels by then, the sounds are registered and the world is built, and the main menu runs
+// from the very next tick, with no fade or queue in between.
+TEST_F(LoaderTest, InTheProgramEverythingIsLoadedByTheHandOverTickAndTheMenuRunsNext) {
+    const auto saves = std::filesystem::temp_directory_path() / "vellumar-loader-start-up";
+    std::shared_ptr<DownloadableLoader> first;
+    std::shared_ptr<::menu::MainMenu> menu;
+    int resident = 0, loaded = 0;
+    init::Main::firstScene = [&first] { return first = DownloadableLoader::create(); };
+    DownloadableLoader::makeMenu = [&] {
+        handedOverAt = first->ticks;
+        for (const auto& sheet : qor::resource::SpriteSheetCollection::ssc->sheets) {
+            if (!sheet->keepInMemory) continue;
+            ++resident;
+            if (sheet->loaded && sheet->native) ++loaded;
+            else ADD_FAILURE() << sheet->name << " is not loaded at the hand-over";
+        }
+        for (const auto& name : DownloadableLoader::soundNames())
+            EXPECT_TRUE(qor::audio::GameSound::allSoundsHash.contains(name)) << name;
+        EXPECT_TRUE(base::WorldData::_singleton) << "the world is built";
+        return menu = ::menu::MainMenu::create();
+    };
+    platform::LaunchOptions options;
+    options.headless = true;
+    options.seed = 1;
+    options.dataDir = std::string(VELLUMAR_SOURCE_DIR) + "/data";
+    options.saveDir = saves.string();
+    // Sheets load in the ticks after FIRST_SHEET_TICK, one every SHEET_INTERVAL; the hand-over
+    // takes the next such tick. The game's data has about 25 resident sheets: the run is long
+    // enough for 60.
+    options.ticks = DownloadableLoader::FIRST_SHEET_TICK + DownloadableLoader::SHEET_INTERVAL * 62;
+    ASSERT_EQ(init::Main::run(options), 0);
+    std::filesystem::remove_all(saves);
+
+    ASSERT_TRUE(menu) << "the menu never came";
+    ASSERT_GT(resident, 0);
+    EXPECT_EQ(loaded, resident);
+    EXPECT_EQ(handedOverAt, DownloadableLoader::FIRST_SHEET_TICK + DownloadableLoader::SHEET_INTERVAL * (resident + 1));
+    EXPECT_EQ(first->loadProgress, resident);
+    EXPECT_EQ(first->ticks + menu->ticks, options.ticks + 1)
+        << "the loader stops ticking under the menu, which ticks from the next tick on";
 }
 
 }  // namespace
