@@ -77,19 +77,14 @@ public:
     // Calls step with each entry in order. A step that returns bool ends the walk by
     // returning false.
     template <class F> void walk(F&& step, WalkEnd end = WalkEnd::Live) {
-        Cursor cursor{0, items_.size(), walks_};
-        walks_ = &cursor;
-        const Unwind unwind{*this, cursor};
-        while (cursor.next < (end == WalkEnd::AtStart ? cursor.end : items_.size())) {
-            const bool wasLast = cursor.next + 1 >= items_.size();
-            const T held = items_[cursor.next++];
-            if constexpr (std::is_same_v<decltype(step(held)), bool>) {
-                if (!step(held)) break;
-            } else {
-                step(held);
-            }
-            if (end == WalkEnd::SuccessorFirst && wasLast) break;
-        }
+        walkEntries<true>(std::forward<F>(step), end);
+    }
+    // The same walk for steps that mostly only look: the entry is passed where it stands in
+    // the list, not held, which saves a copy of every entry (a reference count, for shared
+    // pointers). A step that may change the list, or run code that might, first takes its own
+    // copy of the entry and uses only that copy from then on.
+    template <class F> void walkInPlace(F&& step, WalkEnd end = WalkEnd::Live) {
+        walkEntries<false>(std::forward<F>(step), end);
     }
 
     std::size_t size() const { return items_.size(); }
@@ -161,6 +156,22 @@ private:
         Cursor& cursor;
         ~Unwind() { list.walks_ = cursor.outer; }
     };
+    template <bool Hold, class F> void walkEntries(F&& step, WalkEnd end) {
+        Cursor cursor{0, items_.size(), walks_};
+        walks_ = &cursor;
+        const Unwind unwind{*this, cursor};
+        while (cursor.next < (end == WalkEnd::AtStart ? cursor.end : items_.size())) {
+            const bool wasLast = cursor.next + 1 >= items_.size();
+            using Entry = std::conditional_t<Hold, const T, const T&>;
+            Entry entry = items_[cursor.next++];
+            if constexpr (std::is_same_v<decltype(step(entry)), bool>) {
+                if (!step(entry)) break;
+            } else {
+                step(entry);
+            }
+            if (end == WalkEnd::SuccessorFirst && wasLast) break;
+        }
+    }
     T takeAt(std::size_t at) {
         T taken = std::move(items_[at]);
         items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(at));

@@ -83,8 +83,7 @@ void Entity::construct() {
 void Entity::update() {
     if (_removed) return;
     if (pbf) updateFont();
-    const auto s = getScene();
-    const bool softPaused = s && s->softPaused;
+    const bool softPaused = sceneSoftPaused();
     if (softPaused) {
         if (!plugins.empty()) runPlugins(true);
         if (!updateDespitePaused) return;
@@ -107,6 +106,14 @@ void Entity::update() {
         updateDespitePaused = p->updateDespitePaused;
     }
     pruneChildren();
+}
+
+bool Entity::sceneSoftPaused() {
+    const auto& current = Machine::currentlyUpdatingScene;
+    // Sharing the living scene's owner means being its entity: no lock is needed.
+    if (current && !scene.owner_before(current) && !current.owner_before(scene)) return current->softPaused;
+    const auto s = getScene();
+    return s && s->softPaused;
 }
 
 void Entity::runPlugins(bool softPauseOnly) {
@@ -142,6 +149,7 @@ void Entity::remove(bool runHooks) {
     if (!nullImage) nullImage = Image::create(64, 64);
     if (_removed) return;
     freeMe = true;
+    ++freedCount;
     _removed = true;
     if (runHooks) _remove();
     if (children) {
@@ -543,9 +551,18 @@ void Entity::editorUpdate() {
 
 double Entity::Random1() { return 2 * core::PlainRandom::next() - 1; }
 
+namespace {
+// Whether the pointer already refers to this very entity: owners compared, no reference taken.
+bool refersTo(const std::weak_ptr<Entity>& pointer, const Entity& e) {
+    const auto mine = e.weak_from_this();
+    return !pointer.owner_before(mine) && !mine.owner_before(pointer);
+}
+}  // namespace
+
 std::shared_ptr<EntityHelper> Entity::getHelper() {
+    // Most calls come from the entity the helper points at already.
     if (!_helper) _helper = EntityHelper::create(self<Entity>());
-    else _helper->entity = self<Entity>();
+    else if (!refersTo(_helper->entity, *this)) _helper->entity = self<Entity>();
     return _helper;
 }
 
@@ -586,7 +603,10 @@ CORE_REGISTER(Entity) {
     b.field("dx", &Entity::dx);
     b.field("dy", &Entity::dy);
     b.field("dRotation", &Entity::dRotation);
-    b.field("freeMe", &Entity::freeMe);
+    b.property("freeMe", +[](const Entity& e) { return e.freeMe; }, +[](Entity& e, bool v) {
+        if (v && !e.freeMe) ++Entity::freedCount;
+        e.freeMe = v;
+    });
     b.field("vars", &Entity::vars);
     b.field("displayObject", &Entity::displayObject);
     b.field("transformedDisplayObject", &Entity::transformedDisplayObject);

@@ -109,6 +109,9 @@ public:
     bool _removed = false;
 
     static int universalEntityCount;
+    // How many times an entity was marked to be freed, over the whole program: an entity
+    // manager that has cleaned up since the count last moved has nothing to clean up.
+    static inline std::uint64_t freedCount = 0;
     static std::shared_ptr<flash::display::Image> nullImage;
     static std::shared_ptr<EntityHelper> _helper;
     static std::shared_ptr<EntityGUIHelper> _guiHelper;
@@ -186,6 +189,9 @@ public:
     static void reset();
 
 private:
+    // Whether the entity's scene is soft-paused; nearly every entity belongs to the scene
+    // being updated, which is read without a reference of its own.
+    bool sceneSoftPaused();
     void runPlugins(bool softPauseOnly);
     void followParent(const Entity& p);
     void pruneChildren();

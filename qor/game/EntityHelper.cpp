@@ -164,11 +164,16 @@ bool EntityHelper::mOver() {
 bool EntityHelper::pixelCheck(double x, double y, bool ignoreCamera) {
     const auto e = target();
     if (!e) return false;
-    const tools::Point& cam = ignoreCamera ? origin() : camera();
-    const double gx = e->getGlobalX(), gy = e->getGlobalY();
-    const int lx = core::toInt32(x - (gx - cam.x - e->getWidth() * e->scaleX * (e->handleX + 1) / 2));
-    const int ly = core::toInt32(y - (gy - cam.y - e->getHeight() * e->scaleY * (e->handleY + 1) / 2));
-    const auto image = e->getImage();
+    return pixelCheckWith(*e, x, y, ignoreCamera ? origin() : camera());
+}
+
+bool EntityHelper::pixelCheckAt(const Entity& e, double x, double y) { return pixelCheckWith(e, x, y, origin()); }
+
+bool EntityHelper::pixelCheckWith(const Entity& e, double x, double y, const tools::Point& cam) {
+    const double gx = e.getGlobalX(), gy = e.getGlobalY();
+    const int lx = core::toInt32(x - (gx - cam.x - e.getWidth() * e.scaleX * (e.handleX + 1) / 2));
+    const int ly = core::toInt32(y - (gy - cam.y - e.getHeight() * e.scaleY * (e.handleY + 1) / 2));
+    const auto image = e.getImage();
     return image ? image->pixelCheck(lx, ly) : false;
 }
 
@@ -215,8 +220,12 @@ bool EntityHelper::overlapsWithRect(double x, double y, double width, double hei
         x += cam.x;
         y += cam.y;
     }
-    const double w = e->getWidth(), h = e->getHeight();
-    return tools::CollisionMath::rectsOverlap(x, y, width, height, e->position->x - w / 2, e->position->y - h / 2, w, h);
+    return overlapsWorldRect(*e, x, y, width, height);
+}
+
+bool EntityHelper::overlapsWorldRect(const Entity& e, double x, double y, double width, double height) {
+    const double w = e.getWidth(), h = e.getHeight();
+    return tools::CollisionMath::rectsOverlap(x, y, width, height, e.position->x - w / 2, e.position->y - h / 2, w, h);
 }
 
 std::vector<int> EntityHelper::globalToLocal(double x, double y) {

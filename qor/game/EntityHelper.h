@@ -58,6 +58,10 @@ public:
     virtual bool mOverPixelCheck();
     virtual bool pixelCheck(double x, double y, bool ignoreCamera = false);
     virtual bool overlapsWithRect(double x, double y, double width, double height, bool world = false);
+    // The same two tests on a given entity, in world coordinates, without pointing the helper
+    // at it: for loops that test a point against many entities each tick.
+    static bool pixelCheckAt(const Entity& e, double x, double y);
+    static bool overlapsWorldRect(const Entity& e, double x, double y, double width, double height);
     virtual std::vector<int> globalToLocal(double x, double y);
     virtual bool collidesWith(const Entity& other);
     virtual bool isDragging();
@@ -109,6 +113,7 @@ public:
     virtual void compositGlobalImage() {}
 
 private:
+    static bool pixelCheckWith(const Entity& e, double x, double y, const tools::Point& cam);
     // The entity the helper points at; the caller pointed it there just before.
     std::shared_ptr<Entity> target() const { return entity.lock(); }
     const tools::Point& camera() const;

@@ -23,6 +23,7 @@ void EntityManager::construct(const std::shared_ptr<Scene>& owner) {
 }
 
 void EntityManager::add(const std::shared_ptr<Entity>& e) {
+    if (e->freeMe) listedFreed_ = true;
     if (!e->layer.lock()) e->setToDefaultLayer();
     const core::ClassInfo& base = Entity::staticClass();
     for (const core::ClassInfo* k = &e->getClass(); k; k = k->parent()) {
@@ -47,18 +48,24 @@ void EntityManager::update() {
 }
 
 void EntityManager::cleanUpEntities() {
+    // Most ticks free nothing: no entity anywhere was marked since this list was last left
+    // with none to free, and none marked before was listed since.
+    if (freedCountCleaned_ == Entity::freedCount && !listedFreed_) return;
+    listedFreed_ = false;
     // A clean-up may remove other entities, also ones this walk has already passed: walk
     // again until a walk finds none, so that every freed entity is cleaned up exactly once.
     const auto list = allEntities;
     for (bool freed = true; freed;) {
         freed = false;
-        list->walk([this, &freed](const Entity::Ptr& e) {
-            if (!e->freeMe) return;
+        list->walkInPlace([this, &freed](const Entity::Ptr& entry) {
+            if (!entry->freeMe) return;
+            const Entity::Ptr e = entry;  // held: its clean-up changes the lists
             freed = true;
             e->cleanUp();
             unlist(e);
         });
     }
+    freedCountCleaned_ = Entity::freedCount;
 }
 
 void EntityManager::unlist(const Entity::Ptr& e) {

@@ -3,6 +3,7 @@
 // its class and every superclass up to the entity base), with the per-tick update and
 // clean-up, the per-frame pre-render and the scene's layers.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -44,6 +45,11 @@ public:
 private:
     // Out of the list of its class and of every superclass.
     void unlist(const Entity::Ptr& e);
+
+    // Entity::freedCount when the last clean-up ended with no entity left to free, and
+    // whether an entity already marked to be freed has been listed since.
+    std::uint64_t freedCountCleaned_ = 0;
+    bool listedFreed_ = false;
 };
 
 }  // namespace qor::game

@@ -85,8 +85,8 @@ bool Actor::blockedByMiddleGround() {
 }
 
 bool Actor::hitAt(Actor& target, double x, double y) {
-    if (!target.getHelper()->overlapsWithRect(x - DAMAGE_SQUARE / 2, y - DAMAGE_SQUARE / 2, DAMAGE_SQUARE,
-                                              DAMAGE_SQUARE, true))
+    if (!qor::game::EntityHelper::overlapsWorldRect(target, x - DAMAGE_SQUARE / 2, y - DAMAGE_SQUARE / 2, DAMAGE_SQUARE,
+                                                    DAMAGE_SQUARE))
         return false;
     if (!target.pixelCheckDamage) return true;
     bool hit = false;  // every sample is tried: capital ships count their hull's samples
@@ -105,18 +105,20 @@ std::shared_ptr<Actor> Actor::createDamage(double x, double y, double damage, bo
     if (!scene) return nullptr;
     std::shared_ptr<Actor> last;
     const auto self = std::static_pointer_cast<Actor>(shared_from_this());
-    scene->entities->every<Actor>()->walk([&](const qor::game::Entity::Ptr& entity) {
-        auto actor = std::static_pointer_cast<Actor>(entity);
-        if (actor->ignoreDamage) return;
-        if (actor->side == side && !hitOwnSide) return;
-        if (!hitAt(*actor, x, y)) return;
-        actor->damaged(damage, self);
-        last = actor;
+    // The tests only look; an actor hit is held before its damage runs game code.
+    scene->entities->every<Actor>()->walkInPlace([&](const qor::game::Entity::Ptr& entry) {
+        auto& actor = static_cast<Actor&>(*entry);
+        if (actor.ignoreDamage) return;
+        if (actor.side == side && !hitOwnSide) return;
+        if (!hitAt(actor, x, y)) return;
+        const auto hit = std::static_pointer_cast<Actor>(entry);
+        hit->damaged(damage, self);
+        last = hit;
     });
     return last;
 }
 
-bool Actor::pixelCheck(double x, double y) { return getHelper()->pixelCheck(x, y, true); }
+bool Actor::pixelCheck(double x, double y) { return qor::game::EntityHelper::pixelCheckAt(*this, x, y); }
 
 void Actor::tint(int red, int green, int blue) {
     const double t = depth * TINT_DEPTH_SHARE;

@@ -111,7 +111,7 @@ void CapitalShip::_remove() {
 }
 
 bool CapitalShip::pixelCheck(double x, double y) {
-    return backing && backing->getHelper()->pixelCheck(x, y, true);
+    return backing && qor::game::EntityHelper::pixelCheckAt(*backing, x, y);
 }
 
 bool CapitalShip::noOtherTargets() {

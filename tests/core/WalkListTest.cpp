@@ -13,6 +13,7 @@ namespace {
 
 using Ints = std::vector<int>;
 
+// Both walks: the held one and the one in place, whose steps copy their entry first.
 TEST(WalkListTest, ChangesDuringAWalkNeverSkipOrRepeatAnEntry) {
     struct Case {
         const char* what;
@@ -62,21 +63,24 @@ TEST(WalkListTest, ChangesDuringAWalkNeverSkipOrRepeatAnEntry) {
          [](auto& l) { l.walk([&l](int v) { if (v != 1) l.remove(v + 1); }); },
          {1, 2, 4}, {1, 2, 4}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        WalkList<int> list{1, 2, 3, 4};
-        Ints visited;
-        list.walk(
-            [&](int v) {
+    for (const bool inPlace : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(inPlace ? "in place" : "held");
+            WalkList<int> list{1, 2, 3, 4};
+            Ints visited;
+            const auto step = [&](int v) {  // a copy, taken before the change
                 visited.push_back(v);
                 if (v == c.at) c.change(list);
-            },
-            c.end);
-        EXPECT_EQ(visited, c.visited);
-        EXPECT_EQ(list.items(), c.after);
-        visited.clear();
-        list.walk([&](int v) { visited.push_back(v); });
-        EXPECT_EQ(visited, c.after) << "no cursor is left behind";
+            };
+            if (inPlace) list.walkInPlace(step, c.end);
+            else list.walk(step, c.end);
+            EXPECT_EQ(visited, c.visited);
+            EXPECT_EQ(list.items(), c.after);
+            visited.clear();
+            list.walk([&](int v) { visited.push_back(v); });
+            EXPECT_EQ(visited, c.after) << "no cursor is left behind";
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "qor/Machine.h"
 #include "qor/game/CollisionType.h"
 #include "qor/game/Entity.h"
 #include "qor/game/EntityLayer.h"
@@ -134,6 +135,32 @@ TEST_F(EntityManagerTest, AnEntityFreedByAnotherOnesCleanUpGetsItsOwnWhereverItS
     EXPECT_TRUE(manager.every<Ship>()->empty());
     EXPECT_TRUE(type->entities.empty());
     EXPECT_TRUE(layer->entities.empty());
+}
+
+// A pass with nothing to free costs no walk; what is freed after it, or is listed here after
+// being freed, is still cleaned up on the next pass, exactly once.
+TEST_F(EntityManagerTest, RemovalsAfterAPassThatFreedNothingAndFreedNewcomersAreCleanedUp) {
+    auto stays = make<Ship>();
+    auto goes = make<Ship>();
+    manager.update();
+    goes->remove();
+    manager.update();
+    EXPECT_EQ(goes->cleanUps, 1);
+    EXPECT_EQ(*manager.allEntities, Entity::List{stays});
+
+    const auto current = qor::Machine::currentlyUpdatingScene;
+    qor::Machine::currentlyUpdatingScene = nullptr;
+    auto stray = make<Ship>();  // listed nowhere yet
+    qor::Machine::currentlyUpdatingScene = current;
+    stray->remove();
+    manager.update();  // frees nothing of its own
+    manager.add(stray);
+    manager.update();
+    EXPECT_EQ(stray->cleanUps, 1) << "freed before it was listed";
+    EXPECT_EQ(*manager.allEntities, Entity::List{stays});
+    manager.update();
+    EXPECT_EQ(stray->cleanUps, 1);
+    EXPECT_EQ(stays->cleanUps, 0);
 }
 
 TEST_F(EntityManagerTest, NewLayersGoFirstAndTheirContainersLast) {
