@@ -140,12 +140,12 @@ TEST_F(LoaderTest, TheBackdropFillsTheWidthAndLiftsAboveTheCentre) {
 // The program's own start-up on the game's data: the hand-over comes in the tick the
 // loader's timeline gives for the resident sheets (never later), every one of them has its
 // pixels by then, the sounds are registered and the world is built, and the main menu runs
-// from the very next tick, with no fade or queue in between.
-TEST_F(LoaderTest, InTheProgramEverythingIsLoadedByTheHandOverTickAndTheMenuRunsNext) {
+// as soon as the loader has faded out.
+TEST(LoaderStartUp, EverythingIsLoadedByTheHandOverTickAndTheMenuRunsOnceTheLoaderHasFaded) {
     const auto saves = std::filesystem::temp_directory_path() / "vellumar-loader-start-up";
     std::shared_ptr<DownloadableLoader> first;
     std::shared_ptr<::menu::MainMenu> menu;
-    int resident = 0, loaded = 0;
+    int resident = 0, loaded = 0, handedOverAt = 0;
     init::Main::firstScene = [&first] { return first = DownloadableLoader::create(); };
     DownloadableLoader::makeMenu = [&] {
         handedOverAt = first->ticks;
@@ -156,7 +156,7 @@ TEST_F(LoaderTest, InTheProgramEverythingIsLoadedByTheHandOverTickAndTheMenuRuns
             else ADD_FAILURE() << sheet->name << " is not loaded at the hand-over";
         }
         for (const auto& name : DownloadableLoader::soundNames())
-            EXPECT_TRUE(qor::audio::GameSound::allSoundsHash.contains(name)) << name;
+            EXPECT_TRUE(qor::audio::GameSound::allSoundsHash.contains(qor::audio::GameSound::modifyPath(name))) << name;
         EXPECT_TRUE(base::WorldData::_singleton) << "the world is built";
         return menu = ::menu::MainMenu::create();
     };
@@ -169,16 +169,21 @@ TEST_F(LoaderTest, InTheProgramEverythingIsLoadedByTheHandOverTickAndTheMenuRuns
     // takes the next such tick. The game's data has about 25 resident sheets: the run is long
     // enough for 60.
     options.ticks = DownloadableLoader::FIRST_SHEET_TICK + DownloadableLoader::SHEET_INTERVAL * 62;
-    ASSERT_EQ(init::Main::run(options), 0);
+    const int status = init::Main::run(options);
+    DownloadableLoader::makeMenu = nullptr;
     std::filesystem::remove_all(saves);
+    ASSERT_EQ(status, 0);
 
     ASSERT_TRUE(menu) << "the menu never came";
     ASSERT_GT(resident, 0);
     EXPECT_EQ(loaded, resident);
     EXPECT_EQ(handedOverAt, DownloadableLoader::FIRST_SHEET_TICK + DownloadableLoader::SHEET_INTERVAL * (resident + 1));
     EXPECT_EQ(first->loadProgress, resident);
-    EXPECT_EQ(first->ticks + menu->ticks, options.ticks + 1)
-        << "the loader stops ticking under the menu, which ticks from the next tick on";
+    // The loader fades out for the menu's fade-out time, no scene updated meanwhile; the
+    // menu runs from the tick that ends the fade.
+    const int menuFirstTick = handedOverAt + menu->fadeOutTime();
+    EXPECT_EQ(menu->ticks, options.ticks - menuFirstTick + 1);
+    EXPECT_EQ(first->ticks, handedOverAt) << "the loader runs no more";
 }
 
 }  // namespace
