@@ -43,7 +43,7 @@ struct Area {
 
 // Where the screens of the road draw what tells them apart. Text is near white; the
 // campaign card's planet orange; the demo battle behind the menu is neither.
-constexpr Area START_LABEL{465, 286, 500, 298};     // the main menu's "Start"
+constexpr Area START_LABEL{465, 293, 500, 303};     // the main menu's "Start"
 constexpr Area NEW_LABEL{684, 142, 710, 153};       // the captains' list's "New"
 constexpr Area NAME_FIELD{441, 131, 536, 143};      // the new captain's name, "(Enter Name)" at first
 constexpr Area NAME_FIELD_TAIL{490, 131, 536, 143}; // past the end of a short name
