@@ -109,6 +109,7 @@ TEST_F(CapitalShips, AFlightFillsItsBarThenAcceleratesAndAFledEnemyRemovesItself
     enemy->update();
     EXPECT_TRUE(enemy->finalFleeStage());
     EXPECT_GT(enemy->dx, dx);
+    enemy->evasion = nullptr;  // its random dodges could carry it back across the line
     enemy->position->x = player->position->x + 1601;
     enemy->update();
     EXPECT_TRUE(enemy->_removed);
