@@ -45,6 +45,7 @@ struct State {
     std::deque<InputScript::Entry> script;
     std::string shotFolder = ".";
     std::vector<std::string> dueShots;  // the script's pictures of this tick, written once it is drawn
+    std::function<void(int)> tickHook;
     bool textInputOn = false;
     // The game reads the keyboard once a tick, as a set of keys down: two keys going down
     // in one tick would lose their order, and a key pressed and let go between two ticks
@@ -273,6 +274,7 @@ void Lib::run() {
         if (!timer || timer->due() > getTimer()) continue;
         const int event = ++s.timerEvents;
         injectScript(event);
+        if (s.tickHook) s.tickHook(event);
         timer->fire(getTimer());
         if (!s.running) break;
         Video::present();
@@ -307,6 +309,8 @@ void Lib::setInputScript(const InputScript& script) {
 void Lib::setShotFolder(const std::string& folder) { state().shotFolder = folder.empty() ? "." : folder; }
 
 void Lib::injectEvent(Event event) { deliver(event); }
+
+void Lib::setTickHook(std::function<void(int)> hook) { state().tickHook = std::move(hook); }
 
 bool Lib::openURL(const std::string& url) {
     if (!safeUrl(url)) {

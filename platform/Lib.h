@@ -65,6 +65,9 @@ public:
     // Delivers an input event as if the window had sent it (keys, mouse, wheel, and
     // InputScript::TEXT_INPUT for typed text).
     static void injectEvent(Event event);
+    // Called with the timer event's number just before each timer event, after the script's
+    // events of that tick: a soak or a test drives the game from inside the program with it.
+    static void setTickHook(std::function<void(int)> hook);
 
     // Starts the system's browser on an http or https address, without waiting for it.
     // False (and nothing started) for any other text.
