@@ -72,6 +72,17 @@ QuestLogic::Stage QuestLogic::currentStage() const {
     return quest->stages[static_cast<std::size_t>(quest->stage)];
 }
 
+// The stage's one mark if it still stands, else those of its list that still stand.
+void QuestLogic::collectMarks(const definitions::quest::QuestStage& stage, std::vector<EntityPtr>& marks) {
+    if (auto one = stage.markerEntity.lock()) {
+        marks.push_back(std::move(one));
+        return;
+    }
+    if (!stage.markerEntities) return;
+    for (const auto& mark : *stage.markerEntities)
+        if (auto entity = mark.lock()) marks.push_back(std::move(entity));
+}
+
 void QuestLogic::update() {
     const auto player = runningPlayer();
     if (player) player->update();
@@ -79,8 +90,7 @@ void QuestLogic::update() {
     auto markers = std::make_shared<std::vector<EntityPtr>>();
     updateHelpBox(stage);
     updateTimeDisplay(stage);
-    if (stage && stage->markerEntity) markers->push_back(stage->markerEntity);
-    else if (stage && stage->markerEntities) markers = stage->markerEntities;
+    if (stage) collectMarks(*stage, *markers);
     if (auto pod = escapePodMarkers()) markers = pod;
     if (pointers && pointers->size() != markers->size()) removePointers();
     if (pointerStage != stage) removePointers();
@@ -188,7 +198,7 @@ void QuestLogic::updateHelpBox(const Stage& stage) {
         return;
     }
     // A stage with nothing of its own to point at points at its instruction.
-    if (!stage->markerEntity && !stage->markerEntities) stage->markerEntity = helpBox;
+    if (stage->markerEntity.expired() && !stage->markerEntities) stage->markerEntity = helpBox;
     if (!helpBox) {
         makeHelpBox();
         return;

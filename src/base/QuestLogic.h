@@ -68,6 +68,7 @@ public:
 
 private:
     Stage currentStage() const;
+    static void collectMarks(const definitions::quest::QuestStage& stage, std::vector<EntityPtr>& marks);
     Entities escapePodMarkers();
     void removePointers();
     void createPointers(const Entities& markers, const Stage& stage);

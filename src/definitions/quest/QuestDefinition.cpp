@@ -304,7 +304,7 @@ void QuestDefinition::update() {
     updateDevelopmentKeys();
     const auto current = currentStage();
     if (!current) return;
-    current->markerEntity = nullptr;
+    current->markerEntity.reset();
     current->update(*this);
     if (current->done && canAdvance()) finishStage(*current);
 }

@@ -175,7 +175,7 @@ void QuestStage::clearMarkers() {
     if (markerEntities && markerEntities.use_count() == 1)
         markerEntities->clear();
     else
-        markerEntities = std::make_shared<std::vector<EntityPtr>>();
+        markerEntities = std::make_shared<std::vector<EntityRef>>();
 }
 
 // ---- Planets and markers

@@ -44,11 +44,14 @@ public:
 
     using Ptr = std::shared_ptr<QuestStage>;
     using EntityPtr = std::shared_ptr<qor::game::Entity>;
-    using Markers = std::shared_ptr<std::vector<EntityPtr>>;
+    // What a stage marks belongs to a scene. The marks are weak: a marked bar row or ship can
+    // hold this stage's quest, and a strong mark would keep both alive after the scene ends.
+    using EntityRef = std::weak_ptr<qor::game::Entity>;
+    using Markers = std::shared_ptr<std::vector<EntityRef>>;
     using People = std::vector<std::shared_ptr<base::BarPerson>>;
     using Planet = std::shared_ptr<galaxy::PlanetIcon>;
 
-    EntityPtr markerEntity;  // the one thing to point at, or none
+    EntityRef markerEntity;  // the one thing to point at, or none
     Markers markerEntities;  // or several, or none
     bool done = false;
     std::string barText;

@@ -60,9 +60,9 @@ TEST_F(Guidance, AStageWithoutMarkersPointsAtItsHelpBox) {
     questWith("Fly to Tarrow.");
     update();
     ASSERT_TRUE(logic->helpBox);
-    EXPECT_FALSE(stage->markerEntity) << "the box did not exist yet";
+    EXPECT_FALSE(stage->markerEntity.lock()) << "the box did not exist yet";
     update(2);
-    EXPECT_EQ(stage->markerEntity, logic->helpBox);
+    EXPECT_EQ(stage->markerEntity.lock(), logic->helpBox);
     EXPECT_DOUBLE_EQ(logic->helpBox->position->y, 8);
     EXPECT_EQ(logic->helpBoxText, "Fly to Tarrow.");
     update();
@@ -112,7 +112,7 @@ TEST_F(Guidance, AnArrowWaitsAtTheScreenEdgeTurnedTowardsItsMarker) {
 TEST_F(Guidance, NewMarkersGetNewArrowsFromTheFollowingTick) {
     const auto a = planet(100, 100), b = planet(200, 200);
     questWith("Two places.");
-    stage->markerEntities = std::make_shared<std::vector<std::shared_ptr<qor::game::Entity>>>(1, a);
+    stage->markerEntities = std::make_shared<std::vector<QuestStage::EntityRef>>(1, a);
     update(2);
     const auto first = (*logic->pointers)[0];
     stage->markerEntities->push_back(b);

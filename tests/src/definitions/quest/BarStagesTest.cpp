@@ -7,6 +7,8 @@
 #include "definitions/quest/QuestStageGoToBar.h"
 #include "definitions/quest/QuestStageReturn.h"
 #include "definitions/quest/QuestStageTalk.h"
+#include "panels/BarItem.h"
+#include "qor/Machine.h"
 #include "scenes/DialogScene.h"
 #include "src/definitions/quest/StageScenes.h"
 
@@ -109,7 +111,7 @@ TEST_F(BarStages, MapMarkersAndTheDormantDialog) {
     ASSERT_EQ(requestedDialogs().size(), 1u) << "once";
     EXPECT_EQ(requestedDialogs().front(), 3) << "not lowered by one";
     ASSERT_EQ(talk->markerEntities->size(), 1u);
-    EXPECT_EQ((*talk->markerEntities)[0], scene->allPlanets[0]);
+    EXPECT_EQ((*talk->markerEntities)[0].lock(), scene->allPlanets[0]);
 }
 
 TEST_F(BarStages, GoToBarEndsWhenItsPortsBarIsOpen) {
@@ -121,7 +123,7 @@ TEST_F(BarStages, GoToBarEndsWhenItsPortsBarIsOpen) {
     EXPECT_FALSE(goTo.done) << "another port's bar";
     land(30, 300);
     step(goTo);
-    EXPECT_EQ(goTo.markerEntity, port->locations[0]) << "the bar is pointed out";
+    EXPECT_EQ(goTo.markerEntity.lock(), port->locations[0]) << "the bar is pointed out";
     EXPECT_FALSE(goTo.done);
     openBar();
     step(goTo);
@@ -133,13 +135,32 @@ TEST_F(BarStages, ReturnPointsAtTheGiverAndWaitsWithoutOne) {
     scene->worldNumber = 1;
     scene->allPlanets = {planet(0, 0, 0, 12)};
     step(*back, 3);
-    EXPECT_FALSE(back->markerEntity) << "no giver: nothing marked, no crash";
+    EXPECT_FALSE(back->markerEntity.lock()) << "no giver: nothing marked, no crash";
     quest->barPerson = base::BarPerson::create();
     quest->barPerson->planetNumber = 12;
     step(*back);
-    EXPECT_EQ(back->markerEntity, scene->allPlanets[0]);
+    EXPECT_EQ(back->markerEntity.lock(), scene->allPlanets[0]);
     land(12, 300);
     step(*back, 1000);
-    EXPECT_EQ(back->markerEntity, port->locations[0]);
+    EXPECT_EQ(back->markerEntity.lock(), port->locations[0]);
     EXPECT_FALSE(back->done) << "only the conversation ends it";
+}
+
+TEST_F(BarStages, AMarkedBarRowDoesNotKeepItsMissionAlive) {
+    // The row holds the mission and the mission's stage marks the row. Once the bar lets go of
+    // the row, both must go: a captain who left such a bar for the menu leaked them.
+    const auto current = qor::Machine::currentlyUpdatingScene;
+    qor::Machine::currentlyUpdatingScene = nullptr;  // a row of no scene: only the test holds it
+    auto mission = std::make_shared<definitions::quest::QuestDefinition>();
+    auto back = std::make_shared<definitions::quest::QuestStageReturn>();
+    mission->stages = {back};
+    auto row = panels::BarItem::create();
+    qor::Machine::currentlyUpdatingScene = current;
+    row->quest = mission;
+    back->markerEntity = row;
+    const std::weak_ptr<definitions::quest::QuestDefinition> watched = mission;
+    mission.reset();
+    back.reset();
+    row.reset();
+    EXPECT_TRUE(watched.expired());
 }

@@ -207,7 +207,7 @@ TEST_F(MapStages, AChaseSkipsPlanetsOffTheMapAndHullsOutsideTheTable) {
     EXPECT_EQ(chase->ship->factionNumber, 8) << "neutral by default";
     EXPECT_EQ(chase->ship->noCollideTicks, QuestStageChase::NO_COLLIDE_TICKS);
     step(*chase);
-    EXPECT_EQ(chase->markerEntity, chase->ship);
+    EXPECT_EQ(chase->markerEntity.lock(), chase->ship);
     chase->ship->remove(false);
     step(*chase);
     EXPECT_TRUE(chase->done);
@@ -221,7 +221,7 @@ TEST_F(MapStages, AChaseWhoseFirstPlanetIsElsewhereOnlyMarksIt) {
     scene->allPlanets = {gate};
     step(*chase);
     EXPECT_FALSE(chase->ship);
-    EXPECT_EQ(chase->markerEntity, gate);
+    EXPECT_EQ(chase->markerEntity.lock(), gate);
 }
 
 TEST_F(MapStages, TheOutlawsSceneRunsOnItsTimelineEvenWithoutShips) {

@@ -31,10 +31,10 @@ TEST_F(StageBase, TheMarkerPointsAtThePlanetOrTheGateTowardsItsSystem) {
         scene->worldNumber = c.shown;
         const int base = (c.shown - 1) * 1000;
         scene->allPlanets = {planet(0, 0, 0, c.target), planet(0, 0, 0, c.marked), planet(0, 0, 0, base + 500)};
-        stage.markerEntity = nullptr;
+        stage.markerEntity.reset();
         stage.setMarkerOnPlanet(c.target);
-        ASSERT_TRUE(stage.markerEntity) << c.shown << " " << c.target;
-        EXPECT_EQ(stage.markerEntity, scene->allPlanets[1])
+        ASSERT_TRUE(stage.markerEntity.lock()) << c.shown << " " << c.target;
+        EXPECT_EQ(stage.markerEntity.lock(), scene->allPlanets[1])
             << c.shown << " " << c.target;
     }
 }
@@ -43,17 +43,17 @@ TEST_F(StageBase, MarkersNeedASystemMapAndSeveralGoToTheList) {
     scene->worldNumber = 1;
     scene->allPlanets = {planet(0, 0, 0, 12), planet(0, 0, 0, 12)};
     stage.setMarkerOnPlanet(12);
-    EXPECT_EQ(stage.markerEntity, scene->allPlanets[1]) << "the last of two alike";
-    stage.markerEntities = std::make_shared<std::vector<QuestStage::EntityPtr>>();
+    EXPECT_EQ(stage.markerEntity.lock(), scene->allPlanets[1]) << "the last of two alike";
+    stage.markerEntities = std::make_shared<std::vector<QuestStage::EntityRef>>();
     stage.setMarkerOnPlanet(12, true);
     EXPECT_EQ(stage.markerEntities->size(), 2u);
-    stage.markerEntity = nullptr;
+    stage.markerEntity.reset();
     scene->solarSystem = false;
     stage.setMarkerOnPlanet(12);
-    EXPECT_FALSE(stage.markerEntity) << "the overview marks nothing";
+    EXPECT_FALSE(stage.markerEntity.lock()) << "the overview marks nothing";
     qor::Machine::currentlyUpdatingScene = scenes::DockedScene::create();
     stage.setMarkerOnPlanet(12);
-    EXPECT_FALSE(stage.markerEntity) << "nor does a port";
+    EXPECT_FALSE(stage.markerEntity.lock()) << "nor does a port";
     EXPECT_FALSE(stage.planetInSolarSystem(12));
     EXPECT_FALSE(stage.getPlanet(12));
 }
