@@ -11,11 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/PlainRandom.h"
-#include "core/Trace.h"
-#include "platform/Files.h"
-#include "platform/Lib.h"
-#include "qor/Engine.h"
+#include "HeadlessGame.h"
 #include "qor/Machine.h"
 #include "qor/editor/EditorEntity.h"
 #include "qor/editor/GameEditor.h"
@@ -23,10 +19,8 @@
 #include "qor/editor/LevelEdgeDisplay.h"
 #include "qor/flash/display/Sprite.h"
 #include "qor/flash/display/View.h"
-#include "qor/font/BitmapFont.h"
 #include "qor/game/Entity.h"
 #include "qor/resource/Resources.h"
-#include "qor/resource/SpriteSheetCollection.h"
 
 namespace bench_editor {
 
@@ -45,22 +39,15 @@ namespace {
 
 constexpr int kPlaced = 2000;
 
-struct World {
+struct World : bench::HeadlessGame {
     std::shared_ptr<qor::Machine> machine;
     std::shared_ptr<qor::editor::GameEditor> editor;
     int clock = 0;
 
-    World() {
-        platform::Lib::reset();
-        platform::Lib::setHeadless(true);
-        platform::Lib::create(nullptr, 960, 600, 60, 0, 0, "bench");
-        qor::Engine::reset();
-        core::setTraceHook(core::noTrace);
-        core::PlainRandom::seed(1);
-        platform::Files::setDataDir(VELLUMAR_SOURCE_DIR "/data");
-        qor::resource::SpriteSheetCollection::createWith({"interface"});
-        const std::vector<std::string> fonts = {"rexlia,8,0,-40,3"};
-        qor::font::BitmapFont::init(&fonts);
+    World()
+        : HeadlessGame({.fonts = bench::Names{"rexlia,8,0,-40,3"},
+                        .sheets = bench::Names{"interface"},
+                        .worldMayBuild = false}) {
         qor::Machine::setClock([this] { return clock; });
         machine = qor::Machine::create(960, 600);
         machine->activate();
@@ -76,9 +63,6 @@ struct World {
     ~World() {
         editor = nullptr;
         machine = nullptr;
-        qor::Engine::reset();
-        platform::Lib::reset();
-        core::resetTraceHook();
     }
     // A level 12,000 wide with the entities strewn over it, some in view.
     static std::shared_ptr<qor::editor::Level> level() {

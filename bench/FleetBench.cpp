@@ -6,28 +6,22 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <string>
 
+#include "HeadlessGame.h"
 #include "base/WorldData.h"
 #include "core/PlainRandom.h"
 #include "definitions/item/ItemDefinition.h"
 #include "definitions/ship/ShipDefinition.h"
-#include "platform/Files.h"
 
 namespace {
 
-void loadTables() {
-    platform::Files::setDataDir(std::string(VELLUMAR_SOURCE_DIR) + "/data");
+void BM_GenerateShipsForLevel100(benchmark::State& state) {
+    bench::GameData data;
     base::WorldData::_singleton = std::make_shared<base::WorldData>();
     definitions::item::ItemDefinition::load();
     definitions::ship::ShipDefinition::load();
-    core::PlainRandom::seed(1);
-}
-
-void BM_GenerateShipsForLevel100(benchmark::State& state) {
-    loadTables();
+    core::PlainRandom::seed(1);  // the same fleets however many draws the loading took
     for (auto _ : state) benchmark::DoNotOptimize(definitions::ship::ShipDefinition::generateShipsForLevel(100));
-    base::WorldData::_singleton = nullptr;
 }
 BENCHMARK(BM_GenerateShipsForLevel100)->Unit(benchmark::kMicrosecond);
 

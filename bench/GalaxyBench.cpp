@@ -11,14 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "Hazards.h"
+#include "HeadlessGame.h"
 #include "base/WorldData.h"
-#include "core/PlainRandom.h"
-#include "core/Trace.h"
 #include "definitions/character/PlayerDefinition.h"
-#include "definitions/world/PhenomenonDefinition.h"
 #include "init/SavedData.h"
 #include "platform/Files.h"
-#include "qor/Engine.h"
 #include "qor/Machine.h"
 #include "galaxy/LaneAsteroidPhenomenon.h"
 #include "galaxy/NpcShipIcon.h"
@@ -35,23 +33,9 @@
 namespace {
 
 // The real world, built once per benchmark; everything goes back to its start afterwards.
-class RealWorld {
-public:
-    RealWorld() {
-        platform::Files::setDataDir(VELLUMAR_SOURCE_DIR "/data");
-        core::setTraceHook(core::noTrace);
-        core::PlainRandom::seed(1);
-        base::WorldData::loadDone = true;
-        world = base::WorldData::getSingleton();
-    }
-    ~RealWorld() {
-        world = nullptr;
-        qor::Engine::reset();
-        platform::Files::reset();
-        core::resetTraceHook();
-    }
-    RealWorld(const RealWorld&) = delete;
-    RealWorld& operator=(const RealWorld&) = delete;
+struct RealWorld : bench::GameData {
+    RealWorld() : GameData(true), world(base::WorldData::getSingleton()) {}
+    ~RealWorld() { world = nullptr; }
     std::shared_ptr<base::WorldData> world;
 };
 
@@ -79,26 +63,17 @@ void BM_GalaxySystemTick(benchmark::State& state) {
 }
 BENCHMARK(BM_GalaxySystemTick)->Unit(benchmark::kMicrosecond);
 
-std::shared_ptr<definitions::world::PhenomenonDefinition> hazard(const char* type) {
-    auto kind = std::make_shared<definitions::world::PhenomenonDefinition>();
-    kind->type = type;
-    kind->max_age = 1000000;  // none ends while measured
-    kind->move_speed = 0.2;
-    kind->speed_penalty = 0.4;
-    return kind;
-}
-
 // A roaming hazard of each kind that stays on the map, and the most lane fields the map ever
 // holds, spread over its dangerous lanes (over every lane when it has none) and kept however
 // far the view is.
 void addHazards(scenes::GalaxyScene& map) {
     const auto& manager = map.phenomenaManager;
-    for (const char* type : {"blackhole", "ionStorm", "mineralStorm"}) manager->spawnPhenomenon(hazard(type));
+    for (const char* type : {"blackhole", "ionStorm", "mineralStorm"}) manager->spawnPhenomenon(bench::hazard(type));
     auto lanes = manager->danger_lanes;
     if (lanes.empty())
         for (const auto& e : *map.entities->every<galaxy::TradeLane>())
             lanes.push_back(std::static_pointer_cast<galaxy::TradeLane>(e));
-    const auto field = hazard("laneAsteroid");
+    const auto field = bench::hazard("laneAsteroid");
     for (std::size_t i = 0; manager->fixed_phenomena.size() < galaxy::PhenomenonManager::MAX_LANE_FIELDS; ++i)
         manager->fixed_phenomena.push_back(galaxy::LaneAsteroidPhenomenon::create(manager, field, lanes[i % lanes.size()]));
     manager->kill_age = -1000000;

@@ -4,13 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "base/WorldData.h"
-#include "core/Trace.h"
-#include "definitions/character/PlayerDefinition.h"
+#include "BareSystemMap.h"
+#include "Hazards.h"
 #include "definitions/world/GalaxyDefinition.h"
 #include "definitions/world/LocationDefinition.h"
 #include "definitions/world/PhenomenaDefinition.h"
-#include "definitions/world/PhenomenonDefinition.h"
 #include "definitions/world/SolarSystemDefinition.h"
 #include "definitions/world/TradeLaneDefinition.h"
 #include "galaxy/BlackholePhenomenon.h"
@@ -22,8 +20,6 @@
 #include "galaxy/PlanetIcon.h"
 #include "galaxy/PlayerShipIcon.h"
 #include "galaxy/TradeLane.h"
-#include "platform/Files.h"
-#include "qor/Engine.h"
 #include "qor/Machine.h"
 #include "qor/game/EntityManager.h"
 #include "scenes/GalaxyScene.h"
@@ -33,31 +29,12 @@ namespace {
 using Planet = std::shared_ptr<galaxy::PlanetIcon>;
 using Lane = std::shared_ptr<galaxy::TradeLane>;
 
-// Lets go of a map's entities, whose lanes and planets refer to each other.
-struct SceneRelease : qor::Machine {
-    using qor::Machine::releaseScene;
-};
-
 // A system map being built, its icons and lanes placed and bound as the map's set-up does.
-struct Map {
-    Map() {
-        core::setTraceHook(core::noTrace);
-        world = std::make_shared<base::WorldData>();
-        world->player = std::make_shared<definitions::character::PlayerDefinition>();
-        base::WorldData::_singleton = world;
-        scene = scenes::GalaxyScene::create();
-        scene->solarSystem = true;
-        scene->allPlanetsRevealed = true;
-        scene->ticks = 100;
-        qor::Machine::currentlyUpdatingScene = scene;
-    }
+struct Map : bench::BareSystemMap {
+    Map() { scene->allPlanetsRevealed = true; }
     ~Map() {
         planets.clear();
         lanes.clear();
-        SceneRelease::releaseScene(scene);
-        qor::Machine::currentlyUpdatingScene = nullptr;
-        qor::Engine::reset();
-        core::resetTraceHook();
     }
     Planet planet(double x, double y) {
         auto p = galaxy::PlanetIcon::create();
@@ -76,15 +53,12 @@ struct Map {
     }
     void bind() { galaxy::TradeLane::bindLanes(lanes, planets); }
 
-    std::shared_ptr<base::WorldData> world;
-    std::shared_ptr<scenes::GalaxyScene> scene;
     std::vector<Planet> planets;
     std::vector<Lane> lanes;
 };
 
 // From the first location of Tarrow (the largest charted system) to its farthest by hops.
 void BM_PathfindAcrossASystem(benchmark::State& state) {
-    platform::Files::setDataDir(VELLUMAR_SOURCE_DIR "/data");
     Map map;
     const auto galaxyDef = definitions::world::GalaxyDefinition::create();
     const auto& system = *galaxyDef->solarSystems.front();
@@ -103,19 +77,8 @@ void BM_PathfindAcrossASystem(benchmark::State& state) {
         }
     for (auto _ : state) benchmark::DoNotOptimize(finder->pathfind(map.planets.front(), farthest));
     state.counters["hops"] = static_cast<double>(hops);
-    platform::Files::reset();
 }
 BENCHMARK(BM_PathfindAcrossASystem)->Unit(benchmark::kMicrosecond);
-
-std::shared_ptr<definitions::world::PhenomenonDefinition> kind(const char* type, double weight) {
-    auto k = std::make_shared<definitions::world::PhenomenonDefinition>();
-    k->type = type;
-    k->weight = weight;
-    k->max_age = 1000000;  // none ends while measured
-    k->move_speed = 0.2;
-    k->speed_penalty = 0.4;
-    return k;
-}
 
 // A map of 40 planets in a ring of lanes, every other one dangerous, with the player, 12
 // other ships, three roaming hazards and 100 lane fields; one tick of the manager and of
@@ -137,9 +100,9 @@ void BM_HazardTickOfASystemMap(benchmark::State& state) {
     auto spaceMap = std::make_shared<definitions::world::SolarSystemDefinition>();
     spaceMap->phenomenaSettings = std::make_shared<definitions::world::PhenomenaDefinition>();
     auto& kinds = spaceMap->phenomenaSettings->phenomena_definitions;
-    kinds["blackhole"] = kind("blackhole", 1);
-    kinds["ionStorm"] = kind("ionStorm", 1);
-    kinds["laneAsteroid"] = kind("laneAsteroid", 0);
+    kinds["blackhole"] = bench::hazard("blackhole", 1);
+    kinds["ionStorm"] = bench::hazard("ionStorm", 1);
+    kinds["laneAsteroid"] = bench::hazard("laneAsteroid");
     auto manager = galaxy::PhenomenonManager::create(map.scene, spaceMap);
     manager->spawnPhenomenon(kinds["blackhole"]);
     manager->spawnPhenomenon(kinds["ionStorm"]);

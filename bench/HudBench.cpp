@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessGame.h"
 #include "base/WorldData.h"
-#include "core/Trace.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/item/BridgeItemShield.h"
 #include "definitions/item/SpecialWeaponLaserBay.h"
@@ -20,14 +20,9 @@
 #include "gui/PlayerUserInterface.h"
 #include "gui/MinimizingButton.h"
 #include "objects/ToolTip.h"
-#include "platform/Files.h"
-#include "platform/Lib.h"
-#include "qor/Engine.h"
 #include "qor/InputManager.h"
 #include "qor/Machine.h"
-#include "qor/font/BitmapFont.h"
 #include "qor/resource/Resources.h"
-#include "qor/resource/SpriteSheetCollection.h"
 #include "qor/tools/Mouse.h"
 #include "scenes/DockedScene.h"
 
@@ -53,53 +48,43 @@ std::shared_ptr<definitions::ship::ShipDefinition> fullyFittedShip() {
 }
 
 void BM_HudTickInPort(benchmark::State& state) {
-    core::setTraceHook(core::noTrace);
-    platform::Lib::reset();
-    platform::Lib::setHeadless(true);
-    platform::Lib::create(nullptr, 960, 600, 60, 0, 0, "bench");
-    platform::Files::setDataDir(VELLUMAR_SOURCE_DIR "/data");
-    qor::font::BitmapFont::init();
-    qor::resource::SpriteSheetCollection::createWith({"interface", "icons", "portraits", "portrait0003"});
+    bench::HeadlessGame game({.sheets = bench::Names{"interface", "icons", "portraits", "portrait0003"},
+                              .worldMayBuild = false});
     auto world = std::make_shared<base::WorldData>();
     world->player = std::make_shared<definitions::character::PlayerDefinition>();
     world->player->portraitName = "portrait0003";
     world->player->ships = {fullyFittedShip()};
     base::WorldData::_singleton = world;
-    {
-        auto scene = scenes::DockedScene::create();
-        scene->definition = std::make_shared<definitions::world::DockLocationDefinition>();
-        scene->definition->description = "A port of call.";
-        scene->definition->ads = {"Ore prices climb as the mines close.", "A new captain docks today."};
-        qor::Machine::currentlyUpdatingScene = scene;
-        qor::Machine::currentScene = scene;
-        qor::InputManager::mouse->setScene(scene);
-        const char* locations[][2] = {{"commodities", "Market"}, {"shipbuilder", "Ships"}, {"bar", "Bar"},
-                                      {"shipitems", "Ship Items"}, {"mechanic", "Mechanic"}};
-        for (const auto& l : locations) {
-            auto location = docked::TradeLocation::create();
-            location->type = l[0];
-            location->typeDisplayName = l[1];
-            location->doWindow = true;
-        }
-        const auto ui = gui::PlayerUserInterface::create();
-        qor::InputManager::mouse->handleMouseMove(50, 560);
-        // A tool tip asked for every tick, as a control under the pointer asks for it.
-        const auto tip = [&] { objects::ToolTip::createOver(ui->dockButton, "Take off from this port"); };
-        for (int i = 0; i < 100; ++i) {  // past the first ticks' set-up and the tip's delay
-            tip();
-            scene->update();
-        }
-        for (auto _ : state) {
-            qor::InputManager::mouse->cycle();
-            tip();
-            scene->update();
-        }
-        qor::Machine::currentlyUpdatingScene = nullptr;
-        qor::Machine::currentScene = nullptr;
+    auto scene = scenes::DockedScene::create();
+    scene->definition = std::make_shared<definitions::world::DockLocationDefinition>();
+    scene->definition->description = "A port of call.";
+    scene->definition->ads = {"Ore prices climb as the mines close.", "A new captain docks today."};
+    qor::Machine::currentlyUpdatingScene = scene;
+    qor::Machine::currentScene = scene;
+    qor::InputManager::mouse->setScene(scene);
+    const char* locations[][2] = {{"commodities", "Market"}, {"shipbuilder", "Ships"}, {"bar", "Bar"},
+                                  {"shipitems", "Ship Items"}, {"mechanic", "Mechanic"}};
+    for (const auto& l : locations) {
+        auto location = docked::TradeLocation::create();
+        location->type = l[0];
+        location->typeDisplayName = l[1];
+        location->doWindow = true;
     }
-    qor::Engine::reset();
-    platform::Lib::reset();
-    core::resetTraceHook();
+    const auto ui = gui::PlayerUserInterface::create();
+    qor::InputManager::mouse->handleMouseMove(50, 560);
+    // A tool tip asked for every tick, as a control under the pointer asks for it.
+    const auto tip = [&] { objects::ToolTip::createOver(ui->dockButton, "Take off from this port"); };
+    for (int i = 0; i < 100; ++i) {  // past the first ticks' set-up and the tip's delay
+        tip();
+        scene->update();
+    }
+    for (auto _ : state) {
+        qor::InputManager::mouse->cycle();
+        tip();
+        scene->update();
+    }
+    qor::Machine::currentlyUpdatingScene = nullptr;
+    qor::Machine::currentScene = nullptr;
 }
 BENCHMARK(BM_HudTickInPort)->Unit(benchmark::kMicrosecond);
 

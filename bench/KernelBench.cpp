@@ -17,13 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "core/PlainRandom.h"
-#include "core/Trace.h"
+#include "HeadlessGame.h"
 #include "platform/BitmapData.h"
 #include "platform/GraphicsCall.h"
 #include "platform/Lib.h"
 #include "platform/Sprite.h"
-#include "qor/Engine.h"
 #include "qor/Machine.h"
 #include "qor/flash/display/Image.h"
 #include "qor/flash/display/Sprite.h"
@@ -82,14 +80,10 @@ void makeSheets() {
     }
 }
 
-struct World {
+// The sheets are made here, so the window loads neither fonts nor sheets.
+struct World : bench::HeadlessGame {
     std::shared_ptr<qor::game::Scene> scene;
-    World() {
-        core::setTraceHook(core::noTrace);
-        core::PlainRandom::seed(1);
-        platform::Lib::reset();
-        platform::Lib::setHeadless(true);
-        platform::Lib::create(nullptr, 960, 600, 60, 0, 0, "bench");
+    World() : HeadlessGame({.fonts = bench::Names{}, .sheets = bench::Names{}, .worldMayBuild = false}) {
         scene = qor::game::Scene::create();
         qor::Machine::currentlyUpdatingScene = scene;
         makeSheets();
@@ -103,11 +97,6 @@ struct World {
             e->alpha = 0.9;
         }
         scene->update();  // past the first tick, so every entity is drawn
-    }
-    ~World() {
-        qor::Engine::reset();
-        platform::Lib::reset();
-        core::resetTraceHook();
     }
     void batch() {
         qor::flash::display::Sprite::reset();

@@ -9,44 +9,32 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessGame.h"
 #include "base/WorldData.h"
 #include "core/Trace.h"
 #include "menu/MainMenu.h"
 #include "platform/Files.h"
-#include "platform/Lib.h"
 #include "qor/Machine.h"
-#include "qor/font/BitmapFont.h"
 #include "qor/multiplayer/MultiplayerEntityPosition.h"
 #include "qor/multiplayer/MultiplayerSession.h"
 #include "qor/multiplayer/SyncSet.h"
-#include "qor/resource/SpriteSheetCollection.h"
 
 namespace {
 
 void BM_MenuTickAndPreRender(benchmark::State& state) {
-    core::setTraceHook(core::noTrace);
-    platform::Lib::reset();
-    platform::Lib::setHeadless(true);
-    platform::Lib::create(nullptr, 960, 600, 60, 0, 0, "bench");
-    platform::Files::setDataDir(VELLUMAR_SOURCE_DIR "/data");
+    bench::HeadlessGame game({.sheets = bench::Names{"interface", "mainmenu", "campaign", "hexbacking"}});
     platform::Files::setSaveDir("/tmp/vellumar-bench-menu");
-    qor::font::BitmapFont::init();
-    qor::resource::SpriteSheetCollection::createWith({"interface", "mainmenu", "campaign", "hexbacking"});
-    base::WorldData::loadDone = true;
     base::WorldData::getSingleton();
-    {
-        auto machine = qor::Machine::create(960, 600);
-        auto menu = menu::MainMenu::create();
-        machine->pushScene(menu);
-        for (int i = 0; i < 40; ++i) machine->internalCycle();
-        qor::Machine::currentlyUpdatingScene = menu;
-        menu->optionButtons();
-        for (auto _ : state) {
-            menu->update();
-            menu->preRender();
-        }
+    auto machine = qor::Machine::create(960, 600);
+    auto menu = menu::MainMenu::create();
+    machine->pushScene(menu);
+    for (int i = 0; i < 40; ++i) machine->internalCycle();
+    qor::Machine::currentlyUpdatingScene = menu;
+    menu->optionButtons();
+    for (auto _ : state) {
+        menu->update();
+        menu->preRender();
     }
-    qor::Machine::reset();
 }
 BENCHMARK(BM_MenuTickAndPreRender);
 

@@ -6,9 +6,7 @@
 
 #include <string>
 
-#include "base/WorldData.h"
-#include "core/Trace.h"
-#include "definitions/character/PlayerDefinition.h"
+#include "BareSystemMap.h"
 #include "definitions/quest/QuestDefinition.h"
 #include "definitions/quest/QuestStageComplete.h"
 #include "definitions/quest/QuestStageFreePlanet.h"
@@ -17,17 +15,10 @@
 #include "definitions/world/DockLocationDefinition.h"
 #include "galaxy/NpcShipIcon.h"
 #include "galaxy/PlanetIcon.h"
-#include "qor/Engine.h"
-#include "qor/Machine.h"
-#include "scenes/GalaxyScene.h"
 
 namespace {
 
 using namespace definitions::quest;
-
-struct SceneRelease : qor::Machine {
-    using qor::Machine::releaseScene;
-};
 
 std::string list(int from, int count, int step, const std::string& prefix = "") {
     std::string out;
@@ -35,17 +26,9 @@ std::string list(int from, int count, int step, const std::string& prefix = "") 
     return out;
 }
 
-struct QuestMap {
+struct QuestMap : bench::BareSystemMap {
     QuestMap() {
-        core::setTraceHook(core::noTrace);
-        world = std::make_shared<base::WorldData>();
-        world->player = std::make_shared<definitions::character::PlayerDefinition>();
-        base::WorldData::_singleton = world;
-        scene = scenes::GalaxyScene::create();
-        scene->solarSystem = true;
         scene->worldNumber = 1;
-        scene->ticks = 100;
-        qor::Machine::currentlyUpdatingScene = scene;
         for (int i = 0; i < 200; ++i) {
             auto p = galaxy::PlanetIcon::create();
             p->position->x = (i % 20) * 100;
@@ -71,15 +54,7 @@ struct QuestMap {
             quests.push_back(quest);
         }
     }
-    ~QuestMap() {
-        quests.clear();
-        SceneRelease::releaseScene(scene);
-        qor::Machine::currentlyUpdatingScene = nullptr;
-        qor::Engine::reset();
-        core::resetTraceHook();
-    }
-    std::shared_ptr<base::WorldData> world;
-    std::shared_ptr<scenes::GalaxyScene> scene;
+    ~QuestMap() { quests.clear(); }
     std::vector<std::shared_ptr<QuestDefinition>> quests;
 };
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "HeadlessGame.h"
 #include "platform/BitmapData.h"
 #include "platform/Lib.h"
 #include "platform/Sprite.h"
@@ -16,9 +17,8 @@
 namespace {
 
 void BM_SoftwareRaster2000Quads(benchmark::State& state) {
-    platform::Lib::reset();
-    platform::Lib::setHeadless(true);
-    platform::Lib::create(nullptr, 1280, 800, 60, 0, 0, "bench");
+    bench::HeadlessGame game(
+        {.width = 1280, .height = 800, .fonts = bench::Names{}, .sheets = bench::Names{}, .worldMayBuild = false});
     auto sheet = platform::BitmapData::create(256, 256, true, 0xFF8090A0);
     std::vector<double> vertices, uvs;
     std::vector<int> indices;
@@ -47,7 +47,6 @@ void BM_SoftwareRaster2000Quads(benchmark::State& state) {
     }
     state.counters["triangles"] = g.triangles();
     state.counters["pixels"] = kQuads * 48.0 * 48.0;
-    platform::Lib::reset();
 }
 BENCHMARK(BM_SoftwareRaster2000Quads)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -7,10 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Trace.h"
-#include "platform/Files.h"
-#include "platform/Lib.h"
-#include "qor/Engine.h"
+#include "HeadlessGame.h"
 #include "qor/InputManager.h"
 #include "qor/Machine.h"
 #include "qor/flash/display/Image.h"
@@ -25,24 +22,15 @@
 namespace {
 
 // A headless engine with the game's fonts loaded and a scene being set up.
-struct Engine {
-    Engine() {
-        core::setTraceHook(core::noTrace);
-        platform::Lib::reset();
-        platform::Lib::setHeadless(true);
-        platform::Lib::create(nullptr, 960, 600, 60, 0, 0, "bench");
-        platform::Files::setDataDir(VELLUMAR_SOURCE_DIR "/data");
-        const std::vector<std::string> fonts = {"rexlia,8,0,-40,3", "Pixelation,1,0,0,-25"};
-        qor::font::BitmapFont::init(&fonts);
+struct Engine : bench::HeadlessGame {
+    Engine()
+        : HeadlessGame({.fonts = bench::Names{"rexlia,8,0,-40,3", "Pixelation,1,0,0,-25"},
+                        .sheets = bench::Names{},
+                        .worldMayBuild = false}) {
         scene = qor::game::Scene::create();
         qor::Machine::currentlyUpdatingScene = scene;
         qor::Machine::currentScene = scene;
         qor::InputManager::mouse->setScene(scene);
-    }
-    ~Engine() {
-        qor::Engine::reset();
-        platform::Lib::reset();
-        core::resetTraceHook();
     }
     std::shared_ptr<qor::game::Scene> scene;
 };

@@ -4,23 +4,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include "HeadlessGame.h"
 #include "base/WorldData.h"
-#include "core/Trace.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
 #include "definitions/world/DockLocationDefinition.h"
 #include "definitions/world/GalaxyDefinition.h"
 #include "definitions/world/WorldDefinition.h"
-#include "platform/Files.h"
-#include "qor/Engine.h"
 
 namespace {
 
 // A running world with its factions and player but no geography yet.
-struct World {
+struct World : bench::GameData {
     World() {
-        platform::Files::setDataDir(VELLUMAR_SOURCE_DIR "/data");
-        core::setTraceHook(core::noTrace);  // as in the shipped game
         world = std::make_shared<base::WorldData>();
         world->player = std::make_shared<definitions::character::PlayerDefinition>();
         for (int i = 0; i < base::WorldData::FACTION_RECORDS; ++i) {
@@ -28,11 +24,6 @@ struct World {
             world->factions.back()->number = i;
         }
         base::WorldData::_singleton = world;
-    }
-    ~World() {
-        qor::Engine::reset();
-        platform::Files::reset();
-        core::resetTraceHook();
     }
     std::shared_ptr<base::WorldData> world;
 };

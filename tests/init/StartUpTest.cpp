@@ -106,10 +106,34 @@ protected:
     }
     void TearDown() override {
         Main::fullScreen = true;
+        Main::firstScene = nullptr;
+        Config::reset();
+        platform::Capabilities::reset();
         platform::Files::reset();
         fs::remove_all(root);
     }
     void save(const std::string& text) { std::ofstream(root / "save.dat") << text; }
+
+    // A headless run of the program on the game's data, saving in the test's folder.
+    platform::LaunchOptions headless() const {
+        platform::LaunchOptions options;
+        options.headless = true;
+        options.dataDir = std::string(VELLUMAR_SOURCE_DIR) + "/data";
+        options.saveDir = root.string();
+        return options;
+    }
+
+    // The program starts on an empty scene that steps without the focus, kept in `first`.
+    void startOnAnEmptyScene() {
+        Main::firstScene = [this] {
+            ++scenesMade;
+            first = qor::game::Scene::create();
+            first->updateDespiteNoFocus = true;
+            return first;
+        };
+    }
+    std::shared_ptr<qor::game::Scene> first;
+    int scenesMade = 0;
 };
 
 TEST_F(SavedOptionsTest, TheFullScreenOptionComesFromTheSavedOptionsOnly) {
@@ -142,25 +166,14 @@ TEST_F(SavedOptionsTest, TheFullScreenOptionComesFromTheSavedOptionsOnly) {
 }
 
 TEST_F(SavedOptionsTest, TheProgramRunsHeadlessAndWritesItsLastFrame) {
-    platform::LaunchOptions options;
-    options.headless = true;
+    auto options = headless();
     options.windowed = true;
     options.ticks = 30;
     options.screenshot = (root / "frame.png").string();
-    options.dataDir = std::string(VELLUMAR_SOURCE_DIR) + "/data";
-    options.saveDir = root.string();
-    int steps = 0;
-    Main::firstScene = [&] {
-        auto scene = qor::game::Scene::create();
-        scene->updateDespiteNoFocus = true;
-        ++steps;
-        return scene;
-    };
+    startOnAnEmptyScene();
     platform::Capabilities::setScreenResolution(1920, 1080);
     EXPECT_EQ(Main::run(options), 0);
-    platform::Capabilities::reset();
-    Main::firstScene = nullptr;
-    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(scenesMade, 1);
     EXPECT_EQ(Config::devicePixelWidth, 1382) << "a window on a 1920 by 1080 screen";
     EXPECT_EQ(Config::devicePixelHeight, 864);
     EXPECT_DOUBLE_EQ(Config::deviceGameWidthRatio, 1382 / 960.0);
@@ -169,7 +182,6 @@ TEST_F(SavedOptionsTest, TheProgramRunsHeadlessAndWritesItsLastFrame) {
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->width(), 1382);
     EXPECT_EQ(qor::Machine::singleton, nullptr) << "everything released";
-    Config::reset();
 }
 
 // Full screen on a screen of another shape than the game's 16:10 would stretch the picture:
@@ -190,13 +202,10 @@ TEST_F(SavedOptionsTest, TheFrameKeepsTheGamesProportionsOnAnyScreen) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        platform::LaunchOptions options;
-        options.headless = true;
+        auto options = headless();
         options.windowed = c.windowed;
         options.ticks = 2;
         options.screenshot = (root / "frame.png").string();
-        options.dataDir = std::string(VELLUMAR_SOURCE_DIR) + "/data";
-        options.saveDir = root.string();
         platform::Capabilities::setScreenResolution(c.x, c.y);
         EXPECT_EQ(Main::run(options), 0);
         EXPECT_EQ(Config::devicePixelWidth, c.width);
@@ -208,7 +217,6 @@ TEST_F(SavedOptionsTest, TheFrameKeepsTheGamesProportionsOnAnyScreen) {
         EXPECT_EQ(frame->height(), c.height);
         Config::reset();
     }
-    platform::Capabilities::reset();
 }
 
 TEST_F(SavedOptionsTest, AHeadlessScriptRunWithoutALengthEndsAfterItsLastInput) {
@@ -217,22 +225,12 @@ TEST_F(SavedOptionsTest, AHeadlessScriptRunWithoutALengthEndsAfterItsLastInput) 
         std::ofstream out(script);
         out << "12 keydown 65\n5 mousemove 10 10\n";
     }
-    platform::LaunchOptions options;
-    options.headless = true;
+    auto options = headless();
     options.input = script.string();
-    options.dataDir = std::string(VELLUMAR_SOURCE_DIR) + "/data";
-    options.saveDir = root.string();
-    std::shared_ptr<qor::game::Scene> first;
-    Main::firstScene = [&] {
-        first = qor::game::Scene::create();
-        first->updateDespiteNoFocus = true;
-        return first;
-    };
+    startOnAnEmptyScene();
     EXPECT_EQ(Main::run(options), 0);
-    Main::firstScene = nullptr;
     ASSERT_TRUE(first);
     EXPECT_NEAR(first->ticks, 12 + Main::SCRIPT_TAIL_TICKS, 2) << "the program stopped on its own";
-    Config::reset();
 }
 
 TEST_F(SavedOptionsTest, ErrorsReachingTheTopGiveANonZeroStatus) {
@@ -242,7 +240,6 @@ TEST_F(SavedOptionsTest, ErrorsReachingTheTopGiveANonZeroStatus) {
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(status, 0);
     EXPECT_NE(err.find("Error : "), std::string::npos) << err;
-    Config::reset();
 }
 
 }  // namespace

@@ -74,8 +74,10 @@ protected:
         fs::remove_all(dir);
     }
 
-    // Starts the server and the game on it; false (the test skipped) when the server cannot start.
-    bool open(int screenWidth, int screenHeight, bool windowed) {
+    // Starts the server and the game on it, the screens kept under `name`; false (the test
+    // skipped) when the server cannot start.
+    bool open(const std::string& name, int screenWidth, int screenHeight, bool windowed) {
+        label = name;
         if (!display.start(screenWidth, screenHeight, (dir / "xvfb.log").string())) return false;
         std::vector<std::string> args{"--data", std::string(VELLUMAR_SOURCE_DIR) + "/data", "--seed", "1",
                                       "--save-dir", dir.string(), "--screenshot", (dir / "last.png").string()};
@@ -137,15 +139,33 @@ protected:
         return log;
     }
 
+    // The game's window once it has the size the test asks for, and the picture fitted in it.
+    bool waitForTheWindow(const std::string& what, const std::function<bool()>& sized, double seconds) {
+        const bool found = waitFor(what, [&] {
+            where = display.findWindow("Vellumar");
+            return sized();
+        }, seconds);
+        if (found) picture = platform::Letterbox::fit(GAME_WIDTH, GAME_HEIGHT, where.width, where.height);
+        return found;
+    }
+
+    // The main menu shown in the window.
+    void waitForTheMenu(const std::string& what, double seconds) {
+        ASSERT_TRUE(waitFor(what, [&] { return shows(START_LABEL); }, seconds));
+        keep(label + "-menu");
+    }
+
     // The window, and the main menu in it once the loader is done.
     void openTheMenu() {
-        ASSERT_TRUE(waitFor("the window", [&] {
-            where = display.findWindow("Vellumar");
-            return where.width > 0;
-        }, 30));
-        picture = platform::Letterbox::fit(GAME_WIDTH, GAME_HEIGHT, where.width, where.height);
-        ASSERT_TRUE(waitFor("the main menu", [&] { return shows(START_LABEL); }, 90));
-        keep(label + "-menu");
+        ASSERT_TRUE(waitForTheWindow("the window", [&] { return where.width > 0; }, 30));
+        waitForTheMenu("the main menu", 90);
+    }
+
+    // Start on the main menu brings the captains' list.
+    void clickStart() {
+        clickAt(START_X, START_Y);
+        ASSERT_TRUE(waitFor("the captains' list after Start", [&] { return shows(NEW_LABEL) && blank(START_LABEL); }));
+        keep(label + "-captains");
     }
 
     // The window's pixels beside the picture (left and right, or above and below) are black.
@@ -166,9 +186,8 @@ protected:
     void playTheMenuRoad() {
         openTheMenu();
         if (HasFatalFailure()) return;
-        clickAt(START_X, START_Y);
-        ASSERT_TRUE(waitFor("the captains' list after Start", [&] { return shows(NEW_LABEL) && blank(START_LABEL); }));
-        keep(label + "-captains");
+        clickStart();
+        if (HasFatalFailure()) return;
         clickAt(NEW_X, NEW_Y);
         ASSERT_TRUE(waitFor("the new captain after New", [&] { return shows(NAME_FIELD_TAIL) && blank(NEW_LABEL); }));
         ASSERT_TRUE(display.type("Dava"));
@@ -222,8 +241,7 @@ protected:
 };
 
 TEST_F(WindowedRun, AWindowIsPlayedWithRealClicksAndKeys) {
-    label = "windowed";
-    if (!open(1280, 800, true)) GTEST_SKIP() << display.error();
+    if (!open("windowed", 1280, 800, true)) GTEST_SKIP() << display.error();
     playTheMenuRoad();
     if (HasFatalFailure()) return;
     // Four fifths of the 1280 by 800 screen, centred, filled by the picture.
@@ -234,8 +252,7 @@ TEST_F(WindowedRun, AWindowIsPlayedWithRealClicksAndKeys) {
 }
 
 TEST_F(WindowedRun, FullScreenOnAWiderScreenKeepsTheProportionsAndTheClicksOnTarget) {
-    label = "full-screen";
-    if (!open(1600, 900, false)) GTEST_SKIP() << display.error();
+    if (!open("full-screen", 1600, 900, false)) GTEST_SKIP() << display.error();
     playTheMenuRoad();
     if (HasFatalFailure()) return;
     EXPECT_EQ(where.width, 1600) << "the window covers the screen";
@@ -248,25 +265,19 @@ TEST_F(WindowedRun, FullScreenOnAWiderScreenKeepsTheProportionsAndTheClicksOnTar
 }
 
 TEST_F(WindowedRun, AResizedWindowKeepsTheProportionsAndTheClicksOnTarget) {
-    label = "resized";
-    if (!open(1280, 800, true)) GTEST_SKIP() << display.error();
+    if (!open("resized", 1280, 800, true)) GTEST_SKIP() << display.error();
     openTheMenu();
     if (HasFatalFailure()) return;
     // The player makes the window wide and low: the picture, 800 by 500, stands in its middle.
     ASSERT_TRUE(display.resize("Vellumar", 1200, 500));
-    ASSERT_TRUE(waitFor("the window resized", [&] {
-        where = display.findWindow("Vellumar");
-        return where.width == 1200 && where.height == 500;
-    }, 20));
-    picture = platform::Letterbox::fit(GAME_WIDTH, GAME_HEIGHT, where.width, where.height);
+    ASSERT_TRUE(waitForTheWindow("the window resized", [&] { return where.width == 1200 && where.height == 500; }, 20));
     EXPECT_EQ(picture.x, 200);
     EXPECT_EQ(picture.width, 800);
-    ASSERT_TRUE(waitFor("the menu in the resized window", [&] { return shows(START_LABEL); }));
-    keep(label + "-menu");
+    waitForTheMenu("the menu in the resized window", 60);
+    if (HasFatalFailure()) return;
     expectBars();
-    clickAt(START_X, START_Y);
-    ASSERT_TRUE(waitFor("the captains' list after Start", [&] { return shows(NEW_LABEL) && blank(START_LABEL); }));
-    keep(label + "-captains");
+    clickStart();
+    if (HasFatalFailure()) return;
     closeTheGame(1024, 640);
 }
 
