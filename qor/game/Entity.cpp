@@ -116,6 +116,18 @@ bool Entity::sceneSoftPaused() {
     return s && s->softPaused;
 }
 
+bool Entity::scenePaused() {
+    const Scene* s = liveScene();
+    return s && (s->paused || s->softPaused);
+}
+
+Scene* Entity::liveScene() {
+    const auto& current = Machine::currentlyUpdatingScene;
+    if (current && !scene.owner_before(current) && !current.owner_before(scene)) return current.get();
+    // Locked only to look: while a share could be taken, another owner holds the scene.
+    return getScene().get();
+}
+
 void Entity::runPlugins(bool softPauseOnly) {
     // A plugin added during the walk runs in the same pass; one taken off before its turn
     // does not run, and one that takes itself off costs the next one nothing.
@@ -559,7 +571,7 @@ bool refersTo(const std::weak_ptr<Entity>& pointer, const Entity& e) {
 }
 }  // namespace
 
-std::shared_ptr<EntityHelper> Entity::getHelper() {
+const std::shared_ptr<EntityHelper>& Entity::getHelper() {
     // Most calls come from the entity the helper points at already.
     if (!_helper) _helper = EntityHelper::create(self<Entity>());
     else if (!refersTo(_helper->entity, *this)) _helper->entity = self<Entity>();

@@ -182,11 +182,18 @@ public:
     static double Random1();
 
     // The program's one helper and one interface builder, pointed at this entity.
-    virtual std::shared_ptr<EntityHelper> getHelper();
+    // The helper is the entity's own: it is handed out without taking a share of it.
+    virtual const std::shared_ptr<EntityHelper>& getHelper();
     virtual std::shared_ptr<EntityGUIHelper> getGUIHelper();
 
     // The statics back to their start (for tests).
     static void reset();
+
+    // Whether the entity's scene is paused or soft-paused, read as cheaply as sceneSoftPaused.
+    bool scenePaused();
+    // The entity's scene, for a look within the current step, without taking a share of it:
+    // nearly every entity belongs to the scene being stepped. None when it has no scene.
+    Scene* liveScene();
 
 private:
     // Whether the entity's scene is soft-paused; nearly every entity belongs to the scene

@@ -20,10 +20,7 @@ void EntityAnimator::construct() {
 void EntityAnimator::update() {
     const auto e = entity.lock();
     if (!e) return;
-    if (!e->updateDespitePaused) {
-        const auto s = e->getScene();
-        if (s && (s->paused || s->softPaused)) return;
-    }
+    if (!e->updateDespitePaused && e->scenePaused()) return;
     frameProgress += 1;
     const int n = frames ? static_cast<int>(frames->size()) : 0;
     if (pingPong) {

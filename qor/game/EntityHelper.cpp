@@ -64,7 +64,10 @@ void EntityHelper::construct(const std::shared_ptr<Entity>& e) {
 
 const tools::Point& EntityHelper::camera() const {
     const auto e = target();
-    const auto s = e ? e->getScene() : nullptr;
+    return cameraIn(e ? e->getScene() : nullptr);
+}
+
+const tools::Point& EntityHelper::cameraIn(const std::shared_ptr<Scene>& s) {
     return s && s->view && s->view->camera ? *s->view->camera : origin();
 }
 
@@ -145,18 +148,26 @@ std::shared_ptr<Entity> EntityHelper::conditionallyCreateChild(const std::string
 
 bool EntityHelper::mOver() {
     const auto e = target();
-    if (!e || !e->transformedDisplayObject || e->transformedDisplayObject->hidden) return false;
+    return e && mouseInBounds(*e, e->getScene());
+}
+
+// Asked of every ship on the map each tick: the entity and its scene are taken once by the
+// caller.
+bool EntityHelper::mouseInBounds(const Entity& e, const std::shared_ptr<Scene>& s) {
+    if (!e.transformedDisplayObject || e.transformedDisplayObject->hidden) return false;
     const tools::Mouse& m = *InputManager::mouse;
-    if (m.x < e->viewportX1 || m.x > e->viewportX2 || m.y < e->viewportY1 || m.y > e->viewportY2) return false;
-    const double gx = e->getGlobalX(), gy = e->getGlobalY();
-    const double tw = e->getTransformedWidth(), th = e->getTransformedHeight();
-    const double x1 = gx - (e->handleX + 1) * tw / 2;
-    double x2 = gx + (1 - e->handleX) * tw / 2;
-    const double y1 = gy - (e->handleY + 1) * th / 2;
-    const double y2 = gy + (1 - e->handleY) * th / 2;
-    const core::Dynamic extra = e->vars->get("mOverExtraX");
-    if (!extra.isNull()) x2 += extra.asNumber();
-    const tools::Point& cam = camera();
+    if (m.x < e.viewportX1 || m.x > e.viewportX2 || m.y < e.viewportY1 || m.y > e.viewportY2) return false;
+    const double gx = e.getGlobalX(), gy = e.getGlobalY();
+    const double tw = e.getTransformedWidth(), th = e.getTransformedHeight();
+    const double x1 = gx - (e.handleX + 1) * tw / 2;
+    double x2 = gx + (1 - e.handleX) * tw / 2;
+    const double y1 = gy - (e.handleY + 1) * th / 2;
+    const double y2 = gy + (1 - e.handleY) * th / 2;
+    if (!e.vars->empty()) {
+        const core::Dynamic extra = e.vars->get("mOverExtraX");
+        if (!extra.isNull()) x2 += extra.asNumber();
+    }
+    const tools::Point& cam = cameraIn(s);
     const double mx = m.x + cam.x, my = m.y + cam.y;
     return x1 <= mx && mx <= x2 && y1 <= my && my <= y2;
 }
@@ -179,11 +190,12 @@ bool EntityHelper::pixelCheckWith(const Entity& e, double x, double y, const too
 
 bool EntityHelper::mOverPixelCheck() {
     const auto e = target();
-    if (!e || e->isHidden() || !mOver()) return false;
-    const tools::Mouse& m = *InputManager::mouse;
-    const bool over = !e->pickByPixel || pixelCheck(m.x, m.y);
-    if (!over) return false;
+    if (!e || e->isHidden()) return false;
     const auto s = e->getScene();
+    if (!mouseInBounds(*e, s)) return false;
+    const tools::Mouse& m = *InputManager::mouse;
+    const bool over = !e->pickByPixel || pixelCheckWith(*e, m.x, m.y, cameraIn(s));
+    if (!over) return false;
     if (!e->vars->exists("ignoreothermover") && s && alreadyOverScene.lock() == s && alreadyOverSceneTicks == s->ticks &&
         alreadyOverEntity.lock() != e)
         return false;

@@ -117,6 +117,8 @@ private:
     // The entity the helper points at; the caller pointed it there just before.
     std::shared_ptr<Entity> target() const { return entity.lock(); }
     const tools::Point& camera() const;
+    static const tools::Point& cameraIn(const std::shared_ptr<Scene>& s);
+    static bool mouseInBounds(const Entity& e, const std::shared_ptr<Scene>& s);
     // An animator of the frames on the entity, showing the first frame at once.
     std::shared_ptr<EntityAnimator> startAnimation(const std::shared_ptr<Frames>& frames, int frameDelay, bool pingPong);
 };

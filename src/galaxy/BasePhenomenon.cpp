@@ -97,7 +97,7 @@ void BasePhenomenon::movement() {
 void BasePhenomenon::_update() { stepPhenomenon(); }
 
 bool BasePhenomenon::stepPhenomenon() {
-    const auto scene = getScene();
+    const auto* scene = liveScene();
     if (!scene || !scene->guiLayerOK(0)) return false;
     visible_dirty = true;
     bounds->update();

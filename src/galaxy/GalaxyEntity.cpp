@@ -13,7 +13,9 @@ std::shared_ptr<GalaxyEntity> GalaxyEntity::create() {
 void GalaxyEntity::construct() {
     Entity::construct();
     invisibleAlpha = 0;
-    gs = std::dynamic_pointer_cast<scenes::GalaxyScene>(getScene());
+    const auto map = std::dynamic_pointer_cast<scenes::GalaxyScene>(getScene());
+    gs = map;
+    map_ = map.get();
     fadeSpeed = scenes::GalaxyScene::fadeSpeed;
     slowFadeSpeed = scenes::GalaxyScene::slowFadeSpeed;
 }

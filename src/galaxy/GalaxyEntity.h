@@ -33,10 +33,16 @@ public:
 
     // The galaxy scene while it stands, else none.
     std::shared_ptr<scenes::GalaxyScene> galaxy() const { return gs.lock(); }
+    // The same without taking a share of it, for the questions the map's objects ask of it
+    // many times a tick; good while the map is known to stand, as during its own step.
+    scenes::GalaxyScene* liveMap() const { return gs.expired() ? nullptr : map_; }
 
     void _update() override;
     virtual void updateGalaxyVisibility();
     virtual bool visible() { return true; }
+
+private:
+    scenes::GalaxyScene* map_ = nullptr;  // what gs points at
 };
 
 }  // namespace galaxy

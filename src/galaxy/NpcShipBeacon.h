@@ -31,6 +31,7 @@ public:
     void _update() override;
     void doMovement() override;
     std::string getOverlayImage() override { return "beacon0000.png"; }
+    bool mOver() override { return false; }  // a beacon has no ship to show
     void cleanUp() override;
 
 private:

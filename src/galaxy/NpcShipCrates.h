@@ -17,6 +17,7 @@ public:
     void construct();
 
     std::string getOverlayImage() override { return "crates.png"; }
+    bool mOver() override { return false; }  // crates have no ship to show
     void createShipBody() override;
 };
 

@@ -234,7 +234,7 @@ void NpcShipIcon::_remove() {
 // ---- Each tick
 
 void NpcShipIcon::_update() {
-    const auto scene = getScene();
+    const auto* scene = liveScene();
     if (scene && !scene->guiLayerOK(0)) return;
     if (updateLifeDeath()) return;
     if (character && character->pacifiedTicks > 0) character->pacifiedTicks -= 1;
@@ -273,7 +273,7 @@ bool NpcShipIcon::updateLifeDeath() {
 }
 
 void NpcShipIcon::updateChasingFlag() {
-    const auto map = galaxy();
+    const auto map = liveMap();
     const auto player = map ? map->playerIcon : nullptr;
     bool chase = isAShip && !in_battle && !ambushMode && hostileToPlayer() && player;
     if (chase) {
@@ -300,7 +300,7 @@ void NpcShipIcon::updateChasingFlag() {
 }
 
 void NpcShipIcon::chasingPlayerGetTarget() {
-    const auto map = galaxy();
+    const auto map = liveMap();
     const auto player = map ? map->playerIcon : nullptr;
     if (!player || !map->pathfinding) return;
     const Planet goal = player->target ? player->target : player->onPlanet;
@@ -334,7 +334,7 @@ void NpcShipIcon::updateMovement() {
         chasingPlayerGetTarget();
         return;
     }
-    const auto map = galaxy();
+    const auto map = liveMap();
     landed += map && map->playerIcon && map->playerIcon->target ? UNDER_WAY_GRACE_STEP : PARKED_GRACE_STEP;
     const bool friendly = planetIsFactionFriendly();
     repairAtPlanet();
@@ -358,7 +358,7 @@ void NpcShipIcon::leave() {
         chasingPlayer = false;
         return;
     }
-    const auto map = galaxy();
+    const auto map = liveMap();
     const auto scene = getScene();
     if (!scene || !onPlanet) return;
     const auto player = map ? map->playerIcon : nullptr;
@@ -382,7 +382,7 @@ void NpcShipIcon::leave() {
 // Whether a bounty hunter heads for the planet at once; else the planet may join the
 // candidates.
 bool NpcShipIcon::takeLaneTo(const Planet& other, bool avoid, std::vector<Planet>& candidates) {
-    const auto map = galaxy();
+    const auto map = liveMap();
     const auto player = map ? map->playerIcon : nullptr;
     const bool pirate = character && character->faction && character->faction->number == FactionDefinition::FACTION_PIRATES;
     if (other->definition && character && randTicks % DEAD_SPACE_PERIOD < DEAD_SPACE_KEPT &&
@@ -425,7 +425,7 @@ bool NpcShipIcon::factionsCollide(int a, int b) {
     const auto either = [a, b](int f) { return a == f || b == f; };
     if (either(FactionDefinition::FACTION_PIRATES) && either(FactionDefinition::FACTION_TRADERS)) return true;
     if (either(FactionDefinition::FACTION_CONFEDERACY) && either(FactionDefinition::FACTION_PIRATES)) return true;
-    const auto map = galaxy();
+    const auto map = liveMap();
     if (either(FactionDefinition::FACTION_CONFEDERACY) && map && map->inAct3() && a != b) return true;
     return either(FactionDefinition::FACTION_TRICORP) && a != b;
 }
@@ -486,7 +486,7 @@ void NpcShipIcon::updateDangerDisplay() {
         currentDangerString = now;
         danger->setImage(Resources::getImage(now));
     }
-    const auto map = galaxy();
+    const auto map = liveMap();
     const auto player = map ? map->playerIcon : nullptr;
     if (!player) return;
     const bool close = getHelper()->distanceTo(*player) <= CHASE_DISTANCE;
@@ -505,10 +505,8 @@ void NpcShipIcon::updateDangerDisplay() {
 }
 
 bool NpcShipIcon::mOver() {
-    const auto scene = getScene();
+    const auto scene = liveMap();
     if (scene && !scene->guiLayerOK(0)) return false;
-    if (dynamic_cast<NpcShipBeacon*>(this) || dynamic_cast<NpcShipCrates*>(this) || dynamic_cast<NpcShipRuins*>(this))
-        return false;
     if (shipBody) return shipBody->getHelper()->mOverPixelCheck();
     const auto& mouse = qor::InputManager::mouse;
     if (!mouse) return false;
@@ -522,14 +520,14 @@ bool NpcShipIcon::mOver() {
 }
 
 bool NpcShipIcon::planetInfoDisplayed() {
-    const auto map = galaxy();
+    const auto map = liveMap();
     if (!map) return false;
     return std::any_of(map->allPlanets.begin(), map->allPlanets.end(), [](const auto& p) { return p && p->nameDisplay; });
 }
 
 void NpcShipIcon::updateInfoDisplay() {
     if (!canDisplayInfo) return;
-    const auto map = galaxy();
+    const auto map = liveMap();
     bool show = !(map && map->playerUserInterface && map->playerUserInterface->isMouseOver());
     if (in_battle || ambushMode) show = false;
     const bool hovered = shipBody && shipBody->alpha > BODY_HOVER_ALPHA && mOver() && !planetInfoDisplayed();

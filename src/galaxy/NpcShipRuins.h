@@ -20,6 +20,7 @@ public:
 
     void _init() override;
     std::string getOverlayImage() override { return ""; }
+    bool mOver() override { return false; }  // nor do ruins
 
 protected:
     void holdAnimation() override;

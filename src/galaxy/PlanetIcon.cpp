@@ -112,7 +112,7 @@ void PlanetIcon::_init() {
     canTravel(true);
     anySurroundingReachable(true);
     mouseOver(false, true);
-    if (galaxy() && !galaxy()->solarSystem) {
+    if (liveMap() && !liveMap()->solarSystem) {
         backing = companion("Player");
         backing->setImage(Resources::getImage("solarsystembacking.png"));
     }
@@ -133,8 +133,8 @@ void PlanetIcon::deriveFromRecord() {
 }
 
 void PlanetIcon::takeNearbyDecals() {
-    if (!galaxy()) return;
-    for (const auto& decal : galaxy()->planetDecals) {
+    if (!liveMap()) return;
+    for (const auto& decal : liveMap()->planetDecals) {
         const double dist = getHelper()->distanceTo(*decal);
         if (getWidth() > dist || dist < DECAL_RADIUS) surroundingDecals.push_back(decal);
     }
@@ -179,7 +179,7 @@ void PlanetIcon::buildNoTravelSign() {
 // ---- Queries
 
 bool PlanetIcon::connects() {
-    const auto ship = galaxy() ? galaxy()->playerIcon : nullptr;
+    const auto ship = liveMap() ? liveMap()->playerIcon : nullptr;
     if (!ship) return false;
     if (ship->onPlanet.get() == this) return true;
     return std::any_of(connections.begin(), connections.end(), [&](const auto& lane) {
@@ -216,9 +216,9 @@ int PlanetIcon::navigationSkill() const {
 }
 
 bool PlanetIcon::_canTravel() {
-    bool reachable = !galaxy() || !galaxy()->solarSystem || galaxy()->allPlanetsRevealed;
+    bool reachable = !liveMap() || !liveMap()->solarSystem || liveMap()->allPlanetsRevealed;
     if (definition) reachable = definition->minimumSkill <= navigationSkill();
-    if (galaxy() && galaxy()->playerIcon && galaxy()->playerIcon->onPlanet.get() == this) reachable = true;
+    if (liveMap() && liveMap()->playerIcon && liveMap()->playerIcon->onPlanet.get() == this) reachable = true;
     return reachable;
 }
 
@@ -266,7 +266,7 @@ void PlanetIcon::unlock() {
 void PlanetIcon::_update() {
     if ((randTicks + internalTicks) % CONNECTED_REBUILD_TICKS == 0) updateConnectedPlanets();
     if (updatedAlpha) updateDecalAlpha();
-    if (galaxy() && galaxy()->inAct3()) updateExplosion();
+    if (liveMap() && liveMap()->inAct3()) updateExplosion();
     GalaxyEntity::_update();
     playerClose = false;
     updateOccupation();
@@ -281,7 +281,7 @@ void PlanetIcon::_update() {
 bool PlanetIcon::visible() {
     bool shown = anySurroundingReachable();
     if (playerCloseVisibility) shown = playerClose;
-    if (galaxy() && galaxy()->forcePlanetsVisible) shown = true;
+    if (liveMap() && liveMap()->forcePlanetsVisible) shown = true;
     if (playerDefinition && playerDefinition->planetUnlocked(galaxyNumber, planetNumber) == 1) shown = true;
     return shown;
 }
@@ -314,7 +314,7 @@ void PlanetIcon::updateVisibility() {
 }
 
 void PlanetIcon::updateShrowd() {
-    if (!galaxy() || !galaxy()->guiLayerOK(0)) return;
+    if (!liveMap() || !liveMap()->guiLayerOK(0)) return;
     if (!noTravelEntity) {
         setAlpha(maxTradeLaneAlpha);
         return;
@@ -392,7 +392,7 @@ bool PlanetIcon::mouseOver(bool ignoreTravel, bool force) {
     if (internalTicks <= _mouseOverTicks && !force) return _mouseOverValue;
     _mouseOverTicks = internalTicks + HOVER_CACHE_TICKS;
     const double shownAlpha = noTravelEntity ? noTravelEntity->alpha : alpha;
-    if (shownAlpha < SHOWN_ALPHA || (galaxy() && !galaxy()->guiLayerOK(0)) || (!ignoreTravel && !canTravel()))
+    if (shownAlpha < SHOWN_ALPHA || (liveMap() && !liveMap()->guiLayerOK(0)) || (!ignoreTravel && !canTravel()))
         _mouseOverValue = false;
     else
         _mouseOverValue = mouseIsClose();
@@ -403,9 +403,9 @@ bool PlanetIcon::mouseIsClose() {
     const auto& mouse = qor::InputManager::mouse;
     if (!mouse) return false;
     double cameraX = 0, cameraY = 0;
-    if (galaxy() && galaxy()->view && galaxy()->view->camera) {
-        cameraX = std::trunc(galaxy()->view->camera->x);
-        cameraY = std::trunc(galaxy()->view->camera->y);
+    if (liveMap() && liveMap()->view && liveMap()->view->camera) {
+        cameraX = std::trunc(liveMap()->view->camera->x);
+        cameraY = std::trunc(liveMap()->view->camera->y);
     }
     const double dx = mouse->x + cameraX - position->x;
     const double dy = mouse->y + cameraY - position->y;

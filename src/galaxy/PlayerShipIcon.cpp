@@ -109,7 +109,7 @@ void PlayerShipIcon::_update() {
     setAlpha(cloaked() ? CLOAKED_ALPHA : 1);
     setImageFromShipDefinition();
     updateHealthBar();
-    const auto scene = getScene();
+    const auto* scene = liveScene();
     if (scene && !scene->guiLayerOK(0)) {
         ignoreClicksTimer = IGNORE_CLICKS_TICKS;
         return;

@@ -63,7 +63,7 @@ void ShipBattle::_update() {
         return;
     }
     setAlpha((shownAlpha(*ship_a) + shownAlpha(*ship_b)) / 2);
-    const auto scene = getScene();
+    const auto* scene = liveScene();
     if (scene && !scene->guiLayerOK(0)) return;
     if (internalTicks % LOOT_SEARCH_TICKS == 0) createLootDestination();
     if (--nextExplosion < 0) {

@@ -93,7 +93,7 @@ void TradeLane::updateBlockade() {
 }
 
 bool TradeLane::visible() {
-    const auto scene = galaxy();
+    const auto scene = liveMap();
     if (scene && scene->forcePlanetsVisible) return true;
     const bool reachable = (planetA && planetA->canTravel()) || (planetB && planetB->canTravel());
     if (!reachable) return false;
@@ -102,7 +102,7 @@ bool TradeLane::visible() {
 }
 
 bool TradeLane::playerClose() {
-    const auto scene = galaxy();
+    const auto scene = liveMap();
     if (!scene || !scene->playerIcon) return false;
     const auto& ship = *scene->playerIcon;
     const auto isEnd = [this](const Planet& p) { return p && (p == planetA || p == planetB); };

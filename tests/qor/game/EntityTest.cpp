@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/PlainRandom.h"
+#include "qor/Machine.h"
 #include "qor/game/CollisionType.h"
 #include "qor/game/Entity.h"
 #include "qor/game/EntityLayer.h"
@@ -163,6 +164,26 @@ TEST_F(EntityTest, SoftPauseRunsOnlyThePluginsThatIgnoreIt) {
     EXPECT_EQ(log, (std::vector<std::string>{"soft", "soft2", "going.init", "soft2", "going.update"}));
     EXPECT_EQ(held->internalTicks, 0);
     EXPECT_EQ(going->lastX, 0) << "no last position while soft-paused";
+}
+
+TEST_F(EntityTest, AnEntitySeesItsOwnSceneAndItsPauseWhicheverSceneIsStepped) {
+    auto e = Entity::create();
+    const auto other = qor::game::Scene::create();
+    for (const auto& stepped : {world.scene, other, std::shared_ptr<qor::game::Scene>()}) {
+        qor::Machine::currentlyUpdatingScene = stepped;
+        EXPECT_EQ(e->liveScene(), world.scene.get());
+        world.scene->paused = true;
+        EXPECT_TRUE(e->scenePaused());
+        world.scene->paused = false;
+        world.scene->softPaused = true;
+        EXPECT_TRUE(e->scenePaused());
+        world.scene->softPaused = false;
+        EXPECT_FALSE(e->scenePaused());
+    }
+    qor::Machine::currentlyUpdatingScene = world.scene;
+    e->remove();
+    e->scene.reset();
+    EXPECT_EQ(e->liveScene(), nullptr) << "a removed entity whose scene is gone has none";
 }
 
 TEST_F(EntityTest, ChildrenFollowWhenGivenAnOffset) {

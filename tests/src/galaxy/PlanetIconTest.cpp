@@ -12,6 +12,7 @@
 #include "qor/Machine.h"
 #include "qor/game/Scene.h"
 #include "qor/tools/Mouse.h"
+#include "scenes/GalaxyScene.h"
 #include "src/support/FixtureGalaxy.h"
 
 using definitions::character::PlayerDefinition;
@@ -63,7 +64,15 @@ TEST(GalaxyFade, VisibleObjectsFadeInFastAndHiddenOnesOutSlowlyAfterASnap) {
     other->construct();
     qor::Machine::currentlyUpdatingScene = other;
     EXPECT_FALSE(shownEntity(true, 0)->galaxy()) << "made on a scene that is not a map";
+    EXPECT_FALSE(shownEntity(true, 0)->liveMap());
+    auto map = std::make_shared<scenes::GalaxyScene>();
+    map->qor::game::Scene::construct();
+    qor::Machine::currentlyUpdatingScene = map;
+    const auto onMap = shownEntity(true, 0);
+    EXPECT_EQ(onMap->liveMap(), map.get());
     qor::Machine::currentlyUpdatingScene = nullptr;
+    map.reset();
+    EXPECT_EQ(onMap->liveMap(), nullptr) << "the map is gone, and so is the object's view of it";
 }
 
 class Planets : public ::testing::Test {
