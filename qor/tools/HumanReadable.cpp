@@ -164,6 +164,12 @@ std::string HumanReadable::formatInteger(int n) {
     return n < 0 ? "-" + out : out;
 }
 
+std::string HumanReadable::formatMoney(int n) {
+    std::string out = "$";
+    out += formatInteger(n);
+    return out;
+}
+
 std::string HumanReadable::padInteger(int n, int digits) {
     const std::string sign = n < 0 ? "-" : "";
     std::string text = magnitude(n);

@@ -35,6 +35,8 @@ public:
     // The sign stays in front of the digits: -1234567 gives "-1,234,567" and a padded -7
     // gives "-007".
     static std::string formatInteger(int n);
+    // An amount of money as the game shows it: "$1,234" ("$-50" for a debt).
+    static std::string formatMoney(int n);
     static std::string padInteger(int n, int digits = 8);
     // Cuts (never rounds) the fraction of the number's text to that many characters.
     static std::string truncateFloat(double value, int decimals = 2);

@@ -33,7 +33,7 @@ void ChancePanelExtort::construct(const Npc& from) {
 
 std::string ChancePanelExtort::text() {
     const std::string t = base::Quotes::getSingleton()->get("extortion", "");
-    return core::replaceAll(t, "<RANSOM>", "$" + qor::tools::HumanReadable::formatInteger(money));
+    return core::replaceAll(t, "<RANSOM>", qor::tools::HumanReadable::formatMoney(money));
 }
 
 void ChancePanelExtort::_update() {

@@ -40,7 +40,7 @@ std::string ChancePanelFine::text() {
     std::string t = base::Quotes::getSingleton()->get("porttax", "porttax");
     const auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(getScene());
     if (docked && docked->definition) t = core::replaceAll(t, "<PORT>", docked->definition->name);
-    return core::replaceAll(t, "<TAX>", "$" + qor::tools::HumanReadable::formatInteger(amount));
+    return core::replaceAll(t, "<TAX>", qor::tools::HumanReadable::formatMoney(amount));
 }
 
 void ChancePanelFine::_update() {

@@ -44,7 +44,7 @@ std::string ChancePanelTrade::text() {
         key = docked && docked->definition && docked->definition->dead ? "dead" : "docked";
     }
     std::string t = base::Quotes::getSingleton()->get("trade", key);
-    t = core::replaceAll(t, "<COST>", "$" + qor::tools::HumanReadable::formatInteger(price));
+    t = core::replaceAll(t, "<COST>", qor::tools::HumanReadable::formatMoney(price));
     return core::replaceAll(t, "<COMMODITY>", "some goods");
 }
 

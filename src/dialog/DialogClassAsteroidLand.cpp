@@ -23,7 +23,11 @@ namespace {
 
 constexpr int TICKS_PER_SECOND = 100;
 
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string twoDigits(int n) {
+    std::string out = n < 10 ? "0" : "";
+    out += std::to_string(n);
+    return out;
+}
 
 }  // namespace
 

@@ -144,7 +144,8 @@ void DialogClassBattle::fight() {
 
 void DialogClassBattle::showBribing() {
     std::string text = getText("bribing");
-    const std::string amount = "$" + std::to_string(bribeContractAmount());
+    std::string amount = "$";
+    amount += std::to_string(bribeContractAmount());
     text = core::replaceAll(core::replaceAll(text, "$X", amount), "$x", amount);
     setup(text, {"Offer Large Bribe/bribe1/-$" + std::to_string(fullBribeAmount()),
                  "Offer Small Bribe/bribe2/-$" + std::to_string(halfBribeAmount()), "Fight"});

@@ -52,7 +52,7 @@ std::uint32_t ShopItem::getColorForCost(bool sell, int c, int normal) {
 void ShopItem::changeCostDisplay(int newCost) {
     if (!costDisplay) return;
     const auto colour = normalCost == -1 ? NORMAL_COLOUR : getColorForCost(selling, newCost, normalCost);
-    costDisplay->getHelper()->setText("$" + qor::tools::HumanReadable::formatInteger(newCost), 11,
+    costDisplay->getHelper()->setText(qor::tools::HumanReadable::formatMoney(newCost), 11,
                                       static_cast<int>(colour));
 }
 

@@ -281,7 +281,9 @@ void PlayerShipIcon::extort(NpcShipIcon& ship, double chance) {
     ship.hasBeenExtorted = true;
     if (core::PlainRandom::next() < chance) {
         const int amount = qor::tools::Random::randInt(EXTORTION_LOW, EXTORTION_HIGH);
-        objects::TextNotifier::create("$" + std::to_string(amount), ship.position->x, ship.position->y, WHITE);
+        std::string gain = "$";
+        gain += std::to_string(amount);
+        objects::TextNotifier::create(gain, ship.position->x, ship.position->y, WHITE);
         if (playerDefinition) playerDefinition->setMoney(playerDefinition->money + amount);
         return;
     }

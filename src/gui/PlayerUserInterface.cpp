@@ -590,7 +590,7 @@ void PlayerUserInterface::updateFigures(bool capturing) {
         if (!cashShown || playerDefinition->money != shownMoney) {
             shownMoney = playerDefinition->money;
             cashShown = true;
-            cashDisplay->getHelper()->setText("$" + qor::tools::HumanReadable::formatInteger(shownMoney), 11, WHITE);
+            cashDisplay->getHelper()->setText(qor::tools::HumanReadable::formatMoney(shownMoney), 11, WHITE);
         }
         if (capturing) cashDisplay->hide();
     }

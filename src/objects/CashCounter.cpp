@@ -18,7 +18,7 @@ void CashCounter::construct(int amount) {
     qor::game::Entity::construct();
     cash = amount;
     setLayerByName("gui3");
-    getHelper()->setText("$" + qor::tools::HumanReadable::formatInteger(cash), 12, qor::Config::defaultTextColor);
+    getHelper()->setText(qor::tools::HumanReadable::formatMoney(cash), 12, qor::Config::defaultTextColor);
     const auto world = base::WorldData::getSingleton();
     if (world && world->player) world->player->setMoney(world->player->money + cash);
 }

@@ -18,7 +18,10 @@ void ExperienceCounter::construct(int amount) {
     qor::game::Entity::construct();
     xp = amount;
     setLayerByName("gui7");
-    getHelper()->setText("+" + std::to_string(xp) + " XP", 14, static_cast<int>(0xFF00D8FFu));
+    std::string text = "+";
+    text += std::to_string(xp);
+    text += " XP";
+    getHelper()->setText(text, 14, static_cast<int>(0xFF00D8FFu));
     const auto world = base::WorldData::getSingleton();
     if (world && world->player) world->player->addExperience(xp);
 }

@@ -44,7 +44,7 @@ void CargoCommodityItem::construct(const std::shared_ptr<definitions::commodity:
     icon->setImage(item->getImage());
     part(icon, -260, 0);
     buildName();
-    cost = text("$" + HumanReadable::formatInteger(item->getPrice()), 11, NAME_COLOUR, -1, -54, -10);
+    cost = text(HumanReadable::formatMoney(item->getPrice()), 11, NAME_COLOUR, -1, -54, -10);
     youHaveLabel = text("You have: ", 12, qor::Config::defaultTextColor, -1, -236, 10);
     youHaveValue = text(HumanReadable::formatInteger(item->amount), 12, NAME_COLOUR, -1, -54, 10);
     count = text("0", 16, WHITE, 1, 90, 0);

@@ -38,7 +38,7 @@ void CargoItemItem::construct(const std::shared_ptr<definitions::item::ItemDefin
     setImage(Resources::getImage("shop-itemcontainer0001.png"));
     if (!item) return;
     icon = ItemRow::addIcon(*this, *item, -252, 20);
-    cost = ItemRow::text("$" + qor::tools::HumanReadable::formatInteger(item->getPrice()), NAME_COLOUR);
+    cost = ItemRow::text(qor::tools::HumanReadable::formatMoney(item->getPrice()), NAME_COLOUR);
     addChild(cost, -277, -10);
     name = ItemRow::text(item->getName(), NAME_COLOUR);
     addChild(name, -277, -30);

@@ -85,7 +85,7 @@ void QuestPanel::addQuest(const Quest& quest, bool current) {
     const auto titles = HumanReadable::splitIntoPixelLines(quest->name, " ", TITLE_WIDTH, 16);
     for (std::size_t i = 0; i < titles.size(); ++i) addLine(*box, titles[i], 20 * static_cast<double>(i), true);
     auto lines = HumanReadable::splitIntoPixelLines(quest->getInstructions(), " ", TEXT_WIDTH, 12);
-    if (!current) lines.push_back("Complete or forfeit your current mission to continue.");
+    if (!current) lines.emplace_back("Complete or forfeit your current mission to continue.");
     for (std::size_t j = 0; j < lines.size(); ++j)
         addLine(*box, lines[j], 14 * static_cast<double>(j) + 20 * static_cast<double>(titles.size()));
     auto button = Entity::create();

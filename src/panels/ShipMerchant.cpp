@@ -218,7 +218,7 @@ PanelBase::Row ShipMerchant::createShipItem(const Ship& ship, bool isFirst) {
     addStat(*row, "Bridge Item Slots: ", std::to_string(ship->getBridgeSlots()));
     addStat(*row, "", "");
     addStat(*row, "Min Piloting Level ", std::to_string(ship->pilotingLevel), ship->pilotingLevel > piloting());
-    const std::string price = isFirst ? "Your Current Ship" : "$" + qor::tools::HumanReadable::formatInteger(row->cost);
+    const std::string price = isFirst ? "Your Current Ship" : qor::tools::HumanReadable::formatMoney(row->cost);
     row->addChild(rowText(price, !isFirst && row->cost > money ? WARN_COLOUR : NAME_COLOUR), 48, -65);
 
     auto button = Entity::create();

@@ -83,7 +83,9 @@ void ShipPanel::buildHealthMeter() {
     healthMeter->setTag("Hull");
     if (healthCost > 0) {
         const auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(getScene());
-        healthMeter->setInnerTag(docked && docked->repairFree() ? "Free!" : "$" + std::to_string(healthCost));
+        std::string cost = "$";
+        cost += std::to_string(healthCost);
+        healthMeter->setInnerTag(docked && docked->repairFree() ? "Free!" : cost);
     }
     addChild(healthMeter);
 }

@@ -211,7 +211,7 @@ bool QuestDefinition::complete() const { return stage + 1 == stageCount(); }
 
 std::string QuestDefinition::getDescription() const {
     static const std::string marker = "<REWARD>";
-    const std::string money = "$" + qor::tools::HumanReadable::formatInteger(reward);
+    const std::string money = qor::tools::HumanReadable::formatMoney(reward);
     std::string text = description;
     for (auto at = text.find(marker); at != std::string::npos; at = text.find(marker, at + money.size()))
         text.replace(at, marker.size(), money);

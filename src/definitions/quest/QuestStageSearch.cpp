@@ -47,7 +47,7 @@ void QuestStageSearch::setPlanetSearched(int planetNumber) {
     const auto numbers = alternates();
     auto flags = searchedFlags(numbers.size());
     for (std::size_t i = 0; i < numbers.size(); ++i)
-        if (numbers[i] == planetNumber) flags[i] = "1";
+        if (numbers[i] == planetNumber) flags[i] = '1';
     alternatesSearched = join(flags);
 }
 

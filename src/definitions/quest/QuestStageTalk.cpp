@@ -69,7 +69,7 @@ std::string QuestStageTalk::overrideText(const std::string& personName) {
             for (std::size_t j = 0; j < planets.size(); ++j) {
                 if (planets[j] != unlocks[k]) continue;
                 if (flags.size() <= j) flags.resize(j + 1);
-                flags[j] = "1";
+                flags[j] = '1';
             }
         unlocked = join(flags);
     }

@@ -24,6 +24,8 @@ TEST(HumanReadable, IntegersGroupAndPadWithTheSignFirst) {
         {-1, "-1"},        {-999, "-999"},         {-1000, "-1,000"},   {-1234567, "-1,234,567"},
         {-123456, "-123,456"}, {INT_MIN, "-2,147,483,648"}, {INT_MAX, "2,147,483,647"}};
     for (const auto& [n, text] : grouped) EXPECT_EQ(H::formatInteger(n), text) << n;
+    EXPECT_EQ(H::formatMoney(1234567), "$1,234,567");
+    EXPECT_EQ(H::formatMoney(-50), "$-50");
 
     struct Pad { int n, digits; const char* text; };
     const Pad padded[] = {{42, 5, "00042"}, {123456, 3, "123456"}, {-7, 4, "-007"}, {-7, 1, "-7"},
