@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "HeadlessGame.h"
 #include "battle/Bomber.h"
 #include "battle/Bullet.h"
 #include "battle/CapitalShip.h"
@@ -170,6 +171,7 @@ Field makeField() {
 }
 
 void BM_BattleTickOfMunitions(benchmark::State& state) {
+    bench::GameData data;
     core::TraceCapture quiet;
     core::PlainRandom::seed(7);
     Field f = makeField();
