@@ -43,7 +43,11 @@ class Loopback : public qor::multiplayer::MultiplayerSession {
 public:
     std::shared_ptr<qor::multiplayer::SyncSet> far;
     int keys = 0;
-    std::string generateKey(int) override { return "k" + std::to_string(++keys); }
+    std::string generateKey(int) override {
+        std::string key = "k";
+        key += std::to_string(++keys);
+        return key;
+    }
     void sendMessage(const std::string& line) override {
         const auto parts = qor::multiplayer::SyncSet::split(line);
         if (parts[0] == "update") far->updateObject(parts);
