@@ -109,10 +109,7 @@ void Entity::update() {
 }
 
 bool Entity::sceneSoftPaused() {
-    const auto& current = Machine::currentlyUpdatingScene;
-    // Sharing the living scene's owner means being its entity: no lock is needed.
-    if (current && !scene.owner_before(current) && !current.owner_before(scene)) return current->softPaused;
-    const auto s = getScene();
+    const Scene* s = liveScene();
     return s && s->softPaused;
 }
 
@@ -123,6 +120,7 @@ bool Entity::scenePaused() {
 
 Scene* Entity::liveScene() {
     const auto& current = Machine::currentlyUpdatingScene;
+    // Sharing the living scene's owner means being its entity: no lock is needed.
     if (current && !scene.owner_before(current) && !current.owner_before(scene)) return current.get();
     // Locked only to look: while a share could be taken, another owner holds the scene.
     return getScene().get();

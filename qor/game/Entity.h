@@ -189,7 +189,7 @@ public:
     // The statics back to their start (for tests).
     static void reset();
 
-    // Whether the entity's scene is paused or soft-paused, read as cheaply as sceneSoftPaused.
+    // Whether the entity's scene is paused or soft-paused, read through liveScene.
     bool scenePaused();
     // The entity's scene, for a look within the current step, without taking a share of it:
     // nearly every entity belongs to the scene being stepped. None when it has no scene.
