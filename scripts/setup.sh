@@ -18,11 +18,20 @@ vellumar_install_missing() {
     fi
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing missing packages: ${missing[*]}"
+  # The package manager's progress runs to hundreds of lines: it goes to a log, and the
+  # screen shows one line (and the log's end when the install fails).
+  local log
+  log="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build/setup.log"
+  mkdir -p "$(dirname "$log")"
+  echo "Installing missing packages (apt-get's output goes to build/setup.log): ${missing[*]}"
   local sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq || true
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+  $sudo apt-get update -qq >"$log" 2>&1 || true
+  if ! DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >>"$log" 2>&1; then
+    tail -n 30 "$log"
+    echo "apt-get could not install the packages; its whole output is in $log" >&2
+    return 1
+  fi
 }
 
 # Runs a command and says how long it took ("== LABEL: N s"); with VELLUMAR_TIMINGS set
