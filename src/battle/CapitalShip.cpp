@@ -5,6 +5,7 @@
 
 #include "base/WorldData.h"
 #include "battle/CapitalShipEvasionStrategy.h"
+#include "battle/parts/ShipPart.h"
 #include "battle/parts/ShipPartBridge.h"
 #include "core/PlainRandom.h"
 #include "definitions/character/PlayerDefinition.h"
@@ -13,7 +14,10 @@
 #include "definitions/ship/ShipDefinitionSmallSupport.h"
 #include "definitions/world/DockLocationDefinition.h"
 #include "gui/Bar.h"
+#include "gui/LargeIcon.h"
 #include "gui/PlayerUserInterface.h"
+#include "objects/Hint.h"
+#include "objects/Warning.h"
 #include "qor/InputManager.h"
 #include "qor/Key.h"
 #include "qor/audio/GameSound.h"
@@ -384,11 +388,13 @@ void CapitalShip::updateDockedMotion() {
     position->y += std::sin(internalTicks / DOCKED_BOB) / 10;
 }
 
-void CapitalShip::showFiringHint() {}
+void CapitalShip::showFiringHint() {
+    if (specialWeapons.empty() || !specialWeapons[0] || !specialWeapons[0]->extraButton) return;
+    objects::Hint::createOver(specialWeapons[0]->extraButton, "Click to fire!");
+}
 
-std::shared_ptr<qor::game::Entity> CapitalShip::makeWarning(const char* image) {
-    auto warning = qor::game::Entity::create();
-    warning->setImage(Resources::getImage(image));
+std::shared_ptr<objects::Warning> CapitalShip::makeWarning(const char* image) {
+    auto warning = objects::Warning::create(Resources::getImage(image));
     qor::audio::GameSound::playSound("warning.mp3");
     return warning;
 }

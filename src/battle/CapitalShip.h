@@ -15,6 +15,9 @@
 namespace gui {
 class Bar;
 }
+namespace objects {
+class Warning;
+}
 
 namespace battle {
 
@@ -49,8 +52,8 @@ public:
     std::shared_ptr<CapitalShipEvasionStrategy> evasion;
     bool divingIn = false;
     int fleeingProgress = 0;
-    std::shared_ptr<qor::game::Entity> fuelWarning;
-    std::shared_ptr<qor::game::Entity> healthWarning;
+    std::shared_ptr<objects::Warning> fuelWarning;
+    std::shared_ptr<objects::Warning> healthWarning;
     bool playedFlyOffSound = false;
     double freeControlSpeed = 0;
     std::shared_ptr<std::vector<std::shared_ptr<qor::game::Entity>>> jet;
@@ -88,7 +91,7 @@ protected:
     void placeJet(std::size_t i, double t);
     void createJet(std::size_t i);
     // A warning sign with that picture, and its sound.
-    std::shared_ptr<qor::game::Entity> makeWarning(const char* image);
+    std::shared_ptr<objects::Warning> makeWarning(const char* image);
 };
 
 }  // namespace battle

@@ -14,6 +14,7 @@ namespace battle {
 namespace {
 constexpr double POD_SCALE = 0.5, JET_SCALE = 0.7, JET_OFFSET_X = -70, JET_FADE = 0.02;
 constexpr int JET_FRAME_TICKS = 5, LATE_SCENE_TICKS = 100;
+constexpr double BLAST_FLASH_SCALE = 3;
 }  // namespace
 
 std::shared_ptr<EscapePod> EscapePod::create() {
@@ -60,7 +61,8 @@ void EscapePod::updateJetGlow() {
 void EscapePod::damaged(double, const std::shared_ptr<Actor>&) {
     if (side != 1) return;
     remove();
-    objects::Effect::createExplosion(position->x, position->y, 3, depth);
+    objects::Effect::createBigExplosion(position->x, position->y, depth);
+    objects::Effect::createFlash(position->x, position->y, BLAST_FLASH_SCALE, depth);
 }
 
 void EscapePod::_remove() {

@@ -94,7 +94,8 @@ void Laser::_update() {
 void Laser::_remove() {
     const auto hit = createDamage(endX, endY, damage);
     if (hit) objects::Effect::createExplosion(endX, endY, 3, depth);
-    objects::Effect::createHitNothing(endX, endY, depth);
+    // The mark stays in front of the ships, whichever side fired.
+    objects::Effect::createHitNothing(endX, endY);
     if (muzzle) muzzle->remove();
 }
 

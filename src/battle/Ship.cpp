@@ -5,6 +5,7 @@
 
 #include "base/SceneImage.h"
 #include "battle/CapitalShip.h"
+#include "battle/Emp.h"
 #include "battle/EscapePod.h"
 #include "battle/LootCrate.h"
 #include "battle/ShipCritical.h"
@@ -40,6 +41,7 @@
 #include "gui/LargeIcon.h"
 #include "gui/PlayerUserInterface.h"
 #include "objects/Effect.h"
+#include "objects/ExperienceCounter.h"
 #include "objects/TextNotifier.h"
 #include "qor/Config.h"
 #include "qor/InputManager.h"
@@ -77,7 +79,8 @@ constexpr double EXISTING_DAMAGE_DRAWS = 50, EXISTING_HOLE_SIZE = 200;
 constexpr double SPARK_SPACING = 33, SPARK_WIDTH = 25;
 constexpr int SMALL_EXPLOSION_PERIOD = 5, BIG_EXPLOSION_PERIOD = 33, SMOKE_RING_PERIOD = 55;
 constexpr double DYING_SPREAD = 0.7;
-constexpr int RING_SPEED = 4, FUEL_RING_SPEED = 3;
+constexpr int RING_SPEED = 4, FUEL_RING_SPEED = 3, DYING_EXPLOSION_SPEED = 3;
+constexpr double FLASH_WIDTH = 40, FUEL_FLASH_SCALE = 3;
 constexpr double FUEL_TANK_REACH = 400, FUEL_FLASH_OFFSET = 60;
 constexpr int FLARE_DELAY = 5;
 constexpr double NEAR_PLANE = 0.9;
@@ -702,7 +705,7 @@ void Ship::updateDying() {
     if (dyingTicks % SMALL_EXPLOSION_PERIOD == 0) {
         const double x = position->x + (core::PlainRandom::next() - 0.5) * w * scaleX * DYING_SPREAD;
         const double y = position->y + (core::PlainRandom::next() - 0.5) * h * scaleY * DYING_SPREAD;
-        objects::Effect::createExplosion(x, y, 3, depth);
+        objects::Effect::createSmallExplosion(x, y, DYING_EXPLOSION_SPEED, depth);
     }
     if (dyingTicks <= dyingLength) {
         if (dyingTicks == 1 || dyingTicks % BIG_EXPLOSION_PERIOD == 0) lastBigExplosion = explodeBig();
@@ -713,7 +716,8 @@ void Ship::updateDying() {
 }
 
 void Ship::finishDying() {
-    flashAt(position->x, position->y, getWidth() / 40);
+    // The last flash covers the whole hull and stands in front of everything, whatever the depth.
+    flashAt(position->x, position->y, getWidth() / FLASH_WIDTH, 1.0);
     fuelTankExplode();
     if (!inDemonstration()) {
         if (side == 1 && definition) showExperience(static_cast<int>(truncated(definition->untransformedHealth)));
@@ -723,21 +727,33 @@ void Ship::finishDying() {
     destroy();
 }
 
-std::shared_ptr<qor::game::Entity> Ship::createRing(double x, double y, int speed,
-                                                    const std::shared_ptr<std::vector<ImagePtr>>& ringFrames) {
-    // A ring that only shows: it plays its frames once where it is put.
-    auto ring = qor::game::Entity::create();
+std::shared_ptr<Emp> Ship::createRing(double x, double y, int speed,
+                                      const std::shared_ptr<std::vector<ImagePtr>>& ringFrames) {
+    // A shock wave that only shows: it hurts no craft or mine.
+    auto ring = Emp::create();
+    ring->inert = true;
+    ring->speed = speed;
+    ring->frames = ringFrames;
     ring->position->setValues(x, y);
     ring->setLayerByName(layer.lock() ? layer.lock()->name : hullLayer());
-    if (ringFrames && !ringFrames->empty()) ring->getHelper()->animateOnce(ringFrames, std::max(1, 12 / std::max(speed, 1)), true);
     return ring;
 }
 
-void Ship::attachSpark(double, double) {}
+void Ship::attachSpark(double x, double y) {
+    const auto spark = objects::Effect::createShipDamage(x, y, depth);
+    addChild(spark, spark->position->x - position->x, spark->position->y - position->y);
+    spark->setLayerByName(hullLayer(), true);
+    spark->childOffsetUseHandle = true;
+}
 
-void Ship::flashAt(double, double, double) {}
+void Ship::flashAt(double x, double y, double scale, double flashDepth) {
+    objects::Effect::createFlash(x, y, scale, flashDepth);
+}
 
-void Ship::showExperience(int) {}
+void Ship::showExperience(int points) {
+    const auto counter = objects::ExperienceCounter::create(points);
+    counter->position->setValues(position->x, position->y);
+}
 
 void Ship::throwShrapnel(double x, double y, int pieces) {
     const std::string l = layer.lock() ? layer.lock()->name : hullLayer();
@@ -767,7 +783,7 @@ void Ship::fuelTankExplode() {
     createRing(x, y, FUEL_RING_SPEED, frames("redemp.png"));
     for (const double fx : {-FUEL_FLASH_OFFSET, FUEL_FLASH_OFFSET})
         for (const double fy : {-FUEL_FLASH_OFFSET, FUEL_FLASH_OFFSET})
-            flashAt(x + fx, y + fy, 3);
+            flashAt(x + fx, y + fy, FUEL_FLASH_SCALE, depth);
     const auto s = getScene();
     if (!s) return;
     const auto ships = *s->entities->every<CapitalShip>();  // a blast may destroy one

@@ -36,6 +36,7 @@ class Point;
 
 namespace battle {
 
+class Emp;
 class ShipCritical;
 class ShipIconSlotGroup;
 class ShipShield;
@@ -189,12 +190,12 @@ protected:
     void finishDying();
     void launchEscapePod();
     bool bridgeCounts(const std::shared_ptr<parts::ShipPart>& part, const core::ClassInfo& cls) const;
-    std::shared_ptr<qor::game::Entity> createRing(double x, double y, int speed,
-                                                  const std::shared_ptr<std::vector<ImagePtr>>& frames);
+    // An inert EMP ring on the ship's layer, showing a frame every `speed` ticks.
+    std::shared_ptr<Emp> createRing(double x, double y, int speed, const std::shared_ptr<std::vector<ImagePtr>>& frames);
     void throwShrapnel(double x, double y, int pieces);
     // The effects of the hull: sparks on it, a flash over it, the experience its destruction gives.
     void attachSpark(double x, double y);
-    void flashAt(double x, double y, double scale);
+    void flashAt(double x, double y, double scale, double flashDepth);
     void showExperience(int points);
 };
 

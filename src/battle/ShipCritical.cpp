@@ -2,6 +2,7 @@
 
 #include "battle/Ship.h"
 #include "core/PlainRandom.h"
+#include "objects/Effect.h"
 #include "objects/TextNotifier.h"
 #include "qor/tools/HumanReadable.h"
 
@@ -52,7 +53,15 @@ void ShipCritical::explode() {
     else remove();
 }
 
-void ShipCritical::showBlast(double, double) {}
+void ShipCritical::showBlast(double x, double y) {
+    // The spot throws pieces of its own look, as big as the spot is drawn.
+    if (const auto piece = objects::Effect::createShrapnel(shrapnelName(imageName), x, y, depth)) {
+        piece->scaleX = scaleX;
+        piece->scaleY = scaleY;
+    }
+    objects::Effect::createBigExplosion(x, y, depth);
+    objects::Effect::createFlash(x, y, 1, depth);
+}
 
 CORE_FIELDS(ShipCritical, parentShip, frames, imageName, baseOffsetX, baseOffsetY, exploded)
 

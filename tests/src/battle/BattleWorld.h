@@ -89,9 +89,10 @@ protected:
         return enemy;
     }
 
-    // A battle against an opponent with that many ships, made current and set up.
-    std::shared_ptr<scenes::BattleScene> stage(int ships, const std::string& context = "") {
-        world->player->ships = {hull()};
+    // A battle against an opponent with that many ships, made current and set up; the player
+    // flies the given hull, or a plain one.
+    std::shared_ptr<scenes::BattleScene> stage(int ships, const std::string& context = "", Hull flying = nullptr) {
+        world->player->ships = {flying ? flying : hull()};
         battle = scenes::BattleScene::create();
         battle->enemy = opponent(ships);
         battle->context = context;
