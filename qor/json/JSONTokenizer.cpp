@@ -1,5 +1,6 @@
 #include "qor/json/JSONTokenizer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -170,21 +171,15 @@ JSONToken JSONTokenizer::readString() {
         advance();
         switch (c_) {
             case '"': case '/': case '\\': result += static_cast<char>(c_); break;
+            case 'b': result += '\b'; break;
+            case 'f': result += '\f'; break;
             case 'n': result += '\n'; break;
             case 'r': result += '\r'; break;
             case 't': result += '\t'; break;
-            case 'u': {
-                std::string digits;
-                for (int i = 0; i < 4; ++i) {
-                    advance();
-                    if (!isHexDigit(c_)) parseError(" Excepted a hex digit, but found: " + ch());
-                    digits += static_cast<char>(c_);
-                }
-                core::appendUtf8(result, static_cast<unsigned>(hexValToInt(digits)));
-                break;
-            }
+            case 'u': appendUnicodeEscape(result); break;
             default:
-                // An unknown escape keeps both the backslash and the character.
+                // An unknown escape keeps both the backslash and the character: texts written
+                // by hand (paths with backslashes) read as they were typed.
                 result += '\\';
                 if (c_ >= 0) result += static_cast<char>(c_);
         }
@@ -193,6 +188,46 @@ JSONToken JSONTokenizer::readString() {
     if (c_ < 0) parseError("Unterminated string literal");
     advance();
     return JSONToken(JSONTokenType::tSTRING, std::move(result));
+}
+
+unsigned JSONTokenizer::readHexEscapeDigits() {
+    std::string_view digits(jsonString.data() + loc, std::min<std::size_t>(4, jsonString.size() - loc));
+    for (int i = 0; i < 4; ++i) {
+        advance();
+        if (!isHexDigit(c_)) parseError(" Excepted a hex digit, but found: " + ch());
+    }
+    return static_cast<unsigned>(hexValToInt(digits));
+}
+
+std::optional<unsigned> JSONTokenizer::peekLowSurrogateEscape() const {
+    const auto at = static_cast<std::size_t>(loc);
+    if (jsonString.size() < at + 6 || jsonString[at] != '\\' || jsonString[at + 1] != 'u') return std::nullopt;
+    const std::string_view digits(jsonString.data() + at + 2, 4);
+    for (char d : digits) {
+        if (!isHexDigit(static_cast<unsigned char>(d))) return std::nullopt;
+    }
+    const auto code = static_cast<unsigned>(hexValToInt(digits));
+    if (code < 0xDC00 || code > 0xDFFF) return std::nullopt;
+    return code;
+}
+
+void JSONTokenizer::appendUnicodeEscape(std::string& result) {
+    unsigned code = readHexEscapeDigits();
+    constexpr unsigned kReplacement = 0xFFFD;
+    if (code >= 0xD800 && code <= 0xDBFF) {
+        // A character beyond the first 65536 is written as two escapes, high half then low.
+        if (const auto low = peekLowSurrogateEscape()) {
+            loc += 5;  // onto the last digit of the second escape
+            advance();
+            code = 0x10000 + ((code - 0xD800) << 10) + (*low - 0xDC00);
+        } else {
+            code = kReplacement;
+        }
+    } else if (code >= 0xDC00 && code <= 0xDFFF) {
+        // A half without its partner names no character and has no UTF-8 form.
+        code = kReplacement;
+    }
+    core::appendUtf8(result, code);
 }
 
 void JSONTokenizer::appendDigits(std::string& buffer) {

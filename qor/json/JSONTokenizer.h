@@ -47,6 +47,12 @@ private:
     JSONToken readWord(JSONTokenType type, std::string_view word, std::string_view alternative,
                        const char* expecting);
     JSONToken readString();
+    // After "\u": the code point of the escape, a surrogate pair taken as one character and a
+    // lone half as U+FFFD, appended as UTF-8.
+    void appendUnicodeEscape(std::string& result);
+    unsigned readHexEscapeDigits();
+    // The low half of a surrogate pair when the next six bytes are its "\u" escape.
+    std::optional<unsigned> peekLowSurrogateEscape() const;
     JSONToken readNumber();
     void appendDigits(std::string& buffer);
 

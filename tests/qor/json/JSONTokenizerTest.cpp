@@ -61,7 +61,13 @@ TEST(JSONTokenizer, StringsResolveTheirEscapes) {
     struct Case { const char* text; std::string value; };
     const Case cases[] = {
         {R"("plain")", "plain"}, {R"("")", ""}, {R"("q\"b\\s\/")", "q\"b\\s/"}, {R"("\n\r\t")", "\n\r\t"},
-        {R"("a\bc\f")", "a\\bc\\f"},  // unknown escapes keep the backslash
+        {R"("a\bc\f")", "a\bc\f"}, {R"("C:\games\q")", "C:\\games\\q"},  // unknown escapes keep the backslash
+        // A pair of surrogate halves is one character; a half alone has no UTF-8 form and
+        // reads as U+FFFD.
+        {R"("\uD83D\uDE00")", "\xf0\x9f\x98\x80"}, {R"("\udbff\udfff")", "\xf4\x8f\xbf\xbf"},
+        {R"("\uD800x")", "\xef\xbf\xbdx"}, {R"("\uDC00")", "\xef\xbf\xbd"},
+        {R"("\uD800\u0041")", "\xef\xbf\xbd" "A"}, {R"("\uDE00\uD83D")", "\xef\xbf\xbd\xef\xbf\xbd"},
+        {R"("\uD800\n")", "\xef\xbf\xbd\n"}, {R"("\uD83D\uDE00\uD83D\uDE01!")", "\xf0\x9f\x98\x80\xf0\x9f\x98\x81!"},
         {R"("\u00e9\u00E9")", "\xc3\xa9\xc3\xa9"}, {R"("\u0041\u20AC")", "A\xe2\x82\xac"},
         {"\"caf\xc3\xa9\"", "caf\xc3\xa9"},
     };
@@ -87,6 +93,7 @@ TEST(JSONTokenizer, ErrorsNameTheFaultAndTheOneBasedPosition) {
         {".5", true, "Unexpected . encountered", 1},
         {"\"abc", true, "Unterminated string literal", 5},
         {R"("\u00g0")", true, " Excepted a hex digit, but found: g", 6},
+        {R"("\uD800\uDC0g")", true, " Excepted a hex digit, but found: g", 13},
         {"-", true, "Expecting a digit", 2},
         {"01", true, "A digit cannot immediately follow 0", 2},
         {"1.", true, "Expecting a digit", 3},
