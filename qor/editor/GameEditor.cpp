@@ -76,6 +76,22 @@ core::Dynamic listOf(const std::shared_ptr<Entity>& e) {
 // The random tail that keeps caches from answering a list or fetch request.
 std::string randomTail() { return core::numberToText(core::PlainRandom::next()); }
 
+// While it lives, the entities made join the editor, also when the editor is not the scene
+// being updated (a reply from the service, a host setting the editor up before pushing
+// it); the scene that was being updated is put back afterwards.
+class BuildingInto {
+public:
+    explicit BuildingInto(const Machine::ScenePtr& editor) : remembered_(Machine::currentlyUpdatingScene) {
+        Machine::currentlyUpdatingScene = editor;
+    }
+    ~BuildingInto() { Machine::currentlyUpdatingScene = remembered_; }
+    BuildingInto(const BuildingInto&) = delete;
+    BuildingInto& operator=(const BuildingInto&) = delete;
+
+private:
+    Machine::ScenePtr remembered_;
+};
+
 }  // namespace
 
 std::shared_ptr<GameEditor> GameEditor::create() {
@@ -576,8 +592,7 @@ void GameEditor::storeLevel() {
 }
 
 void GameEditor::setupLevel(const std::shared_ptr<Level>& level) {
-    // The rebuilt entities join this scene, also when a reply from the service brings them.
-    Machine::currentlyUpdatingScene = self<GameEditor>();
+    const BuildingInto building(self<GameEditor>());
     for (const auto& e : placedEntities) e->remove();
     placedEntities.clear();
     if (level) {
@@ -601,10 +616,13 @@ void GameEditor::changeLevel(int index, bool store) {
     setupLevel(getCurrentLevel());
 }
 
+// A host may call it before it pushes the editor: the screen is built into the editor all
+// the same, and pushing it later only places the level again.
 void GameEditor::switchToEditor(const std::shared_ptr<LevelSet>& set, int index) {
-    levelIndex = index;
+    levelIndex = std::max(index, 0);
     currentLevelSet = set ? set : LevelSet::create();
     if (!getCurrentLevel()) setCurrentLevel(Level::create());
+    const BuildingInto building(self<GameEditor>());
     initialise();
 }
 
@@ -651,36 +669,53 @@ std::string GameEditor::fetchAddress(const std::string& publicKey) {
 // A failed list reads as an empty one, so the panel offers no packs and can be closed.
 void GameEditor::doneListingLevels() {
     if (!listLevelsRequest || !(listLevelsRequest->finished || listLevelsRequest->failed)) return;
+    const BuildingInto building(self<GameEditor>());
     if (loadPanel) loadPanel->setupOptions(listLevelsRequest->data);
 }
 
+// Fetches the pack asked for (the load panel's choice), or else the pack being edited again.
 void GameEditor::doload() {
-    if (!currentLevelSet) return;
+    const auto wanted = requestedLevelSet ? requestedLevelSet : currentLevelSet;
+    if (!wanted) return;
     std::weak_ptr<GameEditor> weak = self<GameEditor>();
-    loadReq = tools::SafeRequest::create(fetchAddress(currentLevelSet->publicKey), [weak] {
+    loadReq = tools::SafeRequest::create(fetchAddress(wanted->publicKey), [weak] {
         if (auto editor = weak.lock()) editor->load();
     });
 }
 
-// The reply's lines in order: "data" replaces the pack (a text that holds no pack changes
-// nothing), "name" renames whichever pack is current. A failed fetch reads as empty.
+// The reply's lines in order: a "data" line that holds a pack makes it the pack fetched,
+// and a "name" line renames the pack fetched so far; a name with no pack before it renames
+// nothing. Only a fetched pack replaces the one being edited, under the keys it was asked
+// for by. A failed fetch, or a reply without a pack, leaves the pack on screen and its keys
+// as they were, so the next save cannot write the one level on screen over the pack that
+// was asked for; the load panel says that the pack was not loaded.
 void GameEditor::load() {
-    const std::string reply = loadReq ? loadReq->data : std::string();
-    for (const auto line : core::split(reply, "\n")) {
+    const BuildingInto building(self<GameEditor>());
+    const auto wanted = requestedLevelSet ? requestedLevelSet : currentLevelSet;
+    requestedLevelSet = nullptr;
+    if (!loadReq || loadReq->failed) return loadFailed("The level pack could not be fetched");
+    std::shared_ptr<LevelSet> fetched;
+    for (const auto line : core::split(loadReq->data, "\n")) {
         const auto setting = getSetting(std::string(line));
         if (setting[0] == "data") {
-            auto pack = LevelSet::fromText(tools::Base64::decompress(setting[1]));
-            if (!pack) continue;
-            pack->publicKey = currentLevelSet->publicKey;
-            pack->privateKey = currentLevelSet->privateKey;
-            currentLevelSet = pack;
-            changeLevel(0, false);
-            loaded = true;
-        } else if (setting[0] == "name") {
-            currentLevelSet->name = setting[1];
+            if (auto pack = LevelSet::fromText(tools::Base64::decompress(setting[1]))) fetched = std::move(pack);
+        } else if (setting[0] == "name" && fetched) {
+            fetched->name = setting[1];
         }
     }
+    if (!fetched || !wanted) return loadFailed("The reply held no level pack");
+    fetched->publicKey = wanted->publicKey;
+    fetched->privateKey = wanted->privateKey;
+    currentLevelSet = fetched;
+    changeLevel(0, false);
+    showLevelCaption();
+    loaded = true;
     if (loadPanel) loadPanel->done();
+}
+
+void GameEditor::loadFailed(const std::string& why) {
+    CORE_TRACE("level pack not loaded: " + why);
+    if (loadPanel) loadPanel->failed(why);
 }
 
 std::string GameEditor::trim(const std::string& text) {
@@ -727,17 +762,22 @@ void GameEditor::dosave(const std::string& name) {
 
 bool GameEditor::alreadySavedLevel() const { return currentLevelSet && !currentLevelSet->privateKey.empty(); }
 
-void GameEditor::postURLCallback(const std::string&) {
+// A reply that does not say the pack was stored is a failed store, whatever its status.
+void GameEditor::postURLCallback(const std::string& reply) {
+    if (!templates::DataSave::stored(reply)) return storeFailed();
+    const BuildingInto building(self<GameEditor>());
     if (savePanel) savePanel->done(currentLevelSet->publicKey);
 }
 
 void GameEditor::storeFailed() {
+    const BuildingInto building(self<GameEditor>());
     CORE_TRACE("the level pack was not stored");
     if (savePanel) savePanel->done(currentLevelSet->publicKey, false);
 }
 
 // Null keys: the pack was not stored, and keeps the keys it had.
 void GameEditor::doneCallback(const Keys& keys) {
+    const BuildingInto building(self<GameEditor>());
     if (keys && keys->size() >= 2) {
         currentLevelSet->publicKey = (*keys)[0];
         currentLevelSet->privateKey = (*keys)[1];

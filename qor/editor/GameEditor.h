@@ -68,6 +68,9 @@ public:
     EntityPtr levelNext, levelLast;
     int levelIndex = 0;
     std::shared_ptr<LevelSet> currentLevelSet;
+    // The pack the load panel asked for (its keys), until the fetch has brought it or failed;
+    // it becomes the pack being edited only when the reply holds a pack.
+    std::shared_ptr<LevelSet> requestedLevelSet;
     EntityPtr cancelButton, saveButton, loadButton, testButton;
     int objectsPage = 0;
     int objectsHighestPage = 0;
@@ -175,6 +178,7 @@ private:
     void readLevelKeys();
     void fitDraggedToWhereTheyAre();
     void storeFailed();
+    void loadFailed(const std::string& why);
     void pushPanel(core::Dynamic (GameEditor::*maker)());
     int objectsPerPage() const;
 

@@ -17,10 +17,14 @@ std::shared_ptr<LevelSet> LevelSet::create() {
 
 void LevelSet::construct() { levels.push_back(Level::create()); }
 
+// The text comes from the game-data service: it may make the pack's own records and plain
+// values, never any other registered class.
 std::shared_ptr<LevelSet> LevelSet::fromText(std::string_view text) {
+    static const std::vector<std::string> records = {staticClass().name(), Level::staticClass().name(),
+                                                     EditorEntity::staticClass().name()};
     std::shared_ptr<LevelSet> pack;
     try {
-        pack = json::JSON::decode(text).as<LevelSet>();
+        pack = json::JSON::decodeOnly(text, records).as<LevelSet>();
     } catch (const std::exception& e) {
         CORE_TRACE(std::string("level pack not read: ") + e.what());
         return nullptr;

@@ -22,7 +22,8 @@ public:
     static std::shared_ptr<LevelSet> create();
     void construct();
     // The pack a text holds, or null (traced) when the text is not one: not JSON, another
-    // class, or a level or placed entity that is not of the pack's record classes.
+    // class, or a level or placed entity that is not of the pack's record classes. Only the
+    // pack's records and plain values are made from the text.
     static std::shared_ptr<LevelSet> fromText(std::string_view text);
 
     std::vector<std::shared_ptr<Level>> levels;

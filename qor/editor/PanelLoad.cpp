@@ -79,7 +79,12 @@ void PanelLoad::editorUpdate() {
         remove();
         return;
     }
-    if (!hit(ok) || stage != 0 || !options) return;
+    if (!hit(ok)) return;
+    if (stage == 2) {
+        remove();
+        return;
+    }
+    if (stage != 0 || !options) return;
     if (mc->options.empty()) remove();
     else choose();
 }
@@ -90,15 +95,24 @@ void PanelLoad::choose() {
     const auto ed = editorScene();
     if (chosen < 0 || static_cast<std::size_t>(chosen) >= options->size() || !ed) return;
     const KeyPair& keys = (*options)[static_cast<std::size_t>(chosen)];
-    ed->currentLevelSet = LevelSet::create();
-    ed->levelIndex = 0;
-    ed->currentLevelSet->publicKey = keys.first;
-    ed->currentLevelSet->privateKey = keys.second;
+    // The pack being edited stays as it is until the chosen one has arrived.
+    ed->requestedLevelSet = LevelSet::create();
+    ed->requestedLevelSet->publicKey = keys.first;
+    ed->requestedLevelSet->privateKey = keys.second;
     ed->doload();
     stage = 1;
     mc->getHelper()->fadeOut(30);
     ok->button->disable();
     cancel->button->disable();
+}
+
+void PanelLoad::failed(const std::string& why) {
+    if (_removed) return;
+    stage = 2;
+    if (notLoadedLine) notLoadedLine->remove();
+    notLoadedLine = createHeader(why, position->x, position->y, 20, 0xFFFF8060u);
+    ok->button->enable();
+    cancel->button->enable();
 }
 
 core::Dynamic PanelLoad::createDelete() {
@@ -113,6 +127,7 @@ core::Dynamic PanelLoad::createDelete() {
 
 void PanelLoad::_remove() {
     if (mc) mc->remove();
+    if (notLoadedLine) notLoadedLine->remove();
     Panel::_remove();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Lists the logged-in user's level packs in a paged chooser and loads the one chosen. It
-// opens with cancel disabled and the chooser busy until the list arrives; OK then puts a
-// fresh pack holding the chosen keys into the editor and asks for it, and the editor closes
-// the panel once the pack has been read. With no packs listed, OK closes the panel.
+// opens with cancel disabled and the chooser busy until the list arrives; OK then asks the
+// editor for the chosen pack, and the editor closes the panel once the pack is on screen.
+// When the fetch fails or brings no pack the panel says so and OK or cancel closes it; the
+// editor keeps the pack it had. With no packs listed, OK closes the panel.
 
 #include <memory>
 #include <string>
@@ -29,11 +30,12 @@ public:
     void construct(const std::shared_ptr<tools::GUILayer>& guiLayer);
 
     std::shared_ptr<templates::MultiChoice> mc;
-    int stage = 0;  // 0 choosing, 1 fetching the chosen pack
+    int stage = 0;  // 0 choosing, 1 fetching the chosen pack, 2 the pack was not loaded
     std::vector<std::string> displayOptions;
     std::string deleteName;
     std::string deletePublic;
     std::string deletePrivate;
+    game::Entity::Ptr notLoadedLine;  // why the chosen pack was not loaded
 
     // The key pairs of the listed packs, in the order of displayOptions; none until a list
     // has been read, and shared by every load panel.
@@ -45,6 +47,8 @@ public:
     // Reads the service's list reply and offers its packs.
     virtual void setupOptions(const std::string& reply);
     virtual void done() { remove(); }
+    // The chosen pack was not loaded: the panel shows why and waits to be closed.
+    virtual void failed(const std::string& why);
     // A delete panel for the pack offered for deletion, as a creation function of the
     // interface-layer stack gives it: a list holding the panel.
     virtual core::Dynamic createDelete();

@@ -43,13 +43,17 @@ std::string JSON::encodeAndCompress(const core::Dynamic& value) {
     });
 }
 
-core::Dynamic JSON::decode(std::string_view text, bool strict) { return decodeWith(text, strict, ""); }
+core::Dynamic JSON::decode(std::string_view text, bool strict) { return decodeWith(text, strict, {}); }
 
 core::Dynamic JSON::decodeOnly(std::string_view text, const std::string& baseClass) {
-    return decodeWith(text, true, baseClass);
+    return decodeWith(text, true, {baseClass});
 }
 
-core::Dynamic JSON::decodeWith(std::string_view text, bool strict, const std::string& onlyClass) {
+core::Dynamic JSON::decodeOnly(std::string_view text, std::vector<std::string> allowedClasses) {
+    return decodeWith(text, true, std::move(allowedClasses));
+}
+
+core::Dynamic JSON::decodeWith(std::string_view text, bool strict, std::vector<std::string> onlyClasses) {
     while (text.substr(0, kPlain.size()) == kPlain) text.remove_prefix(kPlain.size());
     std::string body = text.substr(0, kCompressed.size()) == kCompressed
                            ? tools::Base64::decompress(text.substr(kCompressed.size()))
@@ -58,7 +62,7 @@ core::Dynamic JSON::decodeWith(std::string_view text, bool strict, const std::st
     while (first < body.size() && isBlank(body[first])) ++first;
     if (first == body.size() || body[first] != '{') return {};
     JSONDecoder decoder;
-    decoder.construct(std::move(body), strict, onlyClass);
+    decoder.construct(std::move(body), strict, std::move(onlyClasses));
     return decoder.value;
 }
 

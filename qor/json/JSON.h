@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Object.h"
 
@@ -27,9 +28,11 @@ public:
     // derived from it; a text naming any other class raises a JSONParseError before that
     // object is made. For text from outside that must hold only objects of one kind.
     static core::Dynamic decodeOnly(std::string_view text, const std::string& baseClass);
+    // The same with several allowed classes (each with the classes derived from it).
+    static core::Dynamic decodeOnly(std::string_view text, std::vector<std::string> allowedClasses);
 
 private:
-    static core::Dynamic decodeWith(std::string_view text, bool strict, const std::string& onlyClass);
+    static core::Dynamic decodeWith(std::string_view text, bool strict, std::vector<std::string> onlyClasses);
 };
 
 }  // namespace qor::json

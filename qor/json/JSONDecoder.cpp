@@ -1,5 +1,7 @@
 #include "qor/json/JSONDecoder.h"
 
+#include <algorithm>
+
 #include "core/Trace.h"
 
 namespace qor::json {
@@ -26,9 +28,9 @@ std::shared_ptr<JSONDecoder> JSONDecoder::create(std::string text, bool strictMo
     return d;
 }
 
-void JSONDecoder::construct(std::string text, bool strictMode, std::string onlyClassName) {
+void JSONDecoder::construct(std::string text, bool strictMode, std::vector<std::string> onlyClassNames) {
     strict = strictMode;
-    onlyClass = std::move(onlyClassName);
+    onlyClasses = std::move(onlyClassNames);
     tokenizer = JSONTokenizer::create(std::move(text), strictMode);
     nextToken();
     value = parseValue();
@@ -163,9 +165,11 @@ core::Dynamic JSONDecoder::finishObject(Members& members, std::size_t count) {
     core::Dynamic result;
     const core::Dynamic* proto = findMember(members, count, "proto");
     if (proto && !proto->isNull()) {
-        if (!onlyClass.empty()) {
+        if (!onlyClasses.empty()) {
             const core::ClassInfo* named = core::Registry::find(proto->isString() ? proto->str() : proto->toString());
-            if (!named || !named->isA(onlyClass)) fail("Not a class that may be read here: " + proto->toString());
+            const bool allowed = named && std::any_of(onlyClasses.begin(), onlyClasses.end(),
+                                                      [named](const std::string& name) { return named->isA(name); });
+            if (!allowed) fail("Not a class that may be read here: " + proto->toString());
         }
         result = makeInstance(*proto, members, count);
     } else {

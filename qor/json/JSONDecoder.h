@@ -26,14 +26,14 @@ public:
 
     // Parses the whole text at once; a malformed text raises a JSONParseError.
     static std::shared_ptr<JSONDecoder> create(std::string text, bool strict);
-    void construct(std::string text, bool strict, std::string onlyClassName = "");
+    void construct(std::string text, bool strict, std::vector<std::string> onlyClassNames = {});
 
     const core::Dynamic& getValue() const { return value; }
 
     bool strict = true;
-    // When set, every object that names a class must name this class or one derived from
-    // it; any other class stops the reading before it is made.
-    std::string onlyClass;
+    // When not empty, every object that names a class must name one of these classes or one
+    // derived from them; any other class stops the reading before it is made.
+    std::vector<std::string> onlyClasses;
     core::Dynamic value;
     std::shared_ptr<JSONTokenizer> tokenizer;
     std::optional<JSONToken> token;  // none once the text is used up

@@ -66,7 +66,10 @@ void DataSave::chownDone() {
         });
 }
 
-void DataSave::saveDone(const std::string&) {
+bool DataSave::stored(const std::string& reply) { return core::trim(reply) == "ok"; }
+
+void DataSave::saveDone(const std::string& reply) {
+    if (!stored(reply)) return fail();
     if (doneCallback) doneCallback(keys);
     done = true;
 }

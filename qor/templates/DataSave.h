@@ -2,9 +2,9 @@
 // Stores an item that the game-data service does not know yet: create it (the reply is
 // its public and private key, joined by ","), give it to the logged-in user (skipped when
 // nobody is), then post its fields under the new keys. Each step starts when the previous
-// reply is complete. At the end the callback gets the key pair; when a step fails the
-// sequence stops there and the callback gets null, so the caller learns the item was not
-// stored.
+// reply is complete. At the end the callback gets the key pair; when a step fails (the
+// store's reply not saying "ok" included) the sequence stops there and the callback gets
+// null, so the caller learns the item was not stored.
 
 #include <functional>
 #include <memory>
@@ -49,6 +49,9 @@ public:
     static std::string chownAddress(const std::string& publicKey, const std::string& privateKey,
                                     const std::string& loginKey);
     static std::string setAddress(const std::string& publicKey, const std::string& privateKey);
+    // Whether the reply to a store says the item was stored: the service answers "ok". Any
+    // other text (a proxy's page, an error the service words itself) is a failed store.
+    static bool stored(const std::string& reply);
 
 private:
     void fail();

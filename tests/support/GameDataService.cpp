@@ -63,6 +63,11 @@ void GameDataService::answerNameFirst(bool on) {
     nameFirst_ = on;
 }
 
+void GameDataService::answerStoresWith(const HttpServer::Reply& reply) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    storeReply_ = reply;
+}
+
 void GameDataService::store(const Item& item) {
     std::lock_guard<std::mutex> lock(mutex_);
     items_[item.publicKey] = item;
@@ -142,6 +147,7 @@ HttpServer::Reply GameDataService::chown(const std::vector<std::string>& parts) 
 // set/PUBLIC/PRIVATE/ with the fields posted.
 HttpServer::Reply GameDataService::set(const std::vector<std::string>& parts, const std::string& body) {
     if (!keysMatch(parts[1], parts[2])) return refused();
+    if (storeReply_) return *storeReply_;
     for (const auto& [name, value] : formFields(body)) items_[parts[1]].fields[name] = value;
     return {200, "ok"};
 }

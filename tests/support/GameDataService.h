@@ -7,6 +7,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,6 +33,8 @@ public:
     // Fetch replies: lines ended by CR LF, and the "name" line before the "data" line.
     void answerWithCrLf(bool on);
     void answerNameFirst(bool on);
+    // Store requests get this reply and store nothing (a reply that does not say "ok").
+    void answerStoresWith(const HttpServer::Reply& reply);
     // An item stored from outside, as the service would hold it.
     void store(const Item& item);
 
@@ -60,6 +63,7 @@ private:
     int made_ = 0;
     bool crlf_ = false;
     bool nameFirst_ = false;
+    std::optional<HttpServer::Reply> storeReply_;
     HttpServer server_;  // last: it stops before the state it reads goes
 };
 

@@ -5,8 +5,10 @@
 #include "qor/editor/EditorWorld.h"
 #include "qor/editor/Level.h"
 #include "qor/editor/LevelSet.h"
+#include "qor/editor/Radar.h"
 #include "qor/game/EntityLayer.h"
 #include "qor/game/EntityManager.h"
+#include "qor/game/Scene.h"
 
 using qor::editor::EditorEntity;
 using qor::editor::Level;
@@ -136,6 +138,40 @@ TEST_F(EditorWorld, SwitchingToAPackAtALevelItLacksMakesANewLevelThere) {
     ASSERT_EQ(pack->levels.size(), 3u);
     EXPECT_EQ(pack->levels[2]->name, "new level");
     EXPECT_EQ(caption(), "Level: 3");
+}
+
+// A host may set an editor up before it pushes it: the editor's screen is built into the
+// editor, not into the scene being updated, and works once the editor is pushed. Levels
+// changed from outside a tick leave the scene being updated as it was.
+TEST_F(EditorWorld, AnEditorSetUpBeforeItIsPushedIsBuiltIntoItself) {
+    settle();
+    auto pack = LevelSet::create();
+    pack->levels[0]->entities.push_back(EditorEntity::create());
+    pack->levels[0]->entities[0]->objClass = "editor_test.Hull";
+    qor::Machine::currentlyUpdatingScene = editor;
+    const auto fresh = qor::editor::GameEditor::create();
+    fresh->switchToEditor(pack, 0);
+    EXPECT_EQ(qor::Machine::currentlyUpdatingScene, editor) << "put back";
+    ASSERT_EQ(fresh->placedEntities.size(), 1u);
+    for (const auto& e : {fresh->saveButton, fresh->levelNext, fresh->levelDisplay, fresh->placedEntities[0],
+                          std::static_pointer_cast<qor::game::Entity>(fresh->radar)})
+        EXPECT_EQ(e->getScene(), fresh);
+    const auto& hosts = *editor->entities->allEntities;
+    EXPECT_EQ(std::find(hosts.begin(), hosts.end(), fresh->saveButton), hosts.end());
+
+    machine->pushScene(fresh);
+    tick(60);
+    ASSERT_EQ(qor::Machine::currentScene, fresh);
+    click(fresh->levelNext);
+    EXPECT_EQ(fresh->levelIndex, 1);
+    EXPECT_EQ(fresh->levelDisplay->vars->get("oldText").toString(), "Level: 2");
+
+    const auto other = qor::game::Scene::create();
+    qor::Machine::currentlyUpdatingScene = other;
+    fresh->changeLevel(0);
+    EXPECT_EQ(qor::Machine::currentlyUpdatingScene, other);
+    ASSERT_EQ(fresh->placedEntities.size(), 1u);
+    EXPECT_EQ(fresh->placedEntities[0]->getScene(), fresh);
 }
 
 }  // namespace editor_test

@@ -40,8 +40,9 @@ protected:
         ASSERT_EQ(panel->state, 2);
         click(panel->ok);
     }
-    // Opens the load panel and loads the listed pack of that name.
-    void load(const std::string& name) {
+    // Opens the load panel and asks for the listed pack of that name; the panel closes once
+    // the pack is on screen, or says why it was not loaded.
+    void choose(const std::string& name) {
         click(editor->loadButton);
         const auto panel = editor->loadPanel;
         tickUntil([&] { return !panel->mc->options.empty(); });
@@ -50,8 +51,11 @@ protected:
         ASSERT_LT(static_cast<std::size_t>(at), names.size());
         click(panel->mc->options[static_cast<std::size_t>(at)]);
         click(panel->ok);
-        tickUntil([&] { return panel->_removed; });
-        ASSERT_TRUE(panel->_removed);
+        tickUntil([&] { return panel->_removed || panel->stage == 2; });
+    }
+    void load(const std::string& name) {
+        choose(name);
+        ASSERT_TRUE(editor->loadPanel->_removed);
     }
     // An item the service holds, with a pack named `inside` stored under the name `outside`.
     void storePack(const std::string& inside, const std::string& outside) {
@@ -113,11 +117,14 @@ TEST_F(ServiceTest, APackPlacedSteppedThroughSavedListedAndFetchedComesBackTheSa
     EXPECT_EQ(service.requests().back(), "POST /gamedata/set/pub1/priv1/") << "known keys: straight to the store";
     EXPECT_EQ(service.requests().size(), 4u);
 
-    editor->currentLevelSet = LevelSet::create();  // a fresh pack on screen
+    editor->currentLevelSet = LevelSet::create();  // a fresh pack on screen, at its second level
     editor->changeLevel(0, false);
+    key(187);
     EXPECT_TRUE(editor->placedEntities.empty());
+    EXPECT_EQ(caption(), "Level: 2");
 
     load("Asteroid run");
+    EXPECT_EQ(caption(), "Level: 1") << "the caption follows the load";
     EXPECT_TRUE(editor->loaded);
     EXPECT_EQ(editor->currentLevelSet->name, "Asteroid run");
     EXPECT_EQ(editor->currentLevelSet->publicKey, "pub1");
@@ -131,39 +138,34 @@ TEST_F(ServiceTest, APackPlacedSteppedThroughSavedListedAndFetchedComesBackTheSa
               std::vector<int>({0, 1152, -200, 600}));
 }
 
-TEST_F(ServiceTest, TheLinesOfAFetchReplyActInTheirOrderAndDataThatHoldsNoPackChangesNothing) {
+TEST_F(ServiceTest, TheLinesOfAFetchReplyActInTheirOrder) {
     const struct {
         const char* what;
-        bool nameFirst, crlf, packInside;
+        bool nameFirst, crlf;
         std::string name;
-        bool replaced;
     } cases[] = {
-        {"data then name: the name renames the fetched pack", false, false, true, "Outside", true},
-        {"name then data: the name in the data stands", true, false, true, "Inside", true},
-        {"CR LF line ends keep the closing quote", false, true, true, "Outside\"", true},
-        {"data that holds no pack", false, false, false, "Outside", false},
+        {"data then name: the name renames the fetched pack", false, false, "Outside"},
+        {"name then data: the name in the data stands", true, false, "Inside"},
+        {"CR LF line ends keep the closing quote", false, true, "Outside\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         service.answerNameFirst(c.nameFirst);
         service.answerWithCrLf(c.crlf);
         storePack("Inside", "Outside");
-        if (!c.packInside)
-            service.store({"level", "pubS", "privS", "admin", {{"name", "Outside"}, {"data", "bm90IGEgcGFjaw=="}}});
         editor->currentLevelSet = LevelSet::create();
         editor->changeLevel(0, false);
-        auto kept = place("editor_test.Crate", 10, 20);
-        core::TraceCapture trace;
+        auto replaced = place("editor_test.Crate", 10, 20);
         load("Outside");
         EXPECT_EQ(editor->currentLevelSet->name, c.name);
-        EXPECT_EQ(editor->currentLevelSet->levels[0]->name, c.replaced ? "stored level" : "new level");
+        EXPECT_EQ(editor->currentLevelSet->levels[0]->name, "stored level");
         EXPECT_EQ(editor->currentLevelSet->publicKey, "pubS");
-        EXPECT_EQ(trace.contains("level pack not read"), !c.replaced);
-        EXPECT_EQ(kept->_removed, c.replaced) << "a failed load keeps the level on screen";
+        EXPECT_EQ(editor->currentLevelSet->privateKey, "privS");
+        EXPECT_TRUE(replaced->_removed);
     }
 }
 
-TEST_F(ServiceTest, AFailedListOrFetchReadsAsAnEmptyReply) {
+TEST_F(ServiceTest, AFailedListReadsAsAnEmptyOne) {
     service.failRequests("/gamedata/ownedby/");
     click(editor->loadButton);
     const auto panel = editor->loadPanel;
@@ -171,16 +173,66 @@ TEST_F(ServiceTest, AFailedListOrFetchReadsAsAnEmptyReply) {
     EXPECT_TRUE(panel->mc->options.empty());
     click(panel->ok);
     EXPECT_TRUE(panel->_removed);
+}
 
-    support::GameDataService fetchFails;
-    fetchFails.addUser("admin", qor::Config::editorLoginKey);
-    fetchFails.store({"level", "pubF", "privF", "admin", {{"name", "Gone"}}});
-    fetchFails.failRequests("/gamedata/get/");
-    qor::Config::levelServiceUrl = fetchFails.url();
-    auto kept = place("editor_test.Crate", 10, 20);
-    load("Gone");
-    EXPECT_FALSE(kept->_removed);
-    EXPECT_EQ(editor->currentLevelSet->publicKey, "pubF");
+// A fetch that fails or brings no pack keeps the pack being edited with its keys, so saving
+// afterwards makes a pack of its own and the chosen pack on the service keeps its levels.
+TEST_F(ServiceTest, AFetchWithoutAPackKeepsThePackAndTheNextSaveLeavesTheChosenPackAlone) {
+    const struct {
+        const char* what;
+        bool fetchFails;
+        std::string data;
+        std::string message;
+    } cases[] = {
+        {"the fetch fails", true, "", "The level pack could not be fetched"},
+        {"data that is no pack", false, "bm90IGEgcGFjaw==", "The reply held no level pack"},
+        {"data of another class",
+         false,
+         qor::tools::Base64::compress(R"(json/{"x":1,"y":2,"proto":"qor.tools.Point"})"),
+         "The reply held no level pack"},
+        {"no data at all", false, "", "The reply held no level pack"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        support::GameDataService chosen;
+        chosen.addUser("admin", qor::Config::editorLoginKey);
+        const support::GameDataService::Item stored = {
+            "level", "pubC", "privC", "admin", {{"name", "Chosen"}, {"data", c.data}, {"metadata", ""}}};
+        chosen.store(stored);
+        if (c.fetchFails) chosen.failRequests("/gamedata/get/");
+        qor::Config::levelServiceUrl = chosen.url();
+        editor->currentLevelSet = LevelSet::create();
+        editor->currentLevelSet->name = "Mine";
+        editor->changeLevel(0, false);
+        const auto before = editor->currentLevelSet;
+        auto kept = place("editor_test.Crate", 10, 20);
+
+        choose("Chosen");
+        const auto panel = editor->loadPanel;
+        ASSERT_EQ(panel->stage, 2);
+        ASSERT_TRUE(panel->notLoadedLine);
+        EXPECT_EQ(panel->notLoadedLine->vars->get("oldText").toString(), c.message);
+        EXPECT_TRUE(panel->ok->button->enabled);
+        EXPECT_EQ(editor->currentLevelSet, before);
+        EXPECT_EQ(editor->currentLevelSet->name, "Mine");
+        EXPECT_EQ(editor->currentLevelSet->publicKey, "");
+        EXPECT_EQ(editor->currentLevelSet->privateKey, "");
+        EXPECT_FALSE(editor->loaded);
+        EXPECT_FALSE(kept->_removed) << "the level on screen stays";
+        click(panel->ok);
+        EXPECT_TRUE(panel->_removed);
+
+        save("Mine");
+        EXPECT_EQ(editor->currentLevelSet->publicKey, "pub1") << "stored as a pack of its own";
+        const auto after = chosen.item("pubC");
+        EXPECT_EQ(after.fields, stored.fields) << "the chosen pack is unchanged";
+        const auto requests = chosen.requests();
+        EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
+                                [](const std::string& r) { return r.rfind("POST /gamedata/set/pubC/", 0) == 0; }),
+                  0);
+        kept->remove();
+        editor->placedEntities.clear();
+    }
 }
 
 }  // namespace editor_test

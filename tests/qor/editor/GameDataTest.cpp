@@ -78,18 +78,20 @@ TEST_F(DataSaveTest, WithNobodyLoggedInTheItemIsStoredWithoutAnOwner) {
     EXPECT_EQ(service.item("pub1").owner, "");
 }
 
-// A failed step ends the sequence there and the caller hears of it.
+// A failed step ends the sequence there and the caller hears of it; a store whose reply
+// does not say "ok" has failed too, whatever its status.
 TEST_F(DataSaveTest, AFailedStepStopsTheSaveAndCallsBackWithNull) {
     LoggedIn::initialise();
     const struct {
         const char* failing;
         std::size_t requests;
-    } cases[] = {{"/gamedata/create/", 1}, {"/gamedata/chown/", 2}, {"/gamedata/set/", 3}};
+    } cases[] = {{"/gamedata/create/", 1}, {"/gamedata/chown/", 2}, {"/gamedata/set/", 3}, {"", 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.failing);
         support::GameDataService failing;
         failing.addUser("admin", "k3y0f4dm1n000000");
-        failing.failRequests(c.failing);
+        if (*c.failing) failing.failRequests(c.failing);
+        else failing.answerStoresWith({200, "<html>maintenance</html>"});
         qor::Config::levelServiceUrl = failing.url();
         EXPECT_EQ(save({{"name", "Pack"}}), "null");
         EXPECT_EQ(failing.requests().size(), c.requests);

@@ -7,6 +7,7 @@
 #include "qor/editor/EditorEntity.h"
 #include "qor/editor/Level.h"
 #include "qor/editor/LevelSet.h"
+#include "qor/game/Entity.h"
 #include "qor/json/JSON.h"
 #include "qor/tools/Base64.h"
 
@@ -128,4 +129,25 @@ TEST(LevelSet, ATextThatHoldsNoPackGivesNoneAndSaysSo) {
         EXPECT_FALSE(LevelSet::fromText(c.text));
         EXPECT_TRUE(trace.contains("level pack not read"));
     }
+}
+
+// A pack comes from the service: its text makes the pack's records and plain values only.
+// Any other registered class, here an entity nested in a placed entity's extra data, stops
+// the reading before it is made.
+TEST(LevelSet, AStoredTextMakesNoClassButThePacksRecords) {
+    const std::string text =
+        R"(json/{"proto":"qor.editor.LevelSet","levels":[{"proto":"qor.editor.Level","entities":[)"
+        R"({"proto":"qor.editor.EditorEntity","objClass":"editor_test.Crate","extraData":{"proto":"qor.game.Entity"}}]}]})";
+    const int made = qor::game::Entity::universalEntityCount;
+    core::TraceCapture trace;
+    EXPECT_FALSE(LevelSet::fromText(text));
+    EXPECT_EQ(qor::game::Entity::universalEntityCount, made) << "no entity was made";
+    EXPECT_TRUE(trace.contains("level pack not read"));
+
+    std::string plain = text;
+    const std::string foreign = R"({"proto":"qor.game.Entity"})";
+    plain.replace(plain.find(foreign), foreign.size(), R"({"wing":"left","span":[1,2]})");
+    const auto pack = LevelSet::fromText(plain);
+    ASSERT_TRUE(pack);
+    EXPECT_EQ(pack->levels[0]->entities[0]->extraData.get("wing").toString(), "left");
 }

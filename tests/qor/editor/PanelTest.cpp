@@ -14,6 +14,7 @@
 #include "qor/plugins/EntityButton.h"
 #include "qor/templates/InputBox.h"
 #include "qor/templates/MultiChoice.h"
+#include "qor/tools/Base64.h"
 #include "qor/tools/GUILayer.h"
 #include "support/GameDataService.h"
 
@@ -170,8 +171,10 @@ TEST_F(PanelTest, AnEmptyListOffersNothingAndOkClosesThePanel) {
 }
 
 TEST_F(PanelTest, OkLoadsTheChosenPackOnceAndNothingWhileNoneIsChosen) {
-    service.store({"level", "pubA", "privA", "admin", {{"name", "Alpha"}, {"data", ""}}});
-    service.store({"level", "pubB", "privB", "admin", {{"name", "Beta"}, {"data", ""}}});
+    const std::string pack = qor::tools::Base64::compress(qor::editor::LevelSet::create()->encode());
+    service.store({"level", "pubA", "privA", "admin", {{"name", "Alpha"}, {"data", pack}}});
+    service.store({"level", "pubB", "privB", "admin", {{"name", "Beta"}, {"data", pack}}});
+    const auto editing = editor->currentLevelSet;
     click(editor->loadButton);
     const auto panel = editor->loadPanel;
     tickUntil([&] { return !panel->mc->options.empty(); });
@@ -186,8 +189,10 @@ TEST_F(PanelTest, OkLoadsTheChosenPackOnceAndNothingWhileNoneIsChosen) {
     const auto before = service.requests().size();
     click(panel->ok);
     EXPECT_EQ(panel->stage, 1);
-    EXPECT_EQ(editor->currentLevelSet->publicKey, "pubB");
-    EXPECT_EQ(editor->currentLevelSet->privateKey, "privB");
+    ASSERT_TRUE(editor->requestedLevelSet);
+    EXPECT_EQ(editor->requestedLevelSet->publicKey, "pubB");
+    EXPECT_EQ(editor->currentLevelSet, editing) << "the pack being edited stays until the chosen one arrives";
+    EXPECT_EQ(editing->privateKey, "");
     EXPECT_FALSE(panel->ok->button->enabled);
     click(panel->ok);
     EXPECT_EQ(panel->stage, 1) << "a second OK finds the pack being fetched";
@@ -195,6 +200,9 @@ TEST_F(PanelTest, OkLoadsTheChosenPackOnceAndNothingWhileNoneIsChosen) {
     EXPECT_TRUE(panel->_removed);
     EXPECT_EQ(service.requests().size(), before + 1) << "one fetch";
     EXPECT_EQ(editor->currentLevelSet->name, "Beta");
+    EXPECT_EQ(editor->currentLevelSet->publicKey, "pubB");
+    EXPECT_EQ(editor->currentLevelSet->privateKey, "privB");
+    EXPECT_FALSE(editor->requestedLevelSet);
 }
 
 TEST_F(PanelTest, ElevenPacksMakeTwoPagesAndNoClickReachesTwoButtons) {
@@ -246,16 +254,23 @@ TEST_F(PanelTest, AnEmptyNameSavesNothingAndASaveShowsTheAddressToPlayItAt) {
     EXPECT_TRUE(editor->saveButton->button->enabled) << "the base layer comes back enabled";
 }
 
+// A store counts only when the service says "ok": an error status, or a reply below 400
+// that says anything else, leaves the pack unsaved.
 TEST_F(PanelTest, AStoreThatFailsIsNotReportedAsASave) {
     const struct {
         const char* failing;
+        int storeStatus;  // 0: the service's own answer
         bool savedBefore;
-    } cases[] = {{"/gamedata/create/", false}, {"/gamedata/set/", false}, {"/gamedata/set/", true}};
+    } cases[] = {{"/gamedata/create/", 0, false}, {"/gamedata/set/", 0, false}, {"/gamedata/set/", 0, true},
+                 {"", 200, false},                {"", 200, true},               {"", 302, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.failing) + (c.savedBefore ? " of a saved pack" : " of a new pack"));
+        SCOPED_TRACE(std::string(c.failing) + " " + std::to_string(c.storeStatus) +
+                     (c.savedBefore ? " of a saved pack" : " of a new pack"));
         support::GameDataService failing;
         failing.addUser("admin", qor::Config::editorLoginKey);
-        failing.failRequests(c.failing);
+        if (*c.failing) failing.failRequests(c.failing);
+        if (c.storeStatus) failing.answerStoresWith({c.storeStatus, "no such item"});
+        if (c.savedBefore) failing.store({"level", "pub9", "priv9", "admin", {}});
         qor::Config::levelServiceUrl = failing.url();
         editor->currentLevelSet->publicKey = c.savedBefore ? "pub9" : "";
         editor->currentLevelSet->privateKey = c.savedBefore ? "priv9" : "";
