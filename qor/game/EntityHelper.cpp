@@ -499,16 +499,21 @@ void EntityHelper::setText(const std::string& text, int size, int colour, int) {
     if (vars.exists("oldText") && vars.get("oldText").toString() == text &&
         vars.get("oldColor").toString() == colourText && vars.get("oldSize").asInt() == size)
         return;
+    // A first text needs a font; without one nothing is drawn and nothing is noted as drawn,
+    // so the same text set again once the font is there is drawn then.
+    std::shared_ptr<font::BitmapFont> fontToUse;
+    if (!e->pbf) {
+        fontToUse = font::BitmapFont::defaultFont;
+        const auto named = font::BitmapFont::fonts.find(tools::ImageManager::curFont);
+        if (named != font::BitmapFont::fonts.end()) fontToUse = named->second;
+        if (!fontToUse) return;
+    }
     vars.set("oldColor", colourText);
     vars.set("oldText", text);
     vars.set("oldSize", size);
     // The entity's opacity goes into the alpha byte; the colour's own bits stay below it.
     const std::uint32_t c = (static_cast<std::uint32_t>(core::toInt32(e->alpha * 255)) << 24) | (exchanged & 0xFFFFFFu);
     if (!e->pbf) {
-        std::shared_ptr<font::BitmapFont> fontToUse = font::BitmapFont::defaultFont;
-        const auto named = font::BitmapFont::fonts.find(tools::ImageManager::curFont);
-        if (named != font::BitmapFont::fonts.end()) fontToUse = named->second;
-        if (!fontToUse) return;
         auto printed = fontToUse->createString(text, size, static_cast<int>(exchangeRedBlue(c)));
         tintText(*printed, c, colour == ABSENT);
         e->addChild(printed, printed->overrideWidth / 2, printed->overrideHeight / 2);

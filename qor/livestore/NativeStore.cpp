@@ -6,8 +6,10 @@
 
 namespace qor::livestore {
 
+// Reads nothing: nothing is ever stored here (see setValues), so every key has no value.
 std::vector<std::string> NativeStore::getValues(const std::vector<std::string>&) { return {}; }
 
+// Stores nothing: the account service would leave its password here in clear text.
 void NativeStore::setValues(const std::vector<std::string>&, const std::vector<std::string>&) {}
 
 core::Dynamic NativeStore::loadObject(const std::string& key) { return loadObjectFrom(getValues({key})); }

@@ -40,6 +40,7 @@ void ResourceStream::startStream() {
     stream->load(platform::URLRequest(urlFor(path)));
 }
 
+// A failed download does nothing: the stream keeps its loader, never finishes and is not tried again.
 void ResourceStream::doNothing() {}
 
 void ResourceStream::stopListening() {

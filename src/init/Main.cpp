@@ -36,6 +36,7 @@ std::vector<int> Main::calculateResolution() {
     return {core::toInt32(h * 1.6), core::toInt32(h)};
 }
 
+// Does nothing: the shipped game writes no trace output.
 void Main::noTrace(const core::Dynamic&, const core::TraceInfo&) {}
 
 bool Main::readFullScreenOption() {

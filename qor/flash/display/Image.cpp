@@ -86,7 +86,24 @@ std::vector<int> Image::getPixelBoundaries() const {
             _height - core::toInt32(whiteSpaceBottom)};
 }
 
-void Image::loadFromBytes(const std::vector<std::uint8_t>&) {}
+// Decodes PNG or JPEG bytes into the image's own bitmap at their size. Bytes that do not
+// decode leave the image as it was and say why on the trace.
+void Image::loadFromBytes(const std::vector<std::uint8_t>& bytes) {
+    auto decoded = platform::BitmapData::loadFromBytes(bytes);
+    if (!decoded) {
+        CORE_TRACE("problem loading image: " + platform::BitmapData::lastError());
+        return;
+    }
+    _width = decoded->width();
+    _height = decoded->height();
+    u0 = v0 = 0;
+    u1 = v1 = 1;
+    rotated = false;
+    whiteSpaceLeft = whiteSpaceRight = whiteSpaceTop = whiteSpaceBottom = 0;
+    pixelBoundaryCache = nullptr;
+    native = std::move(decoded);
+    loaded = true;
+}
 
 void Image::imageLoaderHandler(std::shared_ptr<platform::BitmapData> loadedBitmap) {
     native = std::move(loadedBitmap);

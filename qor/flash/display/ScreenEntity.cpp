@@ -22,6 +22,8 @@ void ScreenEntity::construct() {
     flagObject = core::Dynamic();
 }
 
+// A bare screen entity has nothing of its own to draw: containers, sprites and the particle
+// manager override this; it does nothing.
 void ScreenEntity::render(double, double) {}
 
 void ScreenEntity::reset() {

@@ -426,4 +426,22 @@ TEST_F(TextTest, NothingIsDrawnBeforeTheFontsAreLoaded) {
     EXPECT_FALSE(e->vars->exists("oldText"));
 }
 
+// Fonts asked for where none can be read leave the engine with no default font: a text set
+// then is not noted as drawn, so setting it again once a font is there draws it.
+TEST_F(TextTest, ATextSetBeforeAnyFontIsThereIsDrawnOnceOneIs) {
+    qor::font::BitmapFont::reset();
+    platform::Files::setDataDir(testing::TempDir());
+    qor::font::BitmapFont::init();
+    ASSERT_TRUE(qor::font::BitmapFont::loaded);
+    ASSERT_FALSE(qor::font::BitmapFont::defaultFont);
+    e->getHelper()->setText("Early");
+    EXPECT_FALSE(e->pbf);
+    EXPECT_FALSE(e->vars->exists("oldText"));
+    platform::Files::setDataDir(std::string(VELLUMAR_SOURCE_DIR) + "/data");
+    qor::font::BitmapFont::init();
+    e->getHelper()->setText("Early");
+    ASSERT_TRUE(e->pbf);
+    EXPECT_GT(e->pbf->overrideWidth, 0);
+}
+
 }  // namespace

@@ -342,4 +342,58 @@ TEST_F(SyncScene, TheOwnerSendsSmallMovesAsStillAndEveryTenthTick) {
     EXPECT_TRUE(far->objects.empty());
 }
 
+// A child keeps its offset from its parent. The owner takes it once, at the fifth tick: the
+// engine child offset when the entity hangs from another, else its distance from the
+// parent; a locked child is then sent, and never again on its own. Another peer places the
+// child at that offset turned with the parent, and a locked one turns with it too.
+TEST_F(SyncScene, AChildKeepsItsOffsetFromItsParentAndALockedOneTurnsWithIt) {
+    auto parent = std::make_shared<MultiplayerEntity>();
+    parent->entity = qor::game::Entity::create();
+    parent->entity->position->setValues(100, 50);
+    near->addObject(parent);
+    auto locked = std::make_shared<MultiplayerEntity>();
+    locked->entity = qor::game::Entity::create();
+    locked->entity->position->setValues(110, 50);
+    locked->entity->rotation = 15;
+    locked->parent = parent->id;
+    locked->lock = 1;
+    near->addObject(locked);
+    auto hung = std::make_shared<MultiplayerEntity>();
+    hung->entity = qor::game::Entity::create();
+    parent->entity->addChild(hung->entity, 7, -3);
+    hung->parent = parent->id;
+    near->addObject(hung);
+
+    std::vector<int> lockedSent, hungSent;
+    for (int t = 1; t <= 20; ++t) {
+        locked->update();
+        hung->update();
+        if (locked->dirty) lockedSent.push_back(t);
+        if (hung->dirty) hungSent.push_back(t);
+        near->update();
+    }
+    EXPECT_EQ(lockedSent, std::vector<int>{5});
+    EXPECT_EQ(hungSent, (std::vector<int>{5, 10, 20}));
+    EXPECT_DOUBLE_EQ(locked->x, 10);
+    EXPECT_DOUBLE_EQ(locked->y, 0);
+    EXPECT_DOUBLE_EQ(hung->x, 7) << "the engine's child offset";
+    EXPECT_DOUBLE_EQ(hung->y, -3);
+
+    const auto farParent = std::dynamic_pointer_cast<MultiplayerEntity>(far->getObjByID(parent->id));
+    const auto farLocked = std::dynamic_pointer_cast<MultiplayerEntity>(far->getObjByID(locked->id));
+    ASSERT_TRUE(farParent && farParent->entity && farLocked && farLocked->entity);
+    ASSERT_FALSE(farLocked->posData.empty()) << "a locked entity's first update is a sample";
+    farParent->entity->position->setValues(200, 100);
+    farParent->entity->rotation = 90;
+    farLocked->update();
+    EXPECT_NEAR(farLocked->entity->position->x, 200, 1e-9) << "(10, 0) turned a quarter";
+    EXPECT_NEAR(farLocked->entity->position->y, 110, 1e-9);
+    EXPECT_DOUBLE_EQ(farLocked->entity->rotation, 15 + 90);
+
+    farLocked->parent = "gone";
+    farLocked->update();
+    EXPECT_DOUBLE_EQ(farLocked->entity->position->x, 10) << "no parent: the offset as a plain position";
+    EXPECT_DOUBLE_EQ(farLocked->entity->position->y, 0);
+}
+
 }  // namespace
