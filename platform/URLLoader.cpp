@@ -35,16 +35,30 @@ CURLM* multi() {
     return s.multi;
 }
 
-std::size_t receive(char* data, std::size_t size, std::size_t count, void* loader) {
-    static_cast<std::string*>(loader)->append(data, size * count);
-    return size * count;
-}
-
 bool isWeb(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
 
 }  // namespace
 
 URLLoader::~URLLoader() { close(); }
+
+std::size_t URLLoader::receive(char* data, std::size_t size, std::size_t count, void* owner) {
+    auto* loader = static_cast<URLLoader*>(owner);
+    const std::size_t n = size * count;
+    std::string& reply = loader->received_;
+    if (n > loader->maxReplyBytes - std::min(reply.size(), loader->maxReplyBytes)) {
+        loader->tooLarge_ = true;
+        return 0;  // anything short of n ends the transfer
+    }
+    if (reply.empty()) {
+        // Room for the announced size at once, instead of growing through the transfer.
+        curl_off_t announced = -1;
+        if (curl_easy_getinfo(loader->easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) == CURLE_OK &&
+            announced > 0)
+            reply.reserve(std::min(static_cast<std::size_t>(announced), loader->maxReplyBytes));
+    }
+    reply.append(data, n);
+    return n;
+}
 
 std::shared_ptr<URLLoader> URLLoader::create(const URLRequest* request) {
     auto loader = std::make_shared<URLLoader>();
@@ -54,6 +68,19 @@ std::shared_ptr<URLLoader> URLLoader::create(const URLRequest* request) {
 
 std::shared_ptr<ByteArray> URLLoader::bytes() const {
     return std::make_shared<ByteArray>(std::vector<std::uint8_t>(data.begin(), data.end()));
+}
+
+std::string URLLoader::takeData() {
+    std::string reply = std::move(data);
+    data.clear();
+    return reply;
+}
+
+std::shared_ptr<ByteArray> URLLoader::takeBytes() {
+    auto taken = bytes();
+    data.clear();
+    data.shrink_to_fit();
+    return taken;
 }
 
 void URLLoader::fail(const std::string& why) {
@@ -86,8 +113,10 @@ void URLLoader::load(const URLRequest& request) {
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, state().timeoutMs);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, std::min(state().timeoutMs, 10000L));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, receive);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &received_);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &URLLoader::receive);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    // A size announced above the limit ends the transfer before any of it is taken.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxReplyBytes));
     curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
     if (request.method == "POST") {
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.data.size()));
@@ -102,6 +131,7 @@ void URLLoader::load(const URLRequest& request) {
     }
     easy_ = easy;
     received_.clear();
+    tooLarge_ = false;
     state().active.push_back(self<URLLoader>());
 }
 
@@ -129,7 +159,11 @@ void URLLoader::finish(int curlResult) {
         e.status = static_cast<int>(status);
         dispatchEvent(e);
     }
-    if (curlResult != CURLE_OK) {
+    if (tooLarge_ || curlResult == CURLE_FILESIZE_EXCEEDED) {
+        Event e(Event::IO_ERROR);
+        e.text = "cannot load " + url_ + ": reply too large (over " + std::to_string(maxReplyBytes) + " bytes)";
+        dispatchEvent(e);
+    } else if (curlResult != CURLE_OK) {
         Event e(Event::IO_ERROR);
         e.text = "cannot load " + url_ + ": " + curl_easy_strerror(static_cast<CURLcode>(curlResult));
         dispatchEvent(e);

@@ -86,7 +86,7 @@ void FilePackage::loadComplete() {
     if (finished) {
         // What arrived must read as a package; an empty reply does not.
         try {
-            loadFromByteArray(*finished->bytes());
+            loadFromByteArray(*finished->takeBytes());
         } catch (const PackageError& e) {
             CORE_TRACE("broken package: " + packageUrl + " (" + e.what() + ")");
             error = e.what();

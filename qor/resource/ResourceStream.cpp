@@ -50,7 +50,7 @@ void ResourceStream::stopListening() {
 
 void ResourceStream::finishStreamImage() {
     stopListening();
-    auto bitmap = platform::BitmapData::loadFromBytes(stream->bytes()->bytes());
+    auto bitmap = platform::BitmapData::loadFromBytes(stream->takeBytes()->bytes());
     if (!bitmap) {  // not a picture: like a failed download, it stays streaming
         CORE_TRACE("streamed picture does not decode: " + path);
         return;

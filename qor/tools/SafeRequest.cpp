@@ -31,7 +31,7 @@ void SafeRequest::stopListening() {
 
 void SafeRequest::complete() {
     stopListening();
-    data = loader->data;
+    data = loader->takeData();
     finished = true;
     if (finishFunc) finishFunc();
 }

@@ -24,9 +24,11 @@ protected:
     }
 
     // Loads and pumps until an outcome arrives; the log holds "type status" lines.
-    std::vector<std::string> fetch(const URLRequest& request, std::shared_ptr<URLLoader>& loader) {
+    std::vector<std::string> fetch(const URLRequest& request, std::shared_ptr<URLLoader>& loader,
+                                   std::size_t maxReplyBytes = URLLoader::DEFAULT_MAX_REPLY_BYTES) {
         std::vector<std::string> log;
         loader = URLLoader::create();
+        loader->maxReplyBytes = maxReplyBytes;
         for (const char* type : {Event::HTTP_STATUS, Event::COMPLETE, Event::IO_ERROR})
             loader->addEventListener(type, [&log](const Event& e) {
                 log.push_back(e.type + " " + std::to_string(e.status) + (e.text.empty() ? "" : " " + e.text));
@@ -116,6 +118,30 @@ TEST_F(URLLoaderTest, FailuresArriveAsErrorEvents) {
         EXPECT_TRUE(starts(log.back(), "ioError")) << log.back();
         EXPECT_TRUE(loader->data.empty());
     }
+}
+
+TEST_F(URLLoaderTest, AReplyBeyondTheLimitIsRefusedWhetherAnnouncedOrNot) {
+    server.route("/limit", std::string(1000, 'a'));
+    server.route("/over", std::string(1001, 'a'));
+    struct Case {
+        const char* path;
+        const char* outcome;
+    } cases[] = {{"/limit", "complete"}, {"/over", "ioError"}, {"/endless", "ioError"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::shared_ptr<URLLoader> loader;
+        const auto log = fetch(URLRequest(server.url(c.path)), loader, 1000);
+        ASSERT_FALSE(log.empty());
+        EXPECT_TRUE(starts(log.back(), c.outcome)) << log.back();
+        if (starts(log.back(), "ioError")) {
+            EXPECT_NE(log.back().find("reply too large"), std::string::npos) << log.back();
+            EXPECT_TRUE(loader->data.empty());
+        } else {
+            EXPECT_EQ(loader->takeData(), std::string(1000, 'a'));
+            EXPECT_TRUE(loader->data.empty()) << "handed over, not copied";
+        }
+    }
+    EXPECT_EQ(URLLoader::create()->maxReplyBytes, 8u << 20) << "a few megabytes by default";
 }
 
 TEST_F(URLLoaderTest, FileNamesAreReadAndEventsWaitForThePump) {

@@ -46,6 +46,16 @@ void sendAll(int fd, const std::string& text) {
     }
 }
 
+// A reply with no length that goes on until the client stops reading (or 64 MB, so that
+// a client that never stops cannot keep the test running).
+void sendEndless(int fd) {
+    sendAll(fd, "HTTP/1.0 200 OK\r\nConnection: close\r\n\r\n");
+    const std::string chunk(16 * 1024, 'x');
+    for (std::size_t sent = 0; sent < (64u << 20); sent += chunk.size()) {
+        if (send(fd, chunk.data(), chunk.size(), MSG_NOSIGNAL) <= 0) return;
+    }
+}
+
 }  // namespace
 
 HttpServer::HttpServer() {
@@ -94,6 +104,11 @@ void HttpServer::serve() {
         std::string path = first == std::string::npos ? "" : request.substr(first + 1, second - first - 1);
         if (path == "/hang") {
             held.push_back(client);
+            continue;
+        }
+        if (path == "/endless") {
+            sendEndless(client);
+            close(client);
             continue;
         }
         std::string status = "200 OK", body;

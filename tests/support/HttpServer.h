@@ -1,7 +1,8 @@
 #pragma once
 // A tiny HTTP/1.0 server on 127.0.0.1 for tests of code that fetches from the network.
 // It answers each path from a table (404 for anything else), echoes the body of a POST
-// to "/echo", and never answers "/hang" (for time-outs). A handler, when set, answers
+// to "/echo", never answers "/hang" (for time-outs) and answers "/endless" with a reply that
+// has no length and does not end (for size limits). A handler, when set, answers
 // every other request itself (a fake service); it runs on the server's thread.
 
 #include <atomic>
