@@ -26,11 +26,25 @@ public:
     static std::string resolve(const std::string& name);
 
     // Writes into the save folder (made when missing) through a temporary file and a
-    // rename. False, with the old file untouched, when anything fails.
+    // rename, and syncs the folder so the new name outlives a power cut. False, with the old
+    // file untouched, when anything fails.
     static bool writeFile(const std::string& name, const std::vector<std::uint8_t>& bytes);
     static bool writeText(const std::string& name, const std::string& text);
     static bool removeFile(const std::string& name);
+    // Makes `copyName` in the save folder hold what `name` holds now, replacing an older
+    // `copyName`; a later write of `name` leaves the copy as it is. False when it failed.
+    static bool keepPrevious(const std::string& name, const std::string& copyName);
+    // Keeps what `name` in the save folder holds now under the first free name of
+    // `copyName`, `copyName`.2, `copyName`.3, ...: an earlier copy is never replaced. The
+    // path of the copy, or "" when none could be made.
+    static std::string keepAside(const std::string& name, const std::string& copyName);
+    // Removes from the save folder the temporary files of writers that are no longer
+    // running (a write killed before its rename). The number removed.
+    static int removeStaleTemporaries();
     static std::string lastError();
+    // The system's reason for the last failure, as the player can read it ("No space left
+    // on device").
+    static std::string lastReason();
 };
 
 }  // namespace platform

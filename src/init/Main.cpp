@@ -9,6 +9,7 @@
 #include "core/PlainRandom.h"
 #include "core/StaticReset.h"
 #include "init/Config.h"
+#include "init/SavedData.h"
 #include "logic/DebugTools.h"
 #include "platform/ByteArray.h"
 #include "platform/Capabilities.h"
@@ -40,23 +41,29 @@ std::vector<int> Main::calculateResolution() {
 void Main::noTrace(const core::Dynamic&, const core::TraceInfo&) {}
 
 bool Main::readFullScreenOption() {
-    const auto bytes = platform::ByteArray::readFile("save.dat");
-    if (!bytes) return fullScreen;
-    try {
-        const core::Dynamic saved = qor::json::JSON::decode(bytes->toString());
-        const auto options = saved.object();
-        if (options && core::isA(*options, "init.SavedData")) {
+    // As the saved profiles are read: a damaged file gives way to the save before it.
+    if (!platform::Files::readFile(SavedData::FILE_NAME)) return fullScreen;
+    for (const char* name : {SavedData::FILE_NAME, SavedData::PREVIOUS_FILE_NAME}) {
+        const auto bytes = platform::ByteArray::readFile(name);
+        if (!bytes || bytes->length() == 0) continue;
+        try {
+            const core::Dynamic saved = qor::json::JSON::decode(bytes->toString());
+            const auto options = saved.object();
+            if (!options || !core::isA(*options, "init.SavedData")) continue;
             const core::Dynamic value = core::getField(*options, "fullScreen");
             if (value.isBool() || value.isNumber()) fullScreen = value.asBool();
+            break;
+        } catch (const std::exception&) {
+            // A damaged save must not stop the game from starting: the next one is tried.
         }
-    } catch (const std::exception&) {
-        // A damaged save must not stop the game from starting: the default stands.
     }
     return fullScreen;
 }
 
 void Main::main() {
     platform::Lib::setIcon("data/icon.bmp");
+    // A write killed before its rename leaves its temporary file behind.
+    platform::Files::removeStaleTemporaries();
     readFullScreenOption();
     if (forceWindowed) fullScreen = false;
     const auto size = calculateResolution();

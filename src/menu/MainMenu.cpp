@@ -3,6 +3,7 @@
 #include "menu/OnlineProfilePopup.h"
 
 #include "core/Number.h"
+#include "gui/SaveProblemNotify.h"
 #include "gui/TickBox.h"
 #include "init/SavedData.h"
 #include "menu/HorizSlider.h"
@@ -160,7 +161,10 @@ std::string MainMenu::optionsText() const {
 void MainMenu::takeOptions(const std::string& before) {
     if (!fullScreen || !fullScreen->button) return;
     savedData->fullScreen = fullScreen->button->selected;
-    if (optionsText() != before) savedData->save();
+    if (optionsText() == before || savedData->save()) return;
+    if (const auto shown = saveNotice.lock(); shown && !shown->_removed) return;
+    // One notice at a time: a slider dragged on a folder that takes no writes fails each tick.
+    saveNotice = gui::SaveProblemNotify::create("Options Not Saved", savedData->saveProblem);
 }
 
 void MainMenu::_update() {

@@ -70,6 +70,7 @@ public:
     static std::shared_ptr<MainMenu> current();
 
 private:
+    std::weak_ptr<qor::game::Entity> saveNotice;  // the notice of an options save that failed
     std::string optionsText() const;
     void takeOptions(const std::string& before);
     void playMusic();

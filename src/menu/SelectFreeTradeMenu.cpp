@@ -2,8 +2,10 @@
 
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/quest/QuestDefinition.h"
+#include "gui/SaveProblemNotify.h"
 #include "init/SavedData.h"
 #include "menu/MainMenu.h"
+#include "menu/SelectProfileMenu.h"
 #include "qor/game/EntityGUIHelper.h"
 #include "qor/game/EntityHelper.h"
 #include "qor/resource/Resources.h"
@@ -79,9 +81,21 @@ void SelectFreeTradeMenu::runGame(bool freeTrade) {
     }
     if (menu) {
         menu->profiles().push_back(player);
-        menu->savedData->save();
+        if (!menu->savedData->save()) return askToPlayUnsaved(*menu, player);
     }
     player->runGame(!freeTrade);
+}
+
+void SelectFreeTradeMenu::askToPlayUnsaved(MainMenu& menu, const Profile& player) {
+    auto notice = gui::SaveProblemNotify::create(
+        "Captain Not Saved", menu.savedData->saveProblem + " Play this captain without saving, or go back?",
+        "Play unsaved", "Back");
+    notice->onOk = [player] { player->runGame(!player->freeTrade); };
+    // Back leaves the list as the file has it.
+    notice->onOther = [saved = menu.savedData, player] {
+        std::erase(saved->profiles, player);
+        SelectProfileMenu::create();
+    };
 }
 
 void SelectFreeTradeMenu::_remove() {

@@ -1,14 +1,21 @@
 #pragma once
 // The last step of a new captain: two pictures, the story campaign above and free trade
 // below. A click fades both out; 20 ticks later the new profile is made, added to the saved
-// profiles, written to "save.dat" and its game started.
+// profiles, written to "save.dat" and its game started. When it cannot be written, the
+// player is asked first whether to play it unsaved.
 
 #include <memory>
 #include <string>
 
 #include "qor/game/Entity.h"
 
+namespace definitions::character {
+class PlayerDefinition;
+}
+
 namespace menu {
+
+class MainMenu;
 
 class SelectFreeTradeMenu : public qor::game::Entity {
 public:
@@ -31,7 +38,10 @@ public:
     virtual void runGame(bool freeTrade);
 
 private:
+    using Profile = std::shared_ptr<definitions::character::PlayerDefinition>;
     void choose(bool freeTrade);
+    // The new captain could not be saved: the player says whether to play it anyway.
+    static void askToPlayUnsaved(MainMenu& menu, const Profile& player);
 };
 
 }  // namespace menu

@@ -1,6 +1,8 @@
 #include "menu/SelectProfileMenu.h"
 
 #include "definitions/character/PlayerDefinition.h"
+#include "gui/SaveProblemNotify.h"
+#include "init/SavedData.h"
 #include "menu/CreateProfileMenu.h"
 #include "menu/DeleteProfileMenu.h"
 #include "menu/MainMenu.h"
@@ -45,6 +47,13 @@ void SelectProfileMenu::construct() {
     back->position->y = MainMenu::backy;
     back->setIsScreenCoordinates(true);
     fadeInRow(*back, 6 * profileCount);
+    if (menu) tellReadProblem(*menu->savedData);
+}
+
+void SelectProfileMenu::tellReadProblem(init::SavedData& saved) {
+    if (saved.readProblem.empty()) return;
+    gui::SaveProblemNotify::create("Saved Game Damaged", saved.readProblem);
+    saved.readProblem.clear();  // told once
 }
 
 void SelectProfileMenu::createProfileDisplay(const Profile& profile, int) {

@@ -13,6 +13,10 @@ namespace definitions::character {
 class PlayerDefinition;
 }
 
+namespace init {
+class SavedData;
+}
+
 namespace menu {
 
 class SelectProfileMenu : public gui::InterfaceBase {
@@ -40,6 +44,10 @@ public:
     void _remove() override;
     virtual void slideOut();
     virtual void createProfileDisplay(const Profile& profile, int index);
+
+private:
+    // A saved game that did not read whole is told over the list the first time it opens.
+    static void tellReadProblem(init::SavedData& saved);
 };
 
 }  // namespace menu

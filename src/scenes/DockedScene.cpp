@@ -27,6 +27,7 @@
 #include "galaxy/NpcShipIcon.h"
 #include "galaxy/PlayerShipIcon.h"
 #include "gui/PlayerUserInterface.h"
+#include "gui/SaveProblemNotify.h"
 #include "init/SavedData.h"
 #include "objects/Asteroid.h"
 #include "objects/DockedShipPad.h"
@@ -225,8 +226,10 @@ void DockedScene::initialise() {
     GameScene::initialise();
     questLogic = base::QuestLogic::create();
     cameraOffsetY = REST_CAMERA_Y;
-    // The landing save comes before anything of the location is read.
-    if (const auto saved = init::SavedData::getSingleton()) saved->save();
+    // The landing save comes before anything of the location is read. One that fails is
+    // told at once: the player may otherwise quit believing the game is kept.
+    if (const auto saved = init::SavedData::getSingleton(); saved && !saved->save())
+        gui::SaveProblemNotify::create("Game Not Saved", saved->saveProblem);
     trackName = "dockeddrone000" + std::to_string(qor::tools::Random::randInt(0, 5)) + ".mp3";
     if (definition && !definition->trackOverride.empty()) trackName = definition->trackOverride;
     locations.clear();

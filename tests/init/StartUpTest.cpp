@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -160,9 +162,30 @@ TEST_F(SavedOptionsTest, TheFullScreenOptionComesFromTheSavedOptionsOnly) {
     options->fullScreen = false;
     save(qor::json::JSON::encodeAndCompress(core::Dynamic(std::static_pointer_cast<core::Object>(options))));
     EXPECT_FALSE(Main::readFullScreenOption());
+    fs::copy_file(root / "save.dat", root / "save.dat.tmp");
     fs::remove(root / "save.dat");
     Main::fullScreen = true;
     EXPECT_TRUE(Main::readFullScreenOption()) << "no file: full screen";
+
+    // A damaged or empty file gives way to the save before it, as the profiles do.
+    fs::rename(root / "save.dat.tmp", root / "save.dat.bak");
+    for (const char* damaged : {"", "jsnc/!!!!"}) {
+        save(damaged);
+        Main::fullScreen = true;
+        EXPECT_FALSE(Main::readFullScreenOption()) << "'" << damaged << "'";
+    }
+}
+
+TEST_F(SavedOptionsTest, AnEmptySaveStartsTheProgramAtOnce) {
+    save("");
+    auto options = headless();
+    options.windowed = true;
+    options.ticks = 5;
+    startOnAnEmptyScene();
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(Main::run(options), 0);
+    EXPECT_EQ(scenesMade, 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
 }
 
 TEST_F(SavedOptionsTest, TheProgramRunsHeadlessAndWritesItsLastFrame) {

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -92,7 +94,7 @@ TEST_F(SavedProfiles, NothingIsReadUntilTheMenuAllowsItAndNoFileGivesDefaults) {
     EXPECT_FALSE(fs::exists(root / "save.dat")) << "reading creates no file";
 }
 
-TEST_F(SavedProfiles, TextsThatAreNotSavedDataGiveDefaultsAndStayUntouched) {
+TEST_F(SavedProfiles, EveryEnvelopeOfSavedDataReads) {
     SavedData::available = true;
     struct Case {
         const char* what;
@@ -105,17 +107,13 @@ TEST_F(SavedProfiles, TextsThatAreNotSavedDataGiveDefaultsAndStayUntouched) {
         {"plain envelope", R"(json/{"musicVolume":0.25,"proto":"init.SavedData"})", 0.25},
         {"compressed envelope", qor::json::JSON::encodeAndCompress(core::Dynamic(std::make_shared<SavedData>())), 0.8},
         {"no envelope", R"({"musicVolume":0.25,"proto":"init.SavedData"})", 0.25},
-        {"another class", R"(json/{"musicVolume":0.25,"proto":"base.Quotes"})", 0.8},
-        {"no proto", R"(json/{"musicVolume":0.25})", 0.8},
-        {"not an object", "json/[1,2]", 0.8},
-        {"empty", "", 0.8},
-        {"jsnc that does not inflate", "jsnc/AAAA", 0.8},
     };
     for (const Case& c : cases) {
         put("save.dat", c.text);
         const auto data = nextRun();
         ASSERT_TRUE(data) << c.what;
         EXPECT_EQ(data->musicVolume, c.musicVolume) << c.what;
+        EXPECT_EQ(data->readProblem, "") << c.what;
         EXPECT_EQ(text("save.dat"), c.text) << c.what;
         EXPECT_FALSE(fs::exists(root / "save.dat.bad")) << c.what;
     }
@@ -123,19 +121,17 @@ TEST_F(SavedProfiles, TextsThatAreNotSavedDataGiveDefaultsAndStayUntouched) {
     EXPECT_TRUE(SavedData::decode("json/{\"proto\":\"init.SavedData\"}").as<SavedData>());
 }
 
-TEST_F(SavedProfiles, AFileThatDoesNotParseIsKeptAsideBeforeAnySave) {
+TEST_F(SavedProfiles, EachDamageIsKeptUnderANewNameAndTheSameDamageOnce) {
     SavedData::available = true;
-    const std::string broken = "{\"profiles\":[{\"name\":";
-    put("save.dat", broken);
-    const auto data = SavedData::getSingleton();
-    ASSERT_TRUE(data);
-    EXPECT_TRUE(data->profiles.empty());
-    EXPECT_EQ(text("save.dat.bad"), broken);
-
-    data->musicVolume = 0.3;
-    ASSERT_TRUE(data->save());
-    EXPECT_EQ(text("save.dat.bad"), broken) << "the copy outlives the save";
-    EXPECT_EQ(nextRun()->musicVolume, 0.3);
+    put("save.dat", "{\"profiles\":[{\"name\":");
+    EXPECT_NE(nextRun()->readProblem.find((root / "save.dat.bad").string()), std::string::npos);
+    nextRun();  // no save since: the copy made then serves
+    EXPECT_FALSE(fs::exists(root / "save.dat.bad.2"));
+    put("save.dat", "json/[1,2]");
+    const auto data = nextRun();
+    EXPECT_NE(data->readProblem.find((root / "save.dat.bad.2").string()), std::string::npos) << data->readProblem;
+    EXPECT_EQ(text("save.dat.bad"), "{\"profiles\":[{\"name\":");
+    EXPECT_EQ(text("save.dat.bad.2"), "json/[1,2]");
 }
 
 TEST_F(SavedProfiles, AFailedWriteKeepsTheOldFileAndShowsTheFailure) {
@@ -155,6 +151,39 @@ TEST_F(SavedProfiles, AFailedWriteKeepsTheOldFileAndShowsTheFailure) {
     EXPECT_EQ(indicator->shown, (std::vector<bool>{true, false}));
     EXPECT_EQ(text("save.dat"), old);
     qor::Machine::currentScene = nullptr;
+}
+
+TEST_F(SavedProfiles, AFolderThatCannotBeWrittenIsNamedWithTheSystemsReason) {
+    SavedData::available = true;
+    const auto data = SavedData::getSingleton();
+    // Root may write anywhere, but no one can make a folder inside a plain file.
+    std::ofstream(root / "plain") << "a file";
+    const fs::path folder = root / "plain" / "saves";
+    platform::Files::setSaveDir(folder.string());
+    EXPECT_FALSE(data->save());
+    EXPECT_EQ(data->saveProblem, "The game could not be saved in " + folder.string() + ": Not a directory.");
+
+    platform::Files::setSaveDir(root.string());
+    EXPECT_TRUE(data->save());
+    EXPECT_EQ(data->saveProblem, "");
+}
+
+TEST_F(SavedProfiles, TemporaryFilesOfWritersThatAreGoneAreRemoved) {
+    // A child that has ended stands for a writer killed before its rename.
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_GT(gone, 0);
+    waitpid(gone, nullptr, 0);
+    for (const std::string& name : {"save.dat.tmp" + std::to_string(gone), "save.dat.tmp" + std::to_string(getpid()),
+                                    "save.dat.tmp" + std::to_string(getppid()), std::string("save.dat.tmpx1"),
+                                    std::string("notes.tmp")})
+        put(name, "partial");
+    EXPECT_EQ(platform::Files::removeStaleTemporaries(), 2);
+    EXPECT_FALSE(fs::exists(root / ("save.dat.tmp" + std::to_string(gone))));
+    EXPECT_FALSE(fs::exists(root / ("save.dat.tmp" + std::to_string(getpid())))) << "a namesake of an earlier run";
+    EXPECT_TRUE(fs::exists(root / ("save.dat.tmp" + std::to_string(getppid())))) << "a running writer's";
+    EXPECT_TRUE(fs::exists(root / "save.dat.tmpx1"));
+    EXPECT_TRUE(fs::exists(root / "notes.tmp"));
 }
 
 TEST_F(RealSavedProfiles, ProfilesAndOptionsComeBackInOrderInTheNextRun) {
@@ -216,4 +245,92 @@ TEST_F(RealSavedProfiles, EntriesOfUnknownClassesAreLeftOutAndTheFileKept) {
     ASSERT_EQ(repaired->profiles[0]->items.size(), 1u);
     EXPECT_EQ(repaired->profiles[0]->items[0]->name, "first");
     EXPECT_EQ(text("save.dat.bad"), unknown);
+}
+
+namespace {
+
+std::string damaged(std::string save, const std::string& how) {
+    if (how == "cut in half") return save.substr(0, save.size() / 2);
+    // The "=" that pads the last group carries nothing: the last one that does is cut.
+    if (how == "last byte cut") return save.substr(0, save.find_last_not_of('='));
+    if (how == "one bit flipped") {
+        save[save.size() / 2] = static_cast<char>(save[save.size() / 2] ^ 0x04);
+        return save;
+    }
+    if (how == "one letter changed") {
+        char& c = save[save.size() / 3];
+        c = c == 'A' ? 'B' : 'A';
+        return save;
+    }
+    if (how == "empty") return "";
+    if (how == "zeros") return std::string(save.size(), '\0');
+    if (how == "random bytes") {
+        std::mt19937 random(31);
+        for (char& c : save) c = static_cast<char>(random());
+        return save;
+    }
+    if (how == "another class") return R"(json/{"profiles":[],"proto":"base.Quotes"})";
+    return "json/[1,2]";
+}
+
+const char* const kDamages[] = {"cut in half", "last byte cut", "one bit flipped", "one letter changed", "empty",
+                                "zeros",       "random bytes",  "another class",   "not an object"};
+
+}  // namespace
+
+// Whatever happens to "save.dat", a read and the next save lose no captain that a good file
+// still holds: the damaged file is kept aside, the player is told, and the save before it is
+// played when there is one.
+TEST_F(RealSavedProfiles, NoDamageCostsACaptain) {
+    for (const char* how : kDamages) {
+        SCOPED_TRACE(how);
+        fs::remove_all(root);
+        fs::create_directories(root);
+        auto data = nextRun();
+        for (const char* name : {"Ada Quill", "Bren Sato"}) {
+            data->profiles.push_back(PlayerDefinition::create());
+            data->profiles.back()->name = name;
+        }
+        ASSERT_TRUE(data->save());
+        data = nextRun();  // the file is now known good: the next save keeps it as the previous one
+        data->profiles.pop_back();
+        ASSERT_TRUE(data->save());
+        ASSERT_TRUE(fs::exists(root / "save.dat.bak"));
+        const std::string bad = damaged(text("save.dat"), how);
+        put("save.dat", bad);
+
+        data = nextRun();
+        ASSERT_EQ(data->profiles.size(), 2u) << "the save before it";
+        EXPECT_EQ(data->profiles[1]->name, "Bren Sato");
+        EXPECT_EQ(text("save.dat.bad"), bad);
+        EXPECT_NE(data->readProblem.find("A copy of it was kept as " + (root / "save.dat.bad").string()),
+                  std::string::npos)
+            << data->readProblem;
+        EXPECT_NE(data->readProblem.find("The captains of the save before it were loaded."), std::string::npos);
+
+        ASSERT_TRUE(data->save());
+        EXPECT_EQ(nextRun()->profiles.size(), 2u);
+        EXPECT_EQ(text("save.dat.bad"), bad) << "the copy outlives the save";
+    }
+}
+
+TEST_F(RealSavedProfiles, WithoutAnEarlierSaveTheDamagedFileIsStillKept) {
+    const auto data = SavedData::getSingleton();
+    data->profiles.push_back(PlayerDefinition::create());
+    ASSERT_TRUE(data->save());
+    const std::string bad = damaged(text("save.dat"), "cut in half");
+    put("save.dat", bad);
+
+    const auto fresh = nextRun();
+    EXPECT_TRUE(fresh->profiles.empty());
+    EXPECT_NE(fresh->readProblem.find("There is no earlier save, so the list starts empty."), std::string::npos);
+    ASSERT_TRUE(fresh->save());
+    EXPECT_EQ(text("save.dat.bad"), bad);
+    EXPECT_FALSE(fs::exists(root / "save.dat.bak")) << "a damaged file is never kept as the previous save";
+
+    // An empty file holds no captains to lose: it reads as none at once.
+    put("save.dat", "");
+    const auto empty = nextRun();
+    EXPECT_TRUE(empty->profiles.empty());
+    EXPECT_NE(empty->readProblem.find("the file is empty"), std::string::npos);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "definitions/ship/ShipDefinition.h"
 #include "definitions/world/DockLocationDefinition.h"
 #include "docked/TradeLocation.h"
+#include "gui/SaveProblemNotify.h"
 #include "init/SavedData.h"
 #include "objects/Asteroid.h"
 #include "objects/DockedShipPad.h"
@@ -229,6 +231,21 @@ TEST_F(Port, EscStartsTheTakeOffWithASaveAndASecondEscLeavesAfterFiveTicks) {
     tick(3);
     hit(qor::Key::ESCAPE);
     EXPECT_FALSE(onStack(port));
+}
+
+TEST_F(Port, ALandingSaveThatFailsIsToldWithTheFolderAndTheReason) {
+    init::SavedData::available = true;
+    ASSERT_TRUE(init::SavedData::getSingleton());
+    // No one, root included, can make a folder inside a plain file.
+    std::ofstream(data.path() + "/plain") << "a file";
+    const std::string folder = data.path() + "/plain/saves";
+    platform::Files::setSaveDir(folder);
+    const auto port = land(0);
+    ASSERT_EQ(count<gui::SaveProblemNotify>(*port), 1);
+    const auto notice = std::static_pointer_cast<gui::SaveProblemNotify>(port->entities->every<gui::SaveProblemNotify>()->front());
+    EXPECT_EQ(notice->heading, "Game Not Saved");
+    EXPECT_EQ(notice->message, "The game could not be saved in " + folder + ": Not a directory.");
+    platform::Files::setSaveDir(data.path());
 }
 
 TEST_F(Port, TheAutomaticRepairChargesItsPriceOrNothingAtTheFreeDock) {

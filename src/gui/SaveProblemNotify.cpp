@@ -1,0 +1,44 @@
+#include "gui/SaveProblemNotify.h"
+
+#include "dialog/DialogPromptStageDisplay.h"
+#include "dialog/DialogPromptStageDisplayOption.h"
+#include "dialog/DialogPromptStageDisplayTalk.h"
+#include "gui/QuitToMenu.h"
+
+namespace gui {
+
+std::shared_ptr<SaveProblemNotify> SaveProblemNotify::create(const std::string& title, const std::string& message,
+                                                             const std::string& okLabel,
+                                                             const std::string& otherLabel) {
+    auto notice = std::make_shared<SaveProblemNotify>();
+    // The title is asked while the notice is made, so the wording goes in first.
+    notice->heading = title;
+    notice->message = message;
+    notice->okLabel = okLabel;
+    notice->otherLabel = otherLabel;
+    notice->construct();
+    return notice;
+}
+
+void SaveProblemNotify::_init() {
+    Notify::_init();
+    // In the main menu the logo covers the top of the screen: the notice goes below it.
+    if (display && QuitToMenu::isMainMenu(getScene().get())) {
+        for (const auto& talk : display->talkDisplay) talk->position->y += MENU_SHIFT_DOWN;
+        for (const auto& option : display->optionDisplay) option->position->y += MENU_SHIFT_DOWN;
+    }
+    if (ok) centerOptionDisplayText(*ok);
+    if (other) centerOptionDisplayText(*other);
+}
+
+void SaveProblemNotify::_okHit() {
+    if (onOk) onOk();
+}
+
+void SaveProblemNotify::_otherHit() {
+    if (onOther) onOther();
+}
+
+CORE_REGISTER(SaveProblemNotify) { CORE_ADD_FIELDS(SaveProblemNotify, heading, message, okLabel, otherLabel) }
+
+}  // namespace gui

@@ -1,0 +1,44 @@
+#pragma once
+// The notice that the saved game has a problem the player must know of: a save that could
+// not be written (the folder and the system's reason) or a file that could not be read (what
+// became of it). It has an OK button and, for a question, one other; the creator gives the
+// wording and what each answer does.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "gui/Notify.h"
+
+namespace gui {
+
+class SaveProblemNotify : public Notify {
+public:
+    CORE_CLASS(SaveProblemNotify, "gui.SaveProblemNotify", Notify)
+
+    static constexpr double MENU_SHIFT_DOWN = 90;
+
+    static std::shared_ptr<SaveProblemNotify> create(const std::string& title, const std::string& message,
+                                                     const std::string& okLabel = "OK",
+                                                     const std::string& otherLabel = "");
+
+    std::string heading;
+    std::string message;
+    std::string okLabel = "OK";
+    std::string otherLabel;
+    std::function<void()> onOk;
+    std::function<void()> onOther;
+
+    void _init() override;
+    // Plain: it shows in the main menu as well as in a game scene.
+    std::string getConceptBackingName() const override { return ""; }
+    std::string getBackingName() const override { return ""; }
+    std::string getTitle() override { return heading; }
+    std::string text() override { return message; }
+    std::string okName() override { return okLabel; }
+    std::string otherName() override { return otherLabel; }
+    void _okHit() override;
+    void _otherHit() override;
+};
+
+}  // namespace gui

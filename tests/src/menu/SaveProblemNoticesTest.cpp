@@ -1,0 +1,128 @@
+// What the menu does when the saved game has a problem: a new captain that cannot be saved is
+// not started without asking, an options save that fails is told with its folder and reason,
+// and a damaged file is told over the captains' list.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "definitions/character/PlayerDefinition.h"
+#include "dialog/DialogPromptStageDisplayOption.h"
+#include "gui/SaveProblemNotify.h"
+#include "menu/CreateProfileMenu.h"
+#include "menu/HorizSlider.h"
+#include "menu/SelectFreeTradeMenu.h"
+#include "menu/SelectProfileMenu.h"
+#include "src/menu/MenuWorld.h"
+
+namespace menu_test {
+namespace {
+
+using gui::SaveProblemNotify;
+using menu::SelectProfileMenu;
+
+class SaveProblemNotices : public MenuWorld {
+protected:
+    // From here on the save folder is inside a plain file: no one, root included, can write it.
+    std::string breakSaveFolder() {
+        std::ofstream(saveDir / "plain") << "a file";
+        const std::string folder = (saveDir / "plain" / "saves").string();
+        platform::Files::setSaveDir(folder);
+        return folder;
+    }
+    void showList() {
+        click(*menu->play);
+        tick(30);
+    }
+    // From the captains' list: New, a name and free trade, up to the moment the captain
+    // would start.
+    void makeCaptain(const std::string& name) {
+        tick(30);  // the list fades in
+        const auto list = find<SelectProfileMenu>();
+        ASSERT_TRUE(list);
+        click(*list->playButtons.back());
+        tick(30);
+        type(name);
+        press(13);
+        tick(40);
+        const auto choice = find<menu::SelectFreeTradeMenu>();
+        ASSERT_TRUE(choice);
+        clickAt(screenX(*choice->bottom), screenY(*choice->bottom) + 60);
+        tick(20);
+    }
+};
+
+TEST_F(SaveProblemNotices, ACaptainThatCannotBeSavedIsStartedOnlyWhenThePlayerSaysSo) {
+    open();
+    const std::string folder = breakSaveFolder();
+    showList();
+    makeCaptain("nell");
+    EXPECT_EQ(machine->scenes.size(), 1u) << "no game yet";
+    auto notice = find<SaveProblemNotify>();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->message, "The game could not be saved in " + folder +
+                                   ": Not a directory. Play this captain without saving, or go back?");
+    tick(40);
+    click(*notice->other);  // Back
+    tick(40);
+    EXPECT_TRUE(menu->profiles().empty()) << "the list is as the file has it";
+    const auto list = find<SelectProfileMenu>();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->playerProfiles, std::vector<SelectProfileMenu::Profile>{nullptr}) << "only the New row";
+}
+
+TEST_F(SaveProblemNotices, PlayUnsavedStartsTheCaptainThatCouldNotBeSaved) {
+    open();
+    breakSaveFolder();
+    showList();
+    makeCaptain("nell");
+    const auto notice = find<SaveProblemNotify>();
+    ASSERT_TRUE(notice);
+    tick(40);
+    click(*notice->ok);  // Play unsaved
+    tick(2);
+    EXPECT_EQ(machine->scenes.size(), 3u);
+    ASSERT_EQ(menu->profiles().size(), 1u);
+    EXPECT_EQ(menu->profiles()[0]->name, "Nell");
+}
+
+TEST_F(SaveProblemNotices, AnOptionsSaveThatFailsIsToldOnce) {
+    open();
+    click(*menu->options);
+    tick(40);
+    const std::string folder = breakSaveFolder();
+    menu->soundSlider->setValue(0.3);
+    tick();
+    menu->soundSlider->setValue(0.4);
+    tick();
+    EXPECT_EQ(count<SaveProblemNotify>(), 1u);
+    const auto notice = find<SaveProblemNotify>();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->heading, "Options Not Saved");
+    EXPECT_EQ(notice->message, "The game could not be saved in " + folder + ": Not a directory.");
+}
+
+TEST_F(SaveProblemNotices, ADamagedFileIsToldOverTheListOnce) {
+    std::ofstream(saveDir / "save.dat") << "json/[1,2]";
+    open();
+    click(*menu->play);
+    tick(30);
+    auto notice = find<SaveProblemNotify>();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->heading, "Saved Game Damaged");
+    EXPECT_EQ(notice->message, "Your saved game could not be read: it holds no saved captains. A copy of it was kept as " +
+                                   (saveDir / "save.dat.bad").string() +
+                                   ". There is no earlier save, so the list starts empty.");
+    tick(40);
+    click(*notice->ok);
+    tick(40);
+    EXPECT_EQ(count<SaveProblemNotify>(), 0u);
+    click(*find<SelectProfileMenu>()->back);
+    tick(30);
+    click(*menu->play);
+    tick(30);
+    EXPECT_EQ(count<SaveProblemNotify>(), 0u) << "told once";
+}
+
+}  // namespace
+}  // namespace menu_test
