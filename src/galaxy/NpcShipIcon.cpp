@@ -48,6 +48,7 @@ using qor::resource::Resources;
 
 namespace {
 constexpr double EMERGENCY_OFFSET = -10000;
+constexpr double FRIENDLY_STANDING = 0.5;  // a faction's captains leave the player alone from here on
 constexpr double LAND_DELAY_SPREAD = 200;
 constexpr double WAIT_LOW = 1000, WAIT_SPREAD = 1000;
 constexpr double MARKER_INSET = 16;
@@ -417,8 +418,11 @@ bool NpcShipIcon::hostileToPlayer() const {
     if (!isAShip && !guard) return false;
     if ((character && character->pacified) || forceNotHostile) return false;
     // A ship without a faction is judged by its own flags alone.
-    const bool byFaction = faction && (faction->affiliation() < 0.5 || faction->treatAggressively());
-    return byFaction || hostile || searching || wantedLevelHunter;
+    return factionHostileToPlayer(faction.get()) || hostile || searching || wantedLevelHunter;
+}
+
+bool NpcShipIcon::factionHostileToPlayer(const FactionDefinition* faction) {
+    return faction && (faction->affiliation() < FRIENDLY_STANDING || faction->treatAggressively());
 }
 
 bool NpcShipIcon::factionsCollide(int a, int b) {

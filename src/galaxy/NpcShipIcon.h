@@ -118,6 +118,9 @@ public:
     virtual std::string getOverlayImage();
     virtual bool isOverlayImageAnimated() { return false; }
     virtual bool hostileToPlayer() const;
+    // A faction's new captain attacks the player: the player stands low with it, or the
+    // faction is set to treat the player aggressively. No faction: no.
+    static bool factionHostileToPlayer(const definitions::factions::FactionDefinition* faction);
     virtual void createShipBody();
     virtual std::string getDangerString();
     virtual void setPlanet(int number);

@@ -15,6 +15,8 @@
 #include "galaxy/NpcShipOccupation.h"
 #include "galaxy/PlayerShipIcon.h"
 #include "galaxy/TradeLane.h"
+#include "gui/PlayerUserInterface.h"
+#include "objects/ToolTip.h"
 #include "qor/InputManager.h"
 #include "qor/audio/GameSound.h"
 #include "qor/flash/display/Image.h"
@@ -88,6 +90,7 @@ void PlanetIcon::construct() {
     if (const auto& world = base::WorldData::_singleton) playerDefinition = world->player;
     _surroundingAvailableTicks = -1;
     _canTravelTicks = -1;
+    connectedPhase_ = randTicks % CONNECTED_REBUILD_TICKS;
 }
 
 void PlanetIcon::cleanUp() {
@@ -264,7 +267,9 @@ void PlanetIcon::unlock() {
 // ---- On the map
 
 void PlanetIcon::_update() {
-    if ((randTicks + internalTicks) % CONNECTED_REBUILD_TICKS == 0) updateConnectedPlanets();
+    // Once every 100 ticks, at a phase of the icon's own so that the icons of a map take
+    // turns. (The two counters step together: their sum would only meet every other phase.)
+    if ((internalTicks + connectedPhase_) % CONNECTED_REBUILD_TICKS == 0) updateConnectedPlanets();
     if (updatedAlpha) updateDecalAlpha();
     if (liveMap() && liveMap()->inAct3()) updateExplosion();
     GalaxyEntity::_update();
@@ -345,9 +350,14 @@ void PlanetIcon::revealStep() {
     }
 }
 
+// Over a planet the player cannot fly to yet, the Navigation level that opens it.
 void PlanetIcon::showTravelToolTip() {
-    // The tool tip naming the Navigation level needed ("Navigation Level n required to
-    // travel here") is shown by the map's tool tips, which arrive with the effects.
+    if (canTravel() || !mouseOver(true)) return;
+    const int level = definition ? definition->minimumSkill : DEFAULT_REQUIRED_LEVEL;
+    std::string tip = "Navigation Level ";
+    tip += std::to_string(level);
+    tip += " required to travel here";
+    objects::ToolTip::createOver(self<PlanetIcon>(), tip);
 }
 
 // ---- Name label and emblem
@@ -392,7 +402,10 @@ bool PlanetIcon::mouseOver(bool ignoreTravel, bool force) {
     if (internalTicks <= _mouseOverTicks && !force) return _mouseOverValue;
     _mouseOverTicks = internalTicks + HOVER_CACHE_TICKS;
     const double shownAlpha = noTravelEntity ? noTravelEntity->alpha : alpha;
-    if (shownAlpha < SHOWN_ALPHA || (liveMap() && !liveMap()->guiLayerOK(0)) || (!ignoreTravel && !canTravel()))
+    const auto* map = liveMap();
+    // The heads-up display lies over the map: the pointer on it is not on a planet below.
+    const bool overDisplay = map && map->playerUserInterface && map->playerUserInterface->isMouseOver();
+    if (shownAlpha < SHOWN_ALPHA || (map && !map->guiLayerOK(0)) || overDisplay || (!ignoreTravel && !canTravel()))
         _mouseOverValue = false;
     else
         _mouseOverValue = mouseIsClose();

@@ -128,6 +128,8 @@ public:
     virtual void setFactionByNumber(int factionNumber);
 
 private:
+    int connectedPhase_ = 0;  // the icon's turn within the rebuild of connectedPlanets
+
     int navigationSkill() const;
     bool inDeadSpace() const;
     void deriveFromRecord();

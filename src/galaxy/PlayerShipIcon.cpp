@@ -7,6 +7,7 @@
 #include "base/WorldData.h"
 #include "core/PlainRandom.h"
 #include "definitions/PlayerBattleData.h"
+#include "definitions/character/Money.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
 #include "definitions/item/BridgeItemCloak.h"
@@ -18,6 +19,7 @@
 #include "definitions/ship/ShipDefinitionEscape.h"
 #include "definitions/world/DockLocationDefinition.h"
 #include "definitions/world/GalaxyDefinition.h"
+#include "definitions/world/SpaceMapDefinition.h"
 #include "definitions/world/WorldDefinition.h"
 #include "dialog/DialogClassBattle.h"
 #include "galaxy/LocationHint.h"
@@ -38,6 +40,7 @@
 #include "qor/tools/Mouse.h"
 #include "qor/tools/Point.h"
 #include "qor/tools/Random.h"
+#include "scenes/BattleScene.h"
 #include "scenes/DockedScene.h"
 #include "scenes/GalaxyScene.h"
 
@@ -117,11 +120,19 @@ void PlayerShipIcon::_update() {
     accelerationProgress = target ? std::min(1.0, accelerationProgress + ACCELERATION) : 0;
     updateHealthCritical(hull());
     updateMarker();
+    if (internalTicks % BACKDROP_TICKS == 0) updateBattleBackdrop();
     ShipIcon::_update();
     testContact();
     followRoute();
     if (ignoreClicksTimer > 0) ignoreClicksTimer -= 1;
     else checkForClicks();
+}
+
+// A battle started from here is fought before the backdrop of the nearest battle marker.
+void PlayerShipIcon::updateBattleBackdrop() {
+    const auto* map = liveMap();
+    if (map && map->definition)
+        scenes::BattleScene::backgroundNumber = map->definition->getBattleScene(position->x, position->y);
 }
 
 void PlayerShipIcon::followRoute() {
@@ -284,7 +295,7 @@ void PlayerShipIcon::extort(NpcShipIcon& ship, double chance) {
         std::string gain = "$";
         gain += std::to_string(amount);
         objects::TextNotifier::create(gain, ship.position->x, ship.position->y, WHITE);
-        if (playerDefinition) playerDefinition->setMoney(playerDefinition->money + amount);
+        if (playerDefinition) playerDefinition->setMoney(definitions::character::Money::add(playerDefinition->money, amount));
         return;
     }
     openNegotiation(ship.character, "extortfailed", "", false, "");
@@ -386,12 +397,17 @@ void PlayerShipIcon::jump(const Planet& gate) {
 void PlayerShipIcon::dock(const Planet& planet) {
     const auto map = galaxy();
     auto port = scenes::DockedScene::create();
+    port->playerShipIcon = self<PlayerShipIcon>();
+    port->enemyShipIcon = findAmbushEnemy();
     if (playerDefinition) {
         playerDefinition->currentPlanet = planet->number;
         playerDefinition->currentWorld = map->worldNumber;
     }
     port->definition = dockRecord(planet->number);
     port->worldNumber = planet->number;
+    // A dead world shows the backdrop of the record its galaxy gave it.
+    if (port->definition) port->overrideWorldNumber = port->definition->overrideWorldNumber;
+    port->solarSystemPricing = map->pricing;
     if (const auto& machine = qor::Machine::singleton) machine->pushScene(port);
 }
 

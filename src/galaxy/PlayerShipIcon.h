@@ -84,6 +84,7 @@ private:
     bool cloaked() const;
     void testContact();
     void followRoute();
+    void updateBattleBackdrop();
     void extort(NpcShipIcon& ship, double chance);
     void negotiate(const std::shared_ptr<NpcShipIcon>& ship);
     std::vector<std::shared_ptr<TradeLane>> sceneLanes();

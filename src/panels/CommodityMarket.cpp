@@ -5,6 +5,7 @@
 
 #include "base/WorldData.h"
 #include "core/PlainRandom.h"
+#include "definitions/character/Money.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/quest/QuestDefinition.h"
@@ -168,7 +169,7 @@ void CommodityMarket::sell(const Row& row) {
     if (player->removeCommodity(c, n)) {
         setAvailable(c, getAvailable(c) + n);
         row->changeAmountDisplay(getAvailable(c));
-        player->setMoney(player->money + price * n);
+        player->setMoney(definitions::character::Money::add(player->money, std::int64_t{price} * n));
         qor::audio::GameSound::playSound("sell.mp3");
         const int profit = static_cast<int>(static_cast<double>(n) * (price - paid));
         player->tradingProfit += profit;
@@ -199,7 +200,7 @@ void CommodityMarket::buy(const Row& row) {
     auto lot = qor::tools::Reflection::copyAs(c);
     lot->amount = n;
     lot->paidPrice = price;
-    player->setMoney(player->money - price * n);
+    player->setMoney(definitions::character::Money::add(player->money, -std::int64_t{price} * n));
     player->addCommodity(lot);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/WorldData.h"
+#include "definitions/character/Money.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/item/BridgeItem.h"
 #include "definitions/item/EngineDefinition.h"
@@ -170,7 +171,7 @@ bool ShipItems::sell(const Row& row) {
     const auto item = row->tag.as<ItemDefinition>();
     if (!player || !item) return false;
     player->removeItem(item);
-    player->setMoney(player->money + item->getPrice());
+    player->setMoney(definitions::character::Money::add(player->money, item->getPrice()));
     sellingList.push_back(item);
     qor::audio::GameSound::playSound("sell.mp3");
     std::erase(shopItems, row);

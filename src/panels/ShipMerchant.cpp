@@ -6,6 +6,7 @@
 #include "base/WorldData.h"
 #include "battle/CapitalShip.h"
 #include "core/PlainRandom.h"
+#include "definitions/character/Money.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/modifier/ModifierArmor.h"
 #include "definitions/modifier/ModifierCriticalHit.h"
@@ -277,7 +278,7 @@ int ShipMerchant::buyShip(docked::ShopItem& row) {
         for (const auto& item : old->equippedItems())
             if (item) player->items.push_back(item);
     player->setMoney(player->money - row.amount);
-    player->setMoney(player->money + tradeIn);
+    player->setMoney(definitions::character::Money::add(player->money, tradeIn));
     qor::audio::GameSound::playSound("buy.mp3");
     qor::audio::GameSound::playSound("sting-levelup.mp3");
     if (const auto s = getScene())

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/QuestLogic.h"
+#include "base/Quotes.h"
 #include "base/SalePricing.h"
 #include "base/SceneImage.h"
 #include "base/WorldData.h"
@@ -23,6 +24,7 @@
 #include "definitions/world/SolarSystemDefinition.h"
 #include "definitions/world/TradeLaneDefinition.h"
 #include "definitions/world/WorldDefinition.h"
+#include "dialog/DialogPrompt.h"
 #include "galaxy/NpcShipBeacon.h"
 #include "galaxy/NpcShipCrates.h"
 #include "galaxy/NpcShipIcon.h"
@@ -35,8 +37,11 @@
 #include "galaxy/ShipExplosion.h"
 #include "galaxy/TradeLane.h"
 #include "gui/LargeIcon.h"
+#include "gui/LevelUpNotify.h"
+#include "gui/MiscPrompt.h"
 #include "gui/PlayerUserInterface.h"
 #include "init/Config.h"
+#include "objects/SpaceDust.h"
 #include "qor/audio/AudioScene.h"
 #include "qor/flash/display/Image.h"
 #include "qor/flash/display/View.h"
@@ -169,6 +174,7 @@ void GalaxyScene::initialise() {
         for (int i = 0; i < solarSystemShips; ++i) createNpcShip();
     linkLanes();
     playerIcon->setLayerByName("AfterPlayer");
+    for (int i = 0; i < SPACE_DUST; ++i) objects::SpaceDust::create();
     view->camera->x = Interpolation::linearInterpolate(0, playerIcon->position->x - gameWidth / 2.0, CAMERA_START);
     view->camera->y = Interpolation::linearInterpolate(0, playerIcon->position->y - gameHeight / 2.0, CAMERA_START);
     pathfinding = galaxy::PathfindGalaxy::create();
@@ -324,7 +330,12 @@ std::map<std::string, std::string> GalaxyScene::getExtraData(const core::DynMap&
 
 void GalaxyScene::handlePop() {
     if (questLogic) questLogic->helpBoxTicks = 0;
-    // Prompts still closing when the map was covered arrive with the dialogs.
+    // A prompt that was fading out when the map was covered would otherwise linger over it.
+    if (!entities) return;
+    std::vector<std::shared_ptr<Entity>> closing;
+    for (const auto& e : *entities->every<dialog::DialogPrompt>())
+        if (!e->_removed && static_cast<const dialog::DialogPrompt&>(*e).removing) closing.push_back(e);
+    for (const auto& prompt : closing) prompt->remove();
 }
 
 // ---- One tick
@@ -385,14 +396,19 @@ void GalaxyScene::updateEscapePod() {
     if (!playerDefinition || playerDefinition->ships.empty()) return;
     if (!std::dynamic_pointer_cast<definitions::ship::ShipDefinitionEscape>(playerDefinition->ships[0])) return;
     playerDefinition->sabotagedEnginesTimer = 0;
-    // The escape pod's help prompt arrives with the notices.
-    if (guiLayerOK(0) && !hasHadEscapePodInstructions) hasHadEscapePodInstructions = true;
+    // Told once a run how the pod differs from a ship, when nothing else is open.
+    if (!guiLayerOK(0) || hasHadEscapePodInstructions) return;
+    const auto help = gui::MiscPrompt::create();
+    help->_name = "Escape Pod";
+    help->_text = base::Quotes::getSingleton()->get("misc", "escapehelp");
+    hasHadEscapePodInstructions = true;
 }
 
+// A level gained at a port or in a battle is announced once the map has nothing else open.
 void GalaxyScene::updateLevelUp() {
-    // The level-up notice itself arrives with the notices; the flag is taken here.
-    if (guiLayerNumber == 0 && playerDefinition && playerDefinition->doLevelUpDisplay)
-        playerDefinition->doLevelUpDisplay = false;
+    if (guiLayerNumber != 0 || !playerDefinition || !playerDefinition->doLevelUpDisplay) return;
+    playerDefinition->doLevelUpDisplay = false;
+    gui::LevelUpNotify::create();
 }
 
 void GalaxyScene::updateCamera() {
@@ -622,7 +638,7 @@ bool GalaxyScene::endOfLane(const PlanetIcon& planet, bool dangerOnly) const {
 }
 
 bool GalaxyScene::placeable(const PlanetIcon& p, ShipKind kind, int faction, bool ignoreRules, bool dangerLaneOnly,
-                            int dead) const {
+                            bool hostileAtAnyLane) const {
     if (!ignoreRules && const_cast<PlanetIcon&>(p).hasNpcShip()) return false;
     if (p.isJumpGate) return false;
     if (playerIcon && (playerIcon->target.get() == &p || playerIcon->onPlanet.get() == &p)) return false;
@@ -634,9 +650,7 @@ bool GalaxyScene::placeable(const PlanetIcon& p, ShipKind kind, int faction, boo
     // count: crates, ruins and beacons lie anywhere.
     const bool pirate = faction == FactionDefinition::FACTION_PIRATES;
     if (!ignoreRules && kind == ShipKind::Plain && deadSpace != pirate) return false;
-    // A new ship is hostile to the player when it flies for the pirates.
-    const bool anyLane = pirate && kind == ShipKind::Plain && dead < DEAD_SHIPS_FOR_ANY_LANE;
-    return !dangerLaneOnly || endOfLane(p, true) || (anyLane && endOfLane(p, false));
+    return !dangerLaneOnly || endOfLane(p, true) || (hostileAtAnyLane && endOfLane(p, false));
 }
 
 GalaxyScene::NpcShip GalaxyScene::createNpcShip(bool pirate, bool ignoreRules, bool dangerLaneOnly) {
@@ -680,10 +694,15 @@ GalaxyScene::NpcShip GalaxyScene::makeShip(ShipKind kind) {
 }
 
 GalaxyScene::Planet GalaxyScene::findPlace(ShipKind kind, int faction, bool ignoreRules, bool dangerLaneOnly) {
-    const int dead = getDeadNpcCount();
+    // While dead space is thinly held, a ship that will attack the player may wait at the
+    // end of any lane, not only of a dangerous one. A new captain is hostile by his
+    // faction's standing with the player alone.
+    const bool hostile = kind == ShipKind::Plain && worldData &&
+                         NpcShipIcon::factionHostileToPlayer(worldData->getFaction(faction).get());
+    const bool hostileAtAnyLane = hostile && getDeadNpcCount() < DEAD_SHIPS_FOR_ANY_LANE;
     for (int attempt = 0; attempt < PLACEMENT_TRIES && !allPlanets.empty(); ++attempt) {
         const auto& candidate = allPlanets[static_cast<std::size_t>(Random::randInt(0, static_cast<int>(allPlanets.size()) - 1))];
-        if (placeable(*candidate, kind, faction, ignoreRules, dangerLaneOnly, dead)) return candidate;
+        if (placeable(*candidate, kind, faction, ignoreRules, dangerLaneOnly, hostileAtAnyLane)) return candidate;
     }
     return nullptr;
 }

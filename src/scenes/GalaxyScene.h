@@ -66,6 +66,7 @@ public:
     static constexpr int ACT_THREE = 2;
     static constexpr double TRADERS_WEIGHT = 150;
     static constexpr int MONEY_WRAP_STEP = 1000000;
+    static constexpr int SPACE_DUST = 10;
 
     static std::shared_ptr<GalaxyScene> create();
     void construct();
@@ -171,7 +172,7 @@ private:
     static NpcShip makeShip(ShipKind kind);
     Planet findPlace(ShipKind kind, int faction, bool ignoreRules, bool dangerLaneOnly);
     bool placeable(const galaxy::PlanetIcon& planet, ShipKind kind, int faction, bool ignoreRules, bool dangerLaneOnly,
-                   int dead) const;
+                   bool hostileAtAnyLane) const;
     bool endOfLane(const galaxy::PlanetIcon& planet, bool dangerOnly) const;
     double distanceToPlayer(const qor::game::Entity& e) const;
     int navigationSkill() const;

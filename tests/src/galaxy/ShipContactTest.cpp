@@ -1,17 +1,33 @@
 // What a contact of the player's ship with another ship on the map means: which ship is
-// handled, what the negotiation is told, and which waiting ship springs an ambush at a dock.
+// handled, what the negotiation is told, which waiting ship springs an ambush at a dock, and
+// what each contact and landing comes to.
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/SalePricing.h"
 #include "definitions/character/CharacterDefinition.h"
+#include "definitions/character/PlayerDefinition.h"
+#include "definitions/item/BridgeItemExtortion.h"
 #include "definitions/factions/FactionDefinition.h"
 #include "definitions/quest/QuestStage.h"
 #include "definitions/ship/ShipDefinition.h"
+#include "definitions/ship/ShipDefinitionEscape.h"
 #include "dialog/DialogClassBattle.h"
 #include "galaxy/NpcShipBlockade.h"
 #include "galaxy/NpcShipIcon.h"
 #include "galaxy/NpcShipOccupation.h"
+#include "gui/LargeIcon.h"
+#include "gui/MiscPrompt.h"
+#include "gui/PlayerUserInterface.h"
+#include "objects/TextNotifier.h"
+#include "qor/Machine.h"
+#include "scenes/DockedScene.h"
 #include "src/galaxy/MapFixture.h"
+#include "src/support/FixtureGalaxy.h"
 
 using definitions::factions::FactionDefinition;
 using galaxy::NpcShipIcon;
@@ -135,4 +151,167 @@ TEST_F(Contact, AnAmbushWaitsAtTheDockOrAsAFadedPirate) {
     EXPECT_EQ(player->findAmbushEnemy(), pirate) << "a faded pirate anywhere";
     hull->health = 49;
     EXPECT_FALSE(player->findAmbushEnemy()) << "a damaged one does not";
+}
+
+namespace {
+
+// The system map of a contact case and the overview under it.
+struct ContactMap {
+    support::FixtureGalaxy& fixture;
+    std::shared_ptr<scenes::GalaxyScene> overview, system;
+    definitions::character::PlayerDefinition& player;
+    std::shared_ptr<galaxy::PlanetIcon> planet(int number) const {
+        for (const auto& p : system->allPlanets)
+            if (p->number == number) return p;
+        return nullptr;
+    }
+    template <class T> std::vector<std::shared_ptr<T>> all() const {
+        std::vector<std::shared_ptr<T>> found;
+        for (const auto& e : *system->entities->every<T>())
+            if (!e->_removed) found.push_back(std::static_pointer_cast<T>(e));
+        return found;
+    }
+};
+
+}  // namespace
+
+// What a contact or a landing comes to on a running map (the overview under the system, as
+// in a game): money taken by extortion or a failed extortion's negotiation, a jump, the
+// pod that cannot jump, a beacon and gate 33 that take no landing, and a port that is told
+// where it is.
+TEST(ContactOutcome, EachContactAndLandingEndsWhereItShould) {
+    using Step = std::function<void(ContactMap&)>;
+    struct Case {
+        const char* what;
+        double extortion;  // the strength of an extortion device in use; below 0: none
+        Step act;
+        Step check;
+    };
+    // A pirate right on the player's ship.
+    const auto pirateMet = [](ContactMap& m) {
+        qor::Machine::currentlyUpdatingScene = m.system;
+        auto pirate = NpcShipIcon::create();
+        pirate->factionNumber = FactionDefinition::FACTION_PIRATES;
+        pirate->faction = m.fixture.world->factions[FactionDefinition::FACTION_PIRATES];
+        pirate->onPlanet = m.system->playerIcon->onPlanet;
+        pirate->position->x = m.system->playerIcon->position->x;
+        pirate->position->y = m.system->playerIcon->position->y;
+        // Up to the tick of the contact: a ship extorted and still in contact is met again.
+        for (int i = 0; i < 5 && m.player.money == 1000 && m.all<dialog::DialogClassBattle>().empty(); ++i)
+            m.fixture.tick();
+    };
+    const auto landOn = [](int number) {
+        return [number](ContactMap& m) { m.system->playerIcon->landOnPlanet(m.planet(number)); };
+    };
+    const auto stays = [](ContactMap& m) {
+        EXPECT_EQ(qor::Machine::currentScene, m.system);
+        EXPECT_EQ(m.fixture.machine->scenes.size(), 2u) << "nothing pushed or popped";
+        EXPECT_EQ(scenes::GalaxyScene::targetSolarSystem, -1);
+    };
+    const Case cases[] = {
+        {"extortion that works pays 50 to 200", 100, pirateMet,
+         [](ContactMap& m) {
+             EXPECT_GE(m.player.money, 1050);
+             EXPECT_LE(m.player.money, 1200);
+             const auto pirates = m.all<NpcShipIcon>();
+             ASSERT_EQ(pirates.size(), 1u);
+             EXPECT_TRUE(pirates[0]->hasBeenExtorted);
+             EXPECT_TRUE(m.all<dialog::DialogClassBattle>().empty()) << "no negotiation";
+             const auto notices = m.all<objects::TextNotifier>();
+             ASSERT_EQ(notices.size(), 1u);
+             EXPECT_EQ(notices[0]->text, "$" + std::to_string(m.player.money - 1000));
+         }},
+        {"extortion that fails opens the negotiation and the ship goes", 0, pirateMet,
+         [](ContactMap& m) {
+             EXPECT_EQ(m.player.money, 1000);
+             EXPECT_TRUE(m.all<NpcShipIcon>().empty());
+             const auto prompts = m.all<dialog::DialogClassBattle>();
+             ASSERT_EQ(prompts.size(), 1u);
+             EXPECT_EQ(prompts[0]->context, "extortfailed");
+             EXPECT_EQ(prompts[0]->defaultText, "");
+         }},
+        {"a gate takes the ship to the overview, bound for its system", -1, landOn(2),
+         [](ContactMap& m) {
+             EXPECT_EQ(scenes::GalaxyScene::targetSolarSystem, 2);
+             EXPECT_EQ(scenes::GalaxyScene::fromSolarSystem, 1);
+             EXPECT_EQ(qor::Machine::currentScene, m.overview);
+         }},
+        {"an escape pod cannot jump", -1,
+         [landOn](ContactMap& m) {
+             m.player.ships = {definitions::ship::ShipDefinitionEscape::create()};
+             landOn(2)(m);
+         },
+         [stays](ContactMap& m) {
+             stays(m);
+             const auto prompts = m.all<gui::MiscPrompt>();
+             ASSERT_EQ(prompts.size(), 1u);
+             EXPECT_EQ(prompts[0]->_name, "Cannot Jump!");
+             EXPECT_EQ(prompts[0]->_text, "Escape pods cannot travel between Solar Systems!");
+         }},
+        {"gate 33 leads nowhere", -1, landOn(33), stays},
+        {"a beacon cannot be landed on", -1, landOn(3), stays},
+        {"a port is told who landed, who waits in ambush, its backdrop and its prices", -1,
+         [landOn](ContactMap& m) {
+             qor::Machine::currentlyUpdatingScene = m.system;
+             auto waiting = NpcShipIcon::create();
+             waiting->ambushMode = true;
+             waiting->onPlanet = m.planet(4);
+             m.system->playerIcon->onPlanet = m.planet(4);
+             landOn(4)(m);
+         },
+         [](ContactMap& m) {
+             const auto port = std::dynamic_pointer_cast<scenes::DockedScene>(qor::Machine::currentScene);
+             ASSERT_TRUE(port);
+             EXPECT_EQ(port->playerShipIcon, m.system->playerIcon);
+             ASSERT_TRUE(port->enemyShipIcon);
+             EXPECT_TRUE(port->enemyShipIcon->ambushMode);
+             EXPECT_EQ(port->definition, m.planet(4)->definition);
+             EXPECT_EQ(port->worldNumber, 4);
+             EXPECT_EQ(port->overrideWorldNumber, 17) << "the dead world's backdrop";
+             EXPECT_EQ(port->solarSystemPricing, m.system->pricing);
+             EXPECT_TRUE(port->solarSystemPricing);
+             EXPECT_EQ(m.player.currentPlanet, 4);
+             EXPECT_EQ(m.player.currentWorld, 1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scenes::GalaxyScene::reset();
+        support::FixtureGalaxy fixture;
+        auto& player = *fixture.world->player;
+        player.money = 1000;
+        auto hull = definitions::ship::ShipDefinition::create();
+        if (c.extortion >= 0) {
+            auto device = definitions::item::BridgeItemExtortion::create();
+            device->attribute = c.extortion;
+            hull->bridge = {device};
+        }
+        player.ships = {hull};
+        fixture.place(0, 0, 0);
+        fixture.place(2, 400, 0)->targetSolarSystem = 2;
+        fixture.system->allLocations.back()->imageName = "jumpgate0001.png";
+        fixture.place(33, 0, 400);
+        fixture.system->allLocations.back()->imageName = "jumpgate0001.png";
+        fixture.place(3, -400, 0)->beacon = true;
+        fixture.place(4, 0, -400)->overrideWorldNumber = 17;
+        fixture.system->pricing = base::SalePricing::create();
+        auto overview = scenes::GalaxyScene::create();
+        fixture.machine->pushScene(overview);
+        auto system = fixture.open(0);
+        for (int i = 0; i < 100 && !system->initialised; ++i) fixture.tick();
+        ASSERT_TRUE(system->initialised);
+        for (int i = 0; i < 10; ++i) fixture.tick();  // the display settles and takes input
+        for (const auto& ship : *system->entities->every<NpcShipIcon>()) ship->remove();
+        // A device is in use when the display's icon for it says so. (The map's display
+        // builds no icons of its own: the port's and the battle's do.)
+        if (c.extortion >= 0) {
+            qor::Machine::currentlyUpdatingScene = system;
+            auto icon = gui::LargeIcon::create(0, hull->bridge.front());
+            icon->inUse = true;
+            system->playerUserInterface->abilityIcons.push_back(icon);
+        }
+        ContactMap m{fixture, overview, system, player};
+        c.act(m);
+        c.check(m);
+    }
 }

@@ -1,9 +1,12 @@
 // The trading road on the game's own data: the ship lands at a neighbour of its start planet,
 // the market key opens the market, three units of its first good are bought, Esc takes off;
-// money, hold, the port's stock and both saves (landing and take-off) tell the story.
+// money, hold, the port's stock and both saves (landing and take-off) tell the story. A dead
+// world, landed on, shows the backdrop the galaxy gave it. A sale that brings a level is
+// announced back in flight.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -15,17 +18,24 @@
 #include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/world/DockLocationDefinition.h"
 #include "definitions/world/GalaxyDefinition.h"
+#include "definitions/world/LocationDefinition.h"
+#include "definitions/world/SolarSystemDefinition.h"
 #include "definitions/world/WorldDefinition.h"
 #include "docked/ShopItem.h"
 #include "galaxy/PlanetIcon.h"
 #include "galaxy/PlayerShipIcon.h"
 #include "galaxy/TradeLane.h"
+#include "gui/LevelUpNotify.h"
 #include "init/SavedData.h"
+#include "objects/SpaceDust.h"
+#include "objects/ToolTip.h"
 #include "panels/CommodityMarket.h"
 #include "platform/Files.h"
+#include "platform/Lib.h"
 #include "qor/InputManager.h"
 #include "qor/Key.h"
 #include "qor/Machine.h"
+#include "qor/font/BitmapFont.h"
 #include "qor/game/EntityManager.h"
 #include "qor/flash/display/View.h"
 #include "qor/json/JSON.h"
@@ -37,6 +47,7 @@
 #include "scenes/DockedScene.h"
 #include "scenes/GalaxyScene.h"
 #include "support/HeadlessPlatform.h"
+#include "support/Screenshot.h"
 
 namespace fs = std::filesystem;
 
@@ -59,7 +70,7 @@ protected:
             {"interface", "icons", "galaxy", "galaxy0001", "shipicons", "docked", "islandback1", "islandmiddle0001",
              "middlegroundprop1", "fringe0001", "desertmiddle2", "middlegroundprop2", "snowbg0001", "snowbgmiddle2",
              "middlegroundprop3", "lava0001", "lavamiddle0001", "middlegroundprop4", "spacemiddle0001",
-             "commerical0001", "commodities_backing", "hexbacking"});
+             "commerical0001", "commodities_backing", "hexbacking", "particles", "insideship_backing"});
         base::WorldData::loadDone = true;
         world = base::WorldData::getSingleton();
         init::SavedData::available = true;
@@ -128,15 +139,13 @@ TEST_F(RealPort, LandBuyThreeAndTakeOff) {
     map->playerIcon->position->y = neighbour->position->y;
     map->playerIcon->onPlanet = neighbour;
 
-    // Landing, as the map ship's landing does it, just after a landing roll at this port, so
-    // that no chance encounter holds the input.
+    // The ship lands just after a landing roll at this port, so that no chance encounter
+    // holds the input.
     world->setTimedData("landchance_" + std::to_string(neighbour->definition->number), core::Dynamic(true));
-    auto port = scenes::DockedScene::create();
-    port->playerShipIcon = map->playerIcon;
-    port->definition = neighbour->definition;
-    port->worldNumber = neighbour->definition->number;
-    port->solarSystemPricing = map->pricing;
-    machine->pushScene(port);
+    map->playerIcon->landOnPlanet(neighbour);
+    const auto port = std::dynamic_pointer_cast<scenes::DockedScene>(qor::Machine::currentScene);
+    ASSERT_TRUE(port);
+    EXPECT_EQ(port->solarSystemPricing, map->pricing);
     for (int i = 0; i < 100 && !port->initialised; ++i) tick();
     ASSERT_TRUE(port->initialised);
     auto& player = *world->player;
@@ -179,4 +188,141 @@ TEST_F(RealPort, LandBuyThreeAndTakeOff) {
     EXPECT_EQ(savedMoney(), landedMoney - 3 * price) << "the take-off save";
     tick(700);
     EXPECT_EQ(qor::Machine::currentScene, map) << "back on the map";
+}
+
+TEST_F(RealPort, ADeadWorldShowsTheBackdropItsGalaxyGaveIt) {
+    core::PlainRandom::seed(5);
+    const auto& galaxy = *world->definition->galaxies[0];
+    int system = 0;
+    std::shared_ptr<definitions::world::DockLocationDefinition> dead;
+    for (std::size_t s = 0; s < galaxy.solarSystems.size() && !dead; ++s)
+        for (const auto& location : galaxy.solarSystems[s]->allLocations) {
+            const auto& dock = galaxy.dockLocations[static_cast<std::size_t>(location->number)];
+            if (dock && dock->dead && dock->overrideWorldNumber != -1 && !dock->beacon &&
+                location->imageName.find("jumpgate") == std::string::npos) {
+                dead = dock;
+                system = static_cast<int>(s) + 1;
+                break;
+            }
+        }
+    ASSERT_TRUE(dead) << "the galaxy has dead worlds";
+    const auto backdrop = scenes::DockedScene::tradeSection(dead->overrideWorldNumber);
+    ASSERT_TRUE(backdrop);
+    const auto shown = scenes::DockedScene::getExtraData(*backdrop);
+    ASSERT_TRUE(shown.count("name")) << "the backdrop's record names its place";
+
+    auto map = scenes::GalaxyScene::create();
+    map->worldNumber = system;
+    map->solarSystem = true;
+    machine->pushScene(map);
+    tick(30);
+    std::shared_ptr<galaxy::PlanetIcon> planet;
+    for (const auto& p : map->allPlanets)
+        if (p->definition == dead) planet = p;
+    ASSERT_TRUE(planet);
+    map->playerIcon->onPlanet = planet;
+    map->playerIcon->landOnPlanet(planet);
+    const auto port = std::dynamic_pointer_cast<scenes::DockedScene>(qor::Machine::currentScene);
+    ASSERT_TRUE(port);
+    for (int i = 0; i < 100 && !port->initialised; ++i) tick();
+    ASSERT_TRUE(port->initialised);
+    EXPECT_EQ(port->overrideWorldNumber, dead->overrideWorldNumber);
+    EXPECT_EQ(port->name, shown.at("name"));
+}
+
+// Looked at by a person: the home system's map with its dust and the tool tip over a planet
+// out of reach (build/map-tooltip.png), and, after a sale at a port that brings a new level,
+// the notice of it once the ship is back in flight (build/map-levelup.png).
+TEST_F(RealPort, ASaleThatLevelsIsAnnouncedBackInFlight) {
+    core::PlainRandom::seed(5);
+    qor::font::BitmapFont::init();
+    int clockMs = 0;
+    qor::Machine::setClock([&clockMs] { return clockMs; });
+    machine->activate();
+    const auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            clockMs += 10;
+            machine->handleTimer();
+        }
+    };
+    auto map = scenes::GalaxyScene::create();
+    map->worldNumber = 1;
+    map->solarSystem = true;
+    machine->pushScene(map);
+    frames(200);  // the lanes and planets fade in
+    EXPECT_EQ(map->entities->every<objects::SpaceDust>()->size(), 10u);
+
+    // A planet out of reach whose sign shows, in the open part of the screen.
+    const auto& camera = *map->view->camera;
+    std::shared_ptr<galaxy::PlanetIcon> locked;
+    for (const auto& p : map->allPlanets) {
+        const double x = p->position->x - camera.x, y = p->position->y - camera.y;
+        if (!locked && p->noTravelEntity && p->noTravelEntity->alpha > 0.5 && x > 250 && x < 850 && y > 60 && y < 380)
+            locked = p;
+    }
+    ASSERT_TRUE(locked) << "the home system shows a planet beyond the captain's Navigation";
+    qor::InputManager::mouse->x = static_cast<int>(locked->position->x - std::trunc(camera.x));
+    qor::InputManager::mouse->y = static_cast<int>(locked->position->y - std::trunc(camera.y));
+    frames(120);
+    ASSERT_EQ(objects::ToolTip::allToolTips.size(), 1u);
+    EXPECT_EQ(objects::ToolTip::allToolTips[0]->txt,
+              "Navigation Level " + std::to_string(locked->definition->minimumSkill) + " required to travel here");
+    ASSERT_TRUE(support::screenshot("map-tooltip.png")) << platform::Lib::lastError();
+    qor::InputManager::mouse->x = qor::InputManager::mouse->y = 0;
+
+    // A port of the home system with a market, and a captain one sale short of his next level.
+    std::shared_ptr<galaxy::PlanetIcon> port;
+    for (const auto& planet : map->allPlanets) {
+        if (port || planet == map->playerIcon->onPlanet || !planet->definition || planet->definition->dead) continue;
+        const auto section = scenes::DockedScene::tradeSection(planet->definition->number);
+        for (int n = 1; section && n <= 20; ++n)
+            if (section->exists("image" + std::to_string(n)) &&
+                section->get("image" + std::to_string(n)).str() == "commodities-icon.png")
+                port = planet;
+    }
+    ASSERT_TRUE(port);
+    auto& player = *world->player;
+    player.experience = player.experienceForLevel(player.level) - 1;
+    const int level = player.level;
+    world->setTimedData("landchance_" + std::to_string(port->definition->number), core::Dynamic(true));
+    map->playerIcon->onPlanet = port;
+    map->playerIcon->landOnPlanet(port);
+    const auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(qor::Machine::currentScene);
+    ASSERT_TRUE(docked);
+    tick(400);
+    hit(67);
+    tick(2);
+    auto market = std::static_pointer_cast<panels::CommodityMarket>(docked->entities->every<panels::CommodityMarket>()->front());
+    std::shared_ptr<docked::ShopItem> row;
+    for (const auto& r : market->shopItems)
+        if (!row && r->theyHave && r->cost <= player.money) row = r;
+    ASSERT_TRUE(row);
+    const auto good = row->tag.as<definitions::commodity::CommodityDefinition>();
+    row->amount = 1;
+    qor::InputManager::mouse->setScene(docked);
+    click(*row->buy);
+    tick();
+    ASSERT_EQ(player.commodityCount(good->getName()), 1);
+    for (const auto& lot : player.commodities)
+        if (lot->getName() == good->getName()) lot->paidPrice = 0;  // a bargain from elsewhere
+    click(*market->sellMode);
+    tick(3);
+    std::shared_ptr<docked::ShopItem> sale;
+    for (const auto& r : market->shopItems)
+        if (r->tag.as<definitions::commodity::CommodityDefinition>()->getName() == good->getName()) sale = r;
+    ASSERT_TRUE(sale) << "the good in the hold is offered for sale";
+    sale->amount = 1;
+    click(*sale->buy);
+    tick();
+    EXPECT_EQ(player.level, level + 1) << "the sale's profit brought the level";
+    EXPECT_TRUE(player.doLevelUpDisplay) << "told once in flight";
+
+    tick(10);
+    hit(qor::Key::ESCAPE);
+    tick(700);
+    ASSERT_EQ(qor::Machine::currentScene, map);
+    frames(60);
+    EXPECT_EQ(map->entities->every<gui::LevelUpNotify>()->size(), 1u);
+    EXPECT_FALSE(player.doLevelUpDisplay);
+    ASSERT_TRUE(support::screenshot("map-levelup.png")) << platform::Lib::lastError();
 }

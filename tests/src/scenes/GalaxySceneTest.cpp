@@ -1,20 +1,34 @@
 // The map of a solar system: lanes bound to the planets they lie between, the ship placed
-// on its start planet, the faction weights and placement of the ships that fill it, and the
-// balance that cannot stay below zero.
+// on its start planet, the faction weights and placement of the ships that fill it, the
+// balance that cannot stay below zero nor wrap round to it, and the aftermath the map books
+// when it is the top again.
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <string>
+#include <tuple>
+#include <vector>
 
+#include "base/Quotes.h"
 #include "core/PlainRandom.h"
+#include "definitions/character/CharacterDefinition.h"
 #include "definitions/character/PlayerDefinition.h"
+#include "definitions/ship/ShipDefinitionEscape.h"
 #include "galaxy/NpcShipIcon.h"
 #include "galaxy/PlanetIcon.h"
 #include "galaxy/PlayerShipIcon.h"
 #include "galaxy/TradeLane.h"
+#include "gui/LevelUpNotify.h"
+#include "gui/MiscPrompt.h"
+#include "objects/CashCounter.h"
+#include "platform/Files.h"
 #include "qor/game/EntityManager.h"
+#include "qor/tools/Point.h"
+#include "scenes/BattleScene.h"
 #include "src/support/FixtureGalaxy.h"
 
 using galaxy::PlanetIcon;
@@ -146,6 +160,42 @@ TEST(GalaxyMap, ShipsStartAtLaneEndsPiratesInDeadSpaceOthersOutside) {
     }
 }
 
+TEST(GalaxyMap, ACaptainTheFactionWouldAttackMayWaitAtTheEndOfAnyLane) {
+    struct Case {
+        const char* what;
+        double standing;  // the player's with the traders
+        bool aggressive;
+        bool placed;
+    };
+    const Case cases[] = {
+        {"friendly traders keep to the dangerous lanes, and there are none", 0.8, false, false},
+        {"traders the player stands low with wait at any lane", 0.2, false, true},
+        {"as do traders set to treat the player aggressively", 0.8, true, true},
+    };
+    for (const Case& c : cases) {
+        support::FixtureGalaxy fixture;
+        fixture.place(0, 0, 0);         // the player's
+        fixture.place(1, 1000, 0, 5);   // two traders' planets joined by a safe lane
+        fixture.place(2, 1600, 0, 5);
+        fixture.lane(1300, 0);
+        auto& player = *fixture.world->player;
+        player.factionAffiliation[5] = c.standing;
+        player.factionAggressive[5] = c.aggressive;
+        auto map = fixture.open(0);
+        for (const auto& ship : *map->entities->every<galaxy::NpcShipIcon>()) ship->remove();
+        core::PlainRandom::seed(3);
+        int placed = 0;
+        for (int i = 0; i < 20; ++i) {
+            const auto ship = map->createNpcShip();
+            if (!ship) continue;
+            placed += ship->isAShip;
+            EXPECT_NE(ship->onPlanet, map->allPlanets[0]) << c.what;
+            ship->remove();
+        }
+        EXPECT_EQ(placed > 0, c.placed) << c.what;
+    }
+}
+
 TEST(GalaxyMap, AMapWithoutPlanetsGetsNoShipsAndTheOverviewNone) {
     support::FixtureGalaxy fixture;
     auto map = fixture.open();
@@ -159,6 +209,21 @@ TEST(GalaxyMap, AMapWithoutPlanetsGetsNoShipsAndTheOverviewNone) {
     EXPECT_FALSE(overview->createNpcShip(true, true, false));
 }
 
+TEST(GalaxyMap, AFortuneStopsAtTheLargestSumInsteadOfTurningNegative) {
+    support::FixtureGalaxy fixture;
+    fixture.place(0, 0, 0);
+    auto map = fixture.open();
+    auto& player = *fixture.world->player;
+    for (const auto& [money, gain, after] :
+         {std::tuple{INT_MAX - 50, 100, INT_MAX}, {INT_MAX, INT_MAX, INT_MAX}, {1000, 100, 1100}}) {
+        player.money = money;
+        qor::Machine::currentlyUpdatingScene = map;
+        objects::CashCounter::create(gain);  // money found, paid as it shows
+        fixture.tick();
+        EXPECT_EQ(player.money, after) << money << " + " << gain;
+    }
+}
+
 TEST(GalaxyMap, ANegativeBalanceBecomesZero) {
     support::FixtureGalaxy fixture;
     fixture.place(0, 0, 0);
@@ -169,4 +234,152 @@ TEST(GalaxyMap, ANegativeBalanceBecomesZero) {
         fixture.tick();
         EXPECT_EQ(player.money, after) << money;
     }
+}
+
+namespace {
+
+template <class T> std::vector<std::shared_ptr<T>> open(GalaxyScene& map) {
+    std::vector<std::shared_ptr<T>> found;
+    for (const auto& e : *map.entities->every<T>())
+        if (!e->_removed) found.push_back(std::static_pointer_cast<T>(e));
+    return found;
+}
+
+// A battle fought against a ship of that faction, ended as the battle ends it.
+void foughtAgainst(GalaxyScene& map, int faction, int outcome, bool pacified = false) {
+    qor::Machine::currentlyUpdatingScene = map.self<GalaxyScene>();
+    auto enemy = galaxy::NpcShipIcon::create();
+    enemy->setFaction(faction);
+    enemy->character->pacified = pacified;
+    auto& record = *base::WorldData::_singleton->player_battle_data;
+    const auto texts = std::make_shared<std::vector<std::string>>(1, "shipicon0001");
+    const auto points = std::make_shared<std::vector<std::shared_ptr<qor::tools::Point>>>(
+        1, qor::tools::Point::create(map.playerIcon->position->x, map.playerIcon->position->y));
+    record.setupBattle(enemy, texts, texts, points, points, {});
+    record.battleStarted();
+    record.battleEnded(outcome);
+}
+
+}  // namespace
+
+// What the map does on its own ticks once it is the top again: the notices that waited for
+// it, the wanted level a battle earned, and the backdrop of a battle started where the ship is.
+TEST(GalaxyMap, AftermathOfWhatHappenedAwayFromTheMap) {
+    using Battle = definitions::PlayerBattleData;
+    using Faction = definitions::factions::FactionDefinition;
+    using Step = std::function<void(support::FixtureGalaxy&, GalaxyScene&)>;
+    struct Case {
+        const char* what;
+        int start;  // the ship's planet: 0 at the west end of the map, 1 at the east end
+        Step before;
+        int ticks;
+        Step after;
+    };
+    const auto battle = [](int faction, int outcome, bool pirating, bool pacified = false) -> Step {
+        return [=](support::FixtureGalaxy& f, GalaxyScene& map) {
+            f.world->player->pirating = pirating;
+            foughtAgainst(map, faction, outcome, pacified);
+        };
+    };
+    const auto wanted = [](int level) -> Step {
+        return [=](support::FixtureGalaxy& f, GalaxyScene&) {
+            EXPECT_EQ(f.world->player->getWantedLevel(), level);
+            EXPECT_FALSE(f.world->player_battle_data->battleResultPending()) << "booked once";
+        };
+    };
+    const Case cases[] = {
+        {"a level gained at the port is announced", 0,
+         [](support::FixtureGalaxy& f, GalaxyScene&) {
+             auto& player = *f.world->player;
+             player.addExperience(player.experienceForLevel(player.level));
+         },
+         1,
+         [](support::FixtureGalaxy& f, GalaxyScene& map) {
+             EXPECT_EQ(open<gui::LevelUpNotify>(map).size(), 1u);
+             EXPECT_FALSE(f.world->player->doLevelUpDisplay);
+             EXPECT_EQ(map.guiLayerNumber, 1) << "on the map's first interface layer";
+         }},
+        {"the notice waits while a prompt is open", 0,
+         [](support::FixtureGalaxy& f, GalaxyScene& map) {
+             qor::Machine::currentlyUpdatingScene = map.self<GalaxyScene>();
+             gui::MiscPrompt::create();
+             f.world->player->doLevelUpDisplay = true;
+         },
+         5,
+         [](support::FixtureGalaxy& f, GalaxyScene& map) {
+             EXPECT_TRUE(open<gui::LevelUpNotify>(map).empty());
+             EXPECT_TRUE(f.world->player->doLevelUpDisplay);
+         }},
+        {"the first flight in an escape pod explains it, once", 0,
+         [](support::FixtureGalaxy& f, GalaxyScene&) {
+             f.world->player->ships = {definitions::ship::ShipDefinitionEscape::create()};
+             f.world->player->sabotagedEnginesTimer = 500;
+         },
+         10,  // once the map takes input
+         [](support::FixtureGalaxy& f, GalaxyScene& map) {
+             EXPECT_EQ(f.world->player->sabotagedEnginesTimer, 0) << "a pod has no engines to sabotage";
+             const auto prompts = open<gui::MiscPrompt>(map);
+             ASSERT_EQ(prompts.size(), 1u);
+             EXPECT_EQ(prompts[0]->_name, "Escape Pod");
+             EXPECT_EQ(prompts[0]->_text, base::Quotes::getSingleton()->get("misc", "escapehelp"));
+             EXPECT_FALSE(prompts[0]->_text.empty());
+             prompts[0]->remove();
+             for (int i = 0; i < 60; ++i) f.tick();
+             EXPECT_TRUE(open<gui::MiscPrompt>(map).empty()) << "not told again";
+         }},
+        {"a pirate who beats a Tricorp ship is wanted", 0,
+         battle(Faction::FACTION_TRICORP, Battle::OUTCOME_PLAYER_WON, true), 1, wanted(10000)},
+        {"a pirate who flees one less", 0,
+         battle(Faction::FACTION_TRICORP, Battle::OUTCOME_PLAYER_FLED, true), 1, wanted(8000)},
+        {"a pirate who is destroyed least", 0,
+         battle(Faction::FACTION_TRICORP, Battle::OUTCOME_PLAYER_DESTROYED, true), 1, wanted(6000)},
+        {"fighting pirates is no crime", 0,
+         battle(Faction::FACTION_PIRATES, Battle::OUTCOME_PLAYER_WON, true), 1, wanted(0)},
+        {"nor fighting a pacified captain", 0,
+         battle(Faction::FACTION_TRICORP, Battle::OUTCOME_PLAYER_WON, true, true), 1, wanted(0)},
+        {"nor defending oneself", 0,
+         battle(Faction::FACTION_TRICORP, Battle::OUTCOME_PLAYER_WON, false), 1, wanted(0)},
+        {"a battle at the west end is fought before the west backdrop", 0, {}, 100,
+         [](support::FixtureGalaxy&, GalaxyScene&) { EXPECT_EQ(scenes::BattleScene::backgroundNumber, 3); }},
+        {"and at the east end before the east one", 1, {}, 100,
+         [](support::FixtureGalaxy&, GalaxyScene&) { EXPECT_EQ(scenes::BattleScene::backgroundNumber, 7); }},
+    };
+    platform::Files::setDataDir(std::string(VELLUMAR_SOURCE_DIR) + "/data");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GalaxyScene::hasHadEscapePodInstructions = false;
+        scenes::BattleScene::backgroundNumber = 0;
+        support::FixtureGalaxy fixture;
+        fixture.place(0, 0, 0);
+        fixture.place(1, 2000, 0);
+        fixture.system->battleIndicators = {3, 7};
+        fixture.system->battleIndicatorX = {100, 1900};
+        fixture.system->battleIndicatorY = {0, 0};
+        auto map = fixture.open(c.start);
+        fixture.tick();
+        if (c.before) c.before(fixture, *map);
+        for (int i = 0; i < c.ticks; ++i) fixture.tick();
+        c.after(fixture, *map);
+    }
+    platform::Files::reset();
+}
+
+TEST(GalaxyMap, APromptStillClosingWhenTheMapWasCoveredIsGoneWhenItComesBack) {
+    support::FixtureGalaxy fixture;
+    fixture.place(0, 0, 0);
+    auto map = fixture.open();
+    qor::Machine::currentlyUpdatingScene = map;
+    const auto closing = gui::MiscPrompt::create();
+    const auto open = gui::MiscPrompt::create();
+    for (int i = 0; i < 5; ++i) fixture.tick();
+    closing->remove();  // starts its fade
+    ASSERT_TRUE(closing->removing);
+    ASSERT_FALSE(closing->_removed);
+
+    auto cover = GalaxyScene::create();  // a scene pushed over the map, the overview here
+    fixture.machine->pushScene(cover);
+    for (int i = 0; i < 50; ++i) fixture.tick();
+    fixture.machine->popScene();
+    EXPECT_TRUE(closing->_removed);
+    EXPECT_FALSE(open->_removed) << "a prompt still open stays";
 }
