@@ -113,6 +113,7 @@ void CreateProfileMenu::showName() {
 }
 
 void CreateProfileMenu::close() {
+    closing = true;
     if (const auto s = getScene()) s->guiLayerPop();
     getGUIHelper()->fadeOut();
     ok->getGUIHelper()->fadeOut();
@@ -120,6 +121,8 @@ void CreateProfileMenu::close() {
 }
 
 void CreateProfileMenu::_update() {
+    // Fading out, it reads no keys: a second Enter must not hand the name on again.
+    if (closing) return;
     type();
     showName();
     const Key& keys = *qor::InputManager::keyboard;

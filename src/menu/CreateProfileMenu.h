@@ -32,6 +32,7 @@ public:
     Ptr realNameDisplay;
     Ptr bigPortrait;
     bool nameSet = false;
+    bool closing = false;  // OK, Enter or Cancel has been taken; the screen is fading out
 
     void _update() override;
     void _remove() override {}

@@ -115,6 +115,11 @@ void MainMenu::setupButtons() {
 }
 
 void MainMenu::registerButtons(const std::vector<Ptr>& buttons) {
+    // Every set shown is noted without being kept: buttons gone from the scene drop out.
+    std::erase_if(allButtons, [](const std::weak_ptr<qor::game::Entity>& b) {
+        const auto button = b.lock();
+        return !button || button->_removed;
+    });
     allButtons.insert(allButtons.end(), buttons.begin(), buttons.end());
     for (const auto& old : oldButtons)
         if (old) old->getGUIHelper()->fadeOut();
@@ -176,7 +181,11 @@ void MainMenu::_update() {
         savedData->musicVolume = musicSlider->getValue();
     }
     if (options && options->getHelper()->mHit()) optionButtons();
-    if (quit && quit->getHelper()->mHit()) platform::Lib::exit();
+    if (quit && quit->getHelper()->mHit()) {
+        // The program ends with this tick, which does nothing more: nothing is saved on the way.
+        platform::Lib::exit();
+        return;
+    }
     if (back && back->getHelper()->mHit()) setupButtons();
     if (ticks > COVER_TICKS) fadeBacking->setAlpha(fadeBacking->alpha - COVER_FADE);
     playMusic();

@@ -50,7 +50,8 @@ public:
     bool themePlayed = false;
     std::shared_ptr<HorizSlider> soundSlider, musicSlider;
     std::vector<Ptr> oldButtons;
-    std::vector<Ptr> allButtons;
+    // Every entity given to registerButtons that is still in the scene, held weakly.
+    std::vector<std::weak_ptr<qor::game::Entity>> allButtons;
     // The saved options and profiles; profiles() is their very list.
     std::shared_ptr<init::SavedData> savedData;
 

@@ -5,10 +5,12 @@
 
 #include "gui/TickBox.h"
 #include "menu/HorizSlider.h"
+#include "menu/OnlineProfilePopup.h"
 #include "menu/SelectProfileMenu.h"
 #include "qor/audio/AudioScene.h"
 #include "qor/audio/Channel.h"
 #include "qor/audio/GameSound.h"
+#include "qor/livestore/LiveStore.h"
 #include "qor/game/EntityGUIHelper.h"
 #include "qor/plugins/EntityButton.h"
 #include "qor/plugins/Transition.h"
@@ -66,6 +68,40 @@ TEST_F(MenuWorld, StartShowsTheProfilesAndBackBringsNewMainButtons) {
     EXPECT_NE(menu->logo, firstLogo);
     EXPECT_FALSE(menu->play->_removed);
     EXPECT_EQ(count<menu::SelectProfileMenu>(), 0u);
+}
+
+// The menu notes every button set it shows without keeping one alive once it has gone.
+TEST_F(MenuWorld, ButtonSetsThatHaveGoneAreNotKeptAlive) {
+    open();
+    const std::weak_ptr<qor::game::Entity> firstStart = menu->play;
+    for (int i = 0; i < 3; ++i) {
+        click(*menu->options);
+        tick(40);
+        click(*menu->back);
+        tick(40);
+    }
+    EXPECT_TRUE(firstStart.expired());
+    EXPECT_LE(menu->allButtons.size(), 7u) << "at most the options fading out and the main buttons";
+}
+
+// With a store that knows the player's server key the menu first asks whether to put the
+// profiles online: OK marks the saved data, writes it and brings up the menu's buttons.
+TEST_F(MenuWorld, TheOnlineProfilesPromptsOkSavesAndGivesWayToTheButtons) {
+    qor::livestore::LiveStore::getSingleton()->hasServerKey = true;
+    open();
+    const auto prompt = find<menu::OnlineProfilePopup>();
+    ASSERT_TRUE(prompt);
+    EXPECT_FALSE(menu->play) << "the prompt stands in for the buttons";
+    EXPECT_EQ(savedFile(), "");
+    const int layer = menu->guiLayerNumber;
+    click(*prompt->ok);
+    EXPECT_TRUE(prompt->_removed);
+    EXPECT_EQ(menu->guiLayerNumber, layer - 1);
+    ASSERT_TRUE(menu->play);
+    tick(30);
+    EXPECT_FALSE(menu->play->_removed);
+    EXPECT_TRUE(menu->savedData->saveToLiveStore);
+    EXPECT_NE(savedFile(), "");
 }
 
 TEST_F(MenuWorld, TheSlidersFollowAPressNearTheirLineOnlyAfterTheButtonWasUp) {

@@ -1,6 +1,6 @@
 // The whole program, headless, from its loader through the main menu: the scripts of
-// tests/fixtures/ make a new campaign captain, who reaches the map and "save.dat", and
-// delete a captain, who is gone from "save.dat" once the next captain is saved.
+// tests/fixtures/ make a new campaign captain, who reaches the map and "save.dat", delete a
+// captain, who is gone from "save.dat" once the next captain is saved, and quit.
 
 #include <gtest/gtest.h>
 
@@ -64,6 +64,16 @@ TEST_F(MenuRun, ANewCaptainFliesToBrannockLandsAndOpensTheMarket) {
     const auto profiles = saved();
     ASSERT_EQ(profiles.size(), 1u);
     EXPECT_EQ(profiles[0]->currentPlanet, BRANNOCK) << "saved on landing";
+}
+
+TEST_F(MenuRun, QuitEndsTheProgramWithTheTickOfTheClickAndSavesNothing) {
+    const fs::path shots = fs::path(VELLUMAR_SOURCE_DIR) / "build";
+    fs::remove(shots / "menu-before-quit.png");
+    fs::remove(shots / "menu-after-quit.png");
+    play("menu-quit.txt", 900, "menu-quit.png");
+    EXPECT_TRUE(fs::exists(shots / "menu-before-quit.png")) << "the script ran";
+    EXPECT_FALSE(fs::exists(shots / "menu-after-quit.png")) << "no tick after the click";
+    EXPECT_FALSE(fs::exists(root / "save.dat"));
 }
 
 }  // namespace

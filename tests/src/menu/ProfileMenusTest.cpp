@@ -99,11 +99,11 @@ TEST_F(ProfileMenus, TheNameTakesLettersAndSpacesCapitalisedAndSixteenAtMost) {
     keys().HandleKeyUp(16);
     EXPECT_EQ(creation->name, "John Smith");
     EXPECT_TRUE(creation->ok->button->enabled);
+    press(97);   // keypad 1
+    press(112);  // F1
+    EXPECT_EQ(creation->name, "John Smith") << "the keypad and function keys type nothing";
     type("abcdefgh");
     EXPECT_EQ(creation->name, "John Smithabcdef") << "the 17th is dropped";
-    press(97);  // keypad 1
-    press(112);  // F1
-    EXPECT_EQ(creation->name, "John Smithabcdef");
     for (int i = 0; i < 16; ++i) press(8);
     EXPECT_EQ(creation->name, "");
     EXPECT_FALSE(creation->ok->button->enabled);
@@ -138,6 +138,25 @@ TEST_F(ProfileMenus, EnterConfirmsLikeOkAndCancelGivesTheMainButtons) {
     tick(40);
     EXPECT_FALSE(menu->play->_removed);
     EXPECT_EQ(count<SelectProfileMenu>(), 0u);
+}
+
+// Once the name is taken the screen fades out and reads no more keys: Enter again, or OK,
+// opens no second choice and lowers the interface layer no second time.
+TEST_F(ProfileMenus, ASecondEnterWhileTheScreenFadesOutIsNotTaken) {
+    open();
+    auto creation = showCreation();
+    type("ada");
+    press(13);
+    ASSERT_EQ(count<SelectFreeTradeMenu>(), 1u);
+    const int layer = menu->guiLayerNumber;
+    press(13);
+    click(*creation->ok);
+    ASSERT_FALSE(creation->_removed) << "still fading out";
+    EXPECT_EQ(count<SelectFreeTradeMenu>(), 1u);
+    EXPECT_EQ(menu->guiLayerNumber, layer);
+    tick(40);
+    EXPECT_TRUE(creation->_removed);
+    EXPECT_EQ(count<SelectFreeTradeMenu>(), 1u);
 }
 
 TEST_F(ProfileMenus, TheCampaignWinsATieAndStartsTwentyTicksAfterTheClick) {
