@@ -3,6 +3,8 @@
 // the munitions do (Actor::createDamage), one enemy ship dying with its explosions, rings
 // and shrapnel, and 20 crates adrift.
 //   BM_BattleTick: one tick of the whole scene.
+//   BM_BattleTickWithShots/N: the same tick with N shots in flight, to show how the cost
+//     grows with the shots (each tests the actors near it, not every actor of the scene).
 //   BM_BattleDrawCpu: the CPU side of drawing it: the pre-render of every entity and the
 //     traversal that turns the sprites into triangle batches (drawn by no one).
 //   BM_BattleSetUp: building the field and six ships, the hull sparks' pixel tests included.
@@ -38,6 +40,7 @@
 namespace {
 
 constexpr int kShots = 300;
+constexpr double kFieldWidth = 960;
 constexpr int kCrates = 20;
 constexpr int kLevel = 30;
 
@@ -46,15 +49,16 @@ class Shot : public battle::Actor {
 public:
     void _update() override {
         Actor::_update();
-        if (getX() > 960) setX(0);
+        if (getX() > kFieldWidth) setX(0);
         createDamage(getX(), getY(), 1);
     }
 };
 
 struct Battle : bench::HeadlessGame {
     std::shared_ptr<scenes::BattleScene> scene;
+    int shots;
 
-    Battle() {
+    explicit Battle(int shotsInFlight = kShots) : shots(shotsInFlight) {
         const auto world = base::WorldData::getSingleton();
         world->player = std::make_shared<definitions::character::PlayerDefinition>();
         world->player->ships = {definitions::ship::ShipDefinition::generateShipForLevel(kLevel)};
@@ -80,11 +84,13 @@ struct Battle : bench::HeadlessGame {
     void fill() {
         setUp();
         for (const auto& ship : scene->allShips) ship->invincible = true;
-        for (int i = 0; i < kShots; ++i) {
+        for (int i = 0; i < shots; ++i) {
             auto shot = std::make_shared<Shot>();
             shot->construct();
             shot->side = i % 2;
-            shot->position->setValues(i * 3.2, 100 + (i % 40) * 10);
+            // Every 300 shots cover the field's width once more, a little apart.
+            const int pass = i / kShots, k = i % kShots;
+            shot->position->setValues(k * 3.2 + pass * 0.8, 100 + (k % 40) * 10 + pass * 2);
             shot->dx = 4;
         }
         for (int i = 0; i < kCrates; ++i) {
@@ -112,6 +118,13 @@ void BM_BattleTick(benchmark::State& state) {
     state.counters["effects"] = static_cast<double>(battle.scene->entities->every<objects::Effect>()->size());
 }
 BENCHMARK(BM_BattleTick)->Unit(benchmark::kMicrosecond);
+
+void BM_BattleTickWithShots(benchmark::State& state) {
+    Battle battle(static_cast<int>(state.range(0)));
+    battle.fill();
+    for (auto _ : state) battle.tick();
+}
+BENCHMARK(BM_BattleTickWithShots)->Arg(150)->Arg(600)->Arg(1200)->Unit(benchmark::kMicrosecond);
 
 void BM_BattleDrawCpu(benchmark::State& state) {
     Battle battle;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/DamageGrid.h"
 #include "core/PlainRandom.h"
 #include "objects/Asteroid.h"
 #include "objects/Effect.h"
@@ -89,11 +90,11 @@ bool Actor::hitAt(Actor& target, double x, double y) {
                                                     DAMAGE_SQUARE))
         return false;
     if (!target.pixelCheckDamage) return true;
-    bool hit = false;  // every sample is tried: capital ships count their hull's samples
+    // A pixel test only looks, so the first sample on an opaque pixel decides.
     for (int i = SAMPLE_FIRST; i <= SAMPLE_LAST; ++i)
         for (int j = SAMPLE_FIRST; j <= SAMPLE_LAST; ++j)
-            if (target.pixelCheck(x + SAMPLE_STEP * i, y + SAMPLE_STEP * j)) hit = true;
-    return hit;
+            if (target.pixelCheck(x + SAMPLE_STEP * i, y + SAMPLE_STEP * j)) return true;
+    return false;
 }
 
 std::shared_ptr<Actor> Actor::createDamage(double x, double y, double damage, bool hitOwnSide) {
@@ -105,16 +106,23 @@ std::shared_ptr<Actor> Actor::createDamage(double x, double y, double damage, bo
     if (!scene) return nullptr;
     std::shared_ptr<Actor> last;
     const auto self = std::static_pointer_cast<Actor>(shared_from_this());
-    // The tests only look; an actor hit is held before its damage runs game code.
-    scene->entities->every<Actor>()->walkInPlace([&](const qor::game::Entity::Ptr& entry) {
-        auto& actor = static_cast<Actor&>(*entry);
+    const auto tryHit = [&](Actor& actor) {
         if (actor.ignoreDamage) return;
         if (actor.side == side && !hitOwnSide) return;
         if (!hitAt(actor, x, y)) return;
-        const auto hit = std::static_pointer_cast<Actor>(entry);
+        // Held before its damage runs game code.
+        const auto hit = actor.self<Actor>();
         hit->damaged(damage, self);
+        DamageGrid::refile(*hit);  // the hit may have moved it, changed its picture or removed it
         last = hit;
-    });
+    };
+    // In a battle's tick only the actors filed near the point are tested; elsewhere every one.
+    // The actor dealing the damage may have moved in the update under way.
+    DamageGrid::refile(*this);
+    DamageGrid* grid = DamageGrid::openFor(*scene->entities);
+    if (grid && grid->visitNear(x, y, DAMAGE_SQUARE / 2, side, hitOwnSide, tryHit)) return last;
+    scene->entities->every<Actor>()->walkInPlace(
+        [&](const qor::game::Entity::Ptr& entry) { tryHit(static_cast<Actor&>(*entry)); });
     return last;
 }
 
@@ -163,6 +171,11 @@ void Actor::changeState(int newState) {
 }
 
 bool Actor::offScreen() { return !getHelper()->onScreen(true, true); }
+
+void Actor::update() {
+    qor::game::Entity::update();
+    DamageGrid::refile(*this);
+}
 
 void Actor::_update() {
     if (!hasUpdated) {

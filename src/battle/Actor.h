@@ -6,6 +6,7 @@
 // a shake of its image, a state number whose tick count drives frame loops, and it deals
 // damage at a point to every actor of the other side whose opaque pixels are there.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -75,15 +76,23 @@ public:
     virtual void changeState(int newState);
     virtual bool offScreen();
 
+    // The entity's update, after which a battle's open damage grid files the actor where the
+    // update left it.
+    void update() override;
     void _update() override;
 
 private:
+    friend class DamageGrid;
     void stepShake();
     void stepFlash();
     void scaleByDepth();
     // The scene's colour cast, or null when the scene has none.
     const std::vector<int>* sceneColoring();
     bool hitAt(Actor& target, double x, double y);
+
+    // The actor's place in the damage grid that filed it last, valid for that filing only.
+    std::uint64_t damageGeneration_ = 0;
+    std::uint32_t damageSlot_ = 0;
 };
 
 }  // namespace battle

@@ -307,6 +307,11 @@ void BattleScene::placeEnemyShip(const ShipPtr& ship, int slot, int shipNumber) 
 
 // ---- Per tick ----------------------------------------------------------------------------
 
+void BattleScene::update() {
+    const battle::DamageGrid::Opening open(damageGrid, entities.get());
+    GameScene::update();
+}
+
 void BattleScene::_update() {
     if (mainMenu) return;
     if (abandoned) {

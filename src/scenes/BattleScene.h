@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "battle/CapitalShip.h"
+#include "battle/DamageGrid.h"
 #include "scenes/GameScene.h"
 
 namespace battle {
@@ -111,8 +112,11 @@ public:
     EntityPtr finish;  // the closing prompt or notice on show
     bool createLoot = false;
     bool abandoned = false;  // a battle without a player ship or an opponent's ship: closed at once
+    battle::DamageGrid damageGrid;  // where the tick's hits look for their targets
 
     void initialise() override;
+    // The scene's tick, with the damage grid open for its length.
+    void update() override;
     void _update() override;
 
     virtual bool finished();

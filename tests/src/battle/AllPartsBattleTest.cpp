@@ -4,11 +4,19 @@
 // and fired by holding the mouse over an enemy, the devices are clicked as they recharge, and
 // two armed enemy ships fight back. Every munition and craft the game can make must take the
 // field, and the battle must end. A busy frame goes to build/shots/parts.png.
+//
+// The same battle's hits and what they set off, tick by tick, must be those recorded in
+// tests/fixtures/battle/all-parts-hits.txt: the damage search may be made faster, never
+// different. A change to the battle's rules that changes the record on purpose records it
+// anew: run the test with VELLUMAR_RECORD_BATTLE=1 and read the difference before keeping it.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -52,6 +60,7 @@
 #include "scenes/BattleScene.h"
 #include "scenes/GameScene.h"
 #include "support/HeadlessPlatform.h"
+#include "BattleTrace.h"
 
 namespace {
 
@@ -69,6 +78,7 @@ const std::vector<std::string> FLYING = {"battle.Laser",       "battle.Missile",
 constexpr int TICK_LIMIT = 6000;
 constexpr int TICKS_PER_BAY = 60;  // how long the player holds fire with one bay selected
 constexpr int PLAY_FIELD_BOTTOM = 420;
+constexpr int RECORDED_TICKS = 1500;
 
 class AllPartsBattle : public ::testing::Test {
 protected:
@@ -187,6 +197,21 @@ protected:
         if (bay.extraButton) bay.extraButton->select();
         if (aimAtEnemy(bay)) mouse().handleMouseDown();
     }
+    // The bays and devices the player uses, from the display's parts.
+    void gatherBaysAndDevices() {
+        for (const auto& part : battle->playerShip->specialWeapons)
+            if (auto bay = std::dynamic_pointer_cast<battle::parts::ShipPartSpecialWeapon>(part)) bays.push_back(bay);
+        for (const auto& part : battle->playerShip->bridgeItems)
+            if (auto device = std::dynamic_pointer_cast<battle::parts::ShipPartBridge>(part)) devices.push_back(device);
+    }
+    // One tick as the player plays it: the next bay selected and held over an enemy every
+    // TICKS_PER_BAY ticks, the four devices clicked in turn (one that has not recharged
+    // ignores the click).
+    void playTick(int tick) {
+        if (tick % TICKS_PER_BAY == 0) selectAndHold(*bays[static_cast<std::size_t>(tick / TICKS_PER_BAY) % bays.size()]);
+        if (tick % 100 == 50) devices[static_cast<std::size_t>(tick / 100) % 4]->click();
+        run(1);
+    }
     int flying() const {
         int n = 0;
         for (const auto& name : FLYING)
@@ -207,10 +232,7 @@ protected:
 TEST_F(AllPartsBattle, EveryMunitionAndCraftTakesTheFieldAndTheBattleEnds) {
     ASSERT_EQ(qor::Machine::currentScene, battle);
     ASSERT_TRUE(battle->playerShip);
-    for (const auto& part : battle->playerShip->specialWeapons)
-        if (auto bay = std::dynamic_pointer_cast<battle::parts::ShipPartSpecialWeapon>(part)) bays.push_back(bay);
-    for (const auto& part : battle->playerShip->bridgeItems)
-        if (auto device = std::dynamic_pointer_cast<battle::parts::ShipPartBridge>(part)) devices.push_back(device);
+    gatherBaysAndDevices();
     ASSERT_EQ(bays.size(), 8u);
     ASSERT_GE(devices.size(), 4u);
     for (const auto& bay : bays) EXPECT_TRUE(bay->extraButton) << "each bay has its icon on the display";
@@ -220,10 +242,7 @@ TEST_F(AllPartsBattle, EveryMunitionAndCraftTakesTheFieldAndTheBattleEnds) {
     double lowest = battle->playerShip->health;
     int busiest = 0, shots = 0, tick = 0;
     for (; tick < TICK_LIMIT && !battle->finish; ++tick) {
-        if (tick % TICKS_PER_BAY == 0) selectAndHold(*bays[static_cast<std::size_t>(tick / TICKS_PER_BAY) % bays.size()]);
-        // The four devices in turn; one that has not recharged ignores the click.
-        if (tick % 100 == 50) devices[static_cast<std::size_t>(tick / 100) % 4]->click();
-        run(1);
+        playTick(tick);
         for (std::size_t i = 0; i < bays.size(); ++i)
             if (bays[i]->lastFired == 0) launched.insert(i);
         lowest = std::min(lowest, battle->playerShip->health);
@@ -244,4 +263,38 @@ TEST_F(AllPartsBattle, EveryMunitionAndCraftTakesTheFieldAndTheBattleEnds) {
     EXPECT_EQ(world->player_battle_data->outcome, definitions::PlayerBattleData::OUTCOME_PLAYER_WON);
     EXPECT_LT(lowest, battle->playerShip->totalHealth) << "the enemies fought back";
     EXPECT_GT(shots, 0);
+}
+
+TEST_F(AllPartsBattle, ItsHitsAndTheirEffectsAreThoseRecorded) {
+    ASSERT_TRUE(battle->playerShip);
+    gatherBaysAndDevices();
+    ASSERT_EQ(bays.size(), 8u);
+    battle_test::BattleTrace trace;
+    for (int tick = 0; tick < RECORDED_TICKS && !battle->finish; ++tick) {
+        playTick(tick);
+        trace.record(tick, *battle->entities);
+    }
+    mouse().handleMouseUp();
+
+    const std::string path = std::string(VELLUMAR_FIXTURES) + "/battle/all-parts-hits.txt";
+    if (std::getenv("VELLUMAR_RECORD_BATTLE")) {
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::ofstream(path, std::ios::binary) << trace.text();
+        GTEST_SKIP() << "recorded " << path;
+    }
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << "no record at " << path;
+    std::stringstream recorded;
+    recorded << in.rdbuf();
+    if (recorded.str() == trace.text()) return;
+    // The first line that differs, and the whole run beside the record for a diff.
+    std::istringstream want(recorded.str()), got(trace.text());
+    std::string a, b;
+    int number = 1;
+    while (std::getline(want, a) && std::getline(got, b) && a == b) ++number;
+    const std::string actual = std::string(VELLUMAR_SOURCE_DIR) + "/build/shots/all-parts-hits.txt";
+    std::filesystem::create_directories(std::filesystem::path(actual).parent_path());
+    std::ofstream(actual, std::ios::binary) << trace.text();
+    ADD_FAILURE() << "line " << number << " of the record: \"" << a << "\", this run: \"" << b << "\" (the run is in "
+                  << actual << ")";
 }
