@@ -26,6 +26,11 @@ namespace {
 constexpr double FIELD_WIDTH = 1600;
 constexpr int TICKS = 60;
 
+std::string& runLog() {
+    static std::string log;
+    return log;
+}
+
 // Every actor of the field carries its number, so that two runs can be compared.
 class Tagged : public battle::Actor {
 public:
@@ -53,6 +58,7 @@ class Fragile : public Tagged {
 public:
     void damaged(double amount, const std::shared_ptr<Actor>& source) override {
         Actor::damaged(amount, source);
+        if (!_removed) runLog() += "removed:" + std::to_string(tag) + " ";
         remove();
     }
 };
@@ -77,11 +83,6 @@ public:
     }
 };
 
-std::string& runLog() {
-    static std::string log;
-    return log;
-}
-
 int tagOf(const std::shared_ptr<battle::Actor>& a) {
     const auto* t = dynamic_cast<const Tagged*>(a.get());
     return t ? t->tag : -2;
@@ -104,6 +105,7 @@ protected:
     std::mt19937 random{11};
     int tags = 0;
     std::vector<ImagePtr> pictures;
+    std::vector<std::shared_ptr<battle::Actor>> shots;
 
     double uniform(double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); }
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
@@ -130,6 +132,7 @@ protected:
 
     void buildField() {
         makePictures();
+        shots.clear();
         for (int i = 0; i < 50; ++i) {
             auto t = make<Target>(uniform(-100, FIELD_WIDTH + 100), uniform(0, 900), pick(2), anyPicture());
             t->dx = uniform(-6, 6);
@@ -158,25 +161,32 @@ protected:
             c->health = 1000;
             c->carried = carried;
         }
-        auto maker = make<Maker>(0, 0, 0, nullptr);
-        maker->make = [this] {
-            auto t = make<Target>(uniform(0, FIELD_WIDTH), uniform(0, 900), pick(2), anyPicture());
-            t->dx = uniform(-5, 5);
-            t->health = 1000;
-        };
         for (int i = 0; i < 90; ++i) {
+            if (i == 45) {
+                // Listed among the shots, it makes a target where one of those after it is
+                // about to deal damage: made after the tick's first hits, it must be found
+                // before its own update files it.
+                auto maker = make<Maker>(0, 0, 0, nullptr);
+                maker->make = [this] {
+                    const auto& shot = shots[45 + static_cast<std::size_t>(pick(45))];
+                    auto t = make<Target>(shot->getX() + shot->dx, shot->getY() + shot->dy, 1 - shot->side % 2,
+                                          anyPicture());
+                    t->health = 1000;
+                };
+            }
             auto s = make<Shot>(uniform(0, FIELD_WIDTH), uniform(0, 900), i % 9 == 0 ? 2 : i % 2, pictures[0]);
             s->dx = uniform(3, 14);
             s->dy = uniform(-2, 2);
             s->bothSides = i % 7 == 0;
             s->health = 1000;
+            shots.push_back(s);
         }
     }
     void writeHealths() {
         runLog() += "\n";
         for (const auto& e : *battle->entities->every<Tagged>()) {
             const auto& t = static_cast<const Tagged&>(*e);
-            runLog() += std::to_string(t.tag) + "=" + std::to_string(t.health) + (t._removed ? "x " : " ");
+            runLog() += std::to_string(t.tag) + "=" + std::to_string(t.health) + " ";
         }
         runLog() += "\n";
     }
@@ -222,7 +232,7 @@ TEST_F(DamageSearch, ABattlesTickHitsWhatATestOfEveryActorHits) {
         (inTicks.compare(at + 1, 2, "-1") == 0 ? misses : hits) += 1;
     EXPECT_GT(hits, 500u);
     EXPECT_GT(misses, 500u);
-    EXPECT_NE(inTicks.find("x "), std::string::npos) << "an actor was removed by a hit";
+    EXPECT_NE(inTicks.find("removed:"), std::string::npos) << "an actor was removed by a hit";
 }
 
 }  // namespace
