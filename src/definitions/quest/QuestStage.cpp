@@ -231,7 +231,9 @@ bool QuestStage::handlePlanetPod(bool, int) { return false; }
 std::string QuestStage::overrideText(const std::string&) { return ""; }
 QuestStage::People QuestStage::getBarPeople(int) { return {}; }
 std::shared_ptr<base::BarPerson> QuestStage::getBarPerson(int) { return nullptr; }
+// Nothing to read here: a stage with fields of its own in the quest file reads them itself.
 void QuestStage::readFrom(const qor::data::DataNode&) {}
+// Nothing happens here: only the stages that wait for a won battle answer a victory.
 void QuestStage::handleVictory(const std::shared_ptr<character::CharacterDefinition>&) {}
 
 std::string QuestStage::getInstructions() {
