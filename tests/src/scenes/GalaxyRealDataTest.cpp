@@ -45,6 +45,9 @@ class RealGalaxy : public ::testing::Test {
 protected:
     std::shared_ptr<base::WorldData> world;
     void SetUp() override {
+        // Seeded before the world is made: its captain's face decides how often a stranger's
+        // face is drawn again, so every later draw of the run depends on it.
+        core::PlainRandom::seed(1);
         platform::Files::setDataDir(std::string(VELLUMAR_SOURCE_DIR) + "/data");
         base::WorldData::loadDone = true;
         world = base::WorldData::getSingleton();
@@ -78,7 +81,6 @@ protected:
 }  // namespace
 
 TEST_F(RealGalaxy, EveryLaneBindsAndEverySystemTakesTradersAndPirates) {
-    core::PlainRandom::seed(1);
     for (std::size_t s = 1; s <= galaxy().solarSystems.size(); ++s) {
         // The systems beyond the gates no captain reaches yet have no places.
         if (galaxy().solarSystems[s - 1]->allLocations.empty()) continue;
@@ -91,8 +93,13 @@ TEST_F(RealGalaxy, EveryLaneBindsAndEverySystemTakesTradersAndPirates) {
         for (const auto& ship : *map->entities->every<galaxy::NpcShipIcon>()) ship->remove();
         EXPECT_TRUE(map->createNpcShip(true)) << "a pirate in system " << s;
         bool trader = false;
-        for (int i = 0; i < 40 && !trader; ++i)
-            if (const auto ship = map->createNpcShip(); ship && ship->isAShip && ship->factionNumber != 1) trader = true;
+        // Each ship that is not a trader leaves again, so the tries do not fill the places.
+        for (int i = 0; i < 40 && !trader; ++i) {
+            const auto ship = map->createNpcShip();
+            if (!ship) continue;
+            trader = ship->isAShip && ship->factionNumber != FactionDefinition::FACTION_PIRATES;
+            ship->remove();
+        }
         EXPECT_TRUE(trader) << "a trader in system " << s;
     }
 }
