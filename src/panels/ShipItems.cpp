@@ -196,8 +196,9 @@ void ShipItems::buy(const Row& row) {
 }
 
 void ShipItems::_update() {
-    if (buyMode) buyMode->selected = !selling;
-    if (sellMode) sellMode->selected = selling;
+    // The tab of the mode shown stays pressed.
+    if (buyMode && buyMode->button) buyMode->button->selected = !selling;
+    if (sellMode && sellMode->button) sellMode->button->selected = selling;
     for (std::size_t k = 0; k < shopItems.size(); ++k) {
         const auto row = shopItems[k];
         if (!row->buy || !row->buy->getHelper()->mHit()) continue;

@@ -53,6 +53,12 @@ constexpr const char* SERVANTS = "servants";
 
 int worldTicks() { return base::WorldData::_singleton ? base::WorldData::_singleton->ticks : 0; }
 
+// Servants are known by the goods' short name: the name the market shows may be any text.
+template <class Lots> bool carriesServants(const Lots& hold) {
+    return std::any_of(hold.begin(), hold.end(),
+                       [](const auto& lot) { return lot && lot->getShortName() == SERVANTS && lot->amount > 0; });
+}
+
 // Entry i of the list, the list grown with zeros to hold it.
 template <class T> T& entryOf(std::vector<T>& list, int i) {
     if (list.size() <= static_cast<std::size_t>(i)) list.resize(static_cast<std::size_t>(i) + 1);
@@ -405,12 +411,12 @@ void PlayerDefinition::updateWantedLevels() {
     }
 }
 
-// Only the four systems with a wanted level keep hostile docks; elsewhere none is kept.
+// Every system keeps its hostile docks: the lists grow to reach a system past the fourth.
 void PlayerDefinition::addAggressivePlanet(const Dock& location) {
     if (!aggressivePlanets) aggressivePlanets = std::make_shared<std::vector<std::vector<int>>>(WANTED_SYSTEMS);
     const int i = currentSystemIndex();
-    if (!location || i < 0 || i >= static_cast<int>(aggressivePlanets->size())) return;
-    (*aggressivePlanets)[static_cast<std::size_t>(i)].push_back(location->number);
+    if (!location || i < 0) return;
+    entryOf(*aggressivePlanets, i).push_back(location->number);
 }
 
 bool PlayerDefinition::isPlanetAggressive(const Dock& location) const {
@@ -501,7 +507,7 @@ void PlayerDefinition::updateSabotageStatus(const Dock& location) {
         nextSabotageEvent = 0;
         return;
     }
-    const double chance = commodityCount(SERVANTS) > 0 ? SABOTAGE_CHANCE_WITH_SERVANTS : SABOTAGE_CHANCE;
+    const double chance = carriesServants(commodities) ? SABOTAGE_CHANCE_WITH_SERVANTS : SABOTAGE_CHANCE;
     beingSabotaged = core::PlainRandom::next() < chance;
     if (beingSabotaged) nextSabotageEvent = SABOTAGE_EVENT_DELAY + Random::randInt2(SABOTAGE_EVENT_DELAY);
 }

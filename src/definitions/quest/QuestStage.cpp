@@ -231,7 +231,9 @@ bool QuestStage::handlePlanetPod(bool, int) { return false; }
 std::string QuestStage::overrideText(const std::string&) { return ""; }
 QuestStage::People QuestStage::getBarPeople(int) { return {}; }
 std::shared_ptr<base::BarPerson> QuestStage::getBarPerson(int) { return nullptr; }
+// A plain stage reads nothing beyond the keys every stage has; the kinds read their own.
 void QuestStage::readFrom(const qor::data::DataNode&) {}
+// A won battle means nothing to a plain stage; the kinds that wait for one override this.
 void QuestStage::handleVictory(const std::shared_ptr<character::CharacterDefinition>&) {}
 
 std::string QuestStage::getInstructions() {
