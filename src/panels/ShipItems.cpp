@@ -78,6 +78,7 @@ void ShipItems::construct() {
     constructShop();
     for (const auto& tab : {buyMode, sellMode})
         if (tab) tab->position->y = scrollAreaStart - tab->getHeight() / 2 + 3;
+    getHelper()->loopSound("ambient-shipmerchant.mp3");
     createHorizontalDivider(83);
 }
 

@@ -1,10 +1,13 @@
-// The start port on the game's own data, landed by the map ship's landing: the equipment
-// dealer's tabs show which mode is on (drawn to build/panel-shipitems-sell.png for a person
-// to look at).
+// The start port on the game's own data, landed by the map ship's landing: every shop loops
+// its own workshop sound while it is open and the loop ends with the panel; the port's own
+// record may loop a sound on the landed ship, which ends when the port is left; and the
+// equipment dealer's tabs show which mode is on (drawn to build/panel-shipitems-sell.png
+// for a person to look at).
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <unistd.h>
@@ -15,12 +18,18 @@
 #include "galaxy/PlanetIcon.h"
 #include "galaxy/PlayerShipIcon.h"
 #include "gui/PlayerUserInterface.h"
+#include "panels/CommodityMarket.h"
 #include "panels/ShipItems.h"
+#include "panels/ShipMerchant.h"
+#include "panels/ShipPanel.h"
 #include "platform/Files.h"
 #include "platform/Sprite.h"
 #include "platform/Lib.h"
 #include "qor/InputManager.h"
+#include "qor/Key.h"
 #include "qor/Machine.h"
+#include "qor/audio/Channel.h"
+#include "qor/audio/GameSound.h"
 #include "qor/flash/display/View.h"
 #include "qor/font/BitmapFont.h"
 #include "qor/game/EntityManager.h"
@@ -34,6 +43,7 @@
 #include "support/Screenshot.h"
 
 namespace fs = std::filesystem;
+using qor::audio::Channel;
 
 namespace {
 
@@ -81,10 +91,13 @@ protected:
     // The map ship is put on Calder, the start system's port with every shop, and lands there
     // just after a landing roll so that no chance encounter takes the input; the port is left
     // settled, its camera at rest.
-    std::shared_ptr<scenes::DockedScene> land() {
-        std::shared_ptr<galaxy::PlanetIcon> planet;
+    std::shared_ptr<galaxy::PlanetIcon> calder() const {
         for (const auto& p : map->allPlanets)
-            if (p->definition && p->definition->number == CALDER && !p->isJumpGate) planet = p;
+            if (p->definition && p->definition->number == CALDER && !p->isJumpGate) return p;
+        return nullptr;
+    }
+    std::shared_ptr<scenes::DockedScene> land() {
+        const auto planet = calder();
         EXPECT_TRUE(planet) << "Calder is on the map";
         if (!planet) return nullptr;
         map->playerIcon->position->x = planet->position->x;
@@ -117,6 +130,13 @@ protected:
         qor::InputManager::mouse->handleMouseClick(x, y);
         qor::InputManager::mouse->x = x;
         qor::InputManager::mouse->y = y;
+    }
+    // The playing loop of this sound ("x.mp3"), if any.
+    static Channel::Ptr loopOf(const std::string& sound) {
+        const std::string file = qor::audio::GameSound::modifyPath(sound);
+        for (const auto& c : Channel::allChannels)
+            if (c->gs && c->gs->fileName == file && c->looping && c->playing()) return c;
+        return nullptr;
     }
     template <class Panel> static std::shared_ptr<Panel> open(scenes::DockedScene& port) {
         for (const auto& e : *port.entities->every<Panel>())
@@ -153,4 +173,57 @@ TEST_F(LandedPort, TheEquipmentDealersTabsShowTheModeShown) {
     EXPECT_FALSE(dealer->selling);
     EXPECT_TRUE(dealer->buyMode->button->selected);
     EXPECT_FALSE(dealer->sellMode->button->selected);
+}
+
+TEST_F(LandedPort, EachShopLoopsItsSoundWhileOpenAndTheLoopEndsWithThePanel) {
+    const auto port = land();
+    ASSERT_TRUE(port);
+    struct Case {
+        const char* tab;
+        const char* sound;
+        std::function<qor::game::Entity::Ptr(scenes::DockedScene&)> panel;
+    } cases[] = {
+        {"Market", "ambient-commodities.mp3", [](auto& p) { return open<panels::CommodityMarket>(p); }},
+        {"Ship Items", "ambient-shipmerchant.mp3", [](auto& p) { return open<panels::ShipItems>(p); }},
+        {"Mechanic", "ambient-mechanics.mp3", [](auto& p) { return open<panels::ShipPanel>(p); }},
+        {"Ships", "ambient-shipmerchant.mp3", [](auto& p) { return open<panels::ShipMerchant>(p); }},
+    };
+    qor::game::Entity::Ptr previous;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab);
+        port->playerUserInterface->setActiveTabByName(c.tab);
+        tick(5);
+        const auto panel = c.panel(*port);
+        ASSERT_TRUE(panel) << "the tab opens its shop";
+        const auto loop = loopOf(c.sound);
+        ASSERT_TRUE(loop) << "the shop's sound loops";
+        EXPECT_EQ(loop->tiedObject.lock(), panel);
+        if (previous) {
+            EXPECT_TRUE(previous->_removed) << "the last shop closed";
+        }
+        previous = panel;
+    }
+    // Closing the last shop ends its loop; nothing else of the shops plays on.
+    previous->remove();
+    tick(2);
+    EXPECT_FALSE(loopOf("ambient-shipmerchant.mp3"));
+    EXPECT_FALSE(loopOf("ambient-commodities.mp3"));
+    EXPECT_FALSE(loopOf("ambient-mechanics.mp3"));
+}
+
+TEST_F(LandedPort, ThePortsOwnLoopPlaysOnTheLandedShipUntilThePortIsLeft) {
+    ASSERT_TRUE(calder());
+    calder()->definition->ambientLoop = "dockambient-snow.mp3";
+    const auto port = land();
+    ASSERT_TRUE(port);
+    const auto loop = loopOf("dockambient-snow.mp3");
+    ASSERT_TRUE(loop);
+    EXPECT_EQ(loop->tiedObject.lock(), std::static_pointer_cast<qor::game::Entity>(port->playerShip));
+
+    qor::InputManager::keyboard->HandleKeyDown(qor::Key::ESCAPE);
+    tick();
+    qor::InputManager::keyboard->HandleKeyUp(qor::Key::ESCAPE);
+    tick(700);
+    ASSERT_EQ(qor::Machine::currentScene, map) << "taken off";
+    EXPECT_FALSE(loopOf("dockambient-snow.mp3")) << "the port's sound stays behind";
 }
