@@ -158,11 +158,18 @@ void PlayerDefinition::load() {
     }
     for (const auto& stored : items)
         if (stored) stored->setupImages();
-    // A quest whose template is gone (a changed quest file) cannot run: it is dropped.
-    std::vector<QuestPtr> kept;
-    for (const auto& quest : quests)
-        if (quest && quest->setup()) kept.push_back(quest);
-    quests = std::move(kept);
+    setUpQuests();
+}
+
+// A quest whose template is gone (a changed quest file) cannot run: it is set aside, and
+// tried again the next time a profile is read.
+void PlayerDefinition::setUpQuests() {
+    std::vector<QuestPtr> all = std::move(setAsideQuests);
+    all.insert(all.end(), quests.begin(), quests.end());
+    quests.clear();
+    setAsideQuests.clear();
+    for (const auto& quest : all)
+        if (quest) (quest->setup() ? quests : setAsideQuests).push_back(quest);
 }
 
 // A profile written by an older game, or edited, may lack lists or hold short ones: each
@@ -610,11 +617,22 @@ bool PlayerDefinition::hasEquivilantQuest(const QuestPtr& quest) const {
 CORE_REGISTER(PlayerDefinition) {
     b.save({"items", "money", "ships", "commodities", "portraitName", "name"});
     CORE_FOR_EACH(CORE_SAVED_ONE, PlayerDefinition, level, miningProgress, skills, experience, freeSkillPoints, currentWorld,
-              currentPlanet, wantedLevels, aggressivePlanets, factionAffiliation, factionAggressive, autoRepair, quests,
-              doneIntro, freeTrade, character, act, campaign_completed, id, lootProfit, tradingProfit, battlesWon,
-              battlesLost, battlesFled, lootTraded, finishedQuests, planetsUnlocked, unlockingDestinationData,
-              beingSabotaged, nextSabotageEvent, sabotageEventsSoFar, sabotagedEnginesTimer, bountyHunterFreePasses,
-              pirating, honor, noteriety)
+              currentPlanet, wantedLevels, aggressivePlanets, factionAffiliation, factionAggressive, autoRepair)
+    // The profile holds the missions set aside too; read back, they are all in `quests`
+    // until load() sets them up.
+    b.property(
+         "quests",
+         +[](const PlayerDefinition& p) {
+             std::vector<PlayerDefinition::QuestPtr> all = p.setAsideQuests;
+             all.insert(all.end(), p.quests.begin(), p.quests.end());
+             return all;
+         },
+         +[](PlayerDefinition& p, std::vector<PlayerDefinition::QuestPtr> read) { p.quests = std::move(read); })
+        .save({"quests"});
+    CORE_FOR_EACH(CORE_SAVED_ONE, PlayerDefinition, doneIntro, freeTrade, character, act, campaign_completed, id,
+              lootProfit, tradingProfit, battlesWon, battlesLost, battlesFled, lootTraded, finishedQuests,
+              planetsUnlocked, unlockingDestinationData, beingSabotaged, nextSabotageEvent, sabotageEventsSoFar,
+              sabotagedEnginesTimer, bountyHunterFreePasses, pirating, honor, noteriety)
     CORE_ADD_FIELDS(PlayerDefinition, galaxyScene, plagueHistory, doLevelUpDisplay, unlockAge, unlockProgress,
                     unlockSkill, galfordOpen)
     b.readOnlyStaticField("MAX_WANTED_LEVEL", &PlayerDefinition::MAX_WANTED_LEVEL)
