@@ -544,8 +544,13 @@ void EntityHelper::fadeOut(int duration, int delay) {
     e->addPlugin(fade);
 }
 
-std::shared_ptr<audio::Channel> EntityHelper::loopSound() {
-    return audio::Channel::create();
+std::shared_ptr<audio::Channel> EntityHelper::loopSound(const std::string& name) {
+    const auto e = target();
+    if (!e) return audio::Channel::create();  // a loop tied to nothing would never end
+    // get() reads the file at once, so even a sound never played before loops from the start.
+    auto channel = audio::GameSound::get(name)->play(true);
+    channel->tieTo(e);
+    return channel;
 }
 
 void EntityHelper::streamImage(const std::string& path) {

@@ -104,7 +104,10 @@ public:
     virtual void setText(const std::string& text, int size = -1, int colour = ABSENT, int unused = ABSENT);
     virtual void fadeIn(int duration, int delay = 0);
     virtual void fadeOut(int duration, int delay = 0);
-    virtual std::shared_ptr<audio::Channel> loopSound();
+    // Plays the sound (named as game code names sounds, "x.mp3") over and over, tied to the
+    // entity: the loop ends when the entity is removed or its scene stops being the one the
+    // machine updates. A sound that cannot play gives an empty channel.
+    virtual std::shared_ptr<audio::Channel> loopSound(const std::string& name);
     virtual void streamImage(const std::string& path);
     virtual std::shared_ptr<display::Particle> spawnParticle();
     virtual void composit(const std::shared_ptr<flash::display::Image>& image, double x, double y,

@@ -331,7 +331,7 @@ void DialogContainer::buildBacking(int value) {
         }
         kept->push_back(image);
     }
-    if (value == AMBIENT_BACKING && !kept->empty()) (*kept)[0]->getHelper()->loopSound();
+    if (value == AMBIENT_BACKING && !kept->empty()) (*kept)[0]->getHelper()->loopSound("ambient-vellumar.mp3");
     newBacking = planet;
     backing = kept;
     backingNumber = value;

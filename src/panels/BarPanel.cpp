@@ -80,7 +80,7 @@ void BarPanel::construct() {
     }
     std::stable_sort(allBarItems.begin(), allBarItems.end(),
                      [this](const auto& a, const auto& b) { return sortBarPerson(*a, *b); });
-    getHelper()->loopSound();
+    getHelper()->loopSound("ambient-bar.mp3");
 }
 
 bool BarPanel::sortBarPerson(const BarItem& a, const BarItem& b) const {

@@ -71,6 +71,7 @@ void CommodityMarket::construct() {
     updateCargoBar();
     for (const auto& tab : {buyMode, sellMode})
         if (tab) tab->position->y = scrollAreaStart - tab->getHeight() / 2 + 7;
+    getHelper()->loopSound("ambient-commodities.mp3");
     createHorizontalDivider(DIVIDER_Y);
 }
 

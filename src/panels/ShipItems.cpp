@@ -79,6 +79,7 @@ void ShipItems::construct() {
     constructShop();
     for (const auto& tab : {buyMode, sellMode})
         if (tab) tab->position->y = scrollAreaStart - tab->getHeight() / 2 + 3;
+    getHelper()->loopSound("ambient-shipmerchant.mp3");
     createHorizontalDivider(83);
 }
 
@@ -197,8 +198,9 @@ void ShipItems::buy(const Row& row) {
 }
 
 void ShipItems::_update() {
-    if (buyMode) buyMode->selected = !selling;
-    if (sellMode) sellMode->selected = selling;
+    // The tab of the mode shown stays pressed.
+    if (buyMode && buyMode->button) buyMode->button->selected = !selling;
+    if (sellMode && sellMode->button) sellMode->button->selected = selling;
     for (std::size_t k = 0; k < shopItems.size(); ++k) {
         const auto row = shopItems[k];
         if (!row->buy || !row->buy->getHelper()->mHit()) continue;

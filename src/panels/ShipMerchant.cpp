@@ -97,6 +97,7 @@ void ShipMerchant::construct() {
         if (auto ship = value.as<ShipDefinition>()) itemDefinitions.push_back(ship);
     constructShop();
     createSlider();
+    getHelper()->loopSound("ambient-shipmerchant.mp3");
 }
 
 bool ShipMerchant::isEscapePod() {

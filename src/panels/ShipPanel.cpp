@@ -55,6 +55,7 @@ void ShipPanel::construct() {
     buildItems();
     createSlider();
     buildHealthMeter();
+    getHelper()->loopSound("ambient-mechanics.mp3");
     createHorizontalDivider(95);
 }
 

@@ -262,7 +262,7 @@ void DockedScene::initialise() {
     showName();
     landingEvents();
     if (!isDead()) qor::audio::GameSound::playSound("land.mp3");
-    if (definition && !definition->ambientLoop.empty() && playerShip) playerShip->getHelper()->loopSound();
+    if (definition && !definition->ambientLoop.empty() && playerShip) playerShip->getHelper()->loopSound(definition->ambientLoop);
 }
 
 void DockedScene::buildAsteroids(int count) {

@@ -53,6 +53,12 @@ constexpr const char* SERVANTS = "servants";
 
 int worldTicks() { return base::WorldData::_singleton ? base::WorldData::_singleton->ticks : 0; }
 
+// Servants are known by the goods' short name: the name the market shows may be any text.
+template <class Lots> bool carriesServants(const Lots& hold) {
+    return std::any_of(hold.begin(), hold.end(),
+                       [](const auto& lot) { return lot && lot->getShortName() == SERVANTS && lot->amount > 0; });
+}
+
 // Entry i of the list, the list grown with zeros to hold it.
 template <class T> T& entryOf(std::vector<T>& list, int i) {
     if (list.size() <= static_cast<std::size_t>(i)) list.resize(static_cast<std::size_t>(i) + 1);
@@ -152,11 +158,18 @@ void PlayerDefinition::load() {
     }
     for (const auto& stored : items)
         if (stored) stored->setupImages();
-    // A quest whose template is gone (a changed quest file) cannot run: it is dropped.
-    std::vector<QuestPtr> kept;
-    for (const auto& quest : quests)
-        if (quest && quest->setup()) kept.push_back(quest);
-    quests = std::move(kept);
+    setUpQuests();
+}
+
+// A quest whose template is gone (a changed quest file) cannot run: it is set aside, and
+// tried again the next time a profile is read.
+void PlayerDefinition::setUpQuests() {
+    std::vector<QuestPtr> all = std::move(setAsideQuests);
+    all.insert(all.end(), quests.begin(), quests.end());
+    quests.clear();
+    setAsideQuests.clear();
+    for (const auto& quest : all)
+        if (quest) (quest->setup() ? quests : setAsideQuests).push_back(quest);
 }
 
 // A profile written by an older game, or edited, may lack lists or hold short ones: each
@@ -405,12 +418,12 @@ void PlayerDefinition::updateWantedLevels() {
     }
 }
 
-// Only the four systems with a wanted level keep hostile docks; elsewhere none is kept.
+// Every system keeps its hostile docks: the lists grow to reach a system past the fourth.
 void PlayerDefinition::addAggressivePlanet(const Dock& location) {
     if (!aggressivePlanets) aggressivePlanets = std::make_shared<std::vector<std::vector<int>>>(WANTED_SYSTEMS);
     const int i = currentSystemIndex();
-    if (!location || i < 0 || i >= static_cast<int>(aggressivePlanets->size())) return;
-    (*aggressivePlanets)[static_cast<std::size_t>(i)].push_back(location->number);
+    if (!location || i < 0) return;
+    entryOf(*aggressivePlanets, i).push_back(location->number);
 }
 
 bool PlayerDefinition::isPlanetAggressive(const Dock& location) const {
@@ -501,7 +514,7 @@ void PlayerDefinition::updateSabotageStatus(const Dock& location) {
         nextSabotageEvent = 0;
         return;
     }
-    const double chance = commodityCount(SERVANTS) > 0 ? SABOTAGE_CHANCE_WITH_SERVANTS : SABOTAGE_CHANCE;
+    const double chance = carriesServants(commodities) ? SABOTAGE_CHANCE_WITH_SERVANTS : SABOTAGE_CHANCE;
     beingSabotaged = core::PlainRandom::next() < chance;
     if (beingSabotaged) nextSabotageEvent = SABOTAGE_EVENT_DELAY + Random::randInt2(SABOTAGE_EVENT_DELAY);
 }
@@ -604,11 +617,22 @@ bool PlayerDefinition::hasEquivilantQuest(const QuestPtr& quest) const {
 CORE_REGISTER(PlayerDefinition) {
     b.save({"items", "money", "ships", "commodities", "portraitName", "name"});
     CORE_FOR_EACH(CORE_SAVED_ONE, PlayerDefinition, level, miningProgress, skills, experience, freeSkillPoints, currentWorld,
-              currentPlanet, wantedLevels, aggressivePlanets, factionAffiliation, factionAggressive, autoRepair, quests,
-              doneIntro, freeTrade, character, act, campaign_completed, id, lootProfit, tradingProfit, battlesWon,
-              battlesLost, battlesFled, lootTraded, finishedQuests, planetsUnlocked, unlockingDestinationData,
-              beingSabotaged, nextSabotageEvent, sabotageEventsSoFar, sabotagedEnginesTimer, bountyHunterFreePasses,
-              pirating, honor, noteriety)
+              currentPlanet, wantedLevels, aggressivePlanets, factionAffiliation, factionAggressive, autoRepair)
+    // The profile holds the missions set aside too; read back, they are all in `quests`
+    // until load() sets them up.
+    b.property(
+         "quests",
+         +[](const PlayerDefinition& p) {
+             std::vector<PlayerDefinition::QuestPtr> all = p.setAsideQuests;
+             all.insert(all.end(), p.quests.begin(), p.quests.end());
+             return all;
+         },
+         +[](PlayerDefinition& p, std::vector<PlayerDefinition::QuestPtr> read) { p.quests = std::move(read); })
+        .save({"quests"});
+    CORE_FOR_EACH(CORE_SAVED_ONE, PlayerDefinition, doneIntro, freeTrade, character, act, campaign_completed, id,
+              lootProfit, tradingProfit, battlesWon, battlesLost, battlesFled, lootTraded, finishedQuests,
+              planetsUnlocked, unlockingDestinationData, beingSabotaged, nextSabotageEvent, sabotageEventsSoFar,
+              sabotagedEnginesTimer, bountyHunterFreePasses, pirating, honor, noteriety)
     CORE_ADD_FIELDS(PlayerDefinition, galaxyScene, plagueHistory, doLevelUpDisplay, unlockAge, unlockProgress,
                     unlockSkill, galfordOpen)
     b.readOnlyStaticField("MAX_WANTED_LEVEL", &PlayerDefinition::MAX_WANTED_LEVEL)

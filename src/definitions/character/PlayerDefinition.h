@@ -104,6 +104,10 @@ public:
     std::vector<std::vector<int>> miningProgress = std::vector<std::vector<int>>(MINING_SYSTEMS);
     bool autoRepair = false;
     std::vector<QuestPtr> quests;  // the last is the current quest
+    // Saved missions the quest file no longer describes: they cannot run, but they are
+    // written back with the profile (ahead of the running ones), so that a changed quest
+    // file never costs a captain a mission. Not a field of its own in the profile.
+    std::vector<QuestPtr> setAsideQuests;
     bool doneIntro = false;
     bool galfordOpen = false;      // not saved
     bool freeTrade = false;
@@ -212,6 +216,7 @@ private:
 
     void fitStartShip();
     void repairLists();
+    void setUpQuests();
     std::shared_ptr<scenes::GalaxyScene> findGalaxyScene() const;
 };
 

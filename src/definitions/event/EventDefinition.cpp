@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Quotes.h"
 #include "base/WorldData.h"
 #include "core/StaticReset.h"
 #include "core/Text.h"
@@ -10,7 +11,6 @@
 #include "definitions/event/PlagueRecord.h"
 #include "qor/flash/display/Image.h"
 #include "qor/resource/Resources.h"
-#include "qor/tools/ConfigFile.h"
 #include "qor/tools/Random.h"
 
 namespace definitions::event {
@@ -105,10 +105,9 @@ double EventDefinition::getDockingFee() const {
 const EventDefinition::List& EventDefinition::getEvents() {
     if (_events) return *_events;
     _events = std::make_shared<List>();
-    // Without the file there are no events.
-    auto file = DefinitionFile::read("quotes.dat");
-    if (!file) return *_events;
-    for (const auto& record : file->getHash()) {
+    // The events are sections of "quotes.dat", read once by the texts table; without the
+    // file there are none.
+    for (const auto& record : base::Quotes::getSingleton()->hashCollection) {
         const core::Dynamic* name = record->find("name");
         if (!name || !contains(name->str(), "panic_")) continue;
         Ptr event = create(name->str(), *record);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Quotes.h"
 #include "base/WorldData.h"
 #include "core/StaticReset.h"
 #include "core/PlainRandom.h"
@@ -12,7 +13,6 @@
 #include "definitions/ship/ShipDefinitionEscape.h"
 #include "qor/flash/display/Image.h"
 #include "qor/resource/Resources.h"
-#include "qor/tools/ConfigFile.h"
 #include "qor/tools/Random.h"
 
 namespace definitions::event {
@@ -127,10 +127,9 @@ const SabotageDefinition::List& SabotageDefinition::getEvents() {
     if (_events) return *_events;
     _events = std::make_shared<List>();
     _reasons = std::make_shared<std::vector<std::string>>();
-    // Without the file there are no events and the stowaway is the only reason.
-    const auto file = DefinitionFile::read("quotes.dat");
-    if (!file) return *_events;
-    for (const auto& record : file->getHash()) {
+    // The events and reasons are sections of "quotes.dat", read once by the texts table;
+    // without the file there are no events and the stowaway is the only reason.
+    for (const auto& record : base::Quotes::getSingleton()->hashCollection) {
         const core::Dynamic* name = record->find("name");
         if (!name) continue;
         const std::string& section = name->str();

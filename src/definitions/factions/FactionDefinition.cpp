@@ -7,17 +7,30 @@ namespace definitions::factions {
 
 namespace {
 
-const character::PlayerDefinition& runningPlayer() { return *base::WorldData::_singleton->player; }
+const character::PlayerDefinition* runningPlayer() {
+    const auto& world = base::WorldData::_singleton;
+    return world ? world->player.get() : nullptr;
+}
+
+// Whether the list has an entry for the faction number.
+template <class List> bool reaches(const List& list, int number) {
+    return number >= 0 && static_cast<std::size_t>(number) < list.size();
+}
 
 }  // namespace
 
-// Only asked while a game runs, when the player's lists hold an entry per faction.
+// Asked by the map and the encounters; with no game running, or a faction the player's
+// lists do not reach, the faction counts as unfriendly but not marked hostile.
 double FactionDefinition::affiliation() const {
-    return runningPlayer().factionAffiliation.at(static_cast<std::size_t>(number));
+    const auto* player = runningPlayer();
+    if (!player || !reaches(player->factionAffiliation, number)) return 0;
+    return player->factionAffiliation[static_cast<std::size_t>(number)];
 }
 
 bool FactionDefinition::treatAggressively() const {
-    return runningPlayer().factionAggressive.at(static_cast<std::size_t>(number));
+    const auto* player = runningPlayer();
+    if (!player || !reaches(player->factionAggressive, number)) return false;
+    return player->factionAggressive[static_cast<std::size_t>(number)];
 }
 
 CORE_REGISTER(FactionDefinition) {

@@ -89,8 +89,10 @@ std::vector<std::string> BridgeItem::getStats() const {
 std::shared_ptr<battle::parts::ShipPart> BridgeItem::getShipPart() { return makePart<battle::parts::ShipPartBridge>(); }
 
 double BridgeItem::getProgress() const {
-    const double p = (static_cast<double>(worldTicks()) - lastFiredWorldTicks) / rechargeTicks;
-    // Used this very tick with no recharge time (0 / 0): not ready yet.
+    const double elapsed = static_cast<double>(worldTicks()) - lastFiredWorldTicks;
+    // A device with no recharge time is ready again at once, also on the tick of its use.
+    if (elapsed == 0 && rechargeTicks == 0) return 1;
+    const double p = elapsed / rechargeTicks;
     if (!(p > 0)) return 0;
     return std::min(p, 1.0);
 }

@@ -19,6 +19,9 @@ void BridgeItemDistress::construct() {
 }
 
 void BridgeItemDistress::_startUse(const ShipPtr& ship) {
+    // The ally forms up behind the ship that called; with no ship (the map's ability icons
+    // give none) nobody answers.
+    if (!ship) return;
     auto ally = battle::CapitalShip::create();
     ally->side = ship->side;
     ally->position->x = ship->position->x - ALLY_BEHIND;

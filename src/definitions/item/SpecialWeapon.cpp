@@ -25,8 +25,10 @@ ItemDefinition::ImagePtr SpecialWeapon::getIcon() {
 }
 
 double SpecialWeapon::getProgress() const {
-    // A bay launched this very tick with no recharge time is not ready (0 / 0).
-    const double p = (static_cast<double>(worldTicks()) - lastFiredWorldTicks) / rechargeTicks;
+    const double elapsed = static_cast<double>(worldTicks()) - lastFiredWorldTicks;
+    // A bay with no recharge time is charged again at once, also on the tick of its launch.
+    if (elapsed == 0 && rechargeTicks == 0) return 1;
+    const double p = elapsed / rechargeTicks;
     if (!(p > 0)) return 0;
     return std::min(p, 1.0);
 }

@@ -243,10 +243,12 @@ void ShipDefinition::construct() {
 void ShipDefinition::fitDefaultItems() {
     const auto& templates = *ItemDefinition::allDefinitions;
     if (!engines.empty()) {
-        // The first engine of the item file drives every new hull.
+        // The first engine of the item file drives every new hull. A copy carries only the
+        // saved fields: its speeds come from the template, as a reloaded engine's do.
         for (const auto& t : templates)
             if (std::dynamic_pointer_cast<item::EngineDefinition>(t)) {
                 engines.front() = t->copy();
+                engines.front()->setupImages();
                 break;
             }
     }

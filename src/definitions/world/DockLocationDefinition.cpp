@@ -54,13 +54,15 @@ std::string DockLocationDefinition::serviceName(const std::string& key) const { 
 
 void DockLocationDefinition::loadFromDefinitionFile(int k, const qor::tools::ConfigFile& file) {
     const auto& records = file.getHash();
+    // A dock the file does not reach keeps its defaults, and a market that sells everything
+    // at the plain price.
+    salePricing = base::SalePricing::create();
     if (k < 0 || k >= static_cast<int>(records.size())) return;
     const core::DynMap& record = *records[static_cast<std::size_t>(k)];
     const DefinitionFile::Properties properties = getExtraData(record);
     readTexts(*properties);
     readIndicators(*properties);
     readAdsAndInfo(*properties);
-    salePricing = base::SalePricing::create();
     salePricing->parseFrom(record);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/PlainRandom.h"
 #include "qor/game/Entity.h"
+#include "qor/game/EntityHelper.h"
 
 using qor::audio::Channel;
 using qor::audio::GameSound;
@@ -265,4 +266,32 @@ TEST_F(ChannelTest, ALoopRestartsAndEndsWhenNoChannelComes) {
     support::HeadlessPlatform::advance(static_cast<int>(audiotest::TONE_MS / 10) + 1);
     EXPECT_FALSE(listed(loop));
     EXPECT_TRUE(loop->_remove);
+}
+
+TEST_F(ChannelTest, AnEntitysLoopPlaysAtOnceGoesRoundAndEndsWithTheEntityOrItsScene) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::shared_ptr<qor::game::Entity>&)> leave;
+    };
+    const Case cases[] = {
+        {"removed", [](const auto& e) { e->remove(); }},
+        {"its scene left", [](const auto&) { qor::Machine::currentlyUpdatingScene = qor::game::Scene::create(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameSound::reset();  // a sound never asked for before
+        qor::Machine::currentlyUpdatingScene = scene;
+        auto entity = qor::game::Entity::create();
+        const auto loop = entity->getHelper()->loopSound("sounds/tone.mp3");
+        ASSERT_TRUE(listed(loop)) << "the first request plays";
+        EXPECT_EQ(loop->gs->fileName, "sounds/tone.ogg");
+        const auto firstChan = loop->chan;
+        support::HeadlessPlatform::advance(static_cast<int>(audiotest::TONE_MS / 10) + 1);
+        EXPECT_TRUE(listed(loop)) << "round again";
+        EXPECT_NE(loop->chan, firstChan);
+        c.leave(entity);
+        tick();
+        EXPECT_FALSE(listed(loop));
+    }
+    EXPECT_FALSE(listed(qor::game::Entity::create()->getHelper()->loopSound("sounds/missing.mp3")));
 }

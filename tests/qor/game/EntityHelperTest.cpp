@@ -253,7 +253,7 @@ TEST_F(HelperTest, FadesSoundsAndParticlesAreHandedToTheirServices) {
     EXPECT_EQ(in->fadeInDelay, 5);
     EXPECT_EQ(out->fadeOutDuration, 10);
     EXPECT_EQ(in->parent.lock(), e);
-    EXPECT_TRUE(e->getHelper()->loopSound());
+    EXPECT_TRUE(e->getHelper()->loopSound("no-such-sound.mp3")) << "an empty channel, never none";
     EXPECT_TRUE(e->getHelper()->spawnParticle());
     auto other = Entity::create();
     const auto builder = e->getGUIHelper();

@@ -47,6 +47,10 @@ TEST(PlayerRecord, ANewPlayerStartsWithTheStartShipAndItsTwoBays) {
     ASSERT_GE(ship.specialWeapons.size(), 2u);
     EXPECT_TRUE(std::dynamic_pointer_cast<definitions::item::SpecialWeaponLaserBay>(ship.specialWeapons[0]));
     EXPECT_TRUE(std::dynamic_pointer_cast<definitions::item::SpecialWeaponMissileBay>(ship.specialWeapons[1]));
+    ASSERT_FALSE(ship.engines.empty());
+    ASSERT_TRUE(ship.engines[0]);
+    EXPECT_DOUBLE_EQ(core::getField(*ship.engines[0], "mapSpeed").asNumber(), 1)
+        << "the engine flies at its template's speed from the start, not only after a reload";
     int unlocked = 0;
     for (double entry : player.planetsUnlocked[0]) unlocked += entry == 1.0;
     EXPECT_EQ(unlocked, 16);

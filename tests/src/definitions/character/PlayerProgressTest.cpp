@@ -207,6 +207,13 @@ TEST_F(PlayerProgress, WantedLevelsDecayOnTheOpenMapAndClearingPacifiesEveryShip
     EXPECT_EQ(player.wantedLevels[2], 0);
     EXPECT_TRUE(ship->character->pacified);
     EXPECT_FALSE(ship->chasingPlayer);
+
+    const auto far = onMap(player, 7);
+    EXPECT_FALSE(player.isPlanetAggressive(dock));
+    player.addAggressivePlanet(dock);
+    EXPECT_TRUE(player.isPlanetAggressive(dock)) << "a system past the fourth keeps its hostile docks too";
+    ASSERT_EQ(player.aggressivePlanets->size(), 7u);
+    EXPECT_TRUE((*player.aggressivePlanets)[4].empty()) << "the lists between stay empty";
 }
 
 TEST_F(PlayerProgress, HonorGainsDiminishAndStayWithinBounds) {

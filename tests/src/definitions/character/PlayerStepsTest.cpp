@@ -72,8 +72,10 @@ TEST_F(PlayerSteps, ASabotageStartsRarelyAndEndsWithinSevenLandings) {
     core::PlainRandom::script({0.02});
     player.updateSabotageStatus(dock);
     EXPECT_FALSE(player.beingSabotaged) << "1 % without servants";
+    // Known by their short name, whatever the market calls them.
     auto servants = std::make_shared<definitions::commodity::CommodityDefinition>();
-    servants->name = "servants";
+    servants->name = "Bonded Servants";
+    servants->shortName = "servants";
     player.commodities = {servants};
     core::PlainRandom::script({0.02, 0.5});
     player.updateSabotageStatus(dock);

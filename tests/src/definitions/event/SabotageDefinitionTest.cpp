@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Quotes.h"
 #include "base/WorldData.h"
 #include "core/PlainRandom.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/commodity/CommodityDefinition.h"
+#include "definitions/event/EventDefinition.h"
 #include "definitions/event/SabotageDefinition.h"
 #include "definitions/ship/ShipDefinition.h"
 #include "definitions/ship/ShipDefinitionEscape.h"
@@ -51,6 +53,20 @@ TEST_F(Sabotage, EventsAndReasonsAreReadFromTheirSections) {
     ASSERT_EQ(SabotageDefinition::_reasons->size(), 2u);
     core::PlainRandom::script({1.0});
     EXPECT_EQ(SabotageDefinition::pickSabotageReason(), "A rival.");
+}
+
+TEST_F(Sabotage, TheEventsComeFromTheTextsTableReadOnceAtStartUp) {
+    build(std::string(kQuotes) + "[panic_2]\ntarget_food=infected_10\n");
+    ASSERT_EQ(SabotageDefinition::getEvents().size(), 2u);
+    ASSERT_EQ(definitions::event::EventDefinition::getEvents().size(), 1u);
+    // The file changes after start-up; lists made again take what was read then.
+    world.write("quotes.dat", "[sabotage_9]\ntarget=money\n");
+    SabotageDefinition::reset();
+    definitions::event::EventDefinition::reset();
+    EXPECT_EQ(SabotageDefinition::getEvents().size(), 2u);
+    EXPECT_EQ(SabotageDefinition::getEvents()[0]->id, 4);
+    EXPECT_EQ(definitions::event::EventDefinition::getEvents().size(), 1u);
+    EXPECT_EQ(base::Quotes::getSingleton()->get("sabotage_4", "text"), "The engines sputter.");
 }
 
 TEST_F(Sabotage, WithoutReasonsTheStowawayIsToBlame) {

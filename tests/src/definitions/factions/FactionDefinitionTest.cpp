@@ -26,6 +26,36 @@ TEST(Faction, StandingAndAggressionAreThePlayers) {
     EXPECT_TRUE(tricorp.treatAggressively());
 }
 
+TEST(Faction, WithoutAPlayerOrAnEntryAFactionIsUnfriendlyButNotMarked) {
+    FactionDefinition pirates, stranger;
+    pirates.number = FactionDefinition::FACTION_PIRATES;
+    stranger.number = 12;
+    struct Case {
+        const char* what;
+        bool world, player;
+        FactionDefinition* faction;
+    } cases[] = {
+        {"no world", false, false, &pirates},
+        {"no player", true, false, &pirates},
+        {"a number past the player's lists", true, true, &stranger},
+    };
+    for (const auto& c : cases) {
+        base::WorldData::_singleton = nullptr;
+        if (c.world) {
+            base::WorldData::_singleton = std::make_shared<base::WorldData>();
+            if (c.player) base::WorldData::_singleton->player = std::make_shared<definitions::character::PlayerDefinition>();
+        }
+        EXPECT_DOUBLE_EQ(c.faction->affiliation(), 0) << c.what;
+        EXPECT_FALSE(c.faction->treatAggressively()) << c.what;
+    }
+    // A profile whose lists were cut short.
+    base::WorldData::_singleton->player->factionAggressive.resize(2);
+    FactionDefinition tricorp;
+    tricorp.number = FactionDefinition::FACTION_TRICORP;
+    EXPECT_FALSE(tricorp.treatAggressively());
+    EXPECT_DOUBLE_EQ(tricorp.affiliation(), 0.8);
+}
+
 TEST(Faction, TheNumbersAreReadableByName) {
     FactionDefinition f;
     EXPECT_EQ(core::getField(f, "factionsCount"), core::Dynamic(8)) << "the neutral faction lies outside the count";

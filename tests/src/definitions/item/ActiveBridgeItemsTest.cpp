@@ -276,6 +276,9 @@ TEST_F(ActiveDevices, SweepShieldOverclockAndTheDistressCall) {
     EXPECT_EQ(ally.enemy.lock(), e);
     ASSERT_TRUE(ally.definition);
     EXPECT_EQ(ally.definition->templateNumber, 0);
+
+    item::BridgeItemDistress::create()->startUse(nullptr);  // as an ability icon with no ship calls it
+    EXPECT_EQ(all<battle::CapitalShip>(*battle).size(), 3u) << "nobody answers a call from no ship";
 }
 
 TEST(WarpDevice, TheShipStandsAtTheEndOfItsRouteAtOnce) {

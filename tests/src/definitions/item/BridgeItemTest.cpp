@@ -78,6 +78,10 @@ TEST_F(BridgeItems, ANewDeviceIsReadyAndAUseRechargesInWorldTicks) {
     readBack->rechargeTicks = 2000;
     worldData().ticks = 5000;
     EXPECT_DOUBLE_EQ(readBack->getProgress(), 1) << "the timing is not saved";
+
+    shield->rechargeTicks = 0;
+    shield->startUse(nullptr);
+    EXPECT_DOUBLE_EQ(shield->getProgress(), 1) << "no recharge time: ready on the very tick of its use";
 }
 
 TEST_F(BridgeItems, EachUseSpendsOneAndASpentDeviceLeavesThePlayersBridge) {

@@ -224,6 +224,12 @@ TEST(SpecialWeapons, TheChargeIsCountedInWorldTicks) {
     readBack->rechargeTicks = 400;
     base::WorldData::_singleton->ticks = 400;
     EXPECT_DOUBLE_EQ(readBack->getProgress(), 1) << "the last launch is not saved";
+
+    bay->rechargeTicks = 0;
+    bay->lastFiredWorldTicks = 400;
+    EXPECT_DOUBLE_EQ(bay->getProgress(), 1) << "no recharge time: charged on the very tick of its launch";
+    bay->lastFiredWorldTicks = 500;
+    EXPECT_DOUBLE_EQ(bay->getProgress(), 0) << "a launch ahead of the world's clock still reads empty";
 }
 
 TEST(SpecialWeapons, TheIconOverrideNamesAnotherPicture) {

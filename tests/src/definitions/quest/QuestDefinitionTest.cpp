@@ -124,15 +124,43 @@ TEST_F(QuestLife, ACopyTakesTheTemplatesTextsButNotItsOffer) {
     EXPECT_EQ(copy->stages[0]->dialogFile, "dialog_galili.dat");
 }
 
-TEST_F(QuestLife, ARestoredQuestWithoutItsTemplateIsDropped) {
+TEST_F(QuestLife, ARestoredQuestWithoutItsTemplateIsSetAsideAndKeptInTheProfile) {
     loadQuests();
     auto kept = QuestDefinition::getSpecific(100);
     auto lost = std::make_shared<QuestDefinition>();
     lost->templateNumber = 57;
+    lost->stage = 2;
     player.quests = {kept, lost};
     player.load();
-    ASSERT_EQ(player.quests.size(), 1u);
+    ASSERT_EQ(player.quests.size(), 1u) << "only what can run runs";
     EXPECT_EQ(player.quests[0], kept);
+    EXPECT_EQ(player.setAsideQuests, std::vector<QuestDefinition::Ptr>{lost});
+
+    // Saved and read again with the same quest file: still there, still set aside.
+    const auto profile = [](const std::shared_ptr<definitions::character::PlayerDefinition>& p) {
+        auto copy = qor::json::JSON::decode(qor::json::JSON::encode(core::Dynamic(p)))
+                        .as<definitions::character::PlayerDefinition>();
+        if (copy) copy->load();
+        return copy;
+    };
+    const auto again = profile(world->player);
+    ASSERT_TRUE(again);
+    ASSERT_EQ(again->quests.size(), 1u);
+    EXPECT_EQ(again->quests[0]->templateNumber, 100);
+    ASSERT_EQ(again->setAsideQuests.size(), 1u);
+    EXPECT_EQ(again->setAsideQuests[0]->templateNumber, 57);
+
+    // A quest file that describes the mission again brings it back where it stood.
+    QuestDefinition::allQuests.resize(58);
+    QuestDefinition::allQuests[57] = QuestDefinition::allQuests[100];
+    const auto restored = profile(again);
+    ASSERT_TRUE(restored);
+    EXPECT_TRUE(restored->setAsideQuests.empty());
+    ASSERT_EQ(restored->quests.size(), 2u);
+    EXPECT_EQ(restored->quests[0]->templateNumber, 57);
+    EXPECT_EQ(restored->quests[0]->stage, 2);
+    EXPECT_FALSE(restored->quests[0]->stages.empty());
+    EXPECT_EQ(restored->getCurrentQuest()->templateNumber, 100) << "the mission under way stays the current one";
 }
 
 TEST_F(QuestLife, TheBarOffersSideQuestsNotHeldOrFinished) {

@@ -94,7 +94,10 @@ TEST(DockLocation, DefaultsAndFlags) {
 
     auto beyond = load("[Only]\n", 3);
     EXPECT_EQ(beyond->wealth, 0);
-    EXPECT_EQ(beyond->salePricing, nullptr);
+    ASSERT_TRUE(beyond->salePricing) << "a dock past the end of the file still prices its market";
+    const auto plainPricing = base::SalePricing::create();
+    EXPECT_EQ(beyond->salePricing->allowed, plainPricing->allowed) << "everything sold";
+    EXPECT_EQ(beyond->salePricing->prices, plainPricing->prices) << "at the plain price";
     EXPECT_EQ(beyond->names->size(), 7u);
     EXPECT_TRUE(std::isnan(beyond->podX));
 }

@@ -1,0 +1,229 @@
+// The start port on the game's own data, landed by the map ship's landing: every shop loops
+// its own workshop sound while it is open and the loop ends with the panel; the port's own
+// record may loop a sound on the landed ship, which ends when the port is left; and the
+// equipment dealer's tabs show which mode is on (drawn to build/panel-shipitems-sell.png
+// for a person to look at).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <unistd.h>
+
+#include "base/WorldData.h"
+#include "core/PlainRandom.h"
+#include "definitions/world/DockLocationDefinition.h"
+#include "galaxy/PlanetIcon.h"
+#include "galaxy/PlayerShipIcon.h"
+#include "gui/PlayerUserInterface.h"
+#include "panels/CommodityMarket.h"
+#include "panels/ShipItems.h"
+#include "panels/ShipMerchant.h"
+#include "panels/ShipPanel.h"
+#include "platform/Files.h"
+#include "platform/Sprite.h"
+#include "platform/Lib.h"
+#include "qor/InputManager.h"
+#include "qor/Key.h"
+#include "qor/Machine.h"
+#include "qor/audio/Channel.h"
+#include "qor/audio/GameSound.h"
+#include "qor/flash/display/View.h"
+#include "qor/font/BitmapFont.h"
+#include "qor/game/EntityManager.h"
+#include "qor/plugins/EntityButton.h"
+#include "qor/resource/SpriteSheetCollection.h"
+#include "qor/tools/Mouse.h"
+#include "qor/tools/Point.h"
+#include "scenes/DockedScene.h"
+#include "scenes/GalaxyScene.h"
+#include "support/HeadlessPlatform.h"
+#include "support/Screenshot.h"
+
+namespace fs = std::filesystem;
+using qor::audio::Channel;
+
+namespace {
+
+class LandedPort : public ::testing::Test {
+protected:
+    static constexpr int CALDER = 3;
+    support::HeadlessPlatform platform{960, 600};
+    fs::path saves = fs::temp_directory_path() / ("vellumar-landed-" + std::to_string(::getpid()));
+    std::shared_ptr<base::WorldData> world;
+    std::shared_ptr<qor::Machine> machine;
+    std::shared_ptr<scenes::GalaxyScene> map;
+
+    void SetUp() override {
+        fs::remove_all(saves);
+        fs::create_directories(saves);
+        platform::Files::setDataDir(std::string(VELLUMAR_SOURCE_DIR) + "/data");
+        platform::Files::setSaveDir(saves.string());
+        qor::resource::SpriteSheetCollection::createWith(
+            {"interface", "icons", "galaxy", "galaxy0001", "shipicons", "docked", "islandback1", "islandmiddle0001",
+             "middlegroundprop1", "commodities_backing", "mechanic_backing", "insideship_backing", "hexbacking"});
+        const std::vector<std::string> fonts = {"rexlia,8,0,-40,3", "Pixelation,1,0,0,-25"};
+        qor::font::BitmapFont::init(&fonts);
+        base::WorldData::loadDone = true;
+        world = base::WorldData::getSingleton();
+        machine = qor::Machine::create(960, 600);
+        machine->activate();
+        core::PlainRandom::seed(5);
+        map = scenes::GalaxyScene::create();
+        map->worldNumber = 1;
+        map->solarSystem = true;
+        machine->pushScene(map);
+        tick(30);
+    }
+    void TearDown() override {
+        qor::Machine::reset();
+        platform::Files::reset();
+        fs::remove_all(saves);
+    }
+    void tick(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            machine->internalCycle();
+            if (const auto step = machine->cycle) step();
+        }
+    }
+    // The map ship is put on Calder, the start system's port with every shop, and lands there
+    // just after a landing roll so that no chance encounter takes the input; the port is left
+    // settled, its camera at rest.
+    std::shared_ptr<galaxy::PlanetIcon> calder() const {
+        for (const auto& p : map->allPlanets)
+            if (p->definition && p->definition->number == CALDER && !p->isJumpGate) return p;
+        return nullptr;
+    }
+    std::shared_ptr<scenes::DockedScene> land() {
+        const auto planet = calder();
+        EXPECT_TRUE(planet) << "Calder is on the map";
+        if (!planet) return nullptr;
+        map->playerIcon->position->x = planet->position->x;
+        map->playerIcon->position->y = planet->position->y;
+        map->playerIcon->onPlanet = planet;
+        world->setTimedData("landchance_" + std::to_string(planet->definition->number), core::Dynamic(true));
+        map->playerIcon->landOnPlanet(planet);
+        auto port = std::dynamic_pointer_cast<scenes::DockedScene>(qor::Machine::currentScene);
+        EXPECT_TRUE(port) << "the landing pushes the port";
+        if (!port) return nullptr;
+        for (int i = 0; i < 100 && !port->initialised; ++i) tick();
+        tick(400);
+        return port;
+    }
+    // The frame as the window would show it now.
+    void frame() {
+        if (const auto root = platform::Lib::current()) root->graphics().clear();
+        if (const auto step = machine->preRenderCycle) step();
+        machine->render();
+    }
+    // A click where the entity shows on the screen (its place less the camera's), seen by the
+    // next tick.
+    static void click(qor::game::Entity& e) {
+        e.pickByPixel = false;
+        e.preRender();
+        const auto& camera = *e.getScene()->view->camera;
+        const int x = static_cast<int>(e.getGlobalX() - camera.x);
+        const int y = static_cast<int>(e.getGlobalY() - camera.y);
+        qor::InputManager::mouse->setScene(e.getScene());
+        qor::InputManager::mouse->handleMouseClick(x, y);
+        qor::InputManager::mouse->x = x;
+        qor::InputManager::mouse->y = y;
+    }
+    // The playing loop of this sound ("x.mp3"), if any.
+    static Channel::Ptr loopOf(const std::string& sound) {
+        const std::string file = qor::audio::GameSound::modifyPath(sound);
+        for (const auto& c : Channel::allChannels)
+            if (c->gs && c->gs->fileName == file && c->looping && c->playing()) return c;
+        return nullptr;
+    }
+    template <class Panel> static std::shared_ptr<Panel> open(scenes::DockedScene& port) {
+        for (const auto& e : *port.entities->every<Panel>())
+            if (!e->_removed) return std::static_pointer_cast<Panel>(e);
+        return nullptr;
+    }
+};
+
+}  // namespace
+
+TEST_F(LandedPort, TheEquipmentDealersTabsShowTheModeShown) {
+    const auto port = land();
+    ASSERT_TRUE(port);
+    port->playerUserInterface->setActiveTabByName("Ship Items");
+    tick(5);
+    const auto dealer = open<panels::ShipItems>(*port);
+    ASSERT_TRUE(dealer);
+    ASSERT_TRUE(dealer->buyMode && dealer->buyMode->button && dealer->sellMode && dealer->sellMode->button);
+    EXPECT_TRUE(dealer->buyMode->button->selected) << "it opens on buying";
+    EXPECT_FALSE(dealer->sellMode->button->selected);
+
+    click(*dealer->sellMode);
+    tick(3);
+    EXPECT_TRUE(dealer->selling);
+    EXPECT_FALSE(dealer->buyMode->button->selected);
+    EXPECT_TRUE(dealer->sellMode->button->selected);
+
+    frame();
+    const auto shot = support::screenshot("panel-shipitems-sell.png");
+    EXPECT_TRUE(shot) << platform::Lib::lastError();
+
+    click(*dealer->buyMode);
+    tick(3);
+    EXPECT_FALSE(dealer->selling);
+    EXPECT_TRUE(dealer->buyMode->button->selected);
+    EXPECT_FALSE(dealer->sellMode->button->selected);
+}
+
+TEST_F(LandedPort, EachShopLoopsItsSoundWhileOpenAndTheLoopEndsWithThePanel) {
+    const auto port = land();
+    ASSERT_TRUE(port);
+    struct Case {
+        const char* tab;
+        const char* sound;
+        std::function<qor::game::Entity::Ptr(scenes::DockedScene&)> panel;
+    } cases[] = {
+        {"Market", "ambient-commodities.mp3", [](auto& p) { return open<panels::CommodityMarket>(p); }},
+        {"Ship Items", "ambient-shipmerchant.mp3", [](auto& p) { return open<panels::ShipItems>(p); }},
+        {"Mechanic", "ambient-mechanics.mp3", [](auto& p) { return open<panels::ShipPanel>(p); }},
+        {"Ships", "ambient-shipmerchant.mp3", [](auto& p) { return open<panels::ShipMerchant>(p); }},
+    };
+    qor::game::Entity::Ptr previous;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab);
+        port->playerUserInterface->setActiveTabByName(c.tab);
+        tick(5);
+        const auto panel = c.panel(*port);
+        ASSERT_TRUE(panel) << "the tab opens its shop";
+        const auto loop = loopOf(c.sound);
+        ASSERT_TRUE(loop) << "the shop's sound loops";
+        EXPECT_EQ(loop->tiedObject.lock(), panel);
+        if (previous) {
+            EXPECT_TRUE(previous->_removed) << "the last shop closed";
+        }
+        previous = panel;
+    }
+    // Closing the last shop ends its loop; nothing else of the shops plays on.
+    previous->remove();
+    tick(2);
+    EXPECT_FALSE(loopOf("ambient-shipmerchant.mp3"));
+    EXPECT_FALSE(loopOf("ambient-commodities.mp3"));
+    EXPECT_FALSE(loopOf("ambient-mechanics.mp3"));
+}
+
+TEST_F(LandedPort, ThePortsOwnLoopPlaysOnTheLandedShipUntilThePortIsLeft) {
+    ASSERT_TRUE(calder());
+    calder()->definition->ambientLoop = "dockambient-snow.mp3";
+    const auto port = land();
+    ASSERT_TRUE(port);
+    const auto loop = loopOf("dockambient-snow.mp3");
+    ASSERT_TRUE(loop);
+    EXPECT_EQ(loop->tiedObject.lock(), std::static_pointer_cast<qor::game::Entity>(port->playerShip));
+
+    qor::InputManager::keyboard->HandleKeyDown(qor::Key::ESCAPE);
+    tick();
+    qor::InputManager::keyboard->HandleKeyUp(qor::Key::ESCAPE);
+    tick(700);
+    ASSERT_EQ(qor::Machine::currentScene, map) << "taken off";
+    EXPECT_FALSE(loopOf("dockambient-snow.mp3")) << "the port's sound stays behind";
+}
