@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "base/WorldData.h"
+#include "battle/CapitalShip.h"
 #include "core/PlainRandom.h"
 #include "definitions/world/DockLocationDefinition.h"
 #include "galaxy/PlanetIcon.h"

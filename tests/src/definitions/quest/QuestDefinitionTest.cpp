@@ -151,7 +151,6 @@ TEST_F(QuestLife, ARestoredQuestWithoutItsTemplateIsSetAsideAndKeptInTheProfile)
     EXPECT_EQ(again->setAsideQuests[0]->templateNumber, 57);
 
     // A quest file that describes the mission again brings it back where it stood.
-    QuestDefinition::allQuests.resize(58);
     QuestDefinition::allQuests[57] = QuestDefinition::allQuests[100];
     const auto restored = profile(again);
     ASSERT_TRUE(restored);
