@@ -4,15 +4,20 @@
 #include <gtest/gtest.h>
 
 #include "core/PlainRandom.h"
+#include "core/Trace.h"
+#include "definitions/character/CharacterDefinition.h"
+#include "definitions/character/PlayerDefinition.h"
 #include "definitions/quest/QuestStageChase.h"
 #include "definitions/quest/QuestStageFlyAround.h"
 #include "definitions/quest/QuestStageFlyOverPlanet.h"
 #include "definitions/quest/QuestStageFreePlanet.h"
+#include "definitions/quest/QuestStageGalfordOpen.h"
 #include "definitions/quest/QuestStageLandOnPlanet.h"
 #include "definitions/quest/QuestStageMine.h"
 #include "definitions/quest/QuestStageRobinGoodEncounter.h"
 #include "definitions/quest/QuestStageSearch.h"
 #include "galaxy/NpcShipIcon.h"
+#include "objects/Effect.h"
 #include "objects/PlanetPod.h"
 #include "scenes/DialogScene.h"
 #include "src/definitions/quest/StageScenes.h"
@@ -21,7 +26,39 @@ using namespace definitions::quest;
 
 namespace {
 
-class MapStages : public quest_test::StageScenes {};
+class MapStages : public quest_test::StageScenes {
+protected:
+    // Planet icons of those numbers on the map, apart from each other.
+    void planetsNumbered(std::initializer_list<int> numbers) {
+        scene->allPlanets.clear();
+        double x = 1000;
+        for (const int n : numbers) scene->allPlanets.push_back(planet(x += 100, 0, 0, n));
+    }
+    template <class T> std::vector<std::shared_ptr<T>> live() const {
+        std::vector<std::shared_ptr<T>> out;
+        for (const auto& e : *scene->entities->every<T>())
+            if (!e->_removed) out.push_back(std::static_pointer_cast<T>(e));
+        return out;
+    }
+    static std::vector<int> placedOn(const std::vector<std::shared_ptr<galaxy::NpcShipIcon>>& ships) {
+        std::vector<int> numbers;
+        for (const auto& ship : ships) numbers.push_back(ship->onPlanet ? ship->onPlanet->number : -1);
+        return numbers;
+    }
+    // Steps the outlaw's scene to that count, reading each dialog it shows as a player would.
+    void runTo(QuestStageRobinGoodEncounter& encounter, int t) {
+        for (int i = 0; i < 5000 && encounter.ticks < t; ++i) {
+            step(encounter);
+            requestedDialogs();
+        }
+    }
+    std::size_t flashes() const {
+        std::size_t n = 0;
+        for (const auto& e : *scene->entities->allEntities)
+            if (!e->_removed && e->additive) ++n;
+        return n;
+    }
+};
 
 }  // namespace
 
@@ -201,14 +238,15 @@ TEST_F(MapStages, AChaseSkipsPlanetsOffTheMapAndHullsOutsideTheTable) {
     a->number = 12;
     scene->allPlanets = {a};
     step(*chase);
-    ASSERT_TRUE(chase->ship);
-    EXPECT_EQ(chase->ship->onPlanet, a);
-    EXPECT_EQ(chase->ship->questStage, chase);
-    EXPECT_EQ(chase->ship->factionNumber, 8) << "neutral by default";
-    EXPECT_EQ(chase->ship->noCollideTicks, QuestStageChase::NO_COLLIDE_TICKS);
+    const auto ship = chase->ship.lock();
+    ASSERT_TRUE(ship);
+    EXPECT_EQ(ship->onPlanet, a);
+    EXPECT_EQ(ship->questStage, chase);
+    EXPECT_EQ(ship->factionNumber, 8) << "neutral by default";
+    EXPECT_EQ(ship->noCollideTicks, QuestStageChase::NO_COLLIDE_TICKS);
     step(*chase);
-    EXPECT_EQ(chase->markerEntity.lock(), chase->ship);
-    chase->ship->remove(false);
+    EXPECT_EQ(chase->markerEntity.lock(), ship);
+    ship->remove(false);
     step(*chase);
     EXPECT_TRUE(chase->done);
 }
@@ -220,7 +258,7 @@ TEST_F(MapStages, AChaseWhoseFirstPlanetIsElsewhereOnlyMarksIt) {
     const auto gate = planet(0, 0, 0, 26);
     scene->allPlanets = {gate};
     step(*chase);
-    EXPECT_FALSE(chase->ship);
+    EXPECT_FALSE(chase->ship.lock());
     EXPECT_EQ(chase->markerEntity.lock(), gate);
 }
 
@@ -235,7 +273,7 @@ TEST_F(MapStages, TheOutlawsSceneRunsOnItsTimelineEvenWithoutShips) {
     // A map with no planet to place ships at: every ship asked for at count 5 is missing.
     step(*encounter, 5);
     EXPECT_TRUE(scene->createNoShips);
-    EXPECT_FALSE(encounter->robinShip);
+    EXPECT_FALSE(encounter->robinShip.lock());
     std::vector<int> dialogs;
     for (int i = 0; i < 1200 && !encounter->done; ++i) {
         step(*encounter);
@@ -245,4 +283,121 @@ TEST_F(MapStages, TheOutlawsSceneRunsOnItsTimelineEvenWithoutShips) {
     EXPECT_TRUE(encounter->done);
     EXPECT_EQ(encounter->ticks, 1000);
     EXPECT_EQ(dialogs, (std::vector<int>{121, 122, 123})) << "a missing outlaw counts as near";
+}
+
+TEST_F(MapStages, TheOutlawsSceneBlowsUpItsShipsAndSendsTheRestAwayWithoutABlast) {
+    core::TraceCapture traces;  // the captains' table is not loaded: any captain serves
+    auto encounter = std::make_shared<QuestStageRobinGoodEncounter>();
+    encounter->dialogFile = "dialog_derader.dat";
+    scene->worldNumber = 4;
+    planetsNumbered({3002, 3045, 3055, 3013, 3012});
+    step(*encounter, 5);
+    const auto outlaw = encounter->robinShip.lock();
+    ASSERT_TRUE(outlaw);
+    ASSERT_TRUE(outlaw->character);
+    EXPECT_EQ(outlaw->character->name, "Robin Good");
+    EXPECT_EQ(placedOn({outlaw}), std::vector<int>{3002});
+    std::vector<std::shared_ptr<galaxy::NpcShipIcon>> tricorp;
+    for (const auto& ship : encounter->tricorpShips) tricorp.push_back(ship.lock());
+    ASSERT_EQ(tricorp.size(), 4u);
+    for (const auto& ship : tricorp) ASSERT_TRUE(ship);
+    EXPECT_EQ(placedOn(tricorp), (std::vector<int>{3045, 3055, 3013, 3012}));
+    auto straggler = galaxy::NpcShipIcon::create();  // a Tricorp ship that no blast takes
+    straggler->setFaction(4);
+    scene->playerIcon = galaxy::PlayerShipIcon::create();
+    scene->playerIcon->position->x = outlaw->position->x;
+    scene->playerIcon->position->y = outlaw->position->y;
+
+    for (std::size_t i = 0; i < tricorp.size(); ++i) {
+        const int at = 400 + 50 * static_cast<int>(i);
+        runTo(*encounter, at - 1);
+        const std::size_t effects = live<objects::Effect>().size();
+        const std::size_t flashed = flashes();
+        ASSERT_FALSE(tricorp[i]->_removed) << i;
+        step(*encounter);
+        ASSERT_EQ(encounter->ticks, at);
+        EXPECT_TRUE(tricorp[i]->_removed) << i;
+        EXPECT_EQ(live<objects::Effect>().size(), effects + 2) << "an explosion and a big one";
+        EXPECT_EQ(flashes(), flashed + 1) << "and a flash";
+    }
+    runTo(*encounter, 699);
+    const std::size_t effects = live<objects::Effect>().size();
+    const std::size_t flashed = flashes();
+    step(*encounter);
+    ASSERT_EQ(encounter->ticks, 700);
+    EXPECT_TRUE(straggler->_removed) << "the Tricorp ships left are gone";
+    EXPECT_FALSE(outlaw->_removed);
+    EXPECT_EQ(live<objects::Effect>().size(), effects) << "without a blast";
+    EXPECT_EQ(flashes(), flashed);
+}
+
+TEST_F(MapStages, AMapThatWasLeftFreesTheShipsItsStagesWatched) {
+    core::TraceCapture traces;
+    auto encounter = std::make_shared<QuestStageRobinGoodEncounter>();
+    scene->worldNumber = 4;
+    planetsNumbered({3002, 3045, 3055, 3013, 3012});
+    auto chase = std::make_shared<QuestStageChase>();
+    chase->planets = "3002";
+    step(*encounter, 5);
+    step(*chase);
+    ASSERT_FALSE(encounter->robinShip.expired());
+    ASSERT_FALSE(chase->ship.expired());
+
+    map_test::SceneRelease::releaseScene(scene);
+    scene = makeScene(true);
+    EXPECT_TRUE(encounter->robinShip.expired());
+    for (const auto& ship : encounter->tricorpShips) EXPECT_TRUE(ship.expired());
+    EXPECT_TRUE(chase->ship.expired());
+
+    scene->worldNumber = 4;
+    planetsNumbered({3002});
+    step(*chase);
+    EXPECT_FALSE(chase->done) << "a ship left behind on another map is not one that was caught";
+    EXPECT_TRUE(chase->ship.lock()) << "the quarry is made again on this map";
+}
+
+TEST_F(MapStages, GalfordOpenPlacesGuardsOpensTheWayAndSendsFiveShipsOnTheRoute) {
+    core::TraceCapture traces;
+    QuestStageGalfordOpen galford;
+    scene->worldNumber = 2;
+    step(galford, 50);
+    EXPECT_EQ(galford.ticks, 0) << "it counts only on the first system's map";
+    scene->worldNumber = 1;
+    planetsNumbered({160, 159, 161, 164, 157, 33});
+    step(galford, 99);
+    EXPECT_TRUE(live<galaxy::NpcShipIcon>().empty());
+    step(galford);
+    auto guards = live<galaxy::NpcShipIcon>();
+    EXPECT_EQ(placedOn(guards), (std::vector<int>{160, 159, 161, 164, 157}));
+    for (const auto& guard : guards) {
+        EXPECT_EQ(guard->factionNumber, 4);
+        EXPECT_TRUE(guard->stationary);
+    }
+
+    step(galford, 299);
+    EXPECT_FALSE(world->player->galfordOpen);
+    step(galford);
+    EXPECT_TRUE(world->player->galfordOpen) << "at count 400";
+
+    scene->guiLayerPush();  // a panel over the map does not hold the count
+    const std::vector<int> route{160, 159, 157, 66, 64, 4, 59, 61, 6};
+    std::vector<std::shared_ptr<std::vector<int>>> routes;
+    for (int t = 600; t <= 1000; t += 100) {
+        step(galford, t - galford.ticks);
+        const auto ships = live<galaxy::NpcShipIcon>();
+        ASSERT_EQ(ships.size(), guards.size() + routes.size() + 1) << t;
+        const auto& convoy = ships.back();
+        EXPECT_EQ(placedOn({convoy}), std::vector<int>{33}) << t;
+        EXPECT_EQ(convoy->factionNumber, 8) << t;
+        EXPECT_FALSE(convoy->chasingPlayerPermanently) << t;
+        ASSERT_TRUE(convoy->flyQueue) << t;
+        EXPECT_EQ(*convoy->flyQueue, route) << t;
+        for (const auto& other : routes) EXPECT_NE(other, convoy->flyQueue) << "each ship its own route";
+        routes.push_back(convoy->flyQueue);
+    }
+    step(galford, 2500 - galford.ticks);
+    EXPECT_FALSE(galford.done);
+    step(galford);
+    EXPECT_TRUE(galford.done) << "after count 2500";
+    EXPECT_EQ(live<galaxy::NpcShipIcon>().size(), 10u);
 }
