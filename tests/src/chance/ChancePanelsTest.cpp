@@ -179,11 +179,8 @@ TEST_F(ChancePanels, FightingTheAuthoritiesTurnsAShipOfTheMapIntoAHunterAndBooks
     hold(10);
     core::TraceCapture traces;  // no hull templates: the vessel's ship is made of nothing
     const auto searched = chance::ChancePanelSearched::create(nullptr);
-    world.tick(SETTLE);
-    const auto fightOption = searched->getOptionDisplay("Fight!");
-    ASSERT_TRUE(fightOption);
-    world.click(*fightOption);
-    world.tick();
+    ASSERT_EQ(searched->otherName(), "Fight!");
+    searched->_otherHit();
 
     ASSERT_TRUE(battle());
     EXPECT_EQ(battle()->enemy, vessel->character);

@@ -357,6 +357,7 @@ TEST_F(FlightContact, AShipThatTurnsOnThePlayerOpensWithItsFactionsLine) {
         const auto& prompt = static_cast<dialog::DialogClassBattle&>(*prompts[0]);
         EXPECT_EQ(prompt.context, "beingattacked");
         EXPECT_EQ(prompt.defaultText, c.line) << c.beacon << " " << c.shortName;
-        prompts[0]->remove(false);
+        prompts[0]->remove();
+        prompts[0]->remove();
     }
 }

@@ -50,7 +50,8 @@ protected:
     // Flies a volley's first pod to its landing point; a fresh search there draws a trade offer.
     void land() {
         tick(PlanetPod::FLIGHT_TICKS - 1);
-        core::PlainRandom::script({support::drawForIndex(1, 6)});
+        // The port draws for its own things in the same tick: every draw of it is that roll.
+        core::PlainRandom::script(std::vector<double>(20, support::drawForIndex(1, 6)));
         tick();
     }
     // The outcome panels raised since the last call, which are closed.

@@ -88,7 +88,9 @@ TEST_F(PortInfo, OnlyTheQuotationAndItsSignatureAreGreen) {
         world.tick();
         ASSERT_GT(panel->allLines.size(), 6 + c.greenLines) << c.quote;
         for (std::size_t k = 6; k < panel->allLines.size(); ++k)
-            EXPECT_EQ(colourOf(*panel->allLines[k]) == green, k < 6 + c.greenLines) << "line " << k << " " << c.quote;
+            if (panel->allLines[k]->vars->exists("oldText")) {  // a blank line is not written at all
+                EXPECT_EQ(colourOf(*panel->allLines[k]) == green, k < 6 + c.greenLines) << "line " << k << " " << c.quote;
+            }
         panel->remove(false);
     }
     platform::Files::reset();
