@@ -189,7 +189,7 @@ TEST_F(ChancePanels, FightingTheAuthoritiesTurnsAShipOfTheMapIntoAHunterAndBooks
     EXPECT_TRUE(vessel->wantedLevelSmugglerHunter);
     EXPECT_DOUBLE_EQ(vessel->position->x, 300) << "on the player's position";
     const auto& record = *world.world->player_battle_data;
-    EXPECT_EQ(record.state, PlayerBattleData::STATE_IN_BATTLE);
+    EXPECT_EQ(record.state, PlayerBattleData::STATE_BATTLE_SETUP) << "booked; the battle takes it up once it runs";
     EXPECT_EQ(record.galaxy_icon, vessel);
     ASSERT_TRUE(record.tradelanes);
     EXPECT_EQ(record.tradelanes->size(), 1u);
