@@ -15,6 +15,7 @@
 #include "chance/ChancePanelSpotted.h"
 #include "chance/ChancePanelTrade.h"
 #include "core/PlainRandom.h"
+#include "core/Text.h"
 #include "definitions/TradeableDefinition.h"
 #include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/character/CharacterDefinition.h"
@@ -196,10 +197,14 @@ double standingOf(const galaxy::NpcShipIcon& ship) {
     return captain && captain->faction ? captain->faction->affiliation() : 1;
 }
 
-void negotiateAsAttacked(const galaxy::NpcShipIcon& ship, const std::string& text) {
+// A ship met in flight turns on the player: the negotiation opens with the attacker's
+// line, found in the quotes by its faction's short name (the section's default without one).
+void negotiateAsAttacked(const galaxy::NpcShipIcon& ship) {
+    const auto& captain = ship.character;
+    const std::string key = captain && captain->faction ? core::lowerCase(captain->faction->shortName) : "";
     const auto prompt = dialog::DialogClassBattle::create();
-    prompt->character = ship.character;
-    prompt->defaultText = text;
+    prompt->character = captain;
+    prompt->defaultText = base::Quotes::getSingleton()->get("beingattacked", key);
     prompt->questBattle = ship.createQuestBattle;
     prompt->context = "beingattacked";
 }
@@ -229,9 +234,7 @@ void ChancePanelBase::createRandomly(const Npc& ship) {
         _createRandomly(ship);
         return;
     }
-    const auto& captain = ship->character;
-    const std::string key = captain && captain->faction ? captain->faction->name : "";
-    negotiateAsAttacked(*ship, base::Quotes::getSingleton()->get("beingattacked", key));
+    negotiateAsAttacked(*ship);
 }
 
 bool ChancePanelBase::_createRandomly(const Npc& ship) {
@@ -241,7 +244,7 @@ bool ChancePanelBase::_createRandomly(const Npc& ship) {
         switch (qor::tools::Random::randInt(0, 4)) {
         case 0:
             if (standing >= FRIENDLY) break;
-            negotiateAsAttacked(*ship, "");
+            negotiateAsAttacked(*ship);
             return true;
         case 1:
             if (standing >= FRIENDLY) break;

@@ -122,8 +122,11 @@ ChancePanelSearched::Npc ChancePanelSearched::getFactionIcon(int faction) {
             ship->position->y = icon->position->y;
             ship->onPlanet = icon->onPlanet;
         }
+        // It turns on the player: whatever route it flew is dropped, and it hunts smugglers now.
         ship->target = nullptr;
+        ship->flyQueue = nullptr;
         ship->wantedLevelHunter = true;
+        ship->wantedLevelSmugglerHunter = true;
         if (character) ship->character = character;
         if (ship->character) {
             ship->faction = ship->character->faction;
@@ -146,6 +149,8 @@ void ChancePanelSearched::_otherHit() {
     using definitions::factions::FactionDefinition;
     auto battle = scenes::BattleScene::create();
     if (const auto ship = getFactionIcon(FactionDefinition::FACTION_TRADERS)) {
+        // Booked as every battle met on the map, so that its outcome comes back to this ship.
+        bookBattle(ship, solarSystemScene->playerIcon, solarSystemScene);
         battle->enemy = ship->character;
     } else {
         battle->enemy = base::GalaxyCharacters::getSingleton()->getCharacter(FactionDefinition::FACTION_TRICORP,

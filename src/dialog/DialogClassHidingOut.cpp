@@ -121,7 +121,7 @@ void DialogClassHidingOut::leave() {
 }
 
 void DialogClassHidingOut::triggerHideoutEvent() {
-    const int kind = hideoutEventKind();
+    const int kind = qor::tools::Random::randInt(AMBUSH, EVENT_KINDS - 1);
     if (std::find(eventsRaised.begin(), eventsRaised.end(), kind) != eventsRaised.end()) return;
     eventsRaised.push_back(kind);
     if (!def) return;

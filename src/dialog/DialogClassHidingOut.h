@@ -31,9 +31,7 @@ public:
     static constexpr int CLOCK_JUMP = 3000;
     static constexpr double EVENT_ODDS = 0.1;
     static constexpr double EVENTS_UNTIL = 0.95;
-    static constexpr int NO_EVENT = 4;
-
-    enum EventKind { AMBUSH = 0, BOUNTY_HUNTER = 1, ILLEGAL_GOODS = 2, CLEAR_WANTED = 3 };
+    enum EventKind { AMBUSH = 0, BOUNTY_HUNTER = 1, ILLEGAL_GOODS = 2, CLEAR_WANTED = 3, EVENT_KINDS = 4 };
 
     static std::shared_ptr<DialogClassHidingOut> create();
     void construct();
@@ -52,9 +50,8 @@ public:
     void show() override;
     void hide() override;
     std::string getTitleIcon() const override { return ""; }
+    // A visitor of a kind drawn at random, unless that kind came already during this stay.
     virtual void triggerHideoutEvent();
-    // Which visitor comes: none of the four, as the game stands.
-    virtual int hideoutEventKind() const { return NO_EVENT; }
     // The visitor of that kind, in front of this prompt; none when it cannot come.
     virtual std::shared_ptr<DialogPrompt> raiseEvent(int kind);
 

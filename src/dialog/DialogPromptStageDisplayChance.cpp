@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "dialog/DialogPromptRandomChance.h"
+#include "gui/Bar.h"
 #include "qor/InputManager.h"
 #include "qor/game/EntityHelper.h"
 #include "qor/resource/Resources.h"
@@ -82,12 +83,14 @@ void DialogPromptStageDisplayChance::_update() {
         complete = true;
 }
 
-Entity::Ptr DialogPromptStageDisplayChance::createBar() {
-    // The slider bar belongs to the heads-up display's widgets; a plain bar picture stands in.
-    auto bar = Entity::create();
-    bar->setImage(Resources::getImage("hslider-backing.png"));
-    bar->setLayerByName("gui7");
+std::shared_ptr<gui::Bar> DialogPromptStageDisplayChance::createBar() {
+    auto bar = gui::Bar::create(gui::Bar::DEFAULT_BACKING, gui::Bar::DEFAULT_FRONT, "gui7");
     bar->setIsScreenCoordinates(true);
+    if (bar->children)
+        for (const auto& part : *bar->children) {
+            part->setLayerByName("gui7");
+            part->setIsScreenCoordinates(true);
+        }
     return bar;
 }
 

@@ -52,6 +52,8 @@ void GameOver::loseShipAndCargo() {
     const auto pod = escapePodTemplate();
     player->ships.clear();
     if (pod) player->ships.push_back(pod->copyForNewShip());
+    // Remembered, so that the next port the pod reaches tells the captain the ship was lost.
+    world->setTimedData("destroyed", core::Dynamic(true));
 }
 
 void GameOver::backToMenu() {

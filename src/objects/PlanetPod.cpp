@@ -1,6 +1,7 @@
 #include "objects/PlanetPod.h"
 
 #include "base/WorldData.h"
+#include "chance/ChancePanelBase.h"
 #include "core/PlainRandom.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/quest/QuestDefinition.h"
@@ -88,7 +89,9 @@ bool PlanetPod::offerToQuests(int planet) const {
     return false;
 }
 
-void PlanetPod::raiseSearchPanel(scenes::DockedScene&, bool) {}
+void PlanetPod::raiseSearchPanel(scenes::DockedScene& docked, bool nothing) {
+    chance::ChancePanelBase::createRandomlyOnDeadPlanet(nothing, docked.playerShipIcon, docked.enemyShipIcon);
+}
 
 CORE_FIELDS(PlanetPod, destX, destY, startX, startY, frames, first, mining, delay, forceNone, questBased, progress)
 

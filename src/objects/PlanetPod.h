@@ -47,11 +47,9 @@ public:
     // The timed-data key of a run at a planet.
     static std::string timedKey(bool mining, int planet);
 
-protected:
-    // The search's outcome panel: with nothing set, the empty search.
-    virtual void raiseSearchPanel(scenes::DockedScene& docked, bool nothing);
-
 private:
+    // The search's outcome panel: with nothing set, the empty search.
+    static void raiseSearchPanel(scenes::DockedScene& docked, bool nothing);
     void fly();
     void settle(scenes::DockedScene& docked);
     bool offerToQuests(int planet) const;

@@ -83,7 +83,8 @@ void DockedInfoPanel::_init() {
     addChild(title);
     totalOffsetX = -225;
     const auto lines = qor::tools::HumanReadable::splitIntoPixelLines(pageText(*dock), " ", TEXT_WIDTH);
-    bool quoteEnded = false;
+    // The green run is the quotation and its signature; a port without a quotation has none.
+    bool quoteEnded = dock->info.size() < 4 || dock->info[3].empty();
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const int colour = k < WHITE_LINES ? WHITE : quoteEnded ? qor::Config::defaultTextColor : QUOTE_COLOUR;
         if (lines[k].find(SIGNATURE) != std::string::npos) quoteEnded = true;

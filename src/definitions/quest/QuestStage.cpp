@@ -131,6 +131,21 @@ bool QuestStage::interfaceClear() {
     return scene && scene->guiLayerOK(0);
 }
 
+bool QuestStage::isAliveHere(qor::game::Entity& ship) {
+    return !ship._removed && ship.liveScene() == qor::Machine::currentlyUpdatingScene.get();
+}
+
+bool QuestStage::goneHere(const EntityRef& ship, const SceneRef& map) {
+    // An empty reference was never given a ship; an expired one had one, which its map freed
+    // after its removal (a map frees nothing else while it lives).
+    const EntityRef none;
+    const bool watched = ship.owner_before(none) || none.owner_before(ship);
+    const auto& running = qor::Machine::currentlyUpdatingScene;
+    if (!watched || !running || map.lock() != running) return false;
+    const auto s = ship.lock();
+    return !s || s->_removed;
+}
+
 QuestStage::EntityPtr QuestStage::barLocation(scenes::DockedScene& ds) {
     EntityPtr bar;
     for (const auto& location : ds.locations)

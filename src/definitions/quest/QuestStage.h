@@ -28,7 +28,8 @@ class DataNode;
 }
 namespace qor::game {
 class Entity;
-}
+class Scene;
+}  // namespace qor::game
 namespace scenes {
 class DockedScene;
 class GalaxyScene;
@@ -47,6 +48,7 @@ public:
     // What a stage marks belongs to a scene. The marks are weak: a marked bar row or ship can
     // hold this stage's quest, and a strong mark would keep both alive after the scene ends.
     using EntityRef = std::weak_ptr<qor::game::Entity>;
+    using SceneRef = std::weak_ptr<qor::game::Scene>;
     using Markers = std::shared_ptr<std::vector<EntityRef>>;
     using People = std::vector<std::shared_ptr<base::BarPerson>>;
     using Planet = std::shared_ptr<galaxy::PlanetIcon>;
@@ -136,6 +138,16 @@ protected:
     static bool interfaceClear();
     // The port's bar location, or none.
     static EntityPtr barLocation(scenes::DockedScene& ds);
+    // The ships a stage watches are held weakly, beside the map they were met on, so that a
+    // map that was left frees them and the fleets they lead. On the running map a watched
+    // ship is alive, gone (removed since it was watched there), or neither: never watched
+    // here, and to be made or taken anew.
+    template <class T> static std::shared_ptr<T> aliveHere(const std::weak_ptr<T>& ship) {
+        auto s = ship.lock();
+        return s && isAliveHere(*s) ? s : nullptr;
+    }
+    static bool isAliveHere(qor::game::Entity& ship);
+    static bool goneHere(const EntityRef& ship, const SceneRef& map);
     // Shows dialog `number` (counted from 0) of the stage's dialog file.
     void showDialog(int number, bool fullScreen = false) const;
     // Makes markerEntities a new empty list.

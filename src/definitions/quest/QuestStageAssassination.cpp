@@ -9,13 +9,17 @@ namespace definitions::quest {
 void QuestStageAssassination::update(QuestDefinition&) {
     const auto gs = galaxyScene();
     if (!gs) return;
-    if (ship && ship->getScene() != qor::Machine::currentlyUpdatingScene) ship = nullptr;
-    if (!ship) {
-        ship = gs->createNpcShip(true);
+    if (const auto target = aliveHere(ship)) {
+        markerEntity = target;
         return;
     }
-    markerEntity = ship;
-    if (ship->_removed && interfaceClear()) setDone();
+    if (goneHere(ship, shipMap)) {
+        if (interfaceClear()) setDone();
+        return;
+    }
+    const auto made = gs->createNpcShip(true);
+    ship = made;
+    if (made) shipMap = gs;
 }
 
 CORE_REGISTER(QuestStageAssassination) {

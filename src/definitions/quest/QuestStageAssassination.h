@@ -9,7 +9,8 @@ class QuestStageAssassination : public QuestStage {
 public:
     CORE_CLASS(QuestStageAssassination, "definitions.quest.QuestStageAssassination", QuestStage)
 
-    std::shared_ptr<galaxy::NpcShipIcon> ship;
+    std::weak_ptr<galaxy::NpcShipIcon> ship;
+    SceneRef shipMap;
 
     void update(QuestDefinition& quest) override;
 };

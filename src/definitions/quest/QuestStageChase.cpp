@@ -16,10 +16,12 @@ namespace definitions::quest {
 void QuestStageChase::update(QuestDefinition&) {
     const auto gs = galaxyScene();
     if (!gs) return;
-    if (ship && ship->getScene() != qor::Machine::currentlyUpdatingScene) ship = nullptr;
-    if (ship) {
-        markerEntity = ship;
-        if (ship->_removed && interfaceClear()) setDone();
+    if (const auto target = aliveHere(ship)) {
+        markerEntity = target;
+        return;
+    }
+    if (goneHere(ship, shipMap)) {
+        if (interfaceClear()) setDone();
         return;
     }
     const auto chain = split(planets);
@@ -41,34 +43,37 @@ void QuestStageChase::update(QuestDefinition&) {
 }
 
 void QuestStageChase::makeShip(scenes::GalaxyScene& gs) {
-    ship = galaxy::NpcShipIcon::create();
-    ship->setFaction(faction == -1 ? factions::FactionDefinition::FACTION_NEUTRAL : faction);
-    if (!name.empty() && ship->character) ship->character->name = name;
-    overrideShip();
-    ship->chance = true;
+    const auto made = galaxy::NpcShipIcon::create();
+    ship = made;
+    shipMap = gs.self<scenes::GalaxyScene>();
+    auto& quarry = *made;
+    quarry.setFaction(faction == -1 ? factions::FactionDefinition::FACTION_NEUTRAL : faction);
+    if (!name.empty() && quarry.character) quarry.character->name = name;
+    overrideShip(quarry);
+    quarry.chance = true;
     // Planets of the chain that are not on this map are left out of its flight.
     std::vector<Planet> stops;
     for (int number : planetQueue)
         if (auto icon = getPlanet(number)) stops.push_back(std::move(icon));
         else CORE_TRACE("chase planet not on the map: " + std::to_string(number));
-    ship->onPlanet = stops.empty() ? nullptr : stops.front();
-    ship->flyQueue = nullptr;
+    quarry.onPlanet = stops.empty() ? nullptr : stops.front();
+    quarry.flyQueue = nullptr;
     if (stops.size() >= 2 && gs.pathfinding) {
         auto queue = std::make_shared<std::vector<int>>();
         for (std::size_t i = 0; i + 1 < stops.size(); ++i)
             if (const auto route = gs.pathfinding->pathfind(stops[i], stops[i + 1]))
                 for (const auto& icon : *route)
                     if (icon) queue->push_back(icon->number);
-        ship->flyQueue = queue;
+        quarry.flyQueue = queue;
     }
-    ship->questStage = self<QuestStage>();
-    ship->chanceSpeedMult = speedMult;
-    ship->noCollideTicks = NO_COLLIDE_TICKS;
-    ship->allowGeneralAttacks = false;
+    quarry.questStage = self<QuestStage>();
+    quarry.chanceSpeedMult = speedMult;
+    quarry.noCollideTicks = NO_COLLIDE_TICKS;
+    quarry.allowGeneralAttacks = false;
 }
 
-void QuestStageChase::overrideShip() {
-    if (shipOverride == -1 || !ship->character) return;
+void QuestStageChase::overrideShip(galaxy::NpcShipIcon& quarry) {
+    if (shipOverride == -1 || !quarry.character) return;
     const auto& table = definitions::ship::ShipDefinition::allDefinitions;
     if (!table || shipOverride < 0 || static_cast<std::size_t>(shipOverride) >= table->size() ||
         !(*table)[static_cast<std::size_t>(shipOverride)]) {
@@ -77,7 +82,7 @@ void QuestStageChase::overrideShip() {
     }
     const auto hull = qor::tools::Reflection::copyAs((*table)[static_cast<std::size_t>(shipOverride)]);
     if (!hull) return;
-    auto& captain = *ship->character;
+    auto& captain = *quarry.character;
     if (captain.ships.empty())
         captain.ships.push_back(hull);
     else

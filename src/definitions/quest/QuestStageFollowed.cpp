@@ -11,24 +11,25 @@ namespace definitions::quest {
 void QuestStageFollowed::update(QuestDefinition&) {
     if (!galaxyScene()) return;
     if (interfaceClear()) ++ticks;
-    if (ticks <= delay || ship) return;
+    if (ticks <= delay || done) return;
     if (planetInSolarSystem(planet)) {
-        ship = galaxy::NpcShipIcon::create();
-        ship->setFaction(faction == -1 ? factions::FactionDefinition::FACTION_PIRATES : faction);
-        if (ship->character) {
-            ship->character->targetShipLevel = level;
-            ship->character->name = name;
+        const auto follower = galaxy::NpcShipIcon::create();
+        ship = follower;
+        follower->setFaction(faction == -1 ? factions::FactionDefinition::FACTION_PIRATES : faction);
+        if (follower->character) {
+            follower->character->targetShipLevel = level;
+            follower->character->name = name;
         }
         if (noFollow == 0) {
-            ship->chasingPlayerPermanently = true;
-            ship->hostile = true;
+            follower->chasingPlayerPermanently = true;
+            follower->hostile = true;
         } else if (noFollow == 1) {
-            ship->forceNotHostile = true;
+            follower->forceNotHostile = true;
         }
-        ship->onPlanet = getPlanet(planet);
-        ship->chanceSpeedMult = 0.8;
-        ship->createQuestBattle = true;
-        if (ship->character) ship->character->redoShip();
+        follower->onPlanet = getPlanet(planet);
+        follower->chanceSpeedMult = 0.8;
+        follower->createQuestBattle = true;
+        if (follower->character) follower->character->redoShip();
     }
     done = true;
 }

@@ -20,7 +20,7 @@ void QuestStageFreePlanet::readList() {
         planetNumbers_.push_back(number);
     }
     destroyed.assign(planetNumbers_.size(), false);
-    ships.assign(planetNumbers_.size(), nullptr);
+    ships.assign(planetNumbers_.size(), EntityRef());
 }
 
 void QuestStageFreePlanet::update(QuestDefinition&) {
@@ -28,17 +28,16 @@ void QuestStageFreePlanet::update(QuestDefinition&) {
     if (!listRead_) readList();
     const auto gs = galaxyScene();
     if (!gs) return;
-    for (auto& ship : ships)
-        if (ship && ship->getScene() != qor::Machine::currentlyUpdatingScene) ship = nullptr;
+    // A planet whose occupier is neither here nor gone from here is occupied on this map.
     for (std::size_t i = 0; i < planetNumbers_.size(); ++i)
-        if (!destroyed[i] && !ships[i]) occupy(*gs, i);
+        if (!destroyed[i] && !aliveHere(ships[i]) && !goneHere(ships[i], fleetMap)) occupy(*gs, i);
     const bool clear = interfaceClear();
-    for (std::size_t i = 0; i < ships.size(); ++i) {
-        if (!clear || !ships[i]) continue;
-        markerEntities->push_back(ships[i]);
-        if (ships[i]->_removed) {
+    for (std::size_t i = 0; clear && i < ships.size(); ++i) {
+        if (const auto occupier = aliveHere(ships[i])) {
+            markerEntities->push_back(occupier);
+        } else if (goneHere(ships[i], fleetMap)) {
             destroyed[i] = true;
-            ships[i] = nullptr;
+            ships[i].reset();
         }
     }
     // A planet that names nothing can never be freed; it does not hold the stage.
@@ -54,7 +53,10 @@ void QuestStageFreePlanet::occupy(scenes::GalaxyScene& gs, std::size_t i) {
         icon->occupied = true;
         icon->occupationFaction = faction;
         icon->occupationGeneralAttacks = false;
-        if (icon->occupationShip) ships[i] = icon->occupationShip;
+        if (icon->occupationShip) {
+            ships[i] = icon->occupationShip;
+            fleetMap = gs.self<scenes::GalaxyScene>();
+        }
     }
 }
 

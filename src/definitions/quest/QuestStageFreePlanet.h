@@ -15,7 +15,8 @@ public:
     int faction = 0;     // the occupiers
     int level = 0;       // read and kept
     std::vector<bool> destroyed;
-    std::vector<EntityPtr> ships;
+    std::vector<EntityRef> ships;  // the occupiers watched, one per planet
+    SceneRef fleetMap;             // the map they were taken on
 
     void update(QuestDefinition& quest) override;
 

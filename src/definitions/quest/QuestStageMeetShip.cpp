@@ -11,24 +11,28 @@
 namespace definitions::quest {
 
 void QuestStageMeetShip::update(QuestDefinition&) {
-    if (!galaxyScene()) return;
-    if (ship && ship->getScene() != qor::Machine::currentlyUpdatingScene) ship = nullptr;
+    const auto gs = galaxyScene();
+    if (!gs) return;
     if (!planetInSolarSystem(planeta)) {
         setMarkerOnPlanet(planeta);
         return;
     }
-    if (!ship) {
-        ship = crates > 0 ? galaxy::NpcShipBeacon::create() : galaxy::NpcShipIcon::create();
-        ship->setFaction(factions::FactionDefinition::FACTION_NEUTRAL);
-        ship->chance = true;
-        ship->hoverA = getPlanet(planeta);
-        ship->hoverB = getPlanet(planetb);
-        ship->onPlanet = ship->hoverA;
-        ship->questStage = self<QuestStage>();
-        ship->createQuestBattle = true;
-        if (!name.empty() && ship->character) ship->character->name = name;
+    auto met = aliveHere(ship);
+    if (!met && goneHere(ship, shipMap)) return;  // met, or lost: nothing more to show here
+    if (!met) {
+        met = crates > 0 ? galaxy::NpcShipBeacon::create() : galaxy::NpcShipIcon::create();
+        met->setFaction(factions::FactionDefinition::FACTION_NEUTRAL);
+        met->chance = true;
+        met->hoverA = getPlanet(planeta);
+        met->hoverB = getPlanet(planetb);
+        met->onPlanet = met->hoverA;
+        met->questStage = self<QuestStage>();
+        met->createQuestBattle = true;
+        if (!name.empty() && met->character) met->character->name = name;
+        ship = met;
+        shipMap = gs;
     }
-    markerEntity = ship;
+    markerEntity = met;
 }
 
 CORE_REGISTER(QuestStageMeetShip) {

@@ -13,7 +13,8 @@ public:
     int planetb = 0;  // the second
     std::string name;
     int crates = 0;  // above 0: a distress beacon
-    std::shared_ptr<galaxy::NpcShipIcon> ship;
+    std::weak_ptr<galaxy::NpcShipIcon> ship;
+    SceneRef shipMap;
 
     void update(QuestDefinition& quest) override;
 };

@@ -2,6 +2,7 @@
 
 #include "galaxy/PlayerShipIcon.h"
 #include "objects/Effect.h"
+#include "qor/display/Particle.h"
 #include "qor/game/EntityHelper.h"
 #include "qor/game/EntityManager.h"
 #include "qor/tools/Point.h"
@@ -32,7 +33,19 @@ template <class F> void eachNpcShip(scenes::GalaxyScene& gs, F&& f) {
 }
 
 void blowUp(qor::game::Entity& ship) {
-    objects::Effect::createExplosion(ship.position->x, ship.position->y);
+    const double x = ship.position->x, y = ship.position->y;
+    objects::Effect::createFlash(x, y);
+    objects::Effect::createExplosion(x, y);
+    objects::Effect::createBigExplosion(x, y);
+    ship.remove();
+}
+
+// The ship leaves the map trailing damage: no blast of its own.
+void limpAway(qor::game::Entity& ship) {
+    if (const auto smoke = ship.getHelper()->spawnParticle()) {
+        smoke->x = ship.position->x;
+        smoke->y = ship.position->y;
+    }
     ship.remove();
 }
 
@@ -54,12 +67,11 @@ void QuestStageRobinGoodEncounter::update(QuestDefinition&) {
         else
             showDialog(121);
     }
-    for (int i = 0; i < 4; ++i)
-        if (ticks == FIRST_BLAST + BLAST_STEP * i && static_cast<std::size_t>(i) < tricorpShips.size() &&
-            tricorpShips[static_cast<std::size_t>(i)])
-            blowUp(*tricorpShips[static_cast<std::size_t>(i)]);
+    for (std::size_t i = 0; i < tricorpShips.size(); ++i)
+        if (ticks == FIRST_BLAST + BLAST_STEP * static_cast<int>(i))
+            if (const auto ship = tricorpShips[i].lock()) blowUp(*ship);
     if (ticks == SECOND_DIALOG) showDialog(122);
-    if (ticks == REMOVE_REST) destroyTricorp();
+    if (ticks == REMOVE_REST) sendTricorpAway();
     if (ticks == THIRD_DIALOG) showDialog(123);
     if (ticks == DONE) done = true;
 }
@@ -77,8 +89,9 @@ std::shared_ptr<galaxy::NpcShipIcon> QuestStageRobinGoodEncounter::stationaryShi
 }
 
 void QuestStageRobinGoodEncounter::placeShips(scenes::GalaxyScene& gs) {
-    robinShip = stationaryShip(gs, factions::FactionDefinition::FACTION_NEUTRAL, 8.0, OUTLAW_PLANET);
-    if (robinShip && robinShip->character) robinShip->character->name = "Robin Good";
+    const auto outlaw = stationaryShip(gs, factions::FactionDefinition::FACTION_NEUTRAL, 8.0, OUTLAW_PLANET);
+    if (outlaw && outlaw->character) outlaw->character->name = "Robin Good";
+    robinShip = outlaw;
     tricorpShips.clear();
     for (int planet : TRICORP_PLANETS)
         tricorpShips.push_back(stationaryShip(gs, factions::FactionDefinition::FACTION_TRICORP, 2.0, planet));
@@ -86,14 +99,15 @@ void QuestStageRobinGoodEncounter::placeShips(scenes::GalaxyScene& gs) {
 
 bool QuestStageRobinGoodEncounter::playerNear(scenes::GalaxyScene& gs) const {
     // Without the outlaw's ship there is nothing to wait for.
-    if (!robinShip || !gs.playerIcon) return true;
-    return gs.playerIcon->getHelper()->distanceTo(*robinShip) <= NEAR;
+    const auto outlaw = robinShip.lock();
+    if (!outlaw || !gs.playerIcon) return true;
+    return gs.playerIcon->getHelper()->distanceTo(*outlaw) <= NEAR;
 }
 
-void QuestStageRobinGoodEncounter::destroyTricorp() {
+void QuestStageRobinGoodEncounter::sendTricorpAway() {
     const auto gs = galaxyScene();
     eachNpcShip(*gs, [](galaxy::NpcShipIcon& ship) {
-        if (ship.factionNumber == factions::FactionDefinition::FACTION_TRICORP) blowUp(ship);
+        if (ship.factionNumber == factions::FactionDefinition::FACTION_TRICORP) limpAway(ship);
     });
 }
 

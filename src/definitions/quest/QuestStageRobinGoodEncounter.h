@@ -1,7 +1,9 @@
 #pragma once
 // A scene of the story on the map of the fourth system: the outlaw "Robin Good" faces
-// four Tricorp ships, which blow up one after the other between dialogs. Its count moves
-// only while the interface is clear, and waits for the player to come near the outlaw.
+// four Tricorp ships, which blow up one after the other between dialogs, and any Tricorp
+// ship still on the map then limps away. Its count moves only while the interface is
+// clear, and waits for the player to come near the outlaw. The ships are held weakly: they
+// belong to the map, which frees them when it is left.
 
 #include "definitions/quest/QuestStage.h"
 
@@ -16,8 +18,8 @@ public:
     static constexpr double NEAR = 400;
 
     int ticks = 0;
-    std::shared_ptr<galaxy::NpcShipIcon> robinShip;
-    std::vector<std::shared_ptr<galaxy::NpcShipIcon>> tricorpShips;
+    std::weak_ptr<galaxy::NpcShipIcon> robinShip;
+    std::vector<std::weak_ptr<galaxy::NpcShipIcon>> tricorpShips;
 
     void update(QuestDefinition& quest) override;
 
@@ -26,7 +28,7 @@ private:
     std::shared_ptr<galaxy::NpcShipIcon> stationaryShip(scenes::GalaxyScene& gs, int faction, double multiplier,
                                                         int planetNumber);
     bool playerNear(scenes::GalaxyScene& gs) const;
-    void destroyTricorp();
+    void sendTricorpAway();
 };
 
 }  // namespace definitions::quest

@@ -165,6 +165,38 @@ TEST_F(ChancePanels, AnEscapePodCaughtBeforeOnlyClosesTheNoticeAndAFightWithoutA
     EXPECT_EQ(fight->enemy->targetShipLevel, chance::ChancePanelSearched::SEARCH_VESSEL_LEVEL);
 }
 
+TEST_F(ChancePanels, FightingTheAuthoritiesTurnsAShipOfTheMapIntoAHunterAndBooksTheBattleOnIt) {
+    stack(true);
+    qor::Machine::currentlyUpdatingScene = map;
+    galaxy::TradeLane::create();
+    map->playerIcon = galaxy::PlayerShipIcon::create();
+    map->playerIcon->position->x = 300;
+    auto vessel = galaxy::NpcShipIcon::create();
+    vessel->position->x = 900;
+    vessel->flyQueue = std::make_shared<std::vector<int>>(1, 2);
+    qor::Machine::currentlyUpdatingScene = docked;
+    player.addAggressivePlanet(docked->definition);
+    hold(10);
+    core::TraceCapture traces;  // no hull templates: the vessel's ship is made of nothing
+    const auto searched = chance::ChancePanelSearched::create(nullptr);
+    ASSERT_EQ(searched->otherName(), "Fight!");
+    searched->_otherHit();
+
+    ASSERT_TRUE(battle());
+    EXPECT_EQ(battle()->enemy, vessel->character);
+    EXPECT_FALSE(vessel->flyQueue) << "its old route is dropped";
+    EXPECT_TRUE(vessel->wantedLevelHunter);
+    EXPECT_TRUE(vessel->wantedLevelSmugglerHunter);
+    EXPECT_DOUBLE_EQ(vessel->position->x, 300) << "on the player's position";
+    const auto& record = *world.world->player_battle_data;
+    EXPECT_EQ(record.state, PlayerBattleData::STATE_BATTLE_SETUP) << "booked; the battle takes it up once it runs";
+    EXPECT_EQ(record.galaxy_icon, vessel);
+    ASSERT_TRUE(record.tradelanes);
+    EXPECT_EQ(record.tradelanes->size(), 1u);
+    EXPECT_DOUBLE_EQ(record.player_positions->at(0)->x, 300);
+    EXPECT_DOUBLE_EQ(record.enemy_positions->at(0)->x, 300);
+}
+
 TEST_F(ChancePanels, AnAmbushOnADeadWorldIsBookedOnTheFirstSystemMapOfTheStack) {
     stack(true);
     struct Case {

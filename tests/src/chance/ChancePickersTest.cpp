@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "base/Quotes.h"
 #include "base/WorldData.h"
 #include "chance/ChancePanelBase.h"
 #include "chance/ChancePanelDestroyed.h"
@@ -327,5 +328,36 @@ TEST_F(FlightContact, TheGeneralDrawAlwaysRaisesSomethingAndAFriendlyPirateOnlyT
         EXPECT_TRUE(ChancePanelBase::_createRandomly(ship));
         EXPECT_EQ(count<chance::ChancePanelTrade>(), 1u) << captain;
         EXPECT_EQ(panels(), 1u) << captain;
+    }
+}
+
+TEST_F(FlightContact, AShipThatTurnsOnThePlayerOpensWithItsFactionsLine) {
+    data.write("quotes.dat", "[beingattacked]\npirates=Drop your cargo.\ndefault=Stand by.\n");
+    base::Quotes::reset();
+    const int pirates = definitions::factions::FactionDefinition::FACTION_PIRATES;
+    player.factionAffiliation[static_cast<std::size_t>(pirates)] = 0.1;
+    struct Case {
+        bool beacon;
+        const char* shortName;
+        const char* line;
+    } cases[] = {{true, "pirates", "Drop your cargo."}, {false, "pirates", "Drop your cargo."},
+                 {false, "nobody", "Stand by."}};
+    for (const auto& c : cases) {
+        std::shared_ptr<galaxy::NpcShipIcon> ship;
+        if (c.beacon) ship = met<galaxy::NpcShipBeacon>(pirates);
+        else ship = met<galaxy::NpcShipIcon>(pirates);
+        ship->character->faction->shortName = c.shortName;
+        // A beacon's trap, or the attack of the general draw.
+        core::PlainRandom::script({c.beacon ? 0.2 : roll(0, 5)});
+        ChancePanelBase::createRandomly(ship);
+        std::vector<std::shared_ptr<qor::game::Entity>> prompts;
+        for (const auto& e : *world.scene->entities->every<dialog::DialogClassBattle>())
+            if (!e->_removed) prompts.push_back(e);
+        ASSERT_EQ(prompts.size(), 1u) << c.shortName;
+        const auto& prompt = static_cast<dialog::DialogClassBattle&>(*prompts[0]);
+        EXPECT_EQ(prompt.context, "beingattacked");
+        EXPECT_EQ(prompt.defaultText, c.line) << c.beacon << " " << c.shortName;
+        prompts[0]->remove();
+        prompts[0]->remove();
     }
 }

@@ -18,7 +18,9 @@
 #include "dialog/DialogPromptStageDisplayChance.h"
 #include "dialog/DialogPromptStageDisplayOption.h"
 #include "dialog/DialogPromptStageDisplayTalk.h"
+#include "gui/Bar.h"
 #include "qor/InputManager.h"
+#include "qor/game/EntityLayer.h"
 #include "qor/flash/display/Image.h"
 #include "src/support/PromptWorld.h"
 #include "support/DataFolder.h"
@@ -238,5 +240,21 @@ TEST_F(Prompts, SevenLinesOfTalkTakeTheBigBox) {
         EXPECT_EQ(talk->lines.size(), static_cast<std::size_t>(c.lines));
         ASSERT_TRUE(talk->getImage());
         EXPECT_EQ(talk->getImage()->id, c.box) << c.lines;
+    }
+}
+
+TEST_F(Prompts, TheRollsBarIsTheStandardSliderOnThePromptsLayer) {
+    const auto prompt = DialogPrompt::create();
+    prompt->createStage();
+    prompt->addRandomDisplay(0.5, 0.6);
+    const auto item = std::dynamic_pointer_cast<dialog::DialogPromptRandomChance>(prompt->current->talk.at(0));
+    const auto bar = dialog::DialogPromptStageDisplayChance::create(item)->createBar();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(bar->front);
+    for (const qor::game::Entity* part : {static_cast<qor::game::Entity*>(bar.get()), bar->front.get()}) {
+        const auto layer = part->layer.lock();
+        ASSERT_TRUE(layer);
+        EXPECT_EQ(layer->name, "gui7");
+        EXPECT_TRUE(part->getIsScreenCoordinates());
     }
 }

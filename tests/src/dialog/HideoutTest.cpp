@@ -1,6 +1,6 @@
 // Landing on a rock: the asteroid prompt's answers and its mining countdown, hiding out while
-// the wanted level falls (with its visitors, which no play raises, called directly), and the
-// notice that a sabotage has ended.
+// the wanted level falls (with its visitors, drawn by a scripted roll), and the notice that a
+// sabotage has ended.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/WorldData.h"
+#include "core/PlainRandom.h"
 #include "core/Trace.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/event/SabotageDefinition.h"
@@ -29,6 +30,7 @@
 #include "qor/font/BitmapFont.h"
 #include "scenes/DockedScene.h"
 #include "src/support/PromptWorld.h"
+#include "support/Draws.h"
 
 using dialog::DialogClassAsteroidLand;
 using dialog::DialogClassHidingOut;
@@ -128,39 +130,55 @@ TEST_F(Rocks, TheWantedLevelFallsTenATickAndTheHideOutEndsWithIt) {
     }
 }
 
-TEST_F(Rocks, AVisitorHoldsTheHideOutAndAPaidFixerEndsIt) {
+TEST_F(Rocks, VisitorsComeOnceEachKindAndAPaidFixerEndsTheHideOut) {
     player.modifyWantedLevel(500);
     player.money = 1000000;
     const auto hideout = DialogClassHidingOut::create();
     world.tick();
     hideout->def = std::make_shared<definitions::world::SolarSystemDefinition>();
-    // As the game stands every trigger draws kind 4, which is no visitor: recorded once, nothing raised.
-    for (int k = 0; k < 2; ++k) hideout->triggerHideoutEvent();
-    EXPECT_EQ(hideout->eventsRaised, (std::vector<int>{DialogClassHidingOut::NO_EVENT}));
-    EXPECT_FALSE(hideout->subPrompt);
-
     core::TraceCapture traces;  // the captains' table is not loaded: any captain serves
+    // The timer has run out and the odds come up this tick: a visitor of the drawn kind.
+    const auto visit = [&](int kind) {
+        hideout->hideoutEventTimer = 0;
+        core::PlainRandom::script({0.05, 0.5, support::drawForIndex(kind, DialogClassHidingOut::EVENT_KINDS)});
+        world.tick();
+    };
+    const auto sendAway = [&](dialog::DialogPrompt& visitor) {
+        leaveGently(visitor);
+        world.tick();
+        EXPECT_FALSE(hideout->subPrompt);
+        EXPECT_FALSE(hideout->isHidden()) << "in front again";
+    };
+
     using dialog::DialogClassBattle;
-    const auto pirate = std::dynamic_pointer_cast<DialogClassBattle>(hideout->raiseEvent(DialogClassHidingOut::AMBUSH));
-    const auto hunter =
-        std::dynamic_pointer_cast<DialogClassBattle>(hideout->raiseEvent(DialogClassHidingOut::BOUNTY_HUNTER));
-    ASSERT_TRUE(pirate && hunter);
+    visit(DialogClassHidingOut::AMBUSH);
+    const auto pirate = std::dynamic_pointer_cast<DialogClassBattle>(hideout->subPrompt);
+    ASSERT_TRUE(pirate);
+    EXPECT_TRUE(hideout->isHidden());
     EXPECT_EQ(pirate->context, "beingattacked");
-    EXPECT_EQ(hunter->context, "bountyhunted");
+    EXPECT_FALSE(pirate->defaultText.empty()) << "the pirates' line";
     EXPECT_FALSE(pirate->popPreviousScene) << "the battle returns to the rock";
-    leaveGently(*pirate);
-    leaveGently(*hunter);
+    sendAway(*pirate);
+    visit(DialogClassHidingOut::AMBUSH);
+    EXPECT_FALSE(hideout->subPrompt) << "the pirates came already";
+
+    visit(DialogClassHidingOut::BOUNTY_HUNTER);
+    const auto hunter = std::dynamic_pointer_cast<DialogClassBattle>(hideout->subPrompt);
+    ASSERT_TRUE(hunter);
+    EXPECT_EQ(hunter->context, "bountyhunted");
+    sendAway(*hunter);
+    EXPECT_EQ(hideout->eventsRaised,
+              (std::vector<int>{DialogClassHidingOut::AMBUSH, DialogClassHidingOut::BOUNTY_HUNTER}));
 
     using dialog::DialogPromptClearWantedLevel;
-    const auto fixer =
-        std::dynamic_pointer_cast<DialogPromptClearWantedLevel>(hideout->raiseEvent(DialogClassHidingOut::CLEAR_WANTED));
+    visit(DialogClassHidingOut::CLEAR_WANTED);
+    const int wanted = player.getWantedLevel();
+    const auto fixer = std::dynamic_pointer_cast<DialogPromptClearWantedLevel>(hideout->subPrompt);
     ASSERT_TRUE(fixer);
-    EXPECT_GE(fixer->price, 490 * 100);
-    EXPECT_LE(fixer->price, 490 * 349);
-    hideout->hide();
-    hideout->subPrompt = fixer;
+    EXPECT_GE(fixer->price, wanted * 100);
+    EXPECT_LE(fixer->price, wanted * 349);
     world.tick(SETTLE);
-    EXPECT_EQ(player.getWantedLevel(), 490) << "nothing falls while a visitor is in front";
+    EXPECT_EQ(player.getWantedLevel(), wanted) << "nothing falls while a visitor is in front";
     world.click(*fixer->getOptionDisplay("pay"));
     world.tick();
     EXPECT_EQ(player.money, 1000000 - fixer->price);

@@ -82,6 +82,7 @@ TEST(DisplayNotices, ALostBattleCostsTheCargoAndTheShip) {
         ASSERT_EQ(player.ships.size(), 1u) << c.context;
         EXPECT_EQ(player.ships[0]->templateNumber, 23) << c.context;
         EXPECT_NE(player.ships[0], (*ShipDefinition::allDefinitions)[23]) << "a new copy";
+        EXPECT_FALSE(world.world->getTimedData("destroyed").isNull()) << "the next port tells of the loss";
         ShipDefinition::allDefinitions.reset();
     }
 }

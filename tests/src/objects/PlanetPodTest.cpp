@@ -1,27 +1,23 @@
 // Planet pods: the hidden wait, the flight that shrinks the pod towards its landing point,
-// and how the first pod settles its run: the take-off of a mining run, the search's mark
-// kept for 30000 world ticks, and a quest that takes the pod.
+// and how the first pod settles its run: the take-off of a mining run, the search's outcome
+// panel and its mark kept for 30000 world ticks, and a quest that takes the pod.
 
 #include "ObjectsWorld.h"
 
 #include "base/WorldData.h"
+#include "chance/ChancePanelBase.h"
+#include "chance/ChancePanelNothing.h"
+#include "chance/ChancePanelTrade.h"
+#include "core/PlainRandom.h"
 #include "definitions/quest/QuestDefinition.h"
 #include "objects/PlanetPod.h"
 #include "qor/game/EntityAnimator.h"
 #include "scenes/DockedScene.h"
+#include "support/Draws.h"
 
 using objects::PlanetPod;
 
 namespace {
-
-// A pod whose search outcomes are counted: the chance panels are not part of this test.
-class CountingPod : public PlanetPod {
-public:
-    std::vector<bool> searches;  // the "nothing" flag of each outcome raised
-
-protected:
-    void raiseSearchPanel(scenes::DockedScene&, bool nothing) override { searches.push_back(nothing); }
-};
 
 class TakingQuest : public definitions::quest::QuestDefinition {
 public:
@@ -40,9 +36,8 @@ protected:
         docked->worldNumber = 7;
         settle();
     }
-    std::shared_ptr<CountingPod> pod(bool mining = false, bool first = true) {
-        auto p = std::make_shared<CountingPod>();
-        p->construct();
+    std::shared_ptr<PlanetPod> pod(bool mining = false, bool first = true) {
+        auto p = PlanetPod::create();
         p->mining = mining;
         p->first = first;
         p->startX = 100;
@@ -52,6 +47,24 @@ protected:
         return p;
     }
     void passWorldTicks(int n) { world->ticks += n; }
+    // Flies a volley's first pod to its landing point; a fresh search there draws a trade offer.
+    void land() {
+        tick(PlanetPod::FLIGHT_TICKS - 1);
+        // The port draws for its own things in the same tick: every draw of it is that roll.
+        core::PlainRandom::script(std::vector<double>(20, support::drawForIndex(1, 6)));
+        tick();
+    }
+    // The outcome panels raised since the last call, which are closed.
+    std::vector<std::string> raised() {
+        std::vector<std::string> names;
+        for (const auto& e : *scene->entities->every<chance::ChancePanelBase>()) {
+            if (e->_removed) continue;
+            names.push_back(e->getClass().name());
+            e->remove();
+            e->remove();
+        }
+        return names;
+    }
     std::shared_ptr<scenes::DockedScene> docked;
 };
 
@@ -83,30 +96,35 @@ TEST_F(Pods, TheOtherPodsOfAVolleyOnlyVanish) {
     EXPECT_FALSE(p->_removed);
     tick();
     EXPECT_TRUE(p->_removed);
-    EXPECT_TRUE(p->searches.empty());
+    EXPECT_TRUE(raised().empty());
 }
 
-TEST_F(Pods, ASearchFindsNothingWhereThePlanetWasSearchedRecently) {
+TEST_F(Pods, ASearchRaisesItsOutcomeAndFindsNothingWhereThePlanetWasSearchedRecently) {
+    const std::vector<std::string> trade{chance::ChancePanelTrade::staticClass().name()};
+    const std::vector<std::string> nothing{chance::ChancePanelNothing::staticClass().name()};
     const auto firstRun = pod();
-    firstRun->forceNone = false;
-    tick(400);
+    land();
     EXPECT_TRUE(firstRun->_removed);
-    EXPECT_EQ(firstRun->searches, std::vector<bool>{false});
+    EXPECT_EQ(raised(), trade) << "the drawn outcome";
     EXPECT_FALSE(world->getTimedData("planetpod_7").isNull());
 
     passWorldTicks(20000);
     const auto stamp = world->timedDataStore.at("planetpod_7")->worldTime;
-    const auto again = pod();
-    tick(400);
-    EXPECT_EQ(again->searches, std::vector<bool>{true}) << "the empty search";
+    pod();
+    land();
+    EXPECT_EQ(raised(), nothing) << "the empty search, whatever the draw";
     EXPECT_EQ(world->timedDataStore.at("planetpod_7")->worldTime, stamp) << "not renewed";
 
     passWorldTicks(10000);
-    const auto later = pod();
-    later->forceNone = true;
-    tick(400);
-    EXPECT_EQ(later->searches, std::vector<bool>{true}) << "a fresh draw, told to find nothing";
+    pod()->forceNone = true;
+    land();
+    EXPECT_EQ(raised(), nothing) << "a fresh search, told to find nothing";
     EXPECT_GT(world->timedDataStore.at("planetpod_7")->worldTime, stamp);
+
+    passWorldTicks(30000);
+    pod();
+    land();
+    EXPECT_EQ(raised(), trade) << "searched long enough ago: drawn again";
 }
 
 TEST_F(Pods, AMiningRunAlwaysTakesOff) {

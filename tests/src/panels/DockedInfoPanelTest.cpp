@@ -8,7 +8,10 @@
 #include "definitions/world/DockLocationDefinition.h"
 #include "definitions/world/GalaxyDefinition.h"
 #include "definitions/world/WorldDefinition.h"
+#include "core/Number.h"
 #include "panels/DockedInfoPanel.h"
+#include "platform/Files.h"
+#include "qor/font/BitmapFont.h"
 #include "qor/Machine.h"
 #include "scenes/DockedScene.h"
 #include "src/support/PromptWorld.h"
@@ -66,4 +69,29 @@ TEST_F(PortInfo, ThePageIsBuiltOnTheFirstUpdateAndScrollsToItsLastLine) {
     EXPECT_GT(lines, 0);
     EXPECT_EQ(panel->scrollingExtent, (lines + 2) * 16 + 48);
     EXPECT_DOUBLE_EQ(panel->allLines[0]->position->x, 165);
+}
+
+TEST_F(PortInfo, OnlyTheQuotationAndItsSignatureAreGreen) {
+    platform::Files::setDataDir(std::string(VELLUMAR_SOURCE_DIR) + "/data");
+    qor::font::BitmapFont::init();  // the lines are written, so their colours can be read back
+    const auto colourOf = [](const qor::game::Entity& e) { return e.vars->get("oldColor").toString(); };
+    const std::string green = core::intToText(static_cast<int>(0xFFAAFFAAu));
+    port->name = "Harbour";
+    port->description = "Dusty.<n>Windy.";
+    struct Case {
+        std::string quote;
+        std::size_t greenLines;  // from line 6 on
+    } cases[] = {{"Hold fast", 3}, {"", 0}};
+    for (const auto& c : cases) {
+        port->info = {"Free", "2,000", "Harbour", c.quote};
+        const auto panel = DockedInfoPanel::create();
+        world.tick();
+        ASSERT_GT(panel->allLines.size(), 6 + c.greenLines) << c.quote;
+        for (std::size_t k = 6; k < panel->allLines.size(); ++k)
+            if (panel->allLines[k]->vars->exists("oldText")) {  // a blank line is not written at all
+                EXPECT_EQ(colourOf(*panel->allLines[k]) == green, k < 6 + c.greenLines) << "line " << k << " " << c.quote;
+            }
+        panel->remove(false);
+    }
+    platform::Files::reset();
 }

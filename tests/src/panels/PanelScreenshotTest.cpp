@@ -1,13 +1,23 @@
-// The bar and a prompt drawn headless on the game's real content, written to
-// build/panel-bar.png and build/prompt.png for a person to look at.
+// The bar, a prompt, a battle's loot counting up and a planet search's find, drawn headless
+// on the game's real content and written to build/panel-bar.png, build/prompt.png,
+// build/loot-counting.png and build/planet-search.png for a person to look at.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "base/WorldData.h"
+#include "chance/ChancePanelFind.h"
+#include "core/PlainRandom.h"
+#include "definitions/TradeableDefinition.h"
+#include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "dialog/DialogPrompt.h"
+#include "dialog/DialogPromptLootNotify.h"
+#include "dialog/DialogPromptStage.h"
+#include "dialog/DialogPromptStageDisplay.h"
+#include "dialog/DialogPromptStageDisplayLoot.h"
+#include "objects/PlanetPod.h"
 #include "panels/BarItem.h"
 #include "panels/BarPanel.h"
 #include "platform/BitmapData.h"
@@ -15,9 +25,12 @@
 #include "platform/Lib.h"
 #include "qor/Machine.h"
 #include "qor/font/BitmapFont.h"
+#include "qor/game/EntityManager.h"
 #include "qor/resource/SpriteSheetCollection.h"
+#include "qor/tools/Reflection.h"
 #include "scenes/DockedScene.h"
 #include "src/support/PromptWorld.h"
+#include "support/Draws.h"
 #include "support/HeadlessPlatform.h"
 #include "support/Screenshot.h"
 
@@ -29,6 +42,18 @@ public:
     void _init() override {
         setup("A pirate frigate hails you. \"Your cargo or your life, trader.\"<n><n>Its guns are already warm.",
               {"Offer Small Bribe/bribe1/$500", "Beg for Mercy/beg1", "Fight!/fight"});
+    }
+};
+
+// The loot prompt of a won battle, with the rewards given rather than drawn.
+class GivenLoot : public dialog::DialogPrompt {
+public:
+    std::shared_ptr<dialog::DialogPromptLootNotify> loot;
+    void _init() override {
+        createStage();
+        current->talk.push_back(loot);
+        addOption("OK");
+        setStage(current);
     }
 };
 
@@ -47,7 +72,7 @@ protected:
         world->player->money = 500;
         qor::resource::SpriteSheetCollection::createWith(
             {"interface", "icons", "hexbacking", "insideship_backing", "bar_backing", "portrait-frame", "portraits",
-             "quests", "portrait0001", "portrait0002", "portrait0003", "portrait0004", "portrait0005"});
+             "quests", "particles", "portrait0001", "portrait0002", "portrait0003", "portrait0004", "portrait0005"});
         const std::vector<std::string> fonts = {"rexlia,8,0,-40,3", "Pixelation,1,0,0,-25"};
         qor::font::BitmapFont::init(&fonts);
         qor::Machine::setClock([this] { return clockMs; });
@@ -97,4 +122,50 @@ TEST_F(Screenshots, APromptShowsItsTalkAndAnswers) {
     const auto frame = shot("prompt.png");
     ASSERT_TRUE(frame);
     EXPECT_GE(support::brightest(*frame, 200, 40, 760, 180), 0x60u) << "the talk box";
+}
+
+TEST_F(Screenshots, TheLootOfAWonBattleCountsUpRowByRow) {
+    auto loot = dialog::DialogPromptLootNotify::create();
+    const auto& table = definitions::commodity::CommodityDefinition::allCommodities();
+    ASSERT_GE(table.size(), 2u);
+    for (std::size_t k = 0; k < 2; ++k) {
+        auto lot = qor::tools::Reflection::copyAs(table[k]);
+        lot->amount = 12 + 30 * static_cast<int>(k);
+        loot->rewardItems.push_back(lot);
+    }
+    loot->rewardItems.push_back(nullptr);
+    loot->rewardCash = 1450;
+    auto prompt = std::make_shared<GivenLoot>();
+    prompt->construct();
+    prompt->title = "Victory!";
+    prompt->loot = loot;
+    loot->title = "Loot Recovered";
+    tick(1);
+    ASSERT_TRUE(prompt->display);
+    const auto display =
+        std::dynamic_pointer_cast<dialog::DialogPromptStageDisplayLoot>(prompt->display->talkDisplay.at(0));
+    ASSERT_TRUE(display);
+    tick(170 - display->internalTicks);  // the credits' row is counting
+    const auto frame = shot("loot-counting.png");
+    ASSERT_TRUE(frame);
+    EXPECT_GE(support::brightest(*frame, 300, 100, 660, 300), 0x60u) << "the rows";
+    prompt->remove();
+}
+
+TEST_F(Screenshots, APlanetSearchReportsItsFind) {
+    auto pod = objects::PlanetPod::create();
+    pod->first = true;
+    pod->progress = objects::PlanetPod::FLIGHT_TICKS - 1;
+    // The search finds an item (roll 0 of 6) of any rarity.
+    core::PlainRandom::script({support::drawForIndex(0, 6), 0.0});
+    tick(1);
+    std::shared_ptr<qor::game::Entity> find;
+    for (const auto& e : *scene->entities->every<chance::ChancePanelFind>())
+        if (!e->_removed) find = e;
+    ASSERT_TRUE(find) << "the pod's search raised its find";
+    tick(80);
+    const auto frame = shot("planet-search.png");
+    ASSERT_TRUE(frame);
+    EXPECT_GE(support::brightest(*frame, 200, 40, 760, 180), 0x60u) << "the notice";
+    find->remove();
 }

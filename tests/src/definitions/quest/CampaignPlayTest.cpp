@@ -274,12 +274,12 @@ protected:
         } else if (auto* ch = dynamic_cast<QuestStageChase*>(&s)) {
             fly(QuestStage::readInt(QuestStage::split(ch->planets)[0]));
             run(2);
-            touch(ch->ship);
+            touch(ch->ship.lock());
             run(2);
         } else if (auto* ms = dynamic_cast<QuestStageMeetShip*>(&s)) {
             open(QuestStage::systemOf(ms->planeta));
             run(2);
-            touch(ms->ship);
+            touch(ms->ship.lock());
             run(2);
         } else if (auto* fk = dynamic_cast<QuestStageFactionKill*>(&s)) {
             for (int i = 0; i < 10 && !s.done; ++i) {
@@ -291,8 +291,9 @@ protected:
         } else if (auto* as = dynamic_cast<QuestStageAssassination*>(&s)) {
             open(2);
             run(3);
-            ASSERT_TRUE(as->ship);
-            as->ship->remove();
+            const auto target = as->ship.lock();
+            ASSERT_TRUE(target);
+            target->remove();
             run(10);
         } else if (auto* fp = dynamic_cast<QuestStageFreePlanet*>(&s)) {
             open(QuestStage::systemOf(QuestStage::readInt(fp->planet)));
@@ -304,16 +305,16 @@ protected:
                     held->occupationShip = galaxy::NpcShipIcon::create();
             run(5);
             for (int round = 0; round < 5 && !s.done; ++round) {
-                for (const auto& held : fp->ships)
-                    if (held) held->remove();
+                for (const auto& watched : fp->ships)
+                    if (const auto held = watched.lock()) held->remove();
                 run(10);
             }
         } else if (auto* rg = dynamic_cast<QuestStageRobinGoodEncounter*>(&s)) {
             open(4);
             run(10);
-            if (rg->robinShip) {  // the player flies up to the outlaw
-                map->playerIcon->position->x = rg->robinShip->position->x;
-                map->playerIcon->position->y = rg->robinShip->position->y;
+            if (const auto outlaw = rg->robinShip.lock()) {  // the player flies up to the outlaw
+                map->playerIcon->position->x = outlaw->position->x;
+                map->playerIcon->position->y = outlaw->position->y;
             }
             run(1);
         } else if (dynamic_cast<QuestStageComplete*>(&s) == nullptr) {

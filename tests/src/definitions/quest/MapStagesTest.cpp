@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "core/PlainRandom.h"
+#include "core/Trace.h"
+#include "definitions/character/PlayerDefinition.h"
 #include "definitions/quest/QuestStageChase.h"
 #include "definitions/quest/QuestStageFlyAround.h"
 #include "definitions/quest/QuestStageFlyOverPlanet.h"
 #include "definitions/quest/QuestStageFreePlanet.h"
+#include "definitions/quest/QuestStageGalfordOpen.h"
 #include "definitions/quest/QuestStageLandOnPlanet.h"
 #include "definitions/quest/QuestStageMine.h"
 #include "definitions/quest/QuestStageRobinGoodEncounter.h"
@@ -201,14 +204,15 @@ TEST_F(MapStages, AChaseSkipsPlanetsOffTheMapAndHullsOutsideTheTable) {
     a->number = 12;
     scene->allPlanets = {a};
     step(*chase);
-    ASSERT_TRUE(chase->ship);
-    EXPECT_EQ(chase->ship->onPlanet, a);
-    EXPECT_EQ(chase->ship->questStage, chase);
-    EXPECT_EQ(chase->ship->factionNumber, 8) << "neutral by default";
-    EXPECT_EQ(chase->ship->noCollideTicks, QuestStageChase::NO_COLLIDE_TICKS);
+    const auto ship = chase->ship.lock();
+    ASSERT_TRUE(ship);
+    EXPECT_EQ(ship->onPlanet, a);
+    EXPECT_EQ(ship->questStage, chase);
+    EXPECT_EQ(ship->factionNumber, 8) << "neutral by default";
+    EXPECT_EQ(ship->noCollideTicks, QuestStageChase::NO_COLLIDE_TICKS);
     step(*chase);
-    EXPECT_EQ(chase->markerEntity.lock(), chase->ship);
-    chase->ship->remove(false);
+    EXPECT_EQ(chase->markerEntity.lock(), ship);
+    ship->remove(false);
     step(*chase);
     EXPECT_TRUE(chase->done);
 }
@@ -220,7 +224,7 @@ TEST_F(MapStages, AChaseWhoseFirstPlanetIsElsewhereOnlyMarksIt) {
     const auto gate = planet(0, 0, 0, 26);
     scene->allPlanets = {gate};
     step(*chase);
-    EXPECT_FALSE(chase->ship);
+    EXPECT_FALSE(chase->ship.lock());
     EXPECT_EQ(chase->markerEntity.lock(), gate);
 }
 
@@ -235,7 +239,7 @@ TEST_F(MapStages, TheOutlawsSceneRunsOnItsTimelineEvenWithoutShips) {
     // A map with no planet to place ships at: every ship asked for at count 5 is missing.
     step(*encounter, 5);
     EXPECT_TRUE(scene->createNoShips);
-    EXPECT_FALSE(encounter->robinShip);
+    EXPECT_FALSE(encounter->robinShip.lock());
     std::vector<int> dialogs;
     for (int i = 0; i < 1200 && !encounter->done; ++i) {
         step(*encounter);
@@ -245,4 +249,42 @@ TEST_F(MapStages, TheOutlawsSceneRunsOnItsTimelineEvenWithoutShips) {
     EXPECT_TRUE(encounter->done);
     EXPECT_EQ(encounter->ticks, 1000);
     EXPECT_EQ(dialogs, (std::vector<int>{121, 122, 123})) << "a missing outlaw counts as near";
+}
+
+TEST_F(MapStages, AMapThatWasLeftFreesTheShipItsStageWatched) {
+    core::TraceCapture traces;
+    auto chase = std::make_shared<QuestStageChase>();
+    chase->planets = "12";
+    scene->worldNumber = 1;
+    step(*chase);
+    ASSERT_FALSE(chase->ship.expired());
+
+    map_test::SceneRelease::releaseScene(scene);
+    scene = makeScene(true);
+    EXPECT_TRUE(chase->ship.expired()) << "the map that was left took its ship with it";
+
+    scene->worldNumber = 1;
+    step(*chase);
+    EXPECT_FALSE(chase->done) << "a ship left behind on another map is not one that was caught";
+    EXPECT_TRUE(chase->ship.lock()) << "the quarry is made again on this map";
+}
+
+TEST_F(MapStages, GalfordOpenCountsOnTheFirstSystemsMapOpensAtFourHundredAndEndsAfter2500) {
+    QuestStageGalfordOpen galford;
+    scene->worldNumber = 2;
+    step(galford, 50);
+    EXPECT_EQ(galford.ticks, 0) << "it counts only on the first system's map";
+    // A map with no place for a ship: every ship asked for is skipped and the count goes on.
+    scene->worldNumber = 1;
+    scene->guiLayerPush();  // nor does a panel over the map hold the count
+    step(galford, 399);
+    EXPECT_FALSE(world->player->galfordOpen);
+    step(galford);
+    EXPECT_TRUE(world->player->galfordOpen) << "at count 400";
+    step(galford, 2100);
+    EXPECT_EQ(galford.ticks, 2500);
+    EXPECT_FALSE(galford.done);
+    step(galford);
+    EXPECT_TRUE(galford.done) << "after count 2500";
+    EXPECT_EQ(scene->entities->every<galaxy::NpcShipIcon>()->size(), 0u);
 }
