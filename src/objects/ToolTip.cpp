@@ -41,12 +41,27 @@ void ToolTip::createOver(const std::shared_ptr<qor::game::Entity>& over, const s
     tip->txt = text;
     tip->setAlpha(0);
     tip->setLayerByName(LAYER);
-    Hint::buildTextBlock(*tip, tip->lineEntities, text, LAYER);
+    const Hint::Block block = Hint::buildTextBlock(*tip, tip->lineEntities, text, LAYER);
     for (const auto& line : tip->lineEntities) {
         line->setIsScreenCoordinates(screen);
         line->setAlpha(0);
     }
     tip->setImage(qor::resource::Resources::getImage(Hint::BACKING));
+    tip->fitBackingTo(block);
+}
+
+// A long tip (a planet's Navigation level) takes two lines and is wider than the plain
+// backing: the backing is stretched to hold the text with a margin, never shrunk.
+void ToolTip::fitBackingTo(const Hint::Block& block) {
+    const double w = getWidth(), h = getHeight();
+    if (w <= 0 || h <= 0) return;
+    scaleX = std::max(1.0, (block.width + 2 * TEXT_MARGIN) / w);
+    scaleY = std::max(1.0, (block.height + TEXT_MARGIN) / h);
+    // A child's offset is scaled with its parent: the lines keep their places in pixels.
+    for (const auto& line : lineEntities) {
+        line->childOffsetX = TEXT_MARGIN / scaleX;
+        line->childOffsetY /= scaleY;
+    }
 }
 
 void ToolTip::placeOver(const qor::game::Entity& e, double share) {
@@ -61,7 +76,7 @@ void ToolTip::keepOnScreen() {
         cx = scene->view->camera->x;
         cy = scene->view->camera->y;
     }
-    const double w = getWidth(), h = getHeight();
+    const double w = getWidth() * scaleX, h = getHeight() * scaleY;
     if (position->x + w - cx > qor::Config::gameWindowWidth) position->x = qor::Config::gameWindowWidth + cx - w;
     if (position->y + h - cy > qor::Config::gameWindowHeight) position->y = qor::Config::gameWindowHeight + cy - h;
     if (position->y - cy < 0) position->y = h + cy;

@@ -6,12 +6,14 @@
 // tool tip per entity and text. Like a hint it fades within 20 ticks of the last request,
 // goes 201 ticks after it, and is killed when a prompt or panel opens.
 //
-// It is drawn on the hint backing, its lines following it in its own coordinate mode.
+// It is drawn on the hint backing, stretched to hold its text, its lines following it in its
+// own coordinate mode.
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "objects/Hint.h"
 #include "qor/game/Entity.h"
 
 namespace objects {
@@ -24,6 +26,7 @@ public:
     static constexpr int LIFE_TICKS = 200;
     static constexpr int DELAY_TICKS = 80;
     static constexpr const char* LAYER = "gui3";
+    static constexpr double TEXT_MARGIN = 6;  // backing around the text, in pixels
 
     static std::shared_ptr<ToolTip> create();
     static void createOver(const std::shared_ptr<qor::game::Entity>& over, const std::string& text);
@@ -48,6 +51,7 @@ public:
 private:
     void placeOver(const qor::game::Entity& e, double share);
     void keepOnScreen();
+    void fitBackingTo(const Hint::Block& block);
 };
 
 }  // namespace objects

@@ -108,6 +108,17 @@ TEST_F(HoverBoxes, AToolTipKeepsInsideTheScreen) {
     EXPECT_EQ(tip->position->y, tip->getHeight()) << "above the top it drops to its own height";
 }
 
+TEST_F(HoverBoxes, AToolTipsBackingHoldsEveryLineOfItsText) {
+    requestTip(1, "Navigation Level 5 required to travel here");
+    const auto tip = ToolTip::allToolTips.front();
+    ASSERT_EQ(tip->lineEntities.size(), 2u);
+    for (const auto& line : tip->lineEntities) {
+        // Offsets are scaled with the backing they lie on.
+        EXPECT_LE(line->childOffsetX * tip->scaleX + line->getWidth(), tip->getWidth() * tip->scaleX) << textOf(*line);
+        EXPECT_GE(line->childOffsetY * tip->scaleY, -tip->getHeight() * tip->scaleY) << textOf(*line) << " starts above";
+    }
+}
+
 TEST_F(HoverBoxes, AnOpenPromptKillsEveryBoxUntilItHasGone) {
     const auto hint = Hint::createOver(control, "You are here!");
     requestTip(1);
