@@ -1,6 +1,10 @@
 #include "qor/resource/SpriteSheet.h"
 
+#include <cstdio>
+#include <set>
+
 #include "core/Number.h"
+#include "core/StaticReset.h"
 #include "core/Trace.h"
 #include "qor/Config.h"
 #include "qor/flash/display/Image.h"
@@ -8,6 +12,16 @@
 namespace qor::resource {
 
 using flash::display::Image;
+
+namespace {
+std::set<std::string> reportedFiles;
+CORE_RESET([] { reportedFiles.clear(); });
+}  // namespace
+
+void SpriteSheet::reportMissingFile(const std::string& file) {
+    if (!reportedFiles.insert(file).second) return;
+    std::fprintf(stderr, "Missing picture data: %s could not be read; its pictures are not drawn.\n", file.c_str());
+}
 
 bool SpriteSheet::fullColor(const std::string&) const { return true; }
 
@@ -49,6 +63,7 @@ void SpriteSheet::reload() {
     } else {
         loadFailed = true;
         CORE_TRACE("got null hardware iamge");
+        reportMissingFile(Config::dataPrefix + name + ".png");
     }
 }
 

@@ -40,6 +40,10 @@ public:
     // the file again on every frame that draws from the sheet.
     bool loadFailed = false;
 
+    // One line on standard error naming a picture file that could not be read, the first
+    // time only: the game goes on without the picture, and a file renamed away is found.
+    static void reportMissingFile(const std::string& file);
+
     virtual bool fullColor(const std::string& sheetName) const;
     // Drops the texture; a kept sheet without force keeps its pixels and drops only the
     // hardware surface.

@@ -128,6 +128,7 @@ void SpriteSheetCollection::loadSheetFromText(const std::string& name, const std
     }
     if (!value.isMap()) {
         CORE_TRACE("error opening: " + name);
+        SpriteSheet::reportMissingFile(name + ".json");
         return;
     }
     auto sheet = SpriteSheet::create();

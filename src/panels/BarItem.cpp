@@ -33,6 +33,8 @@ using qor::game::Entity;
 namespace {
 
 const char* const LAYER = "gui5";
+constexpr double NAME_X = -236;  // where the name and the occupation begin
+constexpr double BADGE_GAP = 2;
 
 }  // namespace
 
@@ -84,8 +86,8 @@ void BarItem::setup(const std::shared_ptr<base::BarPerson>& person, const std::s
     face->viewportY2 = viewportY2;
     addChild(face, -262, -1);
     nameDisplay = textPart(person->name, 12, TAN, -1);
-    addChild(nameDisplay, -236, -10);
-    addChild(textPart(person->occupation, 12, TAN, -1), -236, 10);
+    addChild(nameDisplay, NAME_X, -10);
+    addChild(textPart(person->occupation, 12, TAN, -1), NAME_X, 10);
     drinkButton = onRowLayer(panel->createButton(buttonLabel(*person)));
     if (drinkButton->children && drinkButton->children->size() > 0) {
         const auto& label = (*drinkButton->children)[0];
@@ -102,14 +104,21 @@ void BarItem::setup(const std::shared_ptr<base::BarPerson>& person, const std::s
         questDisplay->setLayerByName(LAYER);
         const auto frames =
             qor::resource::Resources::getImageArray(quest->mainQuest ? "questnotifier.png" : "questnotifiersilver.png");
-        if (frames && !frames->empty()) questDisplay->getHelper()->animate(frames, 5);
-        addChild(questDisplay, -245, -10);
+        if (frames && !frames->empty()) {
+            questDisplay->setImage(frames->front());
+            questDisplay->getHelper()->animate(frames, 5);
+        }
+        // The badge ends just before the name begins, over the portrait's corner, so that
+        // it covers no letter of the name.
+        addChild(questDisplay, NAME_X - BADGE_GAP - questDisplay->getWidth() / 2, -10);
     }
 }
 
 void BarItem::_update() {
     Entity::_update();
-    if (drinkButton && !drinkButton->isHidden() && drinkButton->getHelper()->mHit()) {
+    // Through the button, which reacts only on the bar's own interface layer: the click that
+    // closes a notice or a talk over the bar must not also reach the row under it.
+    if (drinkButton && !drinkButton->isHidden() && drinkButton->button && drinkButton->button->mHit()) {
         const auto player = base::WorldData::runningPlayer();
         const bool free = !player || std::none_of(player->quests.begin(), player->quests.end(),
                                                   [](const auto& q) { return q && !q->mainQuest; });

@@ -130,7 +130,9 @@ void PanelBase::arrange(const std::vector<Ptr>& items, int spacing, bool reverse
 
 void PanelBase::createSlider() {
     slider = gui::VerticalSlider::create(layer.lock());
-    slider->position->x = tabContainer->position->x + tabContainer->getWidth() + 5;
+    // Its left edge 5 beyond the divider strip, where the rows end: centred there, it would
+    // cover the rows' right ends.
+    slider->position->x = tabContainer->position->x + tabContainer->getWidth() + 5 + slider->getWidth() / 2;
     slider->position->y = tabContainer->position->y + tabContainer->getHeight() * 0.5;
 }
 
@@ -146,7 +148,12 @@ void PanelBase::_update() {
         constructShop();
     }
     if (slider) {
-        slider->scrollHeight = std::max(0, scrollingExtent - 20 - (scrollAreaEnd - scrollAreaStart));
+        const int height = std::max(0, scrollingExtent - 20 - (scrollAreaEnd - scrollAreaStart));
+        // A list that grew or shrank while scrolled (a row that opened, a row sold out) keeps
+        // its rows where they stand: nothing may slide under a pointer that stays still.
+        if (height != slider->scrollHeight && height > 0 && slider->scrollHeight > 0)
+            slider->scroll = std::clamp(static_cast<double>(i) / height, 0.0, 1.0);
+        slider->scrollHeight = height;
         i = static_cast<int>(slider->scrollHeight * slider->scroll);
     }
     InterfaceBase::_update();

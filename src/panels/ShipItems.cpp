@@ -160,7 +160,11 @@ PanelBase::Row ShipItems::createShopItem(const Tradeable& t, int, int normalCost
     button->button->displayOver = qor::resource::Resources::getImage("button-over0006.png");
     row->addChild(button, 237, -20);
     const auto player = base::WorldData::runningPlayer();
-    if (!selling && !Config::buyAnything && (!player || item->getTotalPrice() > player->money)) button->button->disable();
+    if (!selling && !Config::buyAnything && (!player || item->getTotalPrice() > player->money)) {
+        button->button->disable();
+        // Out of reach: the price in red, as the market and the shipyard show theirs.
+        row->costDisplay->getHelper()->setText(qor::tools::HumanReadable::formatMoney(row->cost), 11, WARN_COLOUR);
+    }
     row->buy = button;
     ItemRow::clipChildren(*row);
     shopItems.push_back(row);
@@ -203,7 +207,9 @@ void ShipItems::_update() {
     if (sellMode && sellMode->button) sellMode->button->selected = selling;
     for (std::size_t k = 0; k < shopItems.size(); ++k) {
         const auto row = shopItems[k];
-        if (!row->buy || !row->buy->getHelper()->mHit()) continue;
+        // The button's own test: only on the dealer's interface layer, so a click on a notice
+        // above the list does not buy or sell what lies under it.
+        if (!row->buy || !row->buy->button || !row->buy->button->mHit()) continue;
         if (selling) {
             if (sell(row)) break;
         } else {

@@ -13,6 +13,7 @@
 #include "definitions/ship/ShipDefinition.h"
 #include "definitions/ship/ShipDefinitionEscape.h"
 #include "docked/ShopItem.h"
+#include "gui/LowMoneyNotify.h"
 #include "panels/ItemRow.h"
 #include "qor/Config.h"
 #include "qor/Machine.h"
@@ -247,10 +248,21 @@ void ShipMerchant::removeFromOffer(const Ship& ship) {
     std::erase(itemDefinitions, ship);
 }
 
+bool ShipMerchant::clickedOnOwnLayer(qor::game::Entity& button) {
+    const auto scene = getScene();
+    return button.button && scene && scene->guiLayerOK(button.button->layer) && button.getHelper()->mHit();
+}
+
 void ShipMerchant::_update() {
     for (std::size_t k = 0; k < shopItems.size(); ++k) {
         const auto& row = shopItems[k];
-        if (!row->buy || !row->buy->button || !row->buy->button->enabled || !row->buy->getHelper()->mHit()) continue;
+        if (!row->buy || !clickedOnOwnLayer(*row->buy)) continue;
+        if (!row->buy->button->enabled) {
+            // A hull the captain cannot pay for says why instead of staying silent.
+            const auto player = base::WorldData::runningPlayer();
+            if (player && player->money < row->amount) gui::LowMoneyNotify::create();
+            continue;
+        }
         const int tradeIn = buyShip(*row);
         if (tradeIn <= -1) continue;
         removeFromOffer(row->tag.as<ShipDefinition>());
@@ -270,7 +282,11 @@ int ShipMerchant::buyShip(docked::ShopItem& row) {
     const auto old = currentShip();
     const int tradeIn = old ? old->price / 2 : 0;
     // The rows were judged when they were built; a purchase since may have spent the money.
-    if (player->money < row.amount || piloting() < ship->pilotingLevel) return -1;
+    if (piloting() < ship->pilotingLevel) return -1;
+    if (player->money < row.amount) {
+        gui::LowMoneyNotify::create();
+        return -1;
+    }
     if (player->getCargo() > ship->cargoSpace) {
         core::Registry::make("gui.NotEnoughCargoNotify");
         return -1;

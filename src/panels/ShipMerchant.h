@@ -61,6 +61,8 @@ private:
     Ship escapePodOffer() const;
     void rollModifiers(definitions::ship::ShipDefinition& ship);
     void removeFromOffer(const Ship& ship);
+    // Clicked on this tick while the shipyard's interface layer is on top, enabled or not.
+    bool clickedOnOwnLayer(qor::game::Entity& button);
 };
 
 }  // namespace panels

@@ -130,10 +130,16 @@ TEST_F(SheetFilesTest, AnUnreadablePictureIsNotReadAgainUntilTheNextSceneChange)
     auto sheet = SpriteSheet::create();
     sheet->name = "broken";
     core::TraceCapture trace;
+    testing::internal::CaptureStderr();
     sheet->reload();
     sheet->reload();
+    sheet->clear();
+    sheet->reload();  // failing again after a scene change: no second line in the log
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log, "Missing picture data: broken.png could not be read; its pictures are not drawn.\n")
+        << "the log names the file once, even in a build that traces nothing";
     const auto& m = trace.messages();
-    EXPECT_EQ(std::count(m.begin(), m.end(), "got null hardware iamge"), 1) << "read and reported once";
+    EXPECT_EQ(std::count(m.begin(), m.end(), "got null hardware iamge"), 2) << "read and reported once a scene";
     EXPECT_EQ(sheet->native, nullptr);
     fs::copy_file(fs::path(VELLUMAR_FIXTURES) / "content" / "mini.png", root / "broken.png",
                   fs::copy_options::overwrite_existing);
@@ -179,7 +185,12 @@ TEST_F(SheetFilesTest, ATableThatDoesNotParseLosesOnlyItsOwnSheet) {
     write("notjson.json", "frames");
     sheetFile("good", {"g.png"});
     core::TraceCapture trace;
-    auto collection = SpriteSheetCollection::createWith({"bad", "notjson", "good"});
+    testing::internal::CaptureStderr();
+    auto collection = SpriteSheetCollection::createWith({"bad", "notjson", "good", "gone"});
+    const std::string log = testing::internal::GetCapturedStderr();
+    for (const char* file : {"bad.json", "notjson.json", "gone.json"})
+        EXPECT_NE(log.find(std::string("Missing picture data: ") + file), std::string::npos) << file;
+    EXPECT_EQ(log.find("good"), std::string::npos);
     ASSERT_EQ(collection->sheets.size(), 1u);
     EXPECT_TRUE(trace.contains("error opening: bad"));
     EXPECT_TRUE(trace.contains("error opening: notjson"));

@@ -3,6 +3,7 @@
 // drinks and what they bring, and the mission talk of a giver with its reward.
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <memory>
 
@@ -14,11 +15,13 @@
 #include "definitions/quest/QuestDefinition.h"
 #include "definitions/quest/QuestStage.h"
 #include "gui/LowMoneyNotify.h"
+#include "gui/VerticalSlider.h"
 #include "panels/BarItem.h"
 #include "panels/BarPanel.h"
 #include "qor/game/EntityManager.h"
 #include "scenes/DockedScene.h"
 #include "scenes/DialogScene.h"
+#include "src/support/PanelSheets.h"
 #include "src/support/PromptWorld.h"
 #include "support/DataFolder.h"
 
@@ -226,4 +229,68 @@ TEST(BarPortraits, AKnownSpeakerKeepsItsFaceAndOthersTheirFrames) {
     EXPECT_EQ(BarItem::portraitImage(*p), "portrait0001.png");
     p->frameNumber = 11;
     EXPECT_EQ(BarItem::portraitImage(*p), "portrait0012.png");
+}
+
+namespace {
+
+// The bar with its real row strips, so that rows stack and are clicked where the game puts them.
+class BarOnScreen : public ::testing::Test {
+protected:
+    support::PromptWorld world{scenes::DockedScene::create()};
+    support::PanelSheets sheets;
+    std::shared_ptr<BarPanel> panel;
+    void SetUp() override {
+        world.world->player->character = "derader";
+        static_cast<scenes::DockedScene&>(*world.scene).worldNumber = 3;
+        panel = BarPanel::create();
+        world.tick(10);  // past the moment the bar took the input
+    }
+    std::shared_ptr<BarItem> addPatron(const std::string& name) {
+        auto p = BarPerson::create();
+        p->name = name;
+        panel->createBarPerson(p);
+        // Seated at the top of the list, above the patrons the bar drew.
+        auto& rows = panel->allBarItems;
+        std::rotate(rows.begin(), rows.end() - 1, rows.end());
+        return rows.front();
+    }
+};
+
+}  // namespace
+
+TEST_F(BarOnScreen, AClickOnANoticeOverTheBarNeverBuysTheDrinkUnderIt) {
+    const auto row = addPatron("Tobin Marsh");
+    auto& player = *world.world->player;
+    player.money = 100;
+    world.tick();
+    const auto notice = gui::LowMoneyNotify::create();
+    world.tick(10);
+    world.click(*row->drinkButton);
+    world.tick();
+    EXPECT_EQ(player.money, 100) << "the notice is on top";
+    notice->remove();
+    world.click(*row->drinkButton);  // the click that closed it, seen by the bar
+    world.tick();
+    EXPECT_EQ(player.money, 100) << "the closing click stays with the notice";
+    world.tick(5);
+    core::PlainRandom::script({0.1});
+    world.click(*row->drinkButton);
+    world.tick();
+    EXPECT_EQ(player.money, 90) << "the bar is the player's again";
+}
+
+TEST_F(BarOnScreen, ARowThatOpensWhileTheListIsScrolledMovesNoRowAboveIt) {
+    for (int k = 0; k < 12; ++k) addPatron("Patron " + std::to_string(k));
+    world.tick(2);
+    panel->slider->scroll = 1;
+    world.tick(2);
+    std::vector<double> before;
+    for (const auto& row : panel->allBarItems) before.push_back(row->position->y);
+    const auto& talker = panel->allBarItems[6];
+    const double button = talker->drinkButton->position->y;
+    talker->say("A long story.");
+    world.tick(2);
+    for (std::size_t k = 0; k < 6; ++k) EXPECT_EQ(panel->allBarItems[k]->position->y, before[k]) << "row " << k;
+    EXPECT_NEAR(talker->drinkButton->position->y, button, 4) << "the button under the pointer stays under it";
+    EXPECT_GT(panel->allBarItems[7]->position->y, before[7]) << "the rows below make room";
 }

@@ -2,10 +2,12 @@
 // its own workshop sound while it is open and the loop ends with the panel; the port's own
 // record may loop a sound on the landed ship, which ends when the port is left; and the
 // equipment dealer's tabs show which mode is on (drawn to build/panel-shipitems-sell.png
-// for a person to look at).
+// for a person to look at); and the lists of the port lay their texts out where a player can
+// read them.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -15,17 +17,25 @@
 #include "base/WorldData.h"
 #include "battle/CapitalShip.h"
 #include "core/PlainRandom.h"
+#include "definitions/character/PlayerDefinition.h"
 #include "definitions/world/DockLocationDefinition.h"
+#include "docked/ShopItem.h"
 #include "galaxy/PlanetIcon.h"
 #include "galaxy/PlayerShipIcon.h"
 #include "gui/PlayerUserInterface.h"
+#include "gui/VerticalSlider.h"
+#include "objects/TextMarquee.h"
+#include "panels/BarItem.h"
+#include "panels/BarPanel.h"
 #include "panels/CommodityMarket.h"
+#include "panels/PanelBase.h"
 #include "panels/ShipItems.h"
 #include "panels/ShipMerchant.h"
 #include "panels/ShipPanel.h"
 #include "platform/Files.h"
 #include "platform/Sprite.h"
 #include "platform/Lib.h"
+#include "qor/Config.h"
 #include "qor/InputManager.h"
 #include "qor/Key.h"
 #include "qor/Machine.h"
@@ -42,6 +52,7 @@
 #include "scenes/GalaxyScene.h"
 #include "support/HeadlessPlatform.h"
 #include "support/Screenshot.h"
+#include "support/TextBounds.h"
 
 namespace fs = std::filesystem;
 using qor::audio::Channel;
@@ -51,7 +62,15 @@ namespace {
 class LandedPort : public ::testing::Test {
 protected:
     static constexpr int CALDER = 3;
-    support::HeadlessPlatform platform{960, 600};
+    LandedPort() : LandedPort(960, 600) {}
+    // The game drawn into a window of this many pixels, as the program sets it up for one.
+    LandedPort(int width, int height) : platform{width, height} {
+        qor::Config::devicePixelWidth = width;
+        qor::Config::devicePixelHeight = height;
+        qor::Config::deviceGameWidthRatio = static_cast<double>(width) / qor::Config::gameWindowWidth;
+        qor::Config::deviceGameHeightRatio = static_cast<double>(height) / qor::Config::gameWindowHeight;
+    }
+    support::HeadlessPlatform platform;
     fs::path saves = fs::temp_directory_path() / ("vellumar-landed-" + std::to_string(::getpid()));
     std::shared_ptr<base::WorldData> world;
     std::shared_ptr<qor::Machine> machine;
@@ -227,4 +246,75 @@ TEST_F(LandedPort, ThePortsOwnLoopPlaysOnTheLandedShipUntilThePortIsLeft) {
     tick(700);
     ASSERT_EQ(qor::Machine::currentScene, map) << "taken off";
     EXPECT_FALSE(loopOf("dockambient-snow.mp3")) << "the port's sound stays behind";
+}
+
+// The port in a 1382x864 window, as a player saw it.
+class LandedPortInAWindow : public LandedPort {
+protected:
+    LandedPortInAWindow() : LandedPort(1382, 864) {}
+};
+
+// The port's lists in a 1382x864 window, as a player saw them: opened by their tabs, at the
+// top and scrolled to the end. Every text lies inside the window; a row's texts lie inside
+// the row, and the rows end before the scroll bar; a mission badge leaves its patron's name
+// readable. The last view of each goes to build/port-<tab>.png for a person to look at.
+TEST_F(LandedPortInAWindow, EveryTextOfThePortListsLiesInsideTheWindowAndItsRow) {
+    qor::resource::SpriteSheetCollection::create();  // every picture the game has, as it runs
+    const auto port = land();
+    ASSERT_TRUE(port);
+    world->player->money = 1200;
+    // The news marquee runs its lines in from beyond the right edge and out past the left.
+    const auto news = port->playerUserInterface->marquee;
+    const auto outsideTheNews = [&](const std::vector<support::LaidOutText>& texts) {
+        std::vector<support::LaidOutText> kept;
+        for (const auto& text : texts) {
+            bool running = false;
+            if (news)
+                for (const auto& line : news->lines) running = running || !support::textsUnder({text}, *line).empty();
+            if (!running) kept.push_back(text);
+        }
+        return kept;
+    };
+    frame();
+    for (const auto& text : outsideTheNews(support::laidOutTexts(*port)))
+        EXPECT_TRUE(support::window().contains(text.box)) << "the port itself: " << text;
+    for (const std::string tab : {"Market", "Bar", "Ships", "Ship Items"}) {
+        SCOPED_TRACE(tab);
+        port->playerUserInterface->setActiveTabByName(tab);
+        tick(30);
+        const auto panel = open<panels::PanelBase>(*port);
+        ASSERT_TRUE(panel && panel->slider);
+        const auto bar = std::dynamic_pointer_cast<panels::BarPanel>(panel);
+        std::vector<qor::game::Entity::Ptr> rows(panel->shopItems.begin(), panel->shopItems.end());
+        if (bar) rows.assign(bar->allBarItems.begin(), bar->allBarItems.end());
+        ASSERT_FALSE(rows.empty());
+        const auto slider = support::boundsOf(*panel->slider, *port);
+        for (const double scroll : {0.0, 1.0}) {
+            panel->slider->scroll = scroll;
+            tick(3);
+            frame();
+            const auto texts = support::laidOutTexts(*port);
+            for (const auto& text : outsideTheNews(texts)) EXPECT_TRUE(support::window().contains(text.box)) << text;
+            for (const auto& text : support::textsUnder(texts, *panel))
+                EXPECT_TRUE(support::boundsOf(*panel, *port).contains(text.box)) << "in the panel: " << text;
+            for (const auto& row : rows) {
+                const auto box = support::boundsOf(*row, *port);
+                EXPECT_LE(box.right, slider.left) << "a row's end is not under the scroll bar";
+                for (const auto& text : support::textsUnder(texts, *row)) {
+                    EXPECT_GE(text.box.left, box.left) << "in its row: " << text;
+                    EXPECT_LE(text.box.right, box.right) << "in its row: " << text;
+                }
+            }
+        }
+        if (bar)
+            for (const auto& row : bar->allBarItems) {
+                if (!row->questDisplay) continue;
+                const auto badge = support::boundsOf(*row->questDisplay, *port);
+                for (const auto& text : support::textsUnder(support::laidOutTexts(*port), *row->nameDisplay))
+                    EXPECT_FALSE(badge.overlaps(text.box)) << "the badge leaves the name readable: " << text;
+            }
+        std::string name = tab;
+        std::replace(name.begin(), name.end(), ' ', '-');
+        EXPECT_TRUE(support::screenshot("port-" + name + ".png")) << platform::Lib::lastError();
+    }
 }

@@ -17,7 +17,12 @@
 #include "docked/ShopItem.h"
 #include "panels/PlayerPanel.h"
 #include "panels/ShipItems.h"
+#include "gui/LowMoneyNotify.h"
 #include "panels/ShipMerchant.h"
+#include "qor/font/BitmapFont.h"
+#include "qor/game/EntityHelper.h"
+#include "qor/game/EntityManager.h"
+#include "qor/plugins/EntityButton.h"
 #include "panels/ShipPanel.h"
 #include "definitions/item/BridgeItem.h"
 #include "definitions/item/SpecialWeapon.h"
@@ -162,7 +167,7 @@ TEST_F(Shops, AStockIsKeptAndAnItemBoughtIsGoneOnReopening) {
     auto dealer = ShipItems::create();
     const auto offered = dealer->sellingList.size();
     ASSERT_GE(offered, 12u);
-    world.tick();
+    world.tick(5);  // the dealer's buttons wait out the click that opened it
     auto row = dealer->shopItems.at(0);
     world.click(*row->buy, 40, 20);
     world.tick();
@@ -236,4 +241,35 @@ TEST_F(Shops, TheMechanicListsFittedThenSpareItemsAndFlipsRowsInPlace) {
     world.tick();
     EXPECT_FALSE(panel->shopItems[0]->equipped);
     EXPECT_EQ(player.items.back(), fittedGun);
+}
+
+TEST_F(Shops, WhatTheCaptainCannotPayForIsShownRedAndAHullSaysWhyItIsNotSold) {
+    const auto colourOf = [](const qor::game::Entity& e) { return e.vars->get("oldColor").toString(); };
+    const std::vector<std::string> fonts = {"rexlia,8,0,-40,3", "Pixelation,1,0,0,-25"};
+    qor::font::BitmapFont::init(&fonts);
+    auto red = qor::game::Entity::create();
+    red->getHelper()->setText("$1", 11, 0xFF0000);
+
+    items({item("Laser", 300)});
+    player.money = 299;
+    auto dealer = ShipItems::create();
+    ASSERT_FALSE(dealer->shopItems.empty());
+    for (const auto& row : dealer->shopItems) EXPECT_EQ(colourOf(*row->costDisplay), colourOf(*red)) << "out of reach";
+    player.money = 300;
+    dealer->constructShop();
+    for (const auto& row : dealer->shopItems) EXPECT_NE(colourOf(*row->costDisplay), colourOf(*red)) << "affordable";
+    player.money = 5000;
+    dealer->remove();
+
+    ships({hull("Barge", 9000)});
+    const auto yard = ShipMerchant::create();
+    world.tick(5);
+    ASSERT_EQ(yard->shopItems.size(), 2u) << "the current ship, then the offer";
+    const auto& dear = yard->shopItems[1];
+    ASSERT_FALSE(dear->buy->button->enabled);
+    world.click(*dear->buy, 40, 20);
+    world.tick();
+    EXPECT_EQ(world.scene->entities->every<gui::LowMoneyNotify>()->size(), 1u) << "the low-money notice says why";
+    EXPECT_EQ(player.money, 5000);
+    EXPECT_EQ(player.ships[0]->name, "Old Tub");
 }
