@@ -16,9 +16,11 @@
 #include "definitions/quest/QuestStageRobinGoodEncounter.h"
 #include "definitions/quest/QuestStageSearch.h"
 #include "galaxy/NpcShipIcon.h"
+#include "galaxy/PlayerShipIcon.h"
 #include "objects/PlanetPod.h"
 #include "scenes/DialogScene.h"
 #include "src/definitions/quest/StageScenes.h"
+#include "src/support/FixtureGalaxy.h"
 
 using namespace definitions::quest;
 
@@ -249,6 +251,66 @@ TEST_F(MapStages, TheOutlawsSceneRunsOnItsTimelineEvenWithoutShips) {
     EXPECT_TRUE(encounter->done);
     EXPECT_EQ(encounter->ticks, 1000);
     EXPECT_EQ(dialogs, (std::vector<int>{121, 122, 123})) << "a missing outlaw counts as near";
+}
+
+// The outlaw's scene on a map with the places it names: the four Tricorp ships go up one by one
+// in a flash, an explosion and a big explosion where each stood; a Tricorp ship still there at
+// count 700 limps away without a blast.
+TEST(OutlawScene, TheTricorpShipsGoUpOneByOneAndAStragglerLeavesWithoutABlast) {
+    support::FixtureGalaxy fixture;
+    fixture.place(0, -3000, 0);  // where the player starts, far from the scene
+    const int places[] = {3002, 3045, 3055, 3013, 3012};
+    for (int i = 0; i < 5; ++i) fixture.place(places[i], 300.0 * i, 0);
+    for (int i = 0; i < 4; ++i) fixture.lane(150 + 300.0 * i, 0, true);
+    const auto map = fixture.open(0);
+    for (int i = 0; i < 10; ++i) fixture.tick();
+    map->worldNumber = 4;
+    QuestStageRobinGoodEncounter encounter;
+    encounter.dialogFile = "dialog_derader.dat";
+    QuestDefinition quest;
+    // Each dialog is read and closed at once, as a player clicking through it would.
+    const auto step = [&] {
+        qor::Machine::currentlyUpdatingScene = map;
+        encounter.update(quest);
+        for (const auto& e : *map->entities->every<dialog::DialogContainer>()) e->qor::game::Entity::remove();
+        scenes::DialogScene::creationQueue.clear();
+        map->changedLayeTicks = map->ticks - 10;
+    };
+    const auto effectsAt = [&](double x, double y) {
+        int n = 0;
+        for (const auto& e : *map->entities->allEntities)
+            n += !e->_removed && !std::dynamic_pointer_cast<galaxy::NpcShipIcon>(e) && e->position->x == x &&
+                 e->position->y == y && e->animator;
+        return n;
+    };
+    while (encounter.ticks < 5) step();
+    ASSERT_EQ(encounter.tricorpShips.size(), 4u);
+    const auto outlaw = encounter.robinShip.lock();
+    ASSERT_TRUE(outlaw);
+    map->playerIcon->position->x = outlaw->position->x;  // close enough for the talk at 300
+    map->playerIcon->position->y = outlaw->position->y;
+
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto ship = encounter.tricorpShips[i].lock();
+        ASSERT_TRUE(ship);
+        const double x = ship->position->x, y = ship->position->y;
+        const int before = effectsAt(x, y);
+        while (encounter.ticks < 400 + 50 * static_cast<int>(i)) step();
+        EXPECT_TRUE(ship->_removed) << "ship " << i;
+        EXPECT_EQ(effectsAt(x, y), before + 3) << "a flash, an explosion and a big explosion for ship " << i;
+    }
+
+    const auto straggler = map->createNpcShip(true, true);
+    ASSERT_TRUE(straggler);
+    straggler->setFaction(definitions::factions::FactionDefinition::FACTION_TRICORP);
+    const double x = straggler->position->x, y = straggler->position->y;
+    const int before = effectsAt(x, y);
+    while (encounter.ticks < 700) step();
+    EXPECT_TRUE(straggler->_removed);
+    EXPECT_EQ(effectsAt(x, y), before) << "no blast for the ships sent away";
+    EXPECT_FALSE(outlaw->_removed);
+    while (!encounter.done) step();
+    EXPECT_EQ(encounter.ticks, 1000);
 }
 
 TEST_F(MapStages, AMapThatWasLeftFreesTheShipItsStageWatched) {
