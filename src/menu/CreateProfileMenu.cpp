@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "base/Quotes.h"
+#include "gui/Portrait.h"
 #include "menu/MainMenu.h"
 #include "menu/SelectFreeTradeMenu.h"
 #include "qor/Config.h"
@@ -25,6 +26,8 @@ using qor::tools::HumanReadable;
 namespace {
 constexpr int LINE_FEED = 10;
 constexpr int DESCRIPTION_WIDTH = 340;
+constexpr double PORTRAIT_SCALE = 2.2;  // the framed portrait about 240 units tall
+constexpr double PORTRAIT_X = -160;     // left of the name and the words about the captain
 }  // namespace
 
 std::shared_ptr<CreateProfileMenu> CreateProfileMenu::create() {
@@ -44,10 +47,13 @@ void CreateProfileMenu::construct() {
     position->x = Config::gameWindowWidth / 2.0;
     position->y = 288;
     setIsScreenCoordinates(true);
-    bigPortrait = Entity::create();
-    bigPortrait->setLayerByName("GUI");
-    bigPortrait->setImage(Resources::getImage("campaign1.png"));
-    addChild(bigPortrait, 0, 0);
+    // The captain shown is the one handed on: the same portrait the heads-up display and the
+    // dialogs draw, framed as they frame it, where the panel keeps its picture.
+    const auto face = gui::Portrait::create("GUI", portraits[static_cast<std::size_t>(curPortrait)] + ".png",
+                                            "portrait-frame.png");
+    face->setScale(PORTRAIT_SCALE, PORTRAIT_SCALE);
+    bigPortrait = face;
+    addChild(bigPortrait, PORTRAIT_X, 0);
     const int m = (Config::gameWindowWidth - 800) / 2;
     ok = createButton("OK", Resources::getImage("button0002.png"), m + 650, 524);
     cancel = createButton("Cancel", Resources::getImage("button0002.png"), m + 534, 524);

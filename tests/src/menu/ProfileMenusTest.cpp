@@ -6,6 +6,7 @@
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/quest/QuestDefinition.h"
 #include "dialog/DialogPromptStageDisplayOption.h"
+#include "gui/Portrait.h"
 #include "qor/game/EntityGUIHelper.h"
 #include "menu/CreateProfileMenu.h"
 #include "menu/DeleteProfileMenu.h"
@@ -129,6 +130,10 @@ TEST_F(ProfileMenus, EnterConfirmsLikeOkAndCancelGivesTheMainButtons) {
     ASSERT_TRUE(choice);
     EXPECT_EQ(choice->name, "Ada");
     EXPECT_EQ(choice->portraitName, "derader");
+    // The captain pictured is the one handed on, drawn as the display and the dialogs draw it.
+    const auto pictured = std::dynamic_pointer_cast<gui::Portrait>(creation->bigPortrait);
+    ASSERT_TRUE(pictured);
+    EXPECT_EQ(pictured->portraitName, choice->portraitName + ".png");
 
     TearDown();
     SetUp();
