@@ -174,10 +174,11 @@ void CapitalShip::keepFormation() {
     const double fx = formationX;  // the menu's beta switch is on for good
     const double diff = position->x - target->position->x;
     const bool chase = !isPlayerShip() && !target->finalFleeStage();
-    if (diff < fx - FORMATION_BAND) {
+    const double band = isPlayerShip() ? FORMATION_BAND : ENEMY_FORMATION_BAND;
+    if (diff < fx - band) {
         if (chase) dx += FORMATION_PUSH;
         dx *= 0.99;
-    } else if (diff > fx + FORMATION_BAND) {
+    } else if (diff > fx + band) {
         if (chase) dx -= FORMATION_PUSH;
         if (position->x > fx + 400) dx *= 0.99;
     } else {

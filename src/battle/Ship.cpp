@@ -65,8 +65,17 @@ namespace battle {
 
 namespace {
 using qor::resource::Resources;
-constexpr double HEALTH_BAR_LIFT = 32;
-constexpr double HEALTH_BAR_SHARE = 0.4;
+// How far above the drawn top of the hull its health bar and target marker hang. The hull
+// pictures sit on large transparent canvases: a place worked out from the canvas would float
+// the bar far from a small hull, and off the top of the screen for a ship in the upper row.
+constexpr double HEALTH_BAR_LIFT = 14;
+
+// The point just above the hull's drawn top, centred over what is drawn, from the ship's centre.
+qor::tools::Point overHull(const std::shared_ptr<qor::flash::display::Image>& hull, double fallbackHeight) {
+    if (!hull) return {0, -fallbackHeight / 2 - HEALTH_BAR_LIFT};
+    const double x = (hull->whiteSpaceLeft - hull->whiteSpaceRight) / 2;
+    return {x, hull->whiteSpaceTop - hull->getHeight() / 2 - HEALTH_BAR_LIFT};
+}
 constexpr double BAR_FADE_IN = 0.1;
 constexpr double BOOSTER_FADE_IN = 0.01, BOOSTER_FADE_OUT = 0.02;
 constexpr double LOOT_DROP_HEALTH = 4000, LOOT_DROP_SHARE = 0.2;
@@ -150,8 +159,8 @@ void Ship::setDefinition(const DefinitionPtr& d) {
     if (inBattle()) {
         floatingHealthBar = gui::Bar::create("health-backing.png", "health-front.png", "gui0");
         floatingHealthBar->alpha = 0;
-        const double h = d->im ? d->im->getHeight() : 0;
-        addChild(floatingHealthBar, 0, -h * HEALTH_BAR_SHARE - HEALTH_BAR_LIFT);
+        const auto place = overHull(d->im, 0);
+        addChild(floatingHealthBar, place.x, place.y);
     }
     clearPictureAndParts();
     addHullImages(d);
@@ -477,8 +486,8 @@ void Ship::createTargetIndicator() {
     targetIndicator = qor::game::Entity::create();
     targetIndicator->setImage(Resources::getImage("shiptargeta.png"));
     targetIndicator->setLayerByName(TARGET_LAYER);
-    const double h = definition && definition->im ? definition->im->getHeight() : getHeight();
-    addChild(targetIndicator, 0, -h * HEALTH_BAR_SHARE - HEALTH_BAR_LIFT);
+    const auto place = overHull(definition ? definition->im : nullptr, getHeight());
+    addChild(targetIndicator, place.x, place.y);
     auto arrow = qor::game::Entity::create();
     arrow->setImage(Resources::getImage("shiptargetb.png"));
     arrow->setLayerByName(TARGET_LAYER);

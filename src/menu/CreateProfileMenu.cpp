@@ -28,6 +28,9 @@ constexpr int LINE_FEED = 10;
 constexpr int DESCRIPTION_WIDTH = 340;
 constexpr double PORTRAIT_SCALE = 2.2;  // the framed portrait about 240 units tall
 constexpr double PORTRAIT_X = -160;     // left of the name and the words about the captain
+// The panel reaches up under the menu's title, which lies on "AfterGUI": it is drawn over the
+// title so that the name being typed and the captain's lines are not hidden behind it.
+const char* const DIALOG_LAYER = "AfterAfterGUI";
 }  // namespace
 
 std::shared_ptr<CreateProfileMenu> CreateProfileMenu::create() {
@@ -42,14 +45,14 @@ void CreateProfileMenu::construct() {
     portraits = {"alien", "bounty_hunter", "fringer", "noble", "old_man", "priest", "soldier", "young_man", "derader"};
     InterfaceBase::construct();
     if (const auto s = getScene()) s->guiLayerPush();
-    setLayerByName("GUI");
+    setLayerByName(DIALOG_LAYER);
     setImage(Resources::getImage("createprofilecontainer.png"));
     position->x = Config::gameWindowWidth / 2.0;
     position->y = 288;
     setIsScreenCoordinates(true);
     // The captain shown is the one handed on: the same portrait the heads-up display and the
     // dialogs draw, framed as they frame it, where the panel keeps its picture.
-    const auto face = gui::Portrait::create("GUI", portraits[static_cast<std::size_t>(curPortrait)] + ".png",
+    const auto face = gui::Portrait::create(DIALOG_LAYER, portraits[static_cast<std::size_t>(curPortrait)] + ".png",
                                             "portrait-frame.png");
     face->setScale(PORTRAIT_SCALE, PORTRAIT_SCALE);
     bigPortrait = face;
@@ -62,7 +65,7 @@ void CreateProfileMenu::construct() {
     const auto quotes = base::Quotes::getSingleton();
     const auto text = [&](const std::string& line, int size, double dy) {
         auto t = Entity::create();
-        t->setLayerByName("GUI");
+        t->setLayerByName(DIALOG_LAYER);
         t->getHelper()->setText(line, size);
         t->setHandleX(-1);
         addChild(t, -40, dy);
@@ -82,7 +85,7 @@ void CreateProfileMenu::construct() {
 
 CreateProfileMenu::Ptr CreateProfileMenu::createInput(const std::string&) {
     auto t = Entity::create();
-    t->setLayerByName("GUI");
+    t->setLayerByName(DIALOG_LAYER);
     t->getHelper()->setText(PLACEHOLDER);
     t->setHandleX(-1);
     return t;

@@ -28,6 +28,11 @@ namespace menu {
 using qor::Config;
 using qor::resource::Resources;
 
+namespace {
+constexpr int OPTIONS_GAP = 28;  // between the option widgets: room for a slider's caption
+constexpr int OPTION_CAPTION_COLOUR = static_cast<int>(0xffffffffu);
+}  // namespace
+
 double MainMenu::backx() { return 1190 - Config::gameWindowWidth; }
 
 std::shared_ptr<MainMenu> MainMenu::create() {
@@ -146,9 +151,16 @@ std::vector<MainMenu::Ptr> MainMenu::optionButtons() {
     fullScreen->_init();
     fullScreen->button->selected = savedData->fullScreen;
     fullScreen->setLayerByName("AfterGUI");
-    if (fullScreen->children && !fullScreen->children->empty()) (*fullScreen->children)[0]->setLayerByName("AfterGUI");
+    if (fullScreen->children && !fullScreen->children->empty()) {
+        const auto& caption = (*fullScreen->children)[0];
+        caption->setLayerByName("AfterGUI");
+        // In the sliders' white: the button colour is lost on the battle behind the menu.
+        caption->getHelper()->setText(fullScreen->name, Config::buttonFontSize, OPTION_CAPTION_COLOUR);
+    }
     auto gui = frame->getGUIHelper();
-    gui->attachLayout(gui->vert({soundSlider, musicSlider, fullScreen}), 0, layoutY);
+    // Each slider's caption stands above it: the gap between the widgets leaves it room, where
+    // a tight column would lay a caption over the slider before it.
+    gui->attachLayout(gui->vert({soundSlider, musicSlider, fullScreen}, OPTIONS_GAP), 0, layoutY);
     fullScreen->childOffsetX -= 96;
     back = button("Back");
     back->position->x = backx();

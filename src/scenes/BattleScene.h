@@ -60,8 +60,10 @@ public:
     // The enemy formation: the n-th ship made takes slot CREATION_ORDER[n]; pass k of the
     // enemy loop takes the opponent's ship CREATION_ORDER[k].
     static constexpr std::array<int, MAX_ENEMY_SHIPS> CREATION_ORDER = {3, 0, 1, 2, 4};
-    static constexpr std::array<double, MAX_ENEMY_SHIPS> FORMATION_X = {0, -300, 300, 0, 0};
-    static constexpr std::array<double, MAX_ENEMY_SHIPS> FORMATION_Y = {0, 0, 0, -130, 130};
+    // Every slot lies above the player's row (yours below, theirs above): the fifth ship takes
+    // the upper row's left place, where a slot under the middle row would sit on the player's hull.
+    static constexpr std::array<double, MAX_ENEMY_SHIPS> FORMATION_X = {0, -300, 300, 0, -300};
+    static constexpr std::array<double, MAX_ENEMY_SHIPS> FORMATION_Y = {0, 0, 0, -130, -130};
     // A side has escaped once its ship is this far beyond the other's, fleeing.
     static constexpr double ESCAPE_DISTANCE = 1200;
     // Crates younger than this hold the end of the battle open.

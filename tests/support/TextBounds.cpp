@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "qor/Config.h"
+#include "qor/flash/display/Image.h"
 #include "qor/flash/display/Sprite.h"
 #include "qor/flash/display/View.h"
 #include "qor/font/PrintedBitmapFont.h"
@@ -69,10 +70,19 @@ Box boundsOf(const qor::game::Entity& entity, const qor::game::Scene& scene) {
     double ox = 0, oy = 0;
     offsetOf(entity, scene, ox, oy);
     const auto& sprite = *entity.displayObject;
-    const double w = entity.getWidth() * std::abs(entity.scaleX), h = entity.getHeight() * std::abs(entity.scaleY);
-    const double x = entity.getX() + entity.renderOffsetX + ox - w * (sprite.handlex + 1) / 2;
-    const double y = entity.getY() + entity.renderOffsetY + oy - h * (sprite.handley + 1) / 2;
-    return {x, y, x + w, y + h};
+    const double sx = std::abs(entity.scaleX), sy = std::abs(entity.scaleY);
+    const double w = entity.getWidth(), h = entity.getHeight();
+    // A picture cut from a sheet keeps its transparent margins: what is drawn lies inside them.
+    double l = 0, r = 0, t = 0, b = 0;
+    if (const auto image = entity.pbf ? nullptr : sprite.image) {
+        l = image->whiteSpaceLeft;
+        r = image->whiteSpaceRight;
+        t = image->whiteSpaceTop;
+        b = image->whiteSpaceBottom;
+    }
+    const double x = entity.getX() + entity.renderOffsetX + ox - w * sx * (sprite.handlex + 1) / 2;
+    const double y = entity.getY() + entity.renderOffsetY + oy - h * sy * (sprite.handley + 1) / 2;
+    return {x + l * sx, y + t * sy, x + (w - r) * sx, y + (h - b) * sy};
 }
 
 std::vector<LaidOutText> laidOutTexts(const qor::game::Scene& scene) {

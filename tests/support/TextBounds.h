@@ -35,7 +35,8 @@ struct LaidOutText {
 // The frame itself: 0..960 x 0..600.
 Box window();
 
-// The screen rectangle an entity's picture covers (its handle, scale and camera taken in).
+// The screen rectangle of what an entity's picture draws (its handle, scale, the camera and the
+// picture's transparent margins taken in).
 Box boundsOf(const qor::game::Entity& entity, const qor::game::Scene& scene);
 
 // Every text the scene would draw on the next frame: shown, not empty, with a visible alpha;

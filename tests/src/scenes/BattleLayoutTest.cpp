@@ -26,6 +26,8 @@
 #include "support/HeadlessPlatform.h"
 #include "support/Screenshot.h"
 #include "support/TextBounds.h"
+#include <iostream>
+#include "gui/Bar.h"
 
 namespace {
 
@@ -84,4 +86,20 @@ TEST_F(BattleLayout, AFullFormationWithTheDisplay) {
     const auto texts = support::laidOutTexts(*battle);
     EXPECT_FALSE(texts.empty());
     for (const auto& t : texts) EXPECT_TRUE(support::window().contains(t.box)) << t;
+    const auto player = support::boundsOf(*battle->playerShip, *battle);
+    for (const auto& ship : battle->allShips) {
+        const auto hull = support::boundsOf(*ship, *battle);
+        std::cerr << "SHIP " << ship->side << " hull " << hull << " pos " << ship->getX() << "," << ship->getY();
+        if (ship->floatingHealthBar) std::cerr << " bar " << support::boundsOf(*ship->floatingHealthBar, *battle);
+        std::cerr << "\n";
+        ASSERT_TRUE(ship->floatingHealthBar);
+        const auto bar = support::boundsOf(*ship->floatingHealthBar, *battle);
+        // The bar hangs just over its own hull, centred on it.
+        EXPECT_NEAR((bar.left + bar.right) / 2, (hull.left + hull.right) / 2, 2) << hull << " " << bar;
+        EXPECT_LE(bar.bottom, hull.top) << hull << " " << bar;
+        EXPECT_GE(bar.bottom, hull.top - 20) << hull << " " << bar;
+        if (ship->side == 1) {
+            EXPECT_LT((hull.top + hull.bottom) / 2, player.top) << "theirs above: " << hull << " " << player;
+        }
+    }
 }

@@ -1,0 +1,90 @@
+// The main menu's screens as a player sees them, headless on the game's own pictures, each
+// written to build/ for a person to look at: the menu over its demonstration battle, the
+// captain list, the new-captain dialog and the options. Their texts lie inside the frame.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "menu/CreateProfileMenu.h"
+#include "menu/HorizSlider.h"
+#include "qor/Config.h"
+#include "menu/SelectProfileMenu.h"
+#include "platform/Lib.h"
+#include "support/Screenshot.h"
+#include "support/TextBounds.h"
+#include "src/menu/MenuWorld.h"
+
+namespace menu_test {
+namespace {
+
+class MenuLayout : public MenuWorld {
+protected:
+    void SetUp() override {
+        MenuWorld::SetUp();
+        // Every sheet, as the loader leaves them: the demonstration battle draws its ships too.
+        qor::resource::SpriteSheetCollection::create();
+    }
+    // One more tick through the machine's timer, which draws the frame, then the picture.
+    void shoot(const std::string& name) {
+        qor::Machine::setClock([this] { return clockMs; });
+        machine->activate();
+        clockMs += 10;
+        machine->handleTimer();
+        ASSERT_TRUE(support::screenshot(name)) << platform::Lib::lastError();
+    }
+    void textsInsideTheFrame() const {
+        for (const auto& t : support::laidOutTexts(*menu)) EXPECT_TRUE(support::window().contains(t.box)) << t;
+    }
+    static int layerIndex(const std::string& name) {
+        const auto& order = qor::Config::zOrder;
+        return static_cast<int>(std::find(order.begin(), order.end(), name) - order.begin());
+    }
+    int clockMs = 0;
+};
+
+TEST_F(MenuLayout, TheMenuOverItsDemonstrationBattle) {
+    open(720);
+    shoot("menu-layout.png");
+    textsInsideTheFrame();
+    click(*menu->play);
+    tick(60);
+    ASSERT_EQ(count<menu::SelectProfileMenu>(), 1u);
+    shoot("menu-captains.png");
+    textsInsideTheFrame();
+    const auto list = find<menu::SelectProfileMenu>();
+    click(*list->playButtons.back());
+    tick(60);
+    ASSERT_EQ(count<menu::CreateProfileMenu>(), 1u);
+    shoot("menu-new-captain.png");
+    textsInsideTheFrame();
+    // The title does not hide the name being typed nor the captain's lines.
+    const auto creation = find<menu::CreateProfileMenu>();
+    const auto title = support::boundsOf(*menu->logo, *menu);
+    const auto lines = support::textsUnder(support::laidOutTexts(*menu), *creation);
+    ASSERT_GE(lines.size(), 3u);
+    for (const auto& t : lines) {
+        if (!t.box.overlaps(title)) continue;
+        EXPECT_GT(layerIndex(t.layer), layerIndex("AfterGUI")) << t;
+    }
+}
+
+TEST_F(MenuLayout, TheOptions) {
+    open(720);
+    click(*menu->options);
+    tick(60);
+    shoot("menu-options.png");
+    textsInsideTheFrame();
+    // No caption lies on a slider: each stands in the gap above its own.
+    const auto texts = support::laidOutTexts(*menu);
+    for (const auto& slider : {menu->soundSlider, menu->musicSlider}) {
+        const auto track = support::boundsOf(*slider->child, *menu);
+        const auto captions = support::textsUnder(texts, *slider);
+        ASSERT_EQ(captions.size(), 1u);
+        EXPECT_LT(captions[0].box.bottom, track.top) << captions[0];
+        for (const auto& t : texts) EXPECT_FALSE(t.box.overlaps(track)) << t << " on " << track;
+    }
+}
+
+}  // namespace
+}  // namespace menu_test
