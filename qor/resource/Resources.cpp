@@ -16,9 +16,9 @@ std::map<std::string, std::shared_ptr<flash::display::Image>> Resources::images;
 
 namespace {
 
-std::string shortName(const std::string& name) {
+std::string_view shortName(std::string_view name) {
     const auto slash = name.rfind('\\');
-    return slash == std::string::npos ? name : name.substr(slash + 1);
+    return slash == std::string_view::npos ? name : name.substr(slash + 1);
 }
 
 int extraValue(const FilePackage::Extra& extra, const char* key) {
@@ -28,15 +28,17 @@ int extraValue(const FilePackage::Extra& extra, const char* key) {
 
 }  // namespace
 
-std::shared_ptr<flash::display::Image> Resources::getImage(const std::string& name, bool) {
-    const std::string key = shortName(name);
+// The name is looked at where it lies; the id's own text is overwritten in place, so a
+// lookup allocates nothing once an image has carried a name this long.
+std::shared_ptr<flash::display::Image> Resources::getImage(std::string_view name, bool) {
+    const std::string_view key = shortName(name);
     auto image = SpriteSheetCollection::getImage(key);
     if (image) image->id = key;
     return image;
 }
 
 std::shared_ptr<std::vector<std::shared_ptr<flash::display::Image>>> Resources::getImageArray(const std::string& name) {
-    const std::string key = shortName(name);
+    const std::string key(shortName(name));
     auto frames = std::make_shared<std::vector<std::shared_ptr<flash::display::Image>>>();
     // No "." puts the digits before the last character, as the search for it gives -1.
     const auto dot = key.find('.');

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Object.h"
@@ -28,7 +29,7 @@ public:
     CORE_CLASS(Resources, "qor.resource.Resources", core::Object)
 
     // The frame of that name, or null; a found image takes the short name as its id.
-    static std::shared_ptr<flash::display::Image> getImage(const std::string& name, bool unused = false);
+    static std::shared_ptr<flash::display::Image> getImage(std::string_view name, bool unused = false);
     // The numbered frames name0000, name0001, ... (digits before the first "."), up to the
     // first missing index from 1 on; null when there is none.
     static std::shared_ptr<std::vector<std::shared_ptr<flash::display::Image>>> getImageArray(const std::string& name);

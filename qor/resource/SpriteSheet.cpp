@@ -67,9 +67,9 @@ void SpriteSheet::reload() {
     }
 }
 
-std::shared_ptr<Image> SpriteSheet::getImage(const std::string& frameName) {
+std::shared_ptr<Image> SpriteSheet::getImage(std::string_view frameName) {
     if (!native && Config::reloadOnImageGet) {
-        CORE_TRACE("Loading: " + frameName + " due to " + name);
+        CORE_TRACE("Loading: " + std::string(frameName) + " due to " + name);
         reload();
     }
     auto it = cachedImages.find(frameName);

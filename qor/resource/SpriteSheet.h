@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Object.h"
+#include "core/TextHash.h"
 #include "platform/BitmapData.h"
 #include "platform/ByteArray.h"
 
@@ -35,7 +36,7 @@ public:
     int nativeHeight = 0;
     bool loaded = false;
     std::shared_ptr<platform::ByteArray> bytes;  // the encoded image, when read ahead
-    std::map<std::string, std::shared_ptr<flash::display::Image>> cachedImages;
+    core::TextMap<std::shared_ptr<flash::display::Image>> cachedImages;  // frame name -> its Image
     // The image could not be read since the last clear: the renderer would otherwise try
     // the file again on every frame that draws from the sheet.
     bool loadFailed = false;
@@ -52,7 +53,7 @@ public:
     virtual int pixelsLoaded() const;
     virtual int vmemUsed() const;
     virtual void reload();
-    virtual std::shared_ptr<flash::display::Image> getImage(const std::string& frameName);
+    virtual std::shared_ptr<flash::display::Image> getImage(std::string_view frameName);
     // Makes, caches and returns the Image of one frame entry of the table.
     virtual std::shared_ptr<flash::display::Image> generateImage(const std::string& frameName,
                                                                  const core::Dynamic& entry);

@@ -147,13 +147,16 @@ void SpriteSheetCollection::loadSkipList() {
     }
 }
 
-std::shared_ptr<flash::display::Image> SpriteSheetCollection::_getImage(const std::string& name) {
-    const std::string* lookup = &name;
-    auto skip = skips.find(name);
-    if (skip != skips.end()) lookup = &skip->second;
-    auto it = images.find(*lookup);
+std::shared_ptr<flash::display::Image> SpriteSheetCollection::_getImage(std::string_view name) {
+    std::string_view lookup = name;
+    // Most games skip no frame at all: an empty list costs no hashing.
+    if (!skips.empty()) {
+        auto skip = skips.find(name);
+        if (skip != skips.end()) lookup = skip->second;
+    }
+    auto it = images.find(lookup);
     if (it == images.end()) return nullptr;
-    return it->second->getImage(*lookup);
+    return it->second->getImage(lookup);
 }
 
 double SpriteSheetCollection::vmemUsed() const {
@@ -176,7 +179,7 @@ void SpriteSheetCollection::cacheSheets(const std::vector<std::string>& names) {
     }
 }
 
-std::shared_ptr<flash::display::Image> SpriteSheetCollection::getImage(const std::string& name) {
+std::shared_ptr<flash::display::Image> SpriteSheetCollection::getImage(std::string_view name) {
     return ssc ? ssc->_getImage(name) : nullptr;
 }
 

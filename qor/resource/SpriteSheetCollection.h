@@ -4,12 +4,13 @@
 // no file access; it applies the skip list that redirects frame names, counts how long each
 // sheet has gone undrawn, and releases textures at every scene change.
 
-#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Object.h"
+#include "core/TextHash.h"
 
 namespace qor::flash::display {
 class Image;
@@ -30,8 +31,9 @@ public:
     void construct(const std::vector<std::string>& names);
 
     std::vector<std::shared_ptr<SpriteSheet>> sheets;
-    std::map<std::string, std::shared_ptr<SpriteSheet>> images;  // frame name -> owning sheet
-    std::map<std::string, std::string> skips;                     // frame name -> replacement
+    // Hashed, as an entity asks for a frame by name whenever it changes its picture.
+    core::TextMap<std::shared_ptr<SpriteSheet>> images;  // frame name -> owning sheet
+    core::TextMap<std::string> skips;                     // frame name -> replacement
 
     static std::shared_ptr<SpriteSheetCollection> ssc;
 
@@ -42,7 +44,7 @@ public:
     virtual double vmemUsed() const;
     virtual int megapixelsLoaded() const;
     virtual void init();
-    virtual std::shared_ptr<flash::display::Image> _getImage(const std::string& name);
+    virtual std::shared_ptr<flash::display::Image> _getImage(std::string_view name);
     virtual void loadSheet(const std::string& name);
     // One sheet from the text of its table; a text that is not a JSON object is skipped
     // with a trace, like a missing table.
@@ -50,7 +52,7 @@ public:
 
     // The static operations act on the one collection and do nothing before it exists.
     static void cacheSheets(const std::vector<std::string>& names);
-    static std::shared_ptr<flash::display::Image> getImage(const std::string& name);
+    static std::shared_ptr<flash::display::Image> getImage(std::string_view name);
     static void update();
     static void clear(bool force = false);
 
