@@ -47,12 +47,6 @@ struct State {
     std::vector<std::string> dueShots;  // the script's pictures of this tick, written once it is drawn
     std::function<void(int)> tickHook;
     bool textInputOn = false;
-    // The game reads the keyboard once a tick, as a set of keys down: two keys going down
-    // in one tick would lose their order, and a key pressed and let go between two ticks
-    // would never be seen at all (quick typing, or a slow frame). So the window's keys go
-    // down one per tick: whatever follows a key's going down waits, in order, for the next.
-    int lastKeyDown = -1;  // the timer event count when a key last went down
-    std::deque<Event> waitingKeys;
     std::string lastError;
 };
 
@@ -94,28 +88,6 @@ Event mouseEvent(const char* type, double x, double y, bool down) {
     return e;
 }
 
-void deliverKey(const Event& e) {
-    State& s = state();
-    if (!s.waitingKeys.empty() || s.lastKeyDown == s.timerEvents) {
-        s.waitingKeys.push_back(e);
-        return;
-    }
-    if (e.type == Event::KEY_DOWN) s.lastKeyDown = s.timerEvents;
-    Event delivered = e;
-    deliver(delivered);
-}
-
-// The keys that waited for this tick, up to the next that goes down.
-void deliverWaitingKeys() {
-    State& s = state();
-    while (!s.waitingKeys.empty() && s.lastKeyDown != s.timerEvents) {
-        Event e = s.waitingKeys.front();
-        s.waitingKeys.pop_front();
-        if (e.type == Event::KEY_DOWN) s.lastKeyDown = s.timerEvents;
-        deliver(e);
-    }
-}
-
 void translate(const SDL_Event& sdl) {
     switch (sdl.type) {
         case SDL_QUIT: state().running = false; break;
@@ -125,7 +97,9 @@ void translate(const SDL_Event& sdl) {
             if (code < 0) break;
             Event e(sdl.type == SDL_KEYDOWN ? Event::KEY_DOWN : Event::KEY_UP);
             e.keyCode = code;
-            deliverKey(e);
+            // Every press reaches the keyboard as it comes; it keeps them in order for the
+            // next tick, however many arrive between two ticks.
+            deliver(e);
             break;
         }
         case SDL_MOUSEBUTTONDOWN:
@@ -168,7 +142,6 @@ void pumpWindow() {
         else SDL_StopTextInput();
         s.textInputOn = wantText;
     }
-    deliverWaitingKeys();
     SDL_Event sdl;
     while (SDL_PollEvent(&sdl)) translate(sdl);
 }

@@ -2,6 +2,12 @@
 // The keyboard as the game sees it: key events keep a live map up to date, and once per
 // tick the frame loop snapshots it, so every question asked during a tick gets the same
 // answer and a key is "hit" in the first tick after it went down.
+//
+// Presses are also kept as events, in arrival order: a key tapped and released between two
+// ticks, or pressed twice before the next tick (a fast typist's "nn"), is hit in that tick,
+// and counted as often as it went down. A handler that acts on a hit can consume it, so a
+// second handler later in the same tick (the port's take-off behind a panel's close) does
+// not act on the same press.
 
 #include <vector>
 
@@ -68,6 +74,9 @@ public:
     std::vector<bool> downMap;             // live: down since the platform said so
     std::vector<bool> currentCycleDownMap;  // the snapshot of this tick
     std::vector<bool> lastCycleDownMap;     // the snapshot of the previous tick
+    std::vector<int> pressesSinceCycle;     // live: key-down events since the snapshot, in order
+    std::vector<int> currentCyclePresses;   // the presses of this tick, in order
+    std::vector<int> consumedThisCycle;     // hits of this tick that a handler has used
 
     virtual bool isDown(int code) const;
     virtual bool isHit(int code) const;
@@ -75,6 +84,13 @@ public:
     virtual void HandleKeyDown(int code);
     virtual void HandleKeyUp(int code);
     virtual void cycle();
+
+    // How often the key went down since the previous tick (auto-repeat excluded).
+    int hitCount(int code) const;
+    // This tick's presses in the order they arrived: what a text box types.
+    const std::vector<int>& presses() const { return currentCyclePresses; }
+    // Uses up this tick's hit of the key: isHit answers false for it until the next tick.
+    void consume(int code);
 };
 
 }  // namespace qor

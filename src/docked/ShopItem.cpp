@@ -118,10 +118,7 @@ void ShopItem::_update() {
     if (youHaveDisplay)
         youHaveDisplay->getHelper()->setText(qor::tools::HumanReadable::formatInteger(youHave), 12,
                                              static_cast<int>(NORMAL_COLOUR));
-    if (internalTicks % HOLD_STEP_TICKS == 0) {
-        if (amountDown && amountDown->getHelper()->mDown()) amount -= 1;
-        if (amountUp && amountUp->getHelper()->mDown()) amount += 1;
-    }
+    amount += arrowSteps(amountUp, upHeldTicks) - arrowSteps(amountDown, downHeldTicks);
     amount = std::max(amount, 0);
     const auto* player = runningPlayer();
     if (amountMax && amountMax->getHelper()->mHit() && player)
@@ -129,6 +126,22 @@ void ShopItem::_update() {
     // A hold that is over-full leaves no room: the amount never goes below 0.
     amount = std::max(0, std::min(amount, amountLimit()));
     if (amountDisplay) amountDisplay->getHelper()->setText(std::to_string(amount), 16, static_cast<int>(WHITE));
+}
+
+// A click on an arrow is one step at once, however short it was; an arrow held down
+// goes on stepping every HOLD_STEP_TICKS ticks after it.
+int ShopItem::arrowSteps(const Ptr& arrow, int& heldTicks) {
+    if (!arrow) return 0;
+    const auto& helper = arrow->getHelper();
+    if (helper->mHit()) {
+        heldTicks = 0;
+        return 1;
+    }
+    if (!helper->mDown()) {
+        heldTicks = 0;
+        return 0;
+    }
+    return ++heldTicks % HOLD_STEP_TICKS == 0 ? 1 : 0;
 }
 
 CORE_REGISTER(ShopItem) {

@@ -33,6 +33,8 @@ public:
     Ptr theyHaveShadow;
     int youHave = 0;  // how many the player holds, kept by the panel
     int amount = 0;
+    int downHeldTicks = 0;  // ticks the arrows have been held since their click
+    int upHeldTicks = 0;
     bool multi = false;
     int cost = 0;
     bool selling = false;
@@ -58,6 +60,7 @@ public:
     int amountLimit() const;
 
 private:
+    static int arrowSteps(const Ptr& arrow, int& heldTicks);
     Ptr notice(const std::string& text, int size, double y, bool clipped);
 };
 

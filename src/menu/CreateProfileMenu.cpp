@@ -61,16 +61,9 @@ void CreateProfileMenu::construct() {
     ok = createButton("OK", Resources::getImage("button0002.png"), m + 650, 524);
     cancel = createButton("Cancel", Resources::getImage("button0002.png"), m + 534, 524);
     box = createInput("Name");
-    addChild(box, -40, -143);
+    addChild(box, -40, NAME_Y);
     const auto quotes = base::Quotes::getSingleton();
-    const auto text = [&](const std::string& line, int size, double dy) {
-        auto t = Entity::create();
-        t->setLayerByName(DIALOG_LAYER);
-        t->getHelper()->setText(line, size);
-        t->setHandleX(-1);
-        addChild(t, -40, dy);
-        return t;
-    };
+    const auto text = [&](const std::string& line, int size, double dy) { return addText(line, size, -40, dy); };
     realNameDisplay = text("as Derader Dava, " + (quotes ? quotes->get("character1", "occupation") : ""), -1, -116);
     const auto lines = HumanReadable::splitIntoPixelLines(quotes ? quotes->get("character1", "description") : "", " ",
                                                           DESCRIPTION_WIDTH);
@@ -83,6 +76,15 @@ void CreateProfileMenu::construct() {
     }
 }
 
+CreateProfileMenu::Ptr CreateProfileMenu::addText(const std::string& line, int size, double dx, double dy) {
+    auto t = Entity::create();
+    t->setLayerByName(DIALOG_LAYER);
+    t->getHelper()->setText(line, size);
+    t->setHandleX(-1);
+    addChild(t, dx, dy);
+    return t;
+}
+
 CreateProfileMenu::Ptr CreateProfileMenu::createInput(const std::string&) {
     auto t = Entity::create();
     t->setLayerByName(DIALOG_LAYER);
@@ -92,24 +94,31 @@ CreateProfileMenu::Ptr CreateProfileMenu::createInput(const std::string&) {
 }
 
 void CreateProfileMenu::type() {
-    const Key& keys = *qor::InputManager::keyboard;
-    if (keys.isHit(Key::SPACE)) name += ' ';
-    // Letters come from the letter keys only: 97 to 122 are the keypad and function keys.
-    for (int code = 'A'; code <= 'Z'; ++code)
-        if (keys.isHit(code)) name += static_cast<char>(std::tolower(code));
+    // Each press counts, in the order it came: a doubled letter or ten quick Backspaces
+    // within one tick all reach the name.
+    for (const int code : qor::InputManager::keyboard->presses()) typeKey(code);
     name = HumanReadable::upperAfterSpace(name);
-    if (keys.isHit(Key::BACKSPACE)) {
+}
+
+void CreateProfileMenu::typeKey(int code) {
+    // Letters come from the letter keys only: 97 to 122 are the keypad and function keys.
+    const bool letter = code >= 'A' && code <= 'Z';
+    if (code == Key::SPACE || letter) {
+        if (name.size() < MAX_NAME) name += letter ? static_cast<char>(std::tolower(code)) : ' ';
+    } else if (code == Key::BACKSPACE) {
         nameSet = true;
-        if (name.size() > 1)
-            name.pop_back();
-        else
-            name.clear();
+        if (!name.empty()) name.pop_back();
     }
-    if (name.size() > MAX_NAME) name.resize(MAX_NAME);
 }
 
 void CreateProfileMenu::showName() {
     const bool cursor = internalTicks % BLINK_PERIOD > BLINK_ON_AFTER;
+    // A full name says why the next letter does not appear; the note is made the first
+    // time it is needed.
+    const bool full = name.size() >= MAX_NAME;
+    if (full && !limitDisplay) limitDisplay = addText(LIMIT_NOTE, 12, LIMIT_NOTE_X, NAME_Y);
+    if (limitDisplay && full) limitDisplay->show();
+    else if (limitDisplay) limitDisplay->hide();
     if (!name.empty()) {
         box->getHelper()->setText(name + (cursor ? "|" : ""));
         box->show();
@@ -156,7 +165,7 @@ void CreateProfileMenu::_update() {
 
 CORE_REGISTER(CreateProfileMenu) {
     CORE_ADD_FIELDS(CreateProfileMenu, ok, cancel, name, box, curPortrait, portraits, realNameDisplay, bigPortrait,
-                    nameSet)
+                    nameSet, limitDisplay)
 }
 
 }  // namespace menu

@@ -20,6 +20,9 @@ public:
     static constexpr int BLINK_PERIOD = 80;  // the cursor shows in the later half of each period
     static constexpr int BLINK_ON_AFTER = 40;
     static constexpr const char* PLACEHOLDER = "(Enter Name)";
+    static constexpr const char* LIMIT_NOTE = "16 characters at most";
+    static constexpr double LIMIT_NOTE_X = 150;  // right of the longest name, on the name's line
+    static constexpr double NAME_Y = -143;
 
     static std::shared_ptr<CreateProfileMenu> create();
     void construct();
@@ -33,16 +36,20 @@ public:
     Ptr bigPortrait;
     bool nameSet = false;
     bool closing = false;  // OK, Enter or Cancel has been taken; the screen is fading out
+    Ptr limitDisplay;  // shown while the name is full
 
     void _update() override;
     void _remove() override {}
     virtual Ptr createInput(const std::string& label);
 
-    // The name after this tick's keys: space and the letter keys append, Backspace drops the
-    // last character, each word starts upper case and the rest is lower case.
+    // The name after this tick's key presses, taken in order: space and the letter keys append
+    // (a full name takes no more), Backspace drops the last character, each word starts upper
+    // case and the rest is lower case.
     void type();
 
 private:
+    Ptr addText(const std::string& line, int size, double dx, double dy);
+    void typeKey(int code);
     void showName();
     void close();
 };

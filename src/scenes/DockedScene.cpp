@@ -523,9 +523,7 @@ void DockedScene::_update() {
         for (const auto& e : entitiesOf(*this))
             if (core::isA(*e, "gui.Notify")) e->remove();
     clampCamera();
-    if (qor::InputManager::keyboard && qor::InputManager::keyboard->isHit(qor::Key::ESCAPE) && !hasDialogScene() &&
-        !hasChancePanel())
-        flyOff();
+    updateEscape();
     updateTakeOff();
     updateHotKeys();
     if (questLogic) questLogic->update();
@@ -603,6 +601,26 @@ void DockedScene::updateTakeOff() {
         if (!removeFromStack) popScene();
     }
     removePanels();
+}
+
+// Esc closes the open panels first; the next Esc takes off. The press is used up by the
+// close, so nothing else in this tick takes it for a take-off.
+void DockedScene::updateEscape() {
+    const auto& keys = qor::InputManager::keyboard;
+    if (!keys || !keys->isHit(qor::Key::ESCAPE) || hasDialogScene() || hasChancePanel()) return;
+    keys->consume(qor::Key::ESCAPE);
+    if (flyingOff == 0 && closePanels()) return;
+    flyOff();
+}
+
+bool DockedScene::closePanels() {
+    bool closed = false;
+    for (const auto& e : entitiesOf(*this)) {
+        if (!std::dynamic_pointer_cast<panels::PanelBase>(e) || e->_removed) continue;
+        e->remove();
+        closed = true;
+    }
+    return closed;
 }
 
 // A panel's removal lowers the interface count: it is raised again so that the locations

@@ -163,7 +163,9 @@ private:
     void updateDescent();
     void updateTakeOff();
     void updateHotKeys();
+    void updateEscape();
     void updateSkipText();
+    bool closePanels();
     void removePanels();
     double cameraY() const;
     void setCameraY(double y);

@@ -61,23 +61,19 @@ protected:
 
 }  // namespace
 
-// The game reads the keyboard once a tick, as the set of keys down: "da" typed within one
-// tick must reach it as d, then a, each seen down for a tick of its own, or quick typing
-// loses letters and mixes their order.
-TEST_F(WindowInputTest, KeysGoDownOnePerTickInTheOrderTyped) {
+// Keys reach the stage as they come, all of them and in order: the engine queues the presses
+// of a tick itself, so a quick typist's doubled letter is not held back or lost.
+TEST_F(WindowInputTest, KeysReachTheStageAtOnceInTheOrderTyped) {
     key(SDL_KEYDOWN, SDLK_d);
     key(SDL_KEYUP, SDLK_d);
     key(SDL_KEYDOWN, SDLK_a);
     Lib::pump();
-    Lib::pump();
-    EXPECT_EQ(log, (std::vector<std::string>{"keyDown 68"})) << "the rest waits for the next tick";
+    EXPECT_EQ(log, (std::vector<std::string>{"keyDown 68", "keyUp 68", "keyDown 65"}));
     tick();
     Lib::pump();
     key(SDL_KEYUP, SDLK_a);
     Lib::pump();
-    tick();
-    Lib::pump();
-    EXPECT_EQ(log, (std::vector<std::string>{"keyDown 68", "tick", "keyUp 68", "keyDown 65", "tick", "keyUp 65"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"keyDown 68", "keyUp 68", "keyDown 65", "tick", "keyUp 65"}));
 }
 
 TEST_F(WindowInputTest, ClicksMapThroughTheLetterboxOfAResizedWindow) {

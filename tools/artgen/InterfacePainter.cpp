@@ -45,6 +45,15 @@ void arrowShape(FrameStyle& s, int w, int h) {
     s.corner = nullptr;
 }
 
+// A copper triangle in the middle of a small button: the amount arrows of the shop rows.
+void arrowGlyph(Canvas& canvas, int w, int h, bool up) {
+    const double cx = w / 2.0, cy = h / 2.0, half = std::min(w, h) * 0.28, rise = half * 0.8;
+    const double tip = up ? cy - rise : cy + rise, base = up ? cy + rise : cy - rise;
+    const std::vector<Point2> triangle = {{cx, tip}, {cx + half, base}, {cx - half, base}};
+    canvas.fill([&](double x, double y) { return Sdf::polygon(x, y, triangle); },
+                [&](double, double y, double) { return Rgba::mix(Palette::copperLight(), Palette::copper(), y / h); });
+}
+
 void applyState(FrameStyle& s, const std::string& state, const RecipeLine& line) {
     if (state == "over") {
         s.fillTop = Palette::hex(0x4A5C76);
@@ -137,8 +146,10 @@ ArtFrames InterfacePainter::button(const RecipeLine& line, double scale) {
     int w = pixelsFor(line.number("w", 180, 8, 2000), scale), h = pixelsFor(line.number("h", 44, 8, 2000), scale);
     std::string state = line.text("state", "normal"), accent = line.text("accent", "none");
     std::string shape = line.text("shape", "plain");
+    std::string glyph = line.text("glyph", "none");
     bool mirror = line.flag("mirror", false);
     line.finish();
+    if (glyph != "none" && glyph != "up" && glyph != "down") line.fail("glyph must be none, up or down");
     Canvas canvas(w, h);
     FrameStyle s = boxStyle(w, h, scale, 7);
     s.fillTop = Palette::hex(0x3B485C);
@@ -150,6 +161,7 @@ ArtFrames InterfacePainter::button(const RecipeLine& line, double scale) {
     applyState(s, state, line);
     applyAccent(s, accent, line);
     FramePainter::draw(canvas, s);
+    if (glyph != "none") arrowGlyph(canvas, w, h, glyph == "up");
     if (mirror) return {mirrored(canvas.toPixmap())};
     return one(canvas);
 }

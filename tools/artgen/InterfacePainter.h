@@ -2,7 +2,7 @@
 // The interface's framed elements, all in one style (FrameStyle):
 //   panel   w= h= [title=yes] [clear=yes]        a window or backing; clear: its rim alone
 //   blank   w= h=                                nothing drawn: an anchor other elements hang from
-//   button  w= h= [state=normal|over|disabled] [accent=none|ok|fail] [shape=plain|arrow]
+//   button  w= h= [state=normal|over|disabled] [accent=none|ok|fail] [shape=plain|arrow] [glyph=none|up|down]
 //           [mirror=yes]                         mirrored left to right (an arrow points left)
 //   tickbox size= [ticked=yes]
 //   badge   size= mark=ok|fail                   a round status sign

@@ -29,7 +29,8 @@ struct KeyCase {
 TEST(Key, DownAndHitFollowTheTickSnapshots) {
     const KeyCase cases[] = {
         {"pressed, held, released", "d32 | | u32 |", 32, {{true, true}, {true, false}, {false, false}}},
-        {"pressed and released between ticks", "d32 u32 |", 32, {{false, false}}},
+        {"tapped between ticks: hit, not down", "d32 u32 | |", 32, {{false, true}, {false, false}}},
+        {"let go and pressed again between ticks", "d78 | u78 d78 |", 78, {{true, true}, {true, true}}},
         {"auto-repeat gives no new hit", "d32 | d32 | d32 |", 32, {{true, true}, {true, false}, {true, false}}},
         {"codes past the map and below 0", "d32 |", 400, {{false, false}}},
         {"negative code", "d32 |", -1, {{false, false}}},
@@ -56,6 +57,33 @@ TEST(Key, DownAndHitFollowTheTickSnapshots) {
         }
         EXPECT_EQ(seen, c.downHitPerTick) << c.what;
     }
+}
+
+TEST(Key, PressesOfATickAreKeptInOrderAndCountedAndAHandlerCanUseOneUp) {
+    Key key;
+    for (int code : {86, 69, 78}) {
+        key.HandleKeyDown(code);
+        key.HandleKeyUp(code);
+    }
+    key.HandleKeyDown(78);
+    key.HandleKeyUp(78);
+    for (int n = 0; n < 10; ++n) {
+        key.HandleKeyDown(Key::BACKSPACE);
+        key.HandleKeyDown(Key::BACKSPACE);  // auto-repeat while held: not another press
+        key.HandleKeyUp(Key::BACKSPACE);
+    }
+    key.cycle();
+    std::vector<int> typed(key.presses().begin(), key.presses().begin() + 4);
+    EXPECT_EQ(typed, (std::vector<int>{86, 69, 78, 78}));
+    EXPECT_EQ(key.hitCount(78), 2);
+    EXPECT_EQ(key.hitCount(Key::BACKSPACE), 10);
+    key.consume(78);
+    EXPECT_FALSE(key.isHit(78)) << "used up by the first handler";
+    EXPECT_EQ(key.hitCount(78), 0);
+    EXPECT_TRUE(key.isHit(86));
+    key.cycle();
+    EXPECT_TRUE(key.presses().empty());
+    EXPECT_FALSE(key.isHit(86)) << "a press is a hit in one tick only";
 }
 
 TEST(Key, AnyHitSeesOnlyNewPresses) {

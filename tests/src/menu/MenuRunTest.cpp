@@ -39,12 +39,12 @@ TEST_F(MenuRun, ANewCampaignCaptainReachesTheMapAndIsSaved) {
     play("menu-new-campaign.txt", 900, "menu-new-campaign.png");
     const auto profiles = saved();
     ASSERT_EQ(profiles.size(), 1u);
-    EXPECT_EQ(profiles[0]->name, "Dava");
+    EXPECT_EQ(profiles[0]->name, "Anna") << "a doubled letter and ten Backspaces in one tick each count";
     EXPECT_FALSE(profiles[0]->freeTrade);
     ASSERT_EQ(profiles[0]->quests.size(), 1u);
     EXPECT_TRUE(profiles[0]->quests[0]->mainQuest);
     ASSERT_TRUE(base::WorldData::_singleton && base::WorldData::_singleton->player);
-    EXPECT_EQ(base::WorldData::_singleton->player->name, "Dava") << "the running captain";
+    EXPECT_EQ(base::WorldData::_singleton->player->name, "Anna") << "the running captain";
 }
 
 TEST_F(MenuRun, ADeletedCaptainIsGoneFromTheFileOnceTheNextCaptainIsSaved) {

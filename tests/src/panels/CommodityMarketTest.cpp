@@ -128,6 +128,23 @@ TEST_F(PortMarket, AHeldArrowStepsOnceEveryFiveTicksWithinTheLimits) {
     EXPECT_EQ(row->amount, 0);
 }
 
+TEST_F(PortMarket, AClickOnAnArrowIsOneStepHoweverShortOrLong) {
+    const auto m = market({{good("Ore", 100), 10}});
+    world.tick();
+    const auto row = m->shopItems.at(0);
+    press(*row->amountUp);
+    EXPECT_EQ(row->amount, 1) << "a tap let go before the next tick";
+    auto& mouse = *qor::InputManager::mouse;
+    world.click(*row->amountUp, 40, 20);
+    mouse.handleMouseDown();
+    world.tick(3);
+    mouse.handleMouseUp();
+    world.tick();
+    EXPECT_EQ(row->amount, 2) << "a click held for three ticks";
+    press(*row->amountDown);
+    EXPECT_EQ(row->amount, 1);
+}
+
 TEST_F(PortMarket, SellMaxIsCutByMoneyFirstAndArrowsRaiseItToTheCountCarried) {
     player.money = 900;
     carry("Ore", 10, 100);

@@ -289,6 +289,20 @@ TEST_F(Port, TheMarketKeyOpensTheMarketOnceAndNotOverAPanel) {
     EXPECT_FALSE(port->nameDisplay) << "the banner goes with the first panel";
 }
 
+TEST_F(Port, EscClosesAnOpenPanelFirstAndOnlyTheNextEscTakesOff) {
+    const auto port = land(0);
+    tick(10);
+    hit(67);
+    ASSERT_EQ(count<panels::CommodityMarket>(*port), 1);
+    tick(10);
+    hit(qor::Key::ESCAPE);
+    EXPECT_EQ(count<panels::CommodityMarket>(*port), 0) << "the panel closes";
+    EXPECT_EQ(port->flyingOff, 0) << "and the same press does not take off";
+    tick(10);
+    hit(qor::Key::ESCAPE);
+    EXPECT_GT(port->flyingOff, 0);
+}
+
 TEST_F(Port, TheThirdActCountsFromTheCampaignsSecondNewActAgainstTheConfederacy) {
     auto port = DockedScene::create();
     auto& player = *world->player;
