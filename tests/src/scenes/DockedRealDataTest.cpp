@@ -183,7 +183,10 @@ TEST_F(RealPort, LandBuyThreeAndTakeOff) {
     EXPECT_EQ(available->get(good->getName()).asInt(), stock - 3) << "the port remembers";
 
     tick(10);
-    hit(qor::Key::ESCAPE);  // closes nothing: the panel takes no Esc, the port takes off
+    hit(qor::Key::ESCAPE);  // the first Esc closes the market, the second takes off
+    tick();
+    EXPECT_EQ(port->flyingOff, 0);
+    hit(qor::Key::ESCAPE);
     EXPECT_EQ(port->flyingOff, 2);
     EXPECT_EQ(savedMoney(), landedMoney - 3 * price) << "the take-off save";
     tick(700);
@@ -318,6 +321,8 @@ TEST_F(RealPort, ASaleThatLevelsIsAnnouncedBackInFlight) {
     EXPECT_TRUE(player.doLevelUpDisplay) << "told once in flight";
 
     tick(10);
+    hit(qor::Key::ESCAPE);  // closes the market
+    tick();
     hit(qor::Key::ESCAPE);
     tick(700);
     ASSERT_EQ(qor::Machine::currentScene, map);
