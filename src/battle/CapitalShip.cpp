@@ -174,11 +174,10 @@ void CapitalShip::keepFormation() {
     const double fx = formationX;  // the menu's beta switch is on for good
     const double diff = position->x - target->position->x;
     const bool chase = !isPlayerShip() && !target->finalFleeStage();
-    const double band = isPlayerShip() ? FORMATION_BAND : ENEMY_FORMATION_BAND;
-    if (diff < fx - band) {
+    if (diff < fx - FORMATION_BAND) {
         if (chase) dx += FORMATION_PUSH;
         dx *= 0.99;
-    } else if (diff > fx + band) {
+    } else if (diff > fx + FORMATION_BAND) {
         if (chase) dx -= FORMATION_PUSH;
         if (position->x > fx + 400) dx *= 0.99;
     } else {

@@ -31,9 +31,6 @@ public:
     static constexpr double TOP_STEERING_SPEED = 5;
     static constexpr double COAST = 0.99;
     static constexpr double FORMATION_BAND = 300;
-    // An enemy keeps closer to its slot: slots lie 300 apart, and a band as wide as that lets
-    // the whole formation gather on one spot, hull over hull.
-    static constexpr double ENEMY_FORMATION_BAND = 60;
     static constexpr double FORMATION_PUSH = 0.05;
     static constexpr int HINT_TICKS = 200;
     static constexpr int FORCED_FLIGHT_TICKS = 500;
