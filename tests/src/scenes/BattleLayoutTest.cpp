@@ -11,6 +11,7 @@
 #include "base/GalaxyCharacters.h"
 #include "base/WorldData.h"
 #include "battle/CapitalShip.h"
+#include "battle/ShipCritical.h"
 #include "core/PlainRandom.h"
 #include "definitions/PlayerBattleData.h"
 #include "definitions/character/PlayerDefinition.h"
@@ -89,9 +90,6 @@ TEST_F(BattleLayout, AFullFormationWithTheDisplay) {
     const auto player = support::boundsOf(*battle->playerShip, *battle);
     for (const auto& ship : battle->allShips) {
         const auto hull = support::boundsOf(*ship, *battle);
-        std::cerr << "SHIP " << ship->side << " hull " << hull << " pos " << ship->getX() << "," << ship->getY();
-        if (ship->floatingHealthBar) std::cerr << " bar " << support::boundsOf(*ship->floatingHealthBar, *battle);
-        std::cerr << "\n";
         ASSERT_TRUE(ship->floatingHealthBar);
         const auto bar = support::boundsOf(*ship->floatingHealthBar, *battle);
         // The bar hangs just over its own hull, centred on it.
@@ -102,4 +100,17 @@ TEST_F(BattleLayout, AFullFormationWithTheDisplay) {
             EXPECT_LT((hull.top + hull.bottom) / 2, player.top) << "theirs above: " << hull << " " << player;
         }
     }
+}
+
+// Looked at by a person: a critical spot of the enemy's hull hit hard enough to blow up, a
+// few ticks into its blast (build/battle-critical.png).
+TEST_F(BattleLayout, ACriticalHitBlowsUpOnTheHull) {
+    fight(1, 300);
+    ASSERT_TRUE(battle->enemyShip);
+    if (battle->enemyShip->criticalParts.empty()) GTEST_SKIP() << "this hull has no live critical spot";
+    const auto spot = battle->enemyShip->criticalParts.front();
+    spot->damaged(200, battle->playerShip);
+    EXPECT_TRUE(spot->exploded);
+    run(8);
+    ASSERT_TRUE(support::screenshot("battle-critical.png")) << platform::Lib::lastError();
 }
