@@ -20,23 +20,12 @@
 #include "qor/InputManager.h"
 #include "qor/font/BitmapFont.h"
 #include "qor/flash/display/Image.h"
+#include "src/support/GivenLoot.h"
 #include "src/support/PromptWorld.h"
 
 using dialog::DialogPromptStageDisplayLoot;
 
 namespace {
-
-// A loot prompt whose rewards are the test's own rather than drawn for a level.
-class GivenLoot : public dialog::DialogPrompt {
-public:
-    std::shared_ptr<dialog::DialogPromptLootNotify> loot;
-    void _init() override {
-        createStage();
-        current->talk.push_back(loot);
-        addOption("OK");
-        setStage(current);
-    }
-};
 
 class LootDisplay : public ::testing::Test {
 protected:
@@ -54,7 +43,7 @@ protected:
         auto loot = dialog::DialogPromptLootNotify::create();
         loot->rewardItems = goods;
         loot->rewardCash = cash;
-        prompt = std::make_shared<GivenLoot>();
+        prompt = std::make_shared<support::GivenLoot>();
         prompt->construct();
         prompt->loot = loot;
         world.tick();  // the prompt builds its stage
@@ -91,7 +80,7 @@ protected:
         qor::InputManager::mouse->handleMouseClick(0, 0);
     }
 
-    std::shared_ptr<GivenLoot> prompt;
+    std::shared_ptr<support::GivenLoot> prompt;
 };
 
 }  // namespace

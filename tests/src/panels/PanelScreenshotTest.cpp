@@ -29,6 +29,7 @@
 #include "qor/resource/SpriteSheetCollection.h"
 #include "qor/tools/Reflection.h"
 #include "scenes/DockedScene.h"
+#include "src/support/GivenLoot.h"
 #include "src/support/PromptWorld.h"
 #include "support/Draws.h"
 #include "support/HeadlessPlatform.h"
@@ -42,18 +43,6 @@ public:
     void _init() override {
         setup("A pirate frigate hails you. \"Your cargo or your life, trader.\"<n><n>Its guns are already warm.",
               {"Offer Small Bribe/bribe1/$500", "Beg for Mercy/beg1", "Fight!/fight"});
-    }
-};
-
-// The loot prompt of a won battle, with the rewards given rather than drawn.
-class GivenLoot : public dialog::DialogPrompt {
-public:
-    std::shared_ptr<dialog::DialogPromptLootNotify> loot;
-    void _init() override {
-        createStage();
-        current->talk.push_back(loot);
-        addOption("OK");
-        setStage(current);
     }
 };
 
@@ -135,7 +124,7 @@ TEST_F(Screenshots, TheLootOfAWonBattleCountsUpRowByRow) {
     }
     loot->rewardItems.push_back(nullptr);
     loot->rewardCash = 1450;
-    auto prompt = std::make_shared<GivenLoot>();
+    auto prompt = std::make_shared<support::GivenLoot>();
     prompt->construct();
     prompt->title = "Victory!";
     prompt->loot = loot;
