@@ -41,8 +41,16 @@ void JSONDecoder::construct(std::string text, bool strictMode, std::vector<std::
 }
 
 const std::optional<JSONToken>& JSONDecoder::nextToken() {
-    token = tokenizer->getNextToken();
+    if (!token) token.emplace();
+    if (!tokenizer->nextTokenInto(*token)) token.reset();
     return token;
+}
+
+bool JSONDecoder::nextName(Members& members, std::size_t count) {
+    if (count == members.size()) members.emplace_back();
+    if (tokenizer->readNameInto(members[count].first)) return true;
+    nextToken();
+    return false;
 }
 
 // Text that ends inside an array or object (a "save.dat" cut short) is an error like any
@@ -100,18 +108,22 @@ core::Dynamic JSONDecoder::parseObject() {
     if (members_.size() < static_cast<std::size_t>(depth_)) members_.resize(static_cast<std::size_t>(depth_));
     Members& members = members_[static_cast<std::size_t>(depth_ - 1)];
     std::size_t count = 0;
-    nextToken();
-    if (requireToken().type == T::tRIGHT_BRACE) return finishObject(members, count);
-    if (!strict && at(T::tCOMMA)) {
-        nextToken();
+    // Each name goes straight into its slot, whose text keeps its room from object to object.
+    bool named = nextName(members, count);
+    if (!named) {
         if (requireToken().type == T::tRIGHT_BRACE) return finishObject(members, count);
-        failWithToken("Leading commas are not supported.  Expecting '}' but found ");
+        if (!strict && at(T::tCOMMA)) {
+            nextToken();
+            if (requireToken().type == T::tRIGHT_BRACE) return finishObject(members, count);
+            failWithToken("Leading commas are not supported.  Expecting '}' but found ");
+        }
     }
     for (;;) {
-        if (requireToken().type != T::tSTRING) failWithToken("Expecting string but found ");
-        if (count == members.size()) members.emplace_back();
-        auto& [name, value] = members[count++];
-        name.assign(token->value.str());  // the slot's text keeps its room from object to object
+        if (!named) {
+            requireToken();
+            failWithToken("Expecting string but found ");
+        }
+        core::Dynamic& value = members[count++].second;
         nextToken();
         if (requireToken().type != T::tCOLON) failWithToken("Expecting : but found ");
         nextToken();
@@ -119,8 +131,8 @@ core::Dynamic JSONDecoder::parseObject() {
         nextToken();
         if (requireToken().type == T::tRIGHT_BRACE) return finishObject(members, count);
         if (!at(T::tCOMMA)) failWithToken("Expecting } or , but found ");
-        nextToken();
-        if (!strict && at(T::tRIGHT_BRACE)) return finishObject(members, count);
+        named = nextName(members, count);
+        if (!named && !strict && at(T::tRIGHT_BRACE)) return finishObject(members, count);
     }
 }
 

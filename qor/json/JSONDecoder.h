@@ -47,6 +47,9 @@ private:
     using Members = std::vector<std::pair<std::string, core::Dynamic>>;
 
     const std::optional<JSONToken>& nextToken();
+    // Reads a member name straight into the slot `count` of the level's list, or, when the
+    // next token is no quoted text, that token as usual; true when a name was read.
+    bool nextName(Members& members, std::size_t count);
     const JSONToken& requireToken();
     [[noreturn]] void fail(const std::string& message) const { tokenizer->parseError(message); }
     [[noreturn]] void failWithToken(const std::string& message) const;

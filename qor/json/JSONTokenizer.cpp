@@ -19,11 +19,19 @@ namespace {
 // Numbers always use "." whatever locale the process runs in. from_chars reads the text
 // the tokenizer has checked; one out of a double's range goes through strtod, which gives
 // the infinity or the zero it stands for.
-double parseNumberText(const std::string& text) {
+double parseNumberText(std::string_view text) {
     double value = 0;
     if (std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc()) return value;
     static locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
-    return strtod_l(text.c_str(), nullptr, c);
+    return strtod_l(std::string(text).c_str(), nullptr, c);
+}
+
+// The value of a punctuation token, its character as text, made once: every token of
+// that kind takes a copy, which fits in the text's own room.
+const core::Dynamic& punctuationText(JSONTokenType type) {
+    static_assert(static_cast<int>(JSONTokenType::tCOMMA) == 1 && static_cast<int>(JSONTokenType::tCOLON) == 6);
+    static const core::Dynamic texts[] = {{}, ",", "{", "}", "[", "]", ":"};
+    return texts[static_cast<std::size_t>(type)];
 }
 
 // Positions are 32-bit, so a text longer than this cannot be read with exact positions.
@@ -105,15 +113,22 @@ void JSONTokenizer::skipComments() {
 }
 
 void JSONTokenizer::skipIgnored() {
-    int before;
-    do {
-        before = loc;
+    for (;;) {
         skipWhite();
+        if (c_ != '/') return;
         skipComments();
-    } while (loc != before);
+    }
 }
 
 std::optional<JSONToken> JSONTokenizer::getNextToken() {
+    JSONToken token;
+    if (!nextTokenInto(token)) return std::nullopt;
+    return token;
+}
+
+// The decoder reads every token into the same record: a value of the kind the record
+// already holds is assigned in place, with no token built, moved and dropped per call.
+bool JSONTokenizer::nextTokenInto(JSONToken& token) {
     skipIgnored();
     using T = JSONTokenType;
     T punctuation = T::tUNKNOWN;
@@ -124,38 +139,63 @@ std::optional<JSONToken> JSONTokenizer::getNextToken() {
         case ']': punctuation = T::tRIGHT_BRACKET; break;
         case ',': punctuation = T::tCOMMA; break;
         case ':': punctuation = T::tCOLON; break;
-        case 't': return readWord(T::tTRUE, "true", "", "true");
-        case 'f': return readWord(T::tFALSE, "false", "", "false");
-        case 'n': return readWord(T::tNULL, "null", "", "null");
-        case 'N': return readWord(T::tNAN, "NAN", "NaN", "nan");
-        case '"': return readString();
-        case -1: return std::nullopt;
+        case 't': readWord(token, T::tTRUE, "true", "", "true"); return true;
+        case 'f': readWord(token, T::tFALSE, "false", "", "false"); return true;
+        case 'n': readWord(token, T::tNULL, "null", "", "null"); return true;
+        case 'N': readWord(token, T::tNAN, "NAN", "NaN", "nan"); return true;
+        case '"': {
+            std::string text;
+            readString(text);
+            token.type = T::tSTRING;
+            token.value = std::move(text);
+            return true;
+        }
+        case -1: return false;
         default:
-            if (c_ == '-' || isDigit(c_)) return readNumber();
+            if (c_ == '-' || isDigit(c_)) {
+                readNumber(token);
+                return true;
+            }
             parseError("Unexpected " + ch() + " encountered");
     }
-    JSONToken token(punctuation, ch());
+    token.type = punctuation;
+    token.value = punctuationText(punctuation);
     advance();
-    return token;
+    return true;
 }
 
-JSONToken JSONTokenizer::readWord(JSONTokenType type, std::string_view word, std::string_view alternative,
-                                  const char* expecting) {
-    std::string read = ch();
-    for (std::size_t i = 1; i < word.size(); ++i) read += nextChar();
-    if (read != word && (alternative.empty() || read != alternative))
+bool JSONTokenizer::readNameInto(std::string& text) {
+    skipIgnored();
+    if (c_ != '"') return false;
+    text.clear();
+    readString(text);
+    return true;
+}
+
+void JSONTokenizer::readWord(JSONToken& token, JSONTokenType type, std::string_view word,
+                             std::string_view alternative, const char* expecting) {
+    // The word is matched where it lies in the text; only a misspelt one is copied out,
+    // for the message.
+    const std::string_view here = std::string_view(jsonString).substr(static_cast<std::size_t>(loc) - 1, word.size());
+    if (here == word || (!alternative.empty() && here == alternative)) {
+        loc += static_cast<int>(word.size()) - 1;
+    } else {
+        std::string read = ch();
+        for (std::size_t i = 1; i < word.size(); ++i) read += nextChar();
         parseError(std::string("Expecting '") + expecting + "' but found " + read);
+    }
     advance();
+    token.type = type;
     switch (type) {
-        case JSONTokenType::tTRUE: return JSONToken(type, true);
-        case JSONTokenType::tFALSE: return JSONToken(type, false);
-        case JSONTokenType::tNAN: return JSONToken(type, std::numeric_limits<double>::quiet_NaN());
-        default: return JSONToken(type);
+        case JSONTokenType::tTRUE: token.value = true; break;
+        case JSONTokenType::tFALSE: token.value = false; break;
+        case JSONTokenType::tNAN: token.value = std::numeric_limits<double>::quiet_NaN(); break;
+        default: token.value = core::Dynamic();
     }
 }
 
-JSONToken JSONTokenizer::readString() {
-    std::string result;
+// Appends the quoted text at the current byte, its escapes resolved, to `result`.
+void JSONTokenizer::readString(std::string& result) {
     advance();
     while (c_ != '"' && c_ >= 0) {
         if (c_ != '\\') {
@@ -187,7 +227,6 @@ JSONToken JSONTokenizer::readString() {
     }
     if (c_ < 0) parseError("Unterminated string literal");
     advance();
-    return JSONToken(JSONTokenType::tSTRING, std::move(result));
 }
 
 unsigned JSONTokenizer::readHexEscapeDigits() {
@@ -230,57 +269,53 @@ void JSONTokenizer::appendUnicodeEscape(std::string& result) {
     core::appendUtf8(result, code);
 }
 
-void JSONTokenizer::appendDigits(std::string& buffer) {
-    while (isDigit(c_)) {
-        buffer += static_cast<char>(c_);
-        advance();
-    }
+void JSONTokenizer::skipDigits() {
+    while (isDigit(c_)) advance();
 }
 
-JSONToken JSONTokenizer::readNumber() {
-    std::string buffer;
-    if (c_ == '-') {
-        buffer += '-';
-        advance();
-    }
+// A number is checked where it lies and read from the text itself; only the hexadecimal
+// form, rewritten in decimal, needs a text of its own.
+void JSONTokenizer::readNumber(JSONToken& token) {
+    const auto start = static_cast<std::size_t>(loc) - 1;
+    std::string hexadecimal;
+    if (c_ == '-') advance();
     if (!isDigit(c_)) parseError("Expecting a digit");
     if (c_ == '0') {
-        buffer += '0';
         advance();
         if (isDigit(c_)) parseError("A digit cannot immediately follow 0");
         if (!strict && c_ == 'x') {
-            buffer += 'x';
             advance();
             if (!isHexDigit(c_)) parseError("Number in hex format require at least one hex digit after \"0x\"");
-            while (isHexDigit(c_)) {
-                buffer += static_cast<char>(c_);
-                advance();
-            }
+            while (isHexDigit(c_)) advance();
             // The sign and the "0x" count as zero digits: the sign is lost, as saved files expect.
-            buffer = std::to_string(hexValToInt(buffer));
+            const auto digits = std::string_view(jsonString).substr(start, static_cast<std::size_t>(loc) - 1 - start);
+            hexadecimal = std::to_string(hexValToInt(digits));
         }
     } else {
-        appendDigits(buffer);
+        skipDigits();
     }
+    const auto whole = static_cast<std::size_t>(loc) - 1;
     if (c_ == '.') {
-        buffer += '.';
         advance();
         if (!isDigit(c_)) parseError("Expecting a digit");
-        appendDigits(buffer);
+        skipDigits();
     }
     if (c_ == 'e' || c_ == 'E') {
-        buffer += 'e';
         advance();
-        if (c_ == '+' || c_ == '-') {
-            buffer += static_cast<char>(c_);
-            advance();
-        }
+        if (c_ == '+' || c_ == '-') advance();
         if (!isDigit(c_)) parseError("Scientific notation number needs exponent value");
-        appendDigits(buffer);
+        skipDigits();
     }
-    double value = parseNumberText(buffer);
+    const auto end = static_cast<std::size_t>(loc) - 1;
+    std::string_view text = std::string_view(jsonString).substr(start, end - start);
+    if (!hexadecimal.empty()) {
+        hexadecimal.append(jsonString, whole, end - whole);
+        text = hexadecimal;
+    }
+    double value = parseNumberText(text);
     if (!std::isfinite(value)) parseError("Number " + core::numberToText(value) + " is not valid!");
-    return JSONToken(JSONTokenType::tNUMBER, value);
+    token.type = JSONTokenType::tNUMBER;
+    token.value = value;
 }
 
 CORE_REGISTER(JSONTokenizer) {

@@ -23,6 +23,12 @@ public:
 
     // The next token, or none when the text is used up.
     std::optional<JSONToken> getNextToken();
+    // The same, written over `token` in place; false when the text is used up.
+    bool nextTokenInto(JSONToken& token);
+    // When the next token is a quoted text, reads it over `text` (keeping its room) and
+    // says true; otherwise moves nothing but the ignored input before it. A member name
+    // read this way needs no token and no text of its own.
+    bool readNameInto(std::string& text);
     // Moves one byte on; returns the new current character ("" past the end).
     std::string nextChar();
     [[noreturn]] void parseError(const std::string& message) const;
@@ -44,17 +50,17 @@ private:
     void skipIgnored();
     void skipWhite();
     void skipComments();
-    JSONToken readWord(JSONTokenType type, std::string_view word, std::string_view alternative,
-                       const char* expecting);
-    JSONToken readString();
+    void readWord(JSONToken& token, JSONTokenType type, std::string_view word, std::string_view alternative,
+                  const char* expecting);
+    void readString(std::string& result);
     // After "\u": the code point of the escape, a surrogate pair taken as one character and a
     // lone half as U+FFFD, appended as UTF-8.
     void appendUnicodeEscape(std::string& result);
     unsigned readHexEscapeDigits();
     // The low half of a surrogate pair when the next six bytes are its "\u" escape.
     std::optional<unsigned> peekLowSurrogateEscape() const;
-    JSONToken readNumber();
-    void appendDigits(std::string& buffer);
+    void readNumber(JSONToken& token);
+    void skipDigits();
 
     int c_ = -1;  // the current byte, -1 past the end
 };

@@ -42,6 +42,21 @@ TEST(JSONDecoder, ValuesOfEveryKind) {
     EXPECT_EQ(decoded(R"({"a":1,"b":2,"a":3})").get("a"), Dynamic(3));  // a repeated name keeps the later value
 }
 
+TEST(JSONDecoder, MemberNamesAfterCommentsAndWithEscapes) {
+    // Names are read straight into the decoder's reused slots: a long name must not leave
+    // its tail in the shorter name read next into the same slot.
+    Dynamic v = decoded("[{\"a long member name past the short form\":1,\"b\":2},"
+                        "{ /* c */ \"a\\u00e9\\n\" // x\n : {\"q\\\"\":true}, \"\":3}]");
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_EQ(v.at(0).get("a long member name past the short form"), Dynamic(1));
+    const auto& second = v.at(1).mapPtr()->entries();
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_EQ(second[0].first, "a\xc3\xa9\n");
+    EXPECT_EQ(second[0].second.get("q\""), Dynamic(true));
+    EXPECT_EQ(second[1].first, "");
+    EXPECT_EQ(second[1].second, Dynamic(3));
+}
+
 TEST(JSONDecoder, StrictAndLenientMode) {
     struct Case { const char* text; const char* strictError; const char* lenient; };
     // `lenient` is the lenient result written back as JSON-ish text, or the lenient error.
