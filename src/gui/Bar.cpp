@@ -13,12 +13,6 @@ namespace gui {
 using qor::game::Entity;
 using qor::resource::Resources;
 
-namespace {
-
-constexpr int WHITE = static_cast<int>(0xFFFFFFFFu);
-
-}  // namespace
-
 std::shared_ptr<Bar> Bar::create(const std::string& backing, const std::string& frontName, const std::string& layer) {
     auto bar = std::make_shared<Bar>();
     bar->construct(backing, frontName, layer);
@@ -44,7 +38,13 @@ void Bar::_update() {
     if (tag) {
         tag->viewportY1 = viewportY1;
         tag->viewportY2 = viewportY2;
+        tag->setAlpha(alpha);
     }
+    clipFront();
+    if (innerTag) clipInnerTags();
+}
+
+void Bar::clipFront() {
     front->viewportY1 = viewportY1;
     front->viewportY2 = viewportY2;
     front->setAlpha(alpha);
@@ -60,8 +60,18 @@ void Bar::_update() {
     front->viewportX2 = static_cast<int>(x - w / 2 + w * progress) + offset;
     front->scaleX = scaleX;
     front->scaleY = scaleY;
-    if (tag) tag->setAlpha(alpha);
-    if (innerTag) innerTag->setAlpha(alpha);
+}
+
+// The white tag shows where the front has ended, its dark copy where the front is lit.
+void Bar::clipInnerTags() {
+    for (const auto& t : {innerTag, innerTagOnFront}) {
+        t->setAlpha(alpha);
+        t->viewportY1 = viewportY1;
+        t->viewportY2 = viewportY2;
+    }
+    innerTag->viewportX1 = front->viewportX2;
+    innerTagOnFront->viewportX1 = front->viewportX1;
+    innerTagOnFront->viewportX2 = front->viewportX2;
 }
 
 void Bar::setTag(const std::string& text, int size) {
@@ -79,14 +89,23 @@ void Bar::setTag(const std::string& text, int size) {
 
 void Bar::setInnerTag(const std::string& text, int size) {
     if (innerTag) {
-        innerTag->getHelper()->setText(text, size, WHITE);
+        innerTag->getHelper()->setText(text, size, INNER_TAG_COLOUR);
+        innerTagOnFront->getHelper()->setText(text, size, INNER_TAG_ON_FRONT_COLOUR);
         return;
     }
-    innerTag = Entity::create();
-    innerTag->getHelper()->setText(text, size, WHITE);
-    innerTag->setLayer(layer.lock());
-    addChild(innerTag, 3, 0);
-    innerTag->setHandleY(0);
+    innerTag = makeInnerTag(text, size, INNER_TAG_COLOUR);
+    innerTagOnFront = makeInnerTag(text, size, INNER_TAG_ON_FRONT_COLOUR);
+    clipFront();
+    clipInnerTags();
+}
+
+Entity::Ptr Bar::makeInnerTag(const std::string& text, int size, int colour) {
+    auto t = Entity::create();
+    t->getHelper()->setText(text, size, colour);
+    t->setLayer(layer.lock());
+    addChild(t, 3, 0);
+    t->setHandleY(0);
+    return t;
 }
 
 CORE_REGISTER(Bar) {
@@ -94,6 +113,7 @@ CORE_REGISTER(Bar) {
     b.field("front", &Bar::front);
     b.field("tag", &Bar::tag);
     b.field("innerTag", &Bar::innerTag);
+    b.field("innerTagOnFront", &Bar::innerTagOnFront);
 }
 
 }  // namespace gui

@@ -2,7 +2,8 @@
 // The horizontal progress bar of the whole game: a backing image and a front image over it,
 // the front cut off at the fraction shown. It may carry a label above its left end (the tag)
 // and a text on the bar itself (the inner tag). Health, experience, flee gauges, cargo holds
-// and unlock timers all use it.
+// and unlock timers all use it. The inner tag is white over the empty part of the bar and
+// dark over the lit front, so that it reads wherever the front ends.
 
 #include <memory>
 #include <string>
@@ -29,12 +30,22 @@ public:
     std::shared_ptr<qor::game::Entity> front;
     std::shared_ptr<qor::game::Entity> tag;       // none until the first setTag
     std::shared_ptr<qor::game::Entity> innerTag;  // none until the first setInnerTag
+    std::shared_ptr<qor::game::Entity> innerTagOnFront;  // its dark copy over the front
 
     void _update() override;
     // Limited to 0..1; the flag is kept for callers that pass it and changes nothing.
     virtual void setProgress(double fraction, bool flag = true);
     virtual void setTag(const std::string& text, int size = 12);
     virtual void setInnerTag(const std::string& text, int size = 12);
+
+    static constexpr int INNER_TAG_COLOUR = static_cast<int>(0xFFFFFFFFu);
+    // White is lost on the light front: there the tag takes the dark of the panels.
+    static constexpr int INNER_TAG_ON_FRONT_COLOUR = static_cast<int>(0xFF141A23u);
+
+private:
+    std::shared_ptr<qor::game::Entity> makeInnerTag(const std::string& text, int size, int colour);
+    void clipFront();
+    void clipInnerTags();
 };
 
 }  // namespace gui

@@ -1,7 +1,8 @@
 #pragma once
 // The counter of experience gained ("+25 XP"), where an enemy ship broke up or goods were
 // sold. Making it gives the experience to the player; it then rises and fades in the
-// coordinates its caller gave it, so it moves with the scene's camera.
+// coordinates its caller gave it, so it moves with the scene's camera, and keeps inside the
+// view so that it is read whole.
 
 #include <memory>
 
@@ -23,6 +24,9 @@ public:
     int xp = 0;
 
     void _update() override;
+
+private:
+    void keepInView();
 };
 
 }  // namespace objects

@@ -50,7 +50,25 @@ Hint::Block Hint::buildTextBlock(qor::game::Entity& box, std::vector<std::shared
         lines.push_back(line);
         block.width = std::max(block.width, line->getWidth());
     }
+    box.setImage(qor::tools::ImageManager::scale9(qor::resource::Resources::getImage(BACKING), 20, 20,
+                                                  (block.width + 4) / 80, block.height / 40));
+    fitBackingTo(box, lines, block);
     return block;
+}
+
+// A long text ("You are here!" with a name, a planet's Navigation level) is wider or taller
+// than the plain backing: the backing is stretched to hold it with a margin, never shrunk.
+void Hint::fitBackingTo(qor::game::Entity& box, const std::vector<std::shared_ptr<qor::game::Entity>>& lines,
+                        const Block& block) {
+    const double w = box.getWidth(), h = box.getHeight();
+    if (w <= 0 || h <= 0) return;
+    box.scaleX = std::max(1.0, (block.width + 2 * TEXT_MARGIN) / w);
+    box.scaleY = std::max(1.0, (block.height + TEXT_MARGIN) / h);
+    // A child's offset is scaled with its parent: the lines keep their places in pixels.
+    for (const auto& line : lines) {
+        line->childOffsetX = TEXT_MARGIN / box.scaleX;
+        line->childOffsetY /= box.scaleY;
+    }
 }
 
 std::shared_ptr<Hint> Hint::createOver(const std::shared_ptr<qor::game::Entity>& over, const std::string& text) {
@@ -72,10 +90,8 @@ std::shared_ptr<Hint> Hint::createOver(const std::shared_ptr<qor::game::Entity>&
     h->setHandleX(-1);
     h->setHandleY(1);
     h->setLayerByName(LAYER);
-    const Block block = buildTextBlock(*h, h->lineEntities, text, LAYER);
+    buildTextBlock(*h, h->lineEntities, text, LAYER);
     for (const auto& line : h->lineEntities) line->setIsScreenCoordinates(screen);
-    h->setImage(qor::tools::ImageManager::scale9(qor::resource::Resources::getImage(BACKING), 20, 20,
-                                                 (block.width + 4) / 80, block.height / 40));
     return h;
 }
 

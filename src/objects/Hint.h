@@ -24,6 +24,7 @@ public:
     static constexpr int LINE_SPACING = 20;
     static constexpr const char* LAYER = "gui7";
     static constexpr const char* BACKING = "hintbacking.png";
+    static constexpr double TEXT_MARGIN = 6;  // backing around the text, in pixels
 
     // The width and height of a box's text block.
     struct Block {
@@ -36,7 +37,7 @@ public:
     // moved instead, keeping its text) or a tool tip is over it.
     static std::shared_ptr<Hint> createOver(const std::shared_ptr<qor::game::Entity>& over, const std::string& text);
     // The text broken into lines of white text, children of the box standing above its
-    // anchor, 20 apart.
+    // anchor, 20 apart, on the hint backing stretched to hold them.
     static Block buildTextBlock(qor::game::Entity& box, std::vector<std::shared_ptr<qor::game::Entity>>& lines,
                                 const std::string& text, const std::string& layer);
 
@@ -57,6 +58,8 @@ public:
 
 private:
     void placeOver(const qor::game::Entity& e);
+    static void fitBackingTo(qor::game::Entity& box, const std::vector<std::shared_ptr<qor::game::Entity>>& lines,
+                             const Block& block);
 };
 
 }  // namespace objects

@@ -41,26 +41,10 @@ void ToolTip::createOver(const std::shared_ptr<qor::game::Entity>& over, const s
     tip->txt = text;
     tip->setAlpha(0);
     tip->setLayerByName(LAYER);
-    const Hint::Block block = Hint::buildTextBlock(*tip, tip->lineEntities, text, LAYER);
+    Hint::buildTextBlock(*tip, tip->lineEntities, text, LAYER);
     for (const auto& line : tip->lineEntities) {
         line->setIsScreenCoordinates(screen);
         line->setAlpha(0);
-    }
-    tip->setImage(qor::resource::Resources::getImage(Hint::BACKING));
-    tip->fitBackingTo(block);
-}
-
-// A long tip (a planet's Navigation level) takes two lines and is wider than the plain
-// backing: the backing is stretched to hold the text with a margin, never shrunk.
-void ToolTip::fitBackingTo(const Hint::Block& block) {
-    const double w = getWidth(), h = getHeight();
-    if (w <= 0 || h <= 0) return;
-    scaleX = std::max(1.0, (block.width + 2 * TEXT_MARGIN) / w);
-    scaleY = std::max(1.0, (block.height + TEXT_MARGIN) / h);
-    // A child's offset is scaled with its parent: the lines keep their places in pixels.
-    for (const auto& line : lineEntities) {
-        line->childOffsetX = TEXT_MARGIN / scaleX;
-        line->childOffsetY /= scaleY;
     }
 }
 

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "objects/Hint.h"
 #include "qor/game/Entity.h"
 
 namespace objects {
@@ -26,7 +25,6 @@ public:
     static constexpr int LIFE_TICKS = 200;
     static constexpr int DELAY_TICKS = 80;
     static constexpr const char* LAYER = "gui3";
-    static constexpr double TEXT_MARGIN = 6;  // backing around the text, in pixels
 
     static std::shared_ptr<ToolTip> create();
     static void createOver(const std::shared_ptr<qor::game::Entity>& over, const std::string& text);
@@ -51,7 +49,6 @@ public:
 private:
     void placeOver(const qor::game::Entity& e, double share);
     void keepOnScreen();
-    void fitBackingTo(const Hint::Block& block);
 };
 
 }  // namespace objects

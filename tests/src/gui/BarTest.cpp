@@ -6,6 +6,7 @@
 #include "gui/Bar.h"
 #include "qor/flash/display/View.h"
 #include "scenes/GameScene.h"
+#include "support/TextBounds.h"
 
 using gui::Bar;
 
@@ -69,11 +70,12 @@ TEST_F(Bars, LabelsAreMadeOnceAndFadeWithTheBar) {
     bar->setInnerTag("0/100");
     bar->setInnerTag("5/100");
     EXPECT_EQ(textOf(*bar->innerTag), "5/100");
-    EXPECT_EQ(bar->children->size(), 3u) << "front, tag and inner tag";
+    EXPECT_EQ(textOf(*bar->innerTagOnFront), "5/100");
+    EXPECT_EQ(bar->children->size(), 4u) << "front, tag, inner tag and its copy over the front";
 
     bar->setAlpha(0.5);
     tick();
-    for (const auto& e : {bar->front, bar->tag, bar->innerTag}) EXPECT_EQ(e->alpha, 0.5);
+    for (const auto& e : {bar->front, bar->tag, bar->innerTag, bar->innerTagOnFront}) EXPECT_EQ(e->alpha, 0.5);
 }
 
 TEST_F(Bars, ABarInTheWorldKeepsItsClipWithTheCamera) {
@@ -86,4 +88,38 @@ TEST_F(Bars, ABarInTheWorldKeepsItsClipWithTheCamera) {
     tick();
     EXPECT_EQ(bar->front->viewportX1, static_cast<int>(200 - w / 2));
     EXPECT_EQ(bar->front->viewportX2, static_cast<int>(200 - w / 2 + w * 0.5));
+}
+
+// A full cargo hold ("30/30") lights the whole front under the inner tag: the text is dark
+// over the light front and white over the dark trough, wherever the front ends.
+TEST_F(Bars, TheInnerTagReadsOverTheFrontAndBeyondIt) {
+    auto bar = Bar::create("hslider-big-backing.png", "hslider-big-front.png", "gui5");
+    bar->position->x = 400;
+    bar->position->y = 200;
+    bar->setInnerTag("30/30");
+    for (const double progress : {1.0, 0.5, 0.0}) {
+        SCOPED_TRACE(progress);
+        bar->setProgress(progress);
+        tick();
+        const double lit = bar->front->viewportX2;
+        const auto texts = support::textsUnder(support::laidOutTexts(*scene), *bar);
+        ASSERT_FALSE(texts.empty());
+        double shown = 0;
+        for (const auto& t : texts) {
+            const bool onFront = t.owner == bar->innerTagOnFront;
+            ASSERT_TRUE(onFront || t.owner == bar->innerTag) << t;
+            if (onFront) EXPECT_LE(t.box.right, lit) << t;
+            else EXPECT_GE(t.box.left, lit) << t;
+            shown += t.box.right - t.box.left;
+        }
+        // Between them the two copies show the whole text once.
+        EXPECT_NEAR(shown, bar->innerTag->getWidth(), 1.5);
+    }
+    // Every channel of the copy over the front is dark, of the other one light.
+    const auto channels = [](const qor::game::Entity& e) {
+        const auto c = static_cast<std::uint32_t>(std::stoll(e.vars->get("oldColor").toString()));
+        return std::vector<std::uint32_t>{(c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF};
+    };
+    for (const auto v : channels(*bar->innerTagOnFront)) EXPECT_LT(v, 0x40u);
+    for (const auto v : channels(*bar->innerTag)) EXPECT_GT(v, 0xC0u);
 }

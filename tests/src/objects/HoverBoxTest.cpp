@@ -51,10 +51,14 @@ TEST_F(HoverBoxes, AHintIsMadeOncePerEntityAndKeepsItsText) {
 TEST_F(HoverBoxes, ATextBlockStandsAboveTheAnchor) {
     const auto hint = Hint::createOver(control, "one two three four five six seven eight nine ten eleven twelve");
     ASSERT_EQ(hint->lineEntities.size(), 3u);
+    // Offsets are scaled with the stretched backing: in pixels the lines stand 20 apart.
     std::vector<double> offsets;
-    for (const auto& line : hint->lineEntities) offsets.push_back(line->childOffsetY);
-    EXPECT_EQ(offsets, (std::vector<double>{-64, -44, -24}));
-    EXPECT_EQ(hint->lineEntities.front()->childOffsetX, 5);
+    for (const auto& line : hint->lineEntities) offsets.push_back(line->childOffsetY * hint->scaleY);
+    ASSERT_EQ(offsets.size(), 3u);
+    EXPECT_DOUBLE_EQ(offsets[0], -64);
+    EXPECT_DOUBLE_EQ(offsets[1], -44);
+    EXPECT_DOUBLE_EQ(offsets[2], -24);
+    EXPECT_DOUBLE_EQ(hint->lineEntities.front()->childOffsetX * hint->scaleX, Hint::TEXT_MARGIN);
 }
 
 TEST_F(HoverBoxes, AToolTipShowsAfterEightyTicksOfRequests) {
@@ -108,14 +112,27 @@ TEST_F(HoverBoxes, AToolTipKeepsInsideTheScreen) {
     EXPECT_EQ(tip->position->y, tip->getHeight()) << "above the top it drops to its own height";
 }
 
-TEST_F(HoverBoxes, AToolTipsBackingHoldsEveryLineOfItsText) {
-    requestTip(1, "Navigation Level 5 required to travel here");
-    const auto tip = ToolTip::allToolTips.front();
-    ASSERT_EQ(tip->lineEntities.size(), 2u);
-    for (const auto& line : tip->lineEntities) {
-        // Offsets are scaled with the backing they lie on.
-        EXPECT_LE(line->childOffsetX * tip->scaleX + line->getWidth(), tip->getWidth() * tip->scaleX) << textOf(*line);
-        EXPECT_GE(line->childOffsetY * tip->scaleY, -tip->getHeight() * tip->scaleY) << textOf(*line) << " starts above";
+// Both kinds of box stretch their backing around a text wider and taller than it.
+TEST_F(HoverBoxes, TheBackingHoldsEveryLineOfItsText) {
+    const std::string text = "Navigation Level 5 required to travel here";
+    requestTip(1, text);
+    const auto other = qor::game::Entity::create();
+    other->setImage(qor::resource::Resources::getImage("hintbacking.png"));
+    const std::vector<std::pair<const char*, std::shared_ptr<qor::game::Entity>>> boxes{
+        {"tool tip", ToolTip::allToolTips.front()}, {"hint", Hint::createOver(other, text)}};
+    for (const auto& [kind, box] : boxes) {
+        ASSERT_TRUE(box) << kind;
+        const auto& lines = kind == std::string("hint") ? std::dynamic_pointer_cast<Hint>(box)->lineEntities
+                                                        : std::dynamic_pointer_cast<ToolTip>(box)->lineEntities;
+        ASSERT_EQ(lines.size(), 2u) << kind;
+        EXPECT_GT(box->scaleX, 1) << kind;
+        for (const auto& line : lines) {
+            // Offsets are scaled with the backing they lie on.
+            EXPECT_LE(line->childOffsetX * box->scaleX + line->getWidth(), box->getWidth() * box->scaleX)
+                << kind << ": " << textOf(*line);
+            EXPECT_GE(line->childOffsetY * box->scaleY, -box->getHeight() * box->scaleY)
+                << kind << ": " << textOf(*line) << " starts above";
+        }
     }
 }
 

@@ -64,13 +64,16 @@ protected:
     static constexpr int CALDER = 3;
     LandedPort() : LandedPort(960, 600) {}
     // The game drawn into a window of this many pixels, as the program sets it up for one.
-    LandedPort(int width, int height) : platform{width, height} {
+    LandedPort(int width, int height, bool everyPicture = false) : platform{width, height}, everyPicture(everyPicture) {
         qor::Config::devicePixelWidth = width;
         qor::Config::devicePixelHeight = height;
         qor::Config::deviceGameWidthRatio = static_cast<double>(width) / qor::Config::gameWindowWidth;
         qor::Config::deviceGameHeightRatio = static_cast<double>(height) / qor::Config::gameWindowHeight;
     }
     support::HeadlessPlatform platform;
+    // Every sheet the game has, known before the world is made as the loader does: the hulls'
+    // pictures are read with the ship table.
+    bool everyPicture = false;
     fs::path saves = fs::temp_directory_path() / ("vellumar-landed-" + std::to_string(::getpid()));
     std::shared_ptr<base::WorldData> world;
     std::shared_ptr<qor::Machine> machine;
@@ -81,7 +84,8 @@ protected:
         fs::create_directories(saves);
         platform::Files::setDataDir(std::string(VELLUMAR_SOURCE_DIR) + "/data");
         platform::Files::setSaveDir(saves.string());
-        qor::resource::SpriteSheetCollection::createWith(
+        if (everyPicture) qor::resource::SpriteSheetCollection::create();
+        else qor::resource::SpriteSheetCollection::createWith(
             {"interface", "icons", "galaxy", "galaxy0001", "shipicons", "docked", "islandback1", "islandmiddle0001",
              "middlegroundprop1", "commodities_backing", "mechanic_backing", "insideship_backing", "hexbacking"});
         const std::vector<std::string> fonts = {"rexlia,8,0,-40,3", "Pixelation,1,0,0,-25"};
@@ -251,7 +255,7 @@ TEST_F(LandedPort, ThePortsOwnLoopPlaysOnTheLandedShipUntilThePortIsLeft) {
 // The port in a 1382x864 window, as a player saw it.
 class LandedPortInAWindow : public LandedPort {
 protected:
-    LandedPortInAWindow() : LandedPort(1382, 864) {}
+    LandedPortInAWindow() : LandedPort(1382, 864, true) {}
 };
 
 // The port's lists in a 1382x864 window, as a player saw them: opened by their tabs, at the
@@ -259,7 +263,6 @@ protected:
 // the row, and the rows end before the scroll bar; a mission badge leaves its patron's name
 // readable. The last view of each goes to build/port-<tab>.png for a person to look at.
 TEST_F(LandedPortInAWindow, EveryTextOfThePortListsLiesInsideTheWindowAndItsRow) {
-    qor::resource::SpriteSheetCollection::create();  // every picture the game has, as it runs
     const auto port = land();
     ASSERT_TRUE(port);
     world->player->money = 1200;
@@ -274,6 +277,13 @@ TEST_F(LandedPortInAWindow, EveryTextOfThePortListsLiesInsideTheWindowAndItsRow)
             if (!running) kept.push_back(text);
         }
         return kept;
+    };
+    // A row's picture is a child with an image that is not a button.
+    const auto pictured = [](const qor::game::Entity& row) {
+        if (row.children)
+            for (const auto& c : *row.children)
+                if (c->getImage() && c->getImage()->getWidth() > 0 && !c->button) return true;
+        return false;
     };
     frame();
     for (const auto& text : outsideTheNews(support::laidOutTexts(*port)))
@@ -298,6 +308,9 @@ TEST_F(LandedPortInAWindow, EveryTextOfThePortListsLiesInsideTheWindowAndItsRow)
             for (const auto& text : support::textsUnder(texts, *panel))
                 EXPECT_TRUE(support::boundsOf(*panel, *port).contains(text.box)) << "in the panel: " << text;
             for (const auto& row : rows) {
+                if (tab == "Ships") {
+                    EXPECT_TRUE(pictured(*row)) << "a hull's picture in its row";
+                }
                 const auto box = support::boundsOf(*row, *port);
                 EXPECT_LE(box.right, slider.left) << "a row's end is not under the scroll bar";
                 for (const auto& text : support::textsUnder(texts, *row)) {

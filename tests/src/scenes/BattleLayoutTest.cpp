@@ -1,7 +1,7 @@
-// The battle screen as a player sees it, headless on the game's own pictures: a full enemy
-// formation against the player's ship with the display, written to build/battle-layout.png for
-// a person to look at; every text it shows lies inside the frame, and the ships keep to their
-// side of the field.
+// The battle screen as a player sees it in a 1382x864 window, headless on the game's own
+// pictures: a full enemy formation against the player's ship with the display, written to
+// build/battle-layout.png for a person to look at; every text it shows lies whole inside the
+// frame, the bays' names inside their icons, and the ships keep to their side of the field.
 
 #include <gtest/gtest.h>
 
@@ -27,14 +27,22 @@
 #include "support/HeadlessPlatform.h"
 #include "support/Screenshot.h"
 #include "support/TextBounds.h"
-#include <iostream>
 #include "gui/Bar.h"
+#include "gui/LargeIcon.h"
+#include "objects/ExperienceCounter.h"
+#include "qor/Config.h"
+#include "qor/flash/display/View.h"
+#include "qor/game/EntityManager.h"
 
 namespace {
 
 class BattleLayout : public ::testing::Test {
 protected:
     void SetUp() override {
+        qor::Config::devicePixelWidth = WIDTH;
+        qor::Config::devicePixelHeight = HEIGHT;
+        qor::Config::deviceGameWidthRatio = static_cast<double>(WIDTH) / qor::Config::gameWindowWidth;
+        qor::Config::deviceGameHeightRatio = static_cast<double>(HEIGHT) / qor::Config::gameWindowHeight;
         platform::Files::setDataDir(std::string(VELLUMAR_SOURCE_DIR) + "/data");
         core::PlainRandom::seed(3);
         qor::font::BitmapFont::init();
@@ -42,6 +50,7 @@ protected:
         base::WorldData::loadDone = true;
         world = base::WorldData::getSingleton();
         world->player = definitions::character::PlayerDefinition::create();
+        world->player->load();  // as a game starts: the start ship's bays get their pictures
         world->player_battle_data->state = definitions::PlayerBattleData::STATE_BATTLE_SETUP;
         qor::Machine::setClock([this] { return clockMs; });
         machine = qor::Machine::create(960, 600);
@@ -65,17 +74,31 @@ protected:
         EXPECT_EQ(qor::Machine::currentScene, battle);
         return battle;
     }
+    // Ticks as the timer runs them, five to an event as after a slow frame: a large window is
+    // slow to draw under the sanitizers.
     void run(int ticks) {
-        for (int i = 0; i < ticks; ++i) {
-            clockMs += 10;
+        for (int done = 0; done < ticks; done += TICKS_PER_EVENT) {
+            clockMs += 10 * std::min(TICKS_PER_EVENT, ticks - done);
             machine->handleTimer();
         }
     }
+    static constexpr int TICKS_PER_EVENT = 5;
+    // Each text lies whole inside the frame: none is cut by its edges or by a clip of its own.
+    static void expectWholeInTheFrame(const std::vector<support::LaidOutText>& texts, const std::string& when) {
+        for (const auto& t : texts) {
+            EXPECT_TRUE(support::window().contains(t.box)) << when << ": " << t;
+            if (t.owner) {
+                EXPECT_NEAR(t.box.right - t.box.left, t.owner->getWidth() * std::abs(t.owner->scaleX), 1.5)
+                    << when << ", cut: " << t;
+            }
+        }
+    }
+    static constexpr int WIDTH = 1382, HEIGHT = 864;
     int clockMs = 0;
     std::shared_ptr<base::WorldData> world;
     std::shared_ptr<qor::Machine> machine;
     std::shared_ptr<scenes::BattleScene> battle;
-    support::HeadlessPlatform platform{960, 600};
+    support::HeadlessPlatform platform{WIDTH, HEIGHT};
 };
 
 }  // namespace
@@ -86,7 +109,20 @@ TEST_F(BattleLayout, AFullFormationWithTheDisplay) {
     ASSERT_TRUE(support::screenshot("battle-layout.png")) << platform::Lib::lastError();
     const auto texts = support::laidOutTexts(*battle);
     EXPECT_FALSE(texts.empty());
-    for (const auto& t : texts) EXPECT_TRUE(support::window().contains(t.box)) << t;
+    expectWholeInTheFrame(texts, "the formation");
+    // The console names each bay ("Cannon", "Missile") under its picture, inside the icon.
+    std::vector<std::string> names;
+    for (const auto& icon : battle->playerUserInterface->abilityIcons) {
+        if (!icon->nameOverlay) continue;
+        names.push_back(icon->name);
+        const auto box = support::boundsOf(*icon, *battle);
+        const auto name = support::textsUnder(texts, *icon->nameOverlay);
+        ASSERT_EQ(name.size(), 1u) << icon->name << " is shown";
+        EXPECT_GE(name[0].box.left, box.left) << name[0];
+        EXPECT_LE(name[0].box.right, box.right) << name[0];
+        EXPECT_GE(name[0].box.top, (box.top + box.bottom) / 2) << "under the picture: " << name[0];
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Cannon", "Missile", "Flee"}));
     const auto player = support::boundsOf(*battle->playerShip, *battle);
     for (const auto& ship : battle->allShips) {
         const auto hull = support::boundsOf(*ship, *battle);
@@ -113,4 +149,34 @@ TEST_F(BattleLayout, ACriticalHitBlowsUpOnTheHull) {
     EXPECT_TRUE(spot->exploded);
     run(8);
     ASSERT_TRUE(support::screenshot("battle-critical.png")) << platform::Lib::lastError();
+}
+
+// An enemy that breaks up in the top left corner of the view leaves its "+N XP" whole on the screen
+// while it rises and fades.
+TEST_F(BattleLayout, TheExperienceOfAShipLostAtTheEdgeStaysOnTheScreen) {
+    fight(1, 300);
+    const auto enemy = battle->enemyShip;
+    ASSERT_TRUE(enemy);
+    const auto& camera = *battle->view->camera;
+    enemy->position->setValues(camera.x + 4, camera.y + 4);
+    enemy->health = 1;
+    enemy->damaged(100, nullptr);
+    ASSERT_TRUE(enemy->dying);
+    for (int i = 0; i < 300 && !enemy->destroyed; i += 10) run(10);
+    ASSERT_TRUE(enemy->destroyed);
+    ASSERT_EQ(battle->entities->every<objects::ExperienceCounter>()->size(), 1u);
+    int shown = 0;
+    for (int i = 0; i < 200; i += 10) {
+        run(10);
+        std::vector<support::LaidOutText> counters;
+        for (const auto& t : support::laidOutTexts(*battle))
+            if (std::dynamic_pointer_cast<objects::ExperienceCounter>(t.owner)) counters.push_back(t);
+        shown += static_cast<int>(counters.size());
+        expectWholeInTheFrame(counters, "tick " + std::to_string(i));
+        // Looked at by a person: the counter risen to the top of the view (build/battle-experience.png).
+        if (i == 60) {
+            EXPECT_TRUE(support::screenshot("battle-experience.png")) << platform::Lib::lastError();
+        }
+    }
+    EXPECT_GT(shown, 10) << "it rose and faded on the screen";
 }
