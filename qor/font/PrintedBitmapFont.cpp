@@ -1,5 +1,7 @@
 #include "qor/font/PrintedBitmapFont.h"
 
+#include <algorithm>
+
 #include "core/Number.h"
 #include "qor/font/BitmapFont.h"
 #include "qor/game/EntityLayer.h"
@@ -16,6 +18,20 @@ std::shared_ptr<PrintedBitmapFont> PrintedBitmapFont::create() {
     printed->setHandleY(-1);
     printed->pickByPixel = false;
     return printed;
+}
+
+PrintedBitmapFont::Ink PrintedBitmapFont::ink() const {
+    Ink box;
+    if (!extraVertices || extraVertices->size() < 2) return box;
+    const auto& v = *extraVertices;
+    box = {v[0], v[1], v[0], v[1]};
+    for (std::size_t i = 2; i + 1 < v.size(); i += 2) {
+        box.left = std::min(box.left, v[i]);
+        box.right = std::max(box.right, v[i]);
+        box.top = std::min(box.top, v[i + 1]);
+        box.bottom = std::max(box.bottom, v[i + 1]);
+    }
+    return box;
 }
 
 int PrintedBitmapFont::getTransformedWidth() const { return core::toInt32(overrideWidth); }

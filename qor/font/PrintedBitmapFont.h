@@ -33,6 +33,13 @@ public:
     // Lays the text out again; sizes below the full font's divisor use a smaller copy.
     virtual void create(const std::string& text, int size, int color);
 
+    // Where the glyphs are drawn, from the text's own origin and before its scale: a font's
+    // offsets may lift them above the laid-out line. All 0 for an empty text.
+    struct Ink {
+        double left = 0, top = 0, right = 0, bottom = 0;
+    };
+    Ink ink() const;
+
     // The level of the font that lays out text of that (already offset) size.
     static BitmapFont& levelFor(BitmapFont& full, int size);
 };

@@ -42,23 +42,16 @@ void ExperienceCounter::_update() {
 // A ship that breaks up at the edge of the field, or high above the player, would carry its
 // counter out of the view as it rises: the counter stops at the view's edges, whole.
 void ExperienceCounter::keepInView() {
-    if (!pbf || !pbf->extraVertices) return;
+    if (!pbf) return;
     double cx = 0, cy = 0;
     if (const auto s = getScene(); s && s->view && s->view->camera && !getIsScreenCoordinates()) {
         cx = s->view->camera->x;
         cy = s->view->camera->y;
     }
-    // Where the glyphs are drawn around the counter's place: the font's own offsets lift
-    // them off the centre of the text's line.
-    double left = 0, right = 0, top = 0, bottom = 0;
-    const auto& v = *pbf->extraVertices;
-    for (std::size_t i = 0; i + 1 < v.size(); i += 2) {
-        const double x = v[i] + pbf->childOffsetX, y = v[i + 1] + pbf->childOffsetY;
-        left = i == 0 ? x : std::min(left, x);
-        right = i == 0 ? x : std::max(right, x);
-        top = i == 0 ? y : std::min(top, y);
-        bottom = i == 0 ? y : std::max(bottom, y);
-    }
+    // The glyphs as drawn around the counter's place, not the line they were laid out on.
+    const auto ink = pbf->ink();
+    const double left = ink.left + pbf->childOffsetX, right = ink.right + pbf->childOffsetX;
+    const double top = ink.top + pbf->childOffsetY, bottom = ink.bottom + pbf->childOffsetY;
     const double W = qor::Config::gameWindowWidth, H = qor::Config::gameWindowHeight;
     position->x = std::clamp(position->x, cx - left, std::max(cx - left, cx + W - right));
     position->y = std::clamp(position->y, cy - top, std::max(cy - top, cy + H - bottom));

@@ -42,6 +42,7 @@
 #include "qor/audio/GameSound.h"
 #include "qor/flash/display/Image.h"
 #include "qor/flash/display/View.h"
+#include "qor/font/PrintedBitmapFont.h"
 #include "qor/game/EntityAnimator.h"
 #include "qor/game/EntityHelper.h"
 #include "qor/game/EntityManager.h"
@@ -68,6 +69,7 @@ constexpr int KEY_MECHANIC = 77;
 constexpr int KEY_SHIPYARD = 83;
 constexpr int NAME_FADE_START = 600;
 constexpr double NAME_FADE_TICKS = 50;
+constexpr double NAME_TOP = 6;  // the name banner's top edge below the top of the screen
 constexpr int FOG_COMPONENTS = 8;
 constexpr double FOREGROUND_OPEN_EDGE = 50;  // a foreground this far in lets more of the middle show
 constexpr std::uint32_t REPAIR_COLOUR = 0xFF00D8FFu;
@@ -418,9 +420,12 @@ void DockedScene::showName() {
     nameDisplay->setLayerByName("gui0");
     nameDisplay->getHelper()->setText(definition ? definition->fullName : name, 16, -1);
     nameDisplay->position->x = Config::gameWindowWidth * 0.5;
-    nameDisplay->position->y = 6;
+    nameDisplay->position->y = NAME_TOP;
     nameDisplay->setHandleX(0);
     nameDisplay->setHandleY(-1);
+    // The font draws its letters above the line it lays them out on, the tallest up to the
+    // top of the screen: the name is lowered by as much, so that its letters stand below it.
+    if (nameDisplay->pbf) nameDisplay->position->y -= std::min(0.0, nameDisplay->pbf->ink().top);
     nameDisplay->setIsScreenCoordinates(true);
     if (Config::capturingVideo) nameDisplay->position->y -= 1000;
 }

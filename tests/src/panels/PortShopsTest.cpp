@@ -261,7 +261,9 @@ protected:
 // The port's lists in a 1382x864 window, as a player saw them: opened by their tabs, at the
 // top and scrolled to the end. Every text lies inside the window; a row's texts lie inside
 // the row, and the rows end before the scroll bar; a mission badge leaves its patron's name
-// readable. The last view of each goes to build/port-<tab>.png for a person to look at.
+// readable; the shipyard's rows show their hulls, and the port's name stands whole over the
+// landed port (build/port-landed.png). The last view of each list goes to
+// build/port-<tab>.png for a person to look at.
 TEST_F(LandedPortInAWindow, EveryTextOfThePortListsLiesInsideTheWindowAndItsRow) {
     const auto port = land();
     ASSERT_TRUE(port);
@@ -288,6 +290,13 @@ TEST_F(LandedPortInAWindow, EveryTextOfThePortListsLiesInsideTheWindowAndItsRow)
     frame();
     for (const auto& text : outsideTheNews(support::laidOutTexts(*port)))
         EXPECT_TRUE(support::window().contains(text.box)) << "the port itself: " << text;
+    // The port's name stands whole, its letters a little below the top of the screen.
+    ASSERT_TRUE(port->nameDisplay);
+    const auto banner = support::textsUnder(support::laidOutTexts(*port), *port->nameDisplay);
+    ASSERT_EQ(banner.size(), 1u);
+    EXPECT_NEAR(banner[0].box.top, 6, 0.5) << banner[0];
+    EXPECT_NEAR((banner[0].box.left + banner[0].box.right) / 2, 480, 2) << banner[0];
+    EXPECT_TRUE(support::screenshot("port-landed.png")) << platform::Lib::lastError();
     for (const std::string tab : {"Market", "Bar", "Ships", "Ship Items"}) {
         SCOPED_TRACE(tab);
         port->playerUserInterface->setActiveTabByName(tab);
