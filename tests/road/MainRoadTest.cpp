@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "base/WorldData.h"
+#include "core/StaticReset.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/item/ItemDefinition.h"
 #include "definitions/quest/QuestDefinition.h"
@@ -141,6 +142,9 @@ TEST(MainRoad, ANewCaptainTradesTakesAJobWinsAFightAndIsContinuedFromTheSave) {
     EXPECT_GT(captain->quantizeWantedLevel(), 0);
     EXPECT_FALSE(captain->pirating) << "piracy was turned off again after the fight";
 
+    // The second start of the program: of the first run only the save folder is left, as
+    // when a player quits and starts the game again.
+    core::StaticReset::runAll();
     game.play("road-continue.txt", 0, std::string(FOLDER) + "/continue-end.png", SEED);
     expectEveryScreenDrawnAndNew("road-continue.txt");
     ASSERT_TRUE(base::WorldData::_singleton && base::WorldData::_singleton->player);
