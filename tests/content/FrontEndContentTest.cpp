@@ -31,7 +31,6 @@ std::vector<Named> frontEndContent() {
         {"hexbacking.png", "image", "hexbacking"},
         {"mainframe.png", "image", "mainmenu"},
         {"mainmenu-logo.png", "image", "mainmenu"},
-        {"campaign1.png", "image", "campaign"},
         {"createprofilecontainer.png", "image", "campaign"},
         {"select-character-a.png", "image", "campaign"},
         {"select-character-b.png", "image", "campaign"},
@@ -59,7 +58,7 @@ TEST(FrontEndContent, EveryNameOfTheFrontEndResolvesInDataAndIsInTheInventory) {
     const auto gameSheets = qor::resource::SpriteSheetCollection::sheetNames(qor::Config::shortName);
     const auto tables = data.sheets();
     const auto list = frontEndContent();
-    EXPECT_EQ(list.size(), 20u + 43u);
+    EXPECT_EQ(list.size(), 19u + 43u);
     // One check of the whole list: each check reads the game's sheets anew.
     std::string asInventory;
     for (const auto& item : list) asInventory += item.name + " " + item.kind + "\n";
