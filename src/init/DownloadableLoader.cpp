@@ -1,5 +1,7 @@
 #include "init/DownloadableLoader.h"
 
+#include <algorithm>
+
 #include "base/WorldData.h"
 #include "menu/MainMenu.h"
 #include "qor/Machine.h"
@@ -7,7 +9,6 @@
 #include "qor/resource/Resources.h"
 #include "qor/resource/SpriteSheet.h"
 #include "qor/resource/SpriteSheetCollection.h"
-#include "qor/tools/HumanReadable.h"
 
 namespace init {
 
@@ -33,10 +34,15 @@ std::shared_ptr<DownloadableLoader> DownloadableLoader::create() {
     return loader;
 }
 
+const std::vector<std::string>& DownloadableLoader::keptSheets() {
+    static const std::vector<std::string> names = {"interface", "icons",  "particles", "portraits", "portrait-frame",
+                                                   "galaxy",    "battle", "battlespecific"};
+    return names;
+}
+
 bool DownloadableLoader::keepInMemory(const std::string& name) {
-    if (name.find('0') != std::string::npos) return false;
-    if (qor::tools::HumanReadable::parseInteger(name) != 0) return false;
-    return name.find("backing") == std::string::npos;
+    const auto& kept = keptSheets();
+    return std::find(kept.begin(), kept.end(), name) != kept.end();
 }
 
 qor::game::Entity::Ptr DownloadableLoader::barPicture(const char* image) {

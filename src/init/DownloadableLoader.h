@@ -1,7 +1,7 @@
 #pragma once
 // The program's first scene: a backdrop and a load bar while the game gets ready. In its
 // 80th tick it registers the game's sounds; from tick 105 it makes one resident sprite sheet
-// ready every fifth tick (the bar grows by a 25th each time); when none is left it builds
+// (keptSheets) ready every fifth tick (the bar grows by a 25th each time); when none is left it builds
 // the world and pushes the main menu, which covers it for the rest of the run.
 
 #include <deque>
@@ -45,7 +45,10 @@ public:
 
     void initialise() override;
     void _update() override;
-    // A sheet stays resident when its name holds no digit and does not name a backing.
+    // The sheets that stay resident across scene changes, by name: the interface, the
+    // icons, the particles, the portraits, and the galaxy's and the battle's own sheets.
+    // Every other picture is loaded when a scene draws it.
+    static const std::vector<std::string>& keptSheets();
     virtual bool keepInMemory(const std::string& name);
 
     // What the hand-over pushes, when set; the main menu otherwise.

@@ -56,14 +56,14 @@ protected:
     int handOvers = 0;
 };
 
-TEST_F(LoaderTest, ASheetIsResidentWhenItsNameHoldsNoDigitAndNamesNoBacking) {
+TEST_F(LoaderTest, TheResidentSheetsAreTheNamedOnesNotAnyNameWithoutDigits) {
     const struct {
         const char* name;
         bool resident;
-    } cases[] = {{"battle", true},        {"galaxy", true},          {"portrait-frame", true},
-                 {"portraitba", true},    {"shipicons", true},       {"battle0001", false},
-                 {"portrait0044", false}, {"asteroid_backing", false}, {"galaxy0", false},
-                 {"sky9", false},         {"hexbacking", false}};
+    } cases[] = {{"interface", true},   {"icons", true},        {"particles", true},       {"portraits", true},
+                 {"portrait-frame", true}, {"galaxy", true},     {"battle", true},          {"battlespecific", true},
+                 {"campaign", false},   {"hardgrovep", false},  {"mainmenu", false},       {"portraitba", false},
+                 {"shipicons", false},  {"battle0001", false},  {"asteroid_backing", false}, {"Interface", false}};
     DownloadableLoader loader;
     for (const auto& c : cases) EXPECT_EQ(loader.keepInMemory(c.name), c.resident) << c.name;
 }
@@ -166,8 +166,8 @@ TEST(LoaderStartUp, EverythingIsLoadedByTheHandOverTickAndTheMenuRunsOnceTheLoad
     options.dataDir = std::string(VELLUMAR_SOURCE_DIR) + "/data";
     options.saveDir = saves.string();
     // Sheets load in the ticks after FIRST_SHEET_TICK, one every SHEET_INTERVAL; the hand-over
-    // takes the next such tick. The game's data has about 25 resident sheets: the run is long
-    // enough for 60.
+    // takes the next such tick. The game's data has fewer than ten resident sheets: the run
+    // is long enough for 60.
     options.ticks = DownloadableLoader::FIRST_SHEET_TICK + DownloadableLoader::SHEET_INTERVAL * 62;
     const int status = init::Main::run(options);
     DownloadableLoader::makeMenu = nullptr;
