@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ContentFolder.h"
 
 namespace {
@@ -21,8 +23,8 @@ bool even(double v) { return static_cast<long>(v) % 2 == 0; }
 
 }  // namespace
 
-// Every sheet's frames lie inside its picture without overlapping, and its trim records
-// are consistent, so every frame draws exactly the pixels that were made for it.
+// Every sheet's frames lie inside its picture without overlapping, and the picture is no
+// larger than they need, so every frame draws exactly the pixels that were made for it.
 TEST(SheetTables, FramesLieInsideTheirPictureAndApart) {
     ContentFolder data = ContentFolder::data();
     auto sheets = data.sheets();
@@ -32,14 +34,21 @@ TEST(SheetTables, FramesLieInsideTheirPictureAndApart) {
         ASSERT_TRUE(picture) << sheet.name << ".png is missing or not a picture";
         ASSERT_FALSE(sheet.frames.empty()) << sheet.name;
         std::vector<std::pair<std::string, Region>> placed;
+        double right = 0, bottom = 0;
         for (const auto& [name, e] : sheet.frames) {
             Region r = regionOf(e);
+            right = std::max(right, r.x1);
+            bottom = std::max(bottom, r.y1);
             EXPECT_TRUE(e.w > 0 && e.h > 0 && r.x0 >= 0 && r.y0 >= 0 && r.x1 <= picture->width() && r.y1 <= picture->height())
                 << sheet.name << ": " << name << " lies outside the picture";
             for (const auto& [other, region] : placed)
                 EXPECT_FALSE(overlaps(r, region)) << sheet.name << ": " << name << " overlaps " << other;
             placed.emplace_back(name, r);
         }
+        // A page ends with its frames' repeated edge pixels: no padding that is decoded and
+        // held for nothing.
+        EXPECT_LE(picture->width(), right + 1) << sheet.name << " is wider than its frames";
+        EXPECT_LE(picture->height(), bottom + 1) << sheet.name << " is taller than its frames";
     }
 }
 

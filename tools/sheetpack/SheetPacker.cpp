@@ -1,24 +1,26 @@
 #include "SheetPacker.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <sstream>
 
 #include "ToolError.h"
 
 namespace {
 
-// Bin sizes to try, smallest area first; powers of two keep every texture path happy.
-std::vector<std::pair<int, int>> candidateSizes(int maxSize) {
-    std::vector<std::pair<int, int>> sizes;
-    for (int w = 16; w <= maxSize; w *= 2)
-        for (int h = 16; h <= maxSize; h *= 2)
-            if (w >= h / 2 && h >= w / 2) sizes.emplace_back(w, h);
-    std::stable_sort(sizes.begin(), sizes.end(), [](auto a, auto b) {
-        long areaA = static_cast<long>(a.first) * a.second, areaB = static_cast<long>(b.first) * b.second;
-        if (areaA != areaB) return areaA < areaB;
-        return a.first > b.first;  // prefer wide sheets
-    });
-    return sizes;
+// Page widths to try: the widest frame and widths around the square that would hold every
+// frame's area, none above the largest page. Pages are cut to what their frames use, so
+// nothing pads a page to a power of two.
+std::vector<int> candidateWidths(int widest, long area, int maxSize) {
+    std::vector<int> widths = {widest};
+    const double side = std::sqrt(static_cast<double>(area));
+    for (int percent = 90; percent <= 200; percent += 10)
+        widths.push_back(static_cast<int>(std::ceil(side * percent / 100.0)));
+    std::erase_if(widths, [&](int w) { return w < widest || w > maxSize; });
+    std::sort(widths.begin(), widths.end());
+    widths.erase(std::unique(widths.begin(), widths.end()), widths.end());
+    return widths;
 }
 
 void appendRect(std::ostringstream& out, const char* key, int x, int y, int w, int h) {
@@ -45,7 +47,7 @@ SheetPacker::SheetPacker(std::vector<SheetFrame> frames, SheetOptions options)
 
 bool SheetPacker::tryPack(int width, int height, std::vector<Placement>& out) const {
     MaxRectsPacker packer(width, height, options_.allowRotation);
-    int margin = 2 * options_.extrude + options_.spacing;
+    int margin = margin_();
     out.clear();
     for (const SheetFrame& f : frames_) {
         auto placed = packer.insert(f.trimmed().width() + margin, f.trimmed().height() + margin);
@@ -55,15 +57,60 @@ bool SheetPacker::tryPack(int width, int height, std::vector<Placement>& out) co
     return true;
 }
 
+// The page's size: what the placed frames reach, their extruded edges included (the
+// spacing after the last ones is not needed).
+std::pair<int, int> SheetPacker::extent(const std::vector<Placement>& placements) const {
+    int right = 1, bottom = 1;
+    for (std::size_t i = 0; i < frames_.size(); ++i) {
+        const Placement& p = placements[i];
+        int w = frames_[i].trimmed().width(), h = frames_[i].trimmed().height();
+        if (p.rotated) std::swap(w, h);
+        right = std::max(right, p.x + w + 2 * options_.extrude);
+        bottom = std::max(bottom, p.y + h + 2 * options_.extrude);
+    }
+    return {right, bottom};
+}
+
+// For each page width, the lowest page height that holds every frame (found by halving);
+// the page of least area wins, the narrower of equal ones.
 void SheetPacker::pack() {
-    std::vector<Placement> placements;
-    for (auto [w, h] : candidateSizes(options_.maxSize))
-        if (tryPack(w, h, placements)) {
-            sheet_ = Pixmap(w, h);
-            compose(placements);
-            return;
+    const int margin = margin_();
+    int widest = 0, tallest = 0;
+    long area = 0;
+    for (const SheetFrame& f : frames_) {
+        int w = f.trimmed().width() + margin, h = f.trimmed().height() + margin;
+        if (options_.allowRotation) w = h = std::min(w, h);
+        widest = std::max(widest, w);
+        tallest = std::max(tallest, h);
+        area += static_cast<long>(f.trimmed().width() + margin) * (f.trimmed().height() + margin);
+    }
+    std::vector<Placement> best, placements;
+    long bestArea = 0;
+    for (int width : candidateWidths(widest, area, options_.maxSize)) {
+        if (!tryPack(width, options_.maxSize, placements)) continue;
+        int low = static_cast<int>(std::max<long>(tallest, area / width)), high = options_.maxSize;
+        std::vector<Placement> fitting = placements;
+        while (low < high) {
+            const int mid = low + (high - low) / 2;
+            if (tryPack(width, mid, placements)) {
+                high = mid;
+                fitting = placements;
+            } else {
+                low = mid + 1;
+            }
         }
-    throw ToolError("the frames do not fit into one sheet of " + std::to_string(options_.maxSize) + " pixels");
+        const auto [w, h] = extent(fitting);
+        const long pageArea = static_cast<long>(w) * h;
+        if (best.empty() || pageArea < bestArea) {
+            best = fitting;
+            bestArea = pageArea;
+        }
+    }
+    if (best.empty())
+        throw ToolError("the frames do not fit into one sheet of " + std::to_string(options_.maxSize) + " pixels");
+    const auto [w, h] = extent(best);
+    sheet_ = Pixmap(w, h);
+    compose(best);
 }
 
 void SheetPacker::compose(const std::vector<Placement>& placements) {

@@ -4,6 +4,7 @@
 // "rotated", "sourceSize" {w,h} and "spriteSourceSize" {x,y,w,h}.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MaxRectsPacker.h"
@@ -21,12 +22,16 @@ class SheetPacker {
 public:
     SheetPacker(std::vector<SheetFrame> frames, SheetOptions options);
 
-    void pack();  // throws ToolError when the frames do not fit into maxSize x maxSize
+    // Packs the frames into the smallest page found, of any size up to maxSize x maxSize;
+    // throws ToolError when they do not fit.
+    void pack();
     const Pixmap& sheet() const { return sheet_; }
     std::string frameTable(const std::string& imageName) const;
 
 private:
     bool tryPack(int width, int height, std::vector<Placement>& out) const;
+    std::pair<int, int> extent(const std::vector<Placement>& placements) const;
+    int margin_() const { return 2 * options_.extrude + options_.spacing; }
     void compose(const std::vector<Placement>& placements);
     void extrudeEdges(const Pixmap& picture, int x, int y);
     void bleedColour();
