@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <climits>
@@ -63,7 +64,7 @@ std::uint32_t blendOver(std::uint32_t src, std::uint32_t dst) {
 
 }  // namespace
 
-BitmapData::~BitmapData() { releaseTexture(); }
+BitmapData::~BitmapData() { destroyTexture(); }
 
 std::shared_ptr<BitmapData> BitmapData::create(int width, int height, bool transparent, std::uint32_t fillColor) {
     if (width <= 0 || height <= 0 || width > MAX_SIDE || height > MAX_SIDE)
@@ -85,7 +86,16 @@ std::shared_ptr<BitmapData> BitmapData::fromPixels(int width, int height, std::v
     auto b = std::make_shared<BitmapData>();
     b->width_ = width;
     b->height_ = height;
-    b->pixels_ = std::move(pixels);
+    b->pixels_.assign(pixels.begin(), pixels.end());
+    b->markAllChanged();
+    return b;
+}
+
+std::shared_ptr<BitmapData> BitmapData::unfilled(int width, int height) {
+    auto b = std::make_shared<BitmapData>();
+    b->width_ = width;
+    b->height_ = height;
+    b->pixels_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     b->markAllChanged();
     return b;
 }
@@ -101,26 +111,60 @@ std::shared_ptr<BitmapData> BitmapData::load(const std::string& path) {
 std::shared_ptr<BitmapData> BitmapData::loadFromBytes(const std::vector<std::uint8_t>& bytes) {
     if (bytes.empty()) return failLoad("no image data");
     if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return failLoad("image data too large");
+    static constexpr std::uint8_t PNG_SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() >= sizeof PNG_SIGNATURE && std::equal(PNG_SIGNATURE, PNG_SIGNATURE + 8, bytes.begin()))
+        return decodePng(bytes);
+    return decodeOther(bytes);
+}
+
+namespace {
+bool sideInRange(std::int64_t side) { return side > 0 && side <= BitmapData::MAX_SIDE; }
+std::string sizeText(std::int64_t w, std::int64_t h) { return std::to_string(w) + " x " + std::to_string(h); }
+}  // namespace
+
+// libpng writes the rows straight into the bitmap's own buffer, in the order of our
+// 0xAARRGGBB words, with straight alpha: no surface in between and no buffer cleared first.
+std::shared_ptr<BitmapData> BitmapData::decodePng(const std::vector<std::uint8_t>& bytes) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
+        return failLoad(std::string("not a readable image (") + image.message + ")");
+    if (!sideInRange(image.width) || !sideInRange(image.height)) {
+        png_image_free(&image);
+        return failLoad("image size out of range: " + sizeText(image.width, image.height));
+    }
+    image.format = SDL_BYTEORDER == SDL_LIL_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    auto b = unfilled(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (!png_image_finish_read(&image, nullptr, b->pixels_.data(), static_cast<png_int_32>(image.width * 4), nullptr))
+        return failLoad(std::string("not a readable image (") + image.message + ")");
+    return b;
+}
+
+// Other formats (the window icon's BMP) through SDL_image, converted into the bitmap's buffer.
+std::shared_ptr<BitmapData> BitmapData::decodeOther(const std::vector<std::uint8_t>& bytes) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!decoded) return failLoad(std::string("not a readable image (") + IMG_GetError() + ")");
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(decoded);
-    if (!argb) return failLoad(std::string("cannot convert image: ") + SDL_GetError());
-    std::shared_ptr<BitmapData> b;
-    if (argb->w > 0 && argb->h > 0 && argb->w <= MAX_SIDE && argb->h <= MAX_SIDE) {
-        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h));
-        SDL_LockSurface(argb);
-        for (int y = 0; y < argb->h; ++y) {
-            const auto* row = static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::size_t>(y) * argb->pitch;
-            std::copy_n(reinterpret_cast<const std::uint32_t*>(row), argb->w, pixels.begin() + static_cast<std::ptrdiff_t>(y) * argb->w);
-        }
-        SDL_UnlockSurface(argb);
-        b = fromPixels(argb->w, argb->h, std::move(pixels));
+    if (SDL_ISPIXELFORMAT_INDEXED(decoded->format->format)) {
+        // A palette is not converted row by row: SDL makes a true-colour copy first.
+        SDL_Surface* trueColour = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(decoded);
+        decoded = trueColour;
+        if (!decoded) return failLoad(std::string("cannot convert image: ") + SDL_GetError());
     }
-    const int w = argb->w, h = argb->h;
-    SDL_FreeSurface(argb);
-    if (!b) return failLoad("image size out of range: " + std::to_string(w) + " x " + std::to_string(h));
+    const int w = decoded->w, h = decoded->h;
+    std::shared_ptr<BitmapData> b;
+    if (sideInRange(w) && sideInRange(h)) {
+        b = unfilled(w, h);
+        SDL_LockSurface(decoded);
+        const int converted = SDL_ConvertPixels(w, h, decoded->format->format, decoded->pixels, decoded->pitch,
+                                                SDL_PIXELFORMAT_ARGB8888, b->pixels_.data(), w * 4);
+        SDL_UnlockSurface(decoded);
+        if (converted != 0) b = nullptr;
+    }
+    SDL_FreeSurface(decoded);
+    if (!sideInRange(w) || !sideInRange(h)) return failLoad("image size out of range: " + sizeText(w, h));
+    if (!b) return failLoad(std::string("cannot convert image: ") + SDL_GetError());
     return b;
 }
 
@@ -134,7 +178,7 @@ struct SurfaceDeleter {
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // A surface over the pixels themselves, for the writers, which only read it.
-SurfacePtr surfaceOf(const std::vector<std::uint32_t>& pixels, int width, int height) {
+SurfacePtr surfaceOf(const BitmapData::Pixels& pixels, int width, int height) {
     return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data()), width, height, 32,
                                                          width * 4, SDL_PIXELFORMAT_ARGB8888));
 }
@@ -147,7 +191,7 @@ bool failSave(const std::string& what) {
 }  // namespace
 
 bool BitmapData::savePNG(const std::string& path) const {
-    if (disposed()) return failSave("cannot write " + path + ": the bitmap has no pixels");
+    if (!hasPixels()) return failSave("cannot write " + path + ": the bitmap has no pixels");
     SurfacePtr surface = surfaceOf(pixels_, width_, height_);
     if (!surface) return failSave("cannot write " + path + ": " + SDL_GetError());
     if (IMG_SavePNG(surface.get(), path.c_str()) != 0) return failSave("cannot write " + path + ": " + IMG_GetError());
@@ -155,7 +199,7 @@ bool BitmapData::savePNG(const std::string& path) const {
 }
 
 bool BitmapData::saveBMP(const std::string& path) const {
-    if (disposed()) return failSave("cannot write " + path + ": the bitmap has no pixels");
+    if (!hasPixels()) return failSave("cannot write " + path + ": the bitmap has no pixels");
     SurfacePtr surface = surfaceOf(pixels_, width_, height_);
     if (!surface || SDL_SaveBMP(surface.get(), path.c_str()) != 0)
         return failSave("cannot write " + path + ": " + SDL_GetError());
@@ -163,18 +207,18 @@ bool BitmapData::saveBMP(const std::string& path) const {
 }
 
 std::uint32_t BitmapData::getPixel32(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || !hasPixels()) return 0;
     return pixels_[static_cast<std::size_t>(y) * width_ + x];
 }
 
 void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || !hasPixels()) return;
     pixels_[static_cast<std::size_t>(y) * width_ + x] = opaqueUnlessTransparent(argb);
     markChanged(x, y, x + 1, y + 1);
 }
 
 void BitmapData::setPixel(int x, int y, std::uint32_t rgb) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || !hasPixels()) return;
     std::uint32_t& p = pixels_[static_cast<std::size_t>(y) * width_ + x];
     p = (p & 0xFF000000u) | (rgb & 0xFFFFFF);
     markChanged(x, y, x + 1, y + 1);
@@ -200,6 +244,7 @@ bool BitmapData::clip(const Rectangle& r, int& x0, int& y0, int& x1, int& y1) co
 
 void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRect, const Point& destPoint,
                             bool mergeAlpha) {
+    if (!hasPixels() || !source.hasPixels()) return;
     int sx0, sy0, sx1, sy1;
     if (!source.clip(sourceRect, sx0, sy0, sx1, sy1)) return;
     // The destination of the clipped source's corner, then clipped to this bitmap.
@@ -211,8 +256,8 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
     const int h = std::min(sy1 - sy0, height_ - dy0);
     if (w <= 0 || h <= 0) return;
     // Copying within one bitmap may overlap: read from a copy of the source rows.
-    std::vector<std::uint32_t> copy;
-    const std::vector<std::uint32_t>* from = &source.pixels_;
+    Pixels copy;
+    const Pixels* from = &source.pixels_;
     if (&source == this) {
         copy = pixels_;
         from = &copy;
@@ -230,7 +275,7 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
 
 void BitmapData::fillRect(const Rectangle& rect, std::uint32_t argb) {
     int x0, y0, x1, y1;
-    if (!clip(rect, x0, y0, x1, y1)) return;
+    if (!hasPixels() || !clip(rect, x0, y0, x1, y1)) return;
     const std::uint32_t value = opaqueUnlessTransparent(argb);
     for (int y = y0; y < y1; ++y)
         std::fill_n(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + x0, x1 - x0, value);
@@ -239,7 +284,7 @@ void BitmapData::fillRect(const Rectangle& rect, std::uint32_t argb) {
 
 void BitmapData::colorTransform(const Rectangle& rect, const ColorTransform& t) {
     int x0, y0, x1, y1;
-    if (!clip(rect, x0, y0, x1, y1)) return;
+    if (!hasPixels() || !clip(rect, x0, y0, x1, y1)) return;
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             std::uint32_t& p = pixels_[static_cast<std::size_t>(y) * width_ + x];
@@ -260,17 +305,37 @@ void BitmapData::adjustBrightness(double amount) {
 }
 
 void BitmapData::dispose() {
-    releaseTexture();
-    pixels_.clear();
-    pixels_.shrink_to_fit();
+    destroyTexture();
+    Pixels().swap(pixels_);
     width_ = height_ = 0;
+    textureOnly_ = false;
     ++changes_;
 }
 
 void BitmapData::releaseTexture() {
+    if (textureOnly_ && !hasPixels()) return;
+    destroyTexture();
+}
+
+void BitmapData::destroyTexture() {
     // A texture of a renderer that is gone was freed with it.
     if (texture_ && textureGeneration_ == Video::generation() && Video::renderer()) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
+}
+
+bool BitmapData::usable() const {
+    if (disposed()) return false;
+    return hasPixels() || (texture_ && textureGeneration_ == Video::generation() && Video::renderer());
+}
+
+void BitmapData::keepTextureOnly() {
+    textureOnly_ = true;
+    dropPixelsIfUploaded();
+}
+
+void BitmapData::dropPixelsIfUploaded() {
+    if (!textureOnly_ || !texture_ || textureGeneration_ != Video::generation() || uploadedChanges_ != changes_) return;
+    Pixels().swap(pixels_);
 }
 
 void BitmapData::markAllChanged() { markChanged(0, 0, width_, height_); }
@@ -289,8 +354,10 @@ void BitmapData::markChanged(int x0, int y0, int x1, int y1) {
 
 SDL_Texture* BitmapData::texture() {
     SDL_Renderer* renderer = Video::renderer();
-    if (!renderer || pixels_.empty()) return nullptr;
+    if (!renderer || disposed()) return nullptr;
     if (texture_ && textureGeneration_ != Video::generation()) texture_ = nullptr;
+    // Without pixels the texture is all there is (none once its renderer went).
+    if (!hasPixels()) return texture_;
     if (!texture_) {
         texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width_, height_);
         if (!texture_) {
@@ -309,6 +376,7 @@ SDL_Texture* BitmapData::texture() {
     }
     dirtyX0_ = dirtyX1_ = dirtyY0_ = dirtyY1_ = 0;
     uploadedChanges_ = changes_;
+    dropPixelsIfUploaded();
     return texture_;
 }
 

@@ -2,7 +2,8 @@
 // A picture in memory: 32-bit pixels 0xAARRGGBB, straight (not premultiplied) alpha,
 // rows top to bottom. The renderer makes a texture of it when it is first drawn and
 // uploads again only the area changed since (ship hulls are erased pixel by pixel in
-// battle, on pictures as large as a whole sprite-sheet page).
+// battle). A picture that is only ever drawn (a sprite-sheet page) can let its pixels go
+// once they are in its texture, so that it is not held twice.
 
 #include <cstdint>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "platform/ColorTransform.h"
 #include "platform/Point.h"
 #include "platform/Rectangle.h"
+#include "platform/UninitialisedAllocator.h"
 
 struct SDL_Texture;
 
@@ -21,6 +23,8 @@ namespace platform {
 class BitmapData : public core::Object {
 public:
     CORE_CLASS(BitmapData, "platform.BitmapData", core::Object)
+
+    using Pixels = std::vector<std::uint32_t, UninitialisedAllocator<std::uint32_t>>;
 
     // The largest side we accept: bigger than any texture a renderer takes.
     static constexpr int MAX_SIDE = 16384;
@@ -36,7 +40,7 @@ public:
     static std::shared_ptr<BitmapData> fromPixels(int width, int height, std::vector<std::uint32_t> pixels);
     // A PNG or BMP file, named as Files names it (relative to the data folder), or image
     // bytes. Null when the file is missing or is not a readable picture; the reason is
-    // traced and kept in lastError().
+    // traced and kept in lastError(). A PNG is decoded straight into the bitmap's buffer.
     static std::shared_ptr<BitmapData> load(const std::string& path);
     static std::shared_ptr<BitmapData> loadFromBytes(const std::vector<std::uint8_t>& bytes);
     static const std::string& lastError();
@@ -50,7 +54,17 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     bool transparent() const { return transparent_; }
-    bool disposed() const { return pixels_.empty(); }
+    bool disposed() const { return width_ == 0; }
+    // False once the pixels went to the texture alone (see keepTextureOnly).
+    bool hasPixels() const { return !pixels_.empty(); }
+    // Whether it can still be drawn: it has its pixels, or a texture of the current renderer.
+    bool usable() const;
+
+    // From the next upload on, the pixels are let go once they are in the texture; at once
+    // when the texture is already up to date. Reads then give 0, writes and copies into it
+    // are ignored, and releaseTexture keeps the texture, which is all there is of it.
+    // For pictures that are drawn and never read or drawn into.
+    void keepTextureOnly();
 
     // Reads outside the bitmap give 0; writes outside it are ignored.
     std::uint32_t getPixel32(int x, int y) const;
@@ -70,19 +84,26 @@ public:
 
     // Frees the pixels and the texture; the bitmap reads as 0 by 0 from then on.
     void dispose();
-    // Drops the texture only; it is made again from the pixels when next drawn.
+    // Drops the texture only; it is made again from the pixels when next drawn. A bitmap
+    // that kept its texture only keeps it.
     void releaseTexture();
     bool hasTexture() const { return texture_ != nullptr; }
 
     // Raised by every change of the pixels.
     std::uint64_t changeCount() const { return changes_; }
-    const std::vector<std::uint32_t>& pixels() const { return pixels_; }
+    const Pixels& pixels() const { return pixels_; }
 
     // The texture for the current renderer, made or brought up to date as needed; null
     // when there is no renderer or the renderer refuses it. Used by Graphics.
     SDL_Texture* texture();
 
 private:
+    static std::shared_ptr<BitmapData> decodePng(const std::vector<std::uint8_t>& bytes);
+    static std::shared_ptr<BitmapData> decodeOther(const std::vector<std::uint8_t>& bytes);
+    // An empty bitmap of that size with a buffer for its pixels, which the caller fills.
+    static std::shared_ptr<BitmapData> unfilled(int width, int height);
+    void destroyTexture();
+    void dropPixelsIfUploaded();
     void markAllChanged();
     void markChanged(int x0, int y0, int x1, int y1);
     bool clip(const Rectangle& r, int& x0, int& y0, int& x1, int& y1) const;
@@ -93,8 +114,9 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool transparent_ = true;
-    std::vector<std::uint32_t> pixels_;
+    Pixels pixels_;
     std::uint64_t changes_ = 0;
+    bool textureOnly_ = false;
 
     SDL_Texture* texture_ = nullptr;
     std::uint64_t textureGeneration_ = 0;  // the renderer the texture belongs to

@@ -1,5 +1,7 @@
 #include "qor/resource/SpriteSheet.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <set>
 
@@ -52,19 +54,51 @@ int SpriteSheet::vmemUsed() const {
 
 void SpriteSheet::reload() {
     loaded = true;
+    // A page that kept only its texture has nothing left once its renderer went.
+    if (native && !native->usable()) native = nullptr;
     if (native || loadFailed) return;
     lastRender = 0;
     lowColor = !fullColor(name);
-    if (bytes) native = platform::BitmapData::loadFromBytes(bytes->bytes());
-    else native = platform::BitmapData::load(Config::dataPrefix + name + ".png");
+    native = decodePage();
     if (native) {
         nativeWidth = native->width();
         nativeHeight = native->height();
+        makeMasks(*native);
+        native->keepTextureOnly();
     } else {
         loadFailed = true;
         CORE_TRACE("got null hardware iamge");
         reportMissingFile(Config::dataPrefix + name + ".png");
     }
+}
+
+std::shared_ptr<platform::BitmapData> SpriteSheet::decodePage() {
+    if (bytes) return platform::BitmapData::loadFromBytes(bytes->bytes());
+    return platform::BitmapData::load(Config::dataPrefix + name + ".png");
+}
+
+void SpriteSheet::makeMasks(const platform::BitmapData& page) {
+    for (const auto& [frameName, image] : cachedImages) {
+        if (image->alphaMask) continue;
+        const int x = core::toInt32(std::min(image->u0, image->u1)), y = core::toInt32(std::min(image->v0, image->v1));
+        const int w = core::toInt32(std::abs(image->u1 - image->u0)), h = core::toInt32(std::abs(image->v1 - image->v0));
+        image->alphaMask = flash::display::AlphaMask::of(page, x, y, w, h);
+    }
+}
+
+std::shared_ptr<platform::BitmapData> SpriteSheet::copyFrame(const Image& frame) {
+    if (!native || !native->usable()) reload();
+    if (!native) return nullptr;
+    // A page that is a texture already has no pixels left: it is decoded again for the copy.
+    const std::shared_ptr<platform::BitmapData> page = native->hasPixels() ? native : decodePage();
+    if (!page) return nullptr;
+    const double x = std::min(frame.u0, frame.u1), y = std::min(frame.v0, frame.v1);
+    const int w = core::toInt32(std::abs(frame.u1 - frame.u0)), h = core::toInt32(std::abs(frame.v1 - frame.v0));
+    if (w <= 0 || h <= 0 || w > platform::BitmapData::MAX_SIDE || h > platform::BitmapData::MAX_SIDE) return nullptr;
+    auto copy = platform::BitmapData::create(w, h, true, 0);
+    copy->copyPixels(*page, platform::Rectangle{x, y, static_cast<double>(w), static_cast<double>(h)},
+                     platform::Point{0, 0});
+    return copy;
 }
 
 std::shared_ptr<Image> SpriteSheet::getImage(std::string_view frameName) {

@@ -2,7 +2,9 @@
 // One sprite sheet: a PNG holding many packed frames and the frame table that names them.
 // The frames become Image objects once, when the table is read, and stay valid for the
 // whole run; the texture (the decoded PNG) comes and goes: it is loaded on demand, dropped
-// at scene changes and brought back by the next draw.
+// at scene changes or when no sprite drew from it for a while, and brought back by the
+// next draw. A decoded page keeps its pixels only until they are in its texture; each
+// frame's hit mask is made from them first.
 
 #include <map>
 #include <memory>
@@ -27,7 +29,7 @@ public:
     static std::shared_ptr<SpriteSheet> create() { return std::make_shared<SpriteSheet>(); }
 
     bool lowColor = false;
-    int lastRender = 0;      // ticks since a sprite last drew from this sheet
+    int lastRender = 0;      // ticks since a sprite last drew from this sheet (or it was loaded)
     bool keepInMemory = false;
     std::string name;
     std::vector<std::string> images;  // the frame names of the last loadFrom, in order
@@ -47,7 +49,7 @@ public:
 
     virtual bool fullColor(const std::string& sheetName) const;
     // Drops the texture; a kept sheet without force keeps its pixels and drops only the
-    // hardware surface.
+    // hardware surface (a page whose pixels went to its texture keeps the texture).
     virtual void clear(bool force = false);
     virtual void preloadBytes();
     virtual int pixelsLoaded() const;
@@ -59,6 +61,17 @@ public:
                                                                  const core::Dynamic& entry);
     // Makes every frame's Image from the table's "frames" object.
     virtual void loadFrom(const core::Dynamic& frames);
+
+    // A bitmap of its own holding the pixels of the frame's rectangle of this sheet's page,
+    // as stored (a rotated frame stays rotated). Loads the page when it is absent, and
+    // decodes it for the while when its pixels went to its texture. Null when the page
+    // cannot be read.
+    std::shared_ptr<platform::BitmapData> copyFrame(const flash::display::Image& frame);
+
+private:
+    std::shared_ptr<platform::BitmapData> decodePage();
+    // Gives every frame without one its hit mask, from the decoded page.
+    void makeMasks(const platform::BitmapData& page);
 };
 
 }  // namespace qor::resource

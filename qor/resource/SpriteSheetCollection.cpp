@@ -185,7 +185,8 @@ std::shared_ptr<flash::display::Image> SpriteSheetCollection::getImage(std::stri
 
 void SpriteSheetCollection::update() {
     if (!ssc) return;
-    for (const auto& sheet : ssc->sheets) sheet->lastRender += 1;
+    for (const auto& sheet : ssc->sheets)
+        if (++sheet->lastRender > IDLE_TICKS && sheet->native) sheet->clear(true);
 }
 
 void SpriteSheetCollection::clear(bool force) {

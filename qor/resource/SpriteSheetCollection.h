@@ -2,7 +2,8 @@
 // The owner of every sprite sheet. Made once, by the first loading scene, it reads the
 // frame table of every sheet of the game at once, so that any frame is found by name with
 // no file access; it applies the skip list that redirects frame names, counts how long each
-// sheet has gone undrawn, and releases textures at every scene change.
+// sheet has gone undrawn (letting go of those idle too long), and releases textures at
+// every scene change.
 
 #include <memory>
 #include <string>
@@ -36,6 +37,10 @@ public:
     core::TextMap<std::string> skips;                     // frame name -> replacement
 
     static std::shared_ptr<SpriteSheetCollection> ssc;
+
+    // A sheet that no sprite drew from for this many ticks (10 s) is let go, in any scene
+    // and kept or not: it is decoded again when next drawn.
+    static constexpr int IDLE_TICKS = 1000;
 
     // The sheet names of a game, in load order; empty for a short name we do not know.
     static std::vector<std::string> sheetNames(const std::string& shortName);

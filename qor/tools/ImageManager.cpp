@@ -86,16 +86,24 @@ ImagePtr ImageManager::clone(const Image& source) {
     copy->whiteSpaceRight = source.whiteSpaceRight;
     copy->whiteSpaceTop = source.whiteSpaceTop;
     copy->whiteSpaceBottom = source.whiteSpaceBottom;
-    copy->spriteSheet = source.spriteSheet;
     copy->pixelBoundaryCache = source.pixelBoundaryCache;
-    // Drawing on the copy must leave the sheet and every other image untouched.
-    std::shared_ptr<platform::BitmapData> pixels = source.native;
-    if (auto sheet = source.spriteSheet.lock()) {
-        sheet->reload();
-        pixels = sheet->native;
-    }
-    copy->native = pixels ? pixels->clone() : nullptr;
+    copy->alphaMask = source.alphaMask;
     copy->id = core::numberToText(core::PlainRandom::next());
+    // Drawing on the copy must leave the sheet and every other image untouched.
+    const auto sheet = source.spriteSheet.lock();
+    if (!sheet) {
+        copy->native = source.native ? source.native->clone() : nullptr;
+        return copy;
+    }
+    // A frame's copy holds the frame's rectangle alone, not its whole page: it is a picture
+    // of its own, its texture rectangle the whole of its bitmap (turned as the frame is).
+    copy->native = sheet->copyFrame(source);
+    if (!copy->alphaMask) copy->alphaMask = source.alphaMask;
+    if (copy->alphaMask) copy->alphaMask = copy->alphaMask->movedTo(0, 0);
+    copy->u0 = source.u0 > source.u1 ? 1 : 0;
+    copy->u1 = 1 - copy->u0;
+    copy->v0 = source.v0 > source.v1 ? 1 : 0;
+    copy->v1 = 1 - copy->v0;
     return copy;
 }
 

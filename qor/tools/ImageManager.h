@@ -53,8 +53,8 @@ public:
     // The text's width in the named font (else the default font; 0 with none), cut to a
     // whole number.
     static int textWidth(std::string_view text, const std::string& fontName, int size);
-    // A copy with a bitmap of its own to draw on: the whole page of its sheet, or its own
-    // bitmap when it has no sheet.
+    // A copy with a bitmap of its own to draw on: the frame's rectangle of its sheet's page,
+    // or its own bitmap when it has no sheet. A frame's copy keeps the frame's hit mask.
     static ImagePtr clone(const flash::display::Image& image);
     // Makes the target transparent where the mask is opaque; the mask is placed at (x, y)
     // in game units, twice that in the target's pixels.

@@ -5,11 +5,14 @@
 #include <stdexcept>
 #include <unistd.h>
 
+#include <png.h>
+
 #include "core/Trace.h"
 #include "platform/BitmapData.h"
 #include "platform/Files.h"
 #include "platform/Lib.h"
 #include "platform/Sprite.h"
+#include "platform/Video.h"
 #include "support/HeadlessPlatform.h"
 
 using platform::BitmapData;
@@ -121,4 +124,91 @@ TEST(BitmapDataTest, SavedPicturesReadBackPixelForPixelFromOutsideTheDataFolder)
     EXPECT_FALSE(b->savePNG(base + ".png"));
     EXPECT_FALSE(std::filesystem::exists(base + ".png")) << "nothing written for a disposed bitmap";
     platform::Files::reset();
+}
+
+namespace {
+// The PNG bytes of a 2 by 1 picture in one of libpng's layouts, from bytes in that layout.
+std::vector<std::uint8_t> pngOf(std::uint32_t format, const std::vector<std::uint8_t>& pixels,
+                                const std::vector<std::uint8_t>& colourMap = {}) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = 2;
+    image.height = 1;
+    image.format = format;
+    image.colormap_entries = static_cast<png_uint_32>(colourMap.size() / 4);
+    png_alloc_size_t size = 0;
+    const void* map = colourMap.empty() ? nullptr : colourMap.data();
+    EXPECT_TRUE(png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, map));
+    std::vector<std::uint8_t> bytes(size);
+    EXPECT_TRUE(png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, map));
+    bytes.resize(size);
+    return bytes;
+}
+}  // namespace
+
+TEST(BitmapDataTest, EveryPngLayoutDecodesToStraightArgb) {
+    const struct {
+        const char* what;
+        std::vector<std::uint8_t> png;
+        std::uint32_t left, right;
+    } cases[] = {
+        {"grey", pngOf(PNG_FORMAT_GRAY, {0x00, 0x80}), 0xFF000000, 0xFF808080},
+        {"grey and alpha", pngOf(PNG_FORMAT_GA, {0x40, 0x00, 0xFF, 0x80}), 0x00404040, 0x80FFFFFF},
+        {"rgb", pngOf(PNG_FORMAT_RGB, {1, 2, 3, 4, 5, 6}), 0xFF010203, 0xFF040506},
+        {"rgba, half transparent", pngOf(PNG_FORMAT_RGBA, {10, 20, 30, 0x80, 40, 50, 60, 0}), 0x800A141E, 0x0028323C},
+        {"palette with transparency",
+         pngOf(PNG_FORMAT_RGBA_COLORMAP, {1, 0}, {10, 20, 30, 255, 90, 80, 70, 0x40}), 0x405A5046, 0xFF0A141E},
+    };
+    for (const auto& c : cases) {
+        const auto b = BitmapData::loadFromBytes(c.png);
+        ASSERT_TRUE(b) << c.what << ": " << BitmapData::lastError();
+        EXPECT_EQ(b->width(), 2) << c.what;
+        EXPECT_EQ(b->height(), 1) << c.what;
+        EXPECT_EQ(b->getPixel32(0, 0), c.left) << c.what;
+        EXPECT_EQ(b->getPixel32(1, 0), c.right) << c.what;
+    }
+    core::TraceCapture trace;
+    auto cut = pngOf(PNG_FORMAT_RGB, {1, 2, 3, 4, 5, 6});
+    cut.resize(cut.size() - 20);  // the picture's data cut short
+    EXPECT_FALSE(BitmapData::loadFromBytes(cut));
+    EXPECT_NE(BitmapData::lastError().find("not a readable image"), std::string::npos);
+}
+
+TEST(BitmapDataTest, APictureKeptAsTextureOnlyLetsItsPixelsGoOnceUploaded) {
+    support::HeadlessPlatform platform(8, 6);
+    auto b = BitmapData::create(4, 2, true, 0xFF102030);
+    b->keepTextureOnly();
+    EXPECT_TRUE(b->hasPixels()) << "no texture yet: the pixels stay";
+    b->setPixel32(0, 0, 0xFFFFFFFF);
+    ASSERT_TRUE(b->texture());
+    EXPECT_FALSE(b->hasPixels());
+    EXPECT_FALSE(b->disposed());
+    EXPECT_EQ(b->width(), 4);
+    EXPECT_TRUE(b->usable());
+    EXPECT_EQ(b->getPixel32(0, 0), 0u);
+    b->setPixel32(0, 0, 0xFF000000);  // ignored, as are copies and fills
+    b->fillRect(Rectangle{0, 0, 4, 2}, 0);
+    b->copyPixels(*BitmapData::create(2, 2), Rectangle{0, 0, 2, 2}, Point{0, 0});
+    auto into = BitmapData::create(2, 2, true, 0x11223344);
+    into->copyPixels(*b, Rectangle{0, 0, 2, 2}, Point{0, 0});
+    EXPECT_EQ(into->getPixel32(0, 0), 0x11223344u) << "nothing to copy from";
+    EXPECT_FALSE(b->savePNG(testing::TempDir() + "texture-only.png"));
+    b->releaseTexture();
+    EXPECT_TRUE(b->usable()) << "the texture is all there is: kept";
+    EXPECT_TRUE(b->texture());
+
+    // Drawn pictures that were already uploaded let go at once.
+    auto drawn = BitmapData::create(2, 2);
+    ASSERT_TRUE(drawn->texture());
+    drawn->keepTextureOnly();
+    EXPECT_FALSE(drawn->hasPixels());
+
+    platform::Video::Settings settings;
+    settings.width = 8;
+    settings.height = 6;
+    platform::Video::open(settings);  // a new renderer: the old textures went with the old one
+    EXPECT_FALSE(b->usable());
+    EXPECT_EQ(b->texture(), nullptr);
+    b->dispose();
+    EXPECT_TRUE(b->disposed());
 }

@@ -69,12 +69,17 @@ bool Image::pixelCheck(double x, double y) {
         v = v0 + (v1 - v0) * fy;
     }
     if (auto sheet = spriteSheet.lock()) {
-        sheet->reload();
-        if (sheet->native) {
+        // The frame's mask is made when its page is decoded, and outlives the page.
+        if (!alphaMask) sheet->reload();
+        if (alphaMask) return alphaMask->opaque(core::toInt32(u), core::toInt32(v));
+        if (sheet->native && sheet->native->hasPixels()) {
             const std::uint32_t pixel = sheet->native->getPixel32(core::toInt32(u), core::toInt32(v));
             return ((pixel >> 24) & 0xFF) > 0;
         }
+        return true;
     }
+    // A copy of a frame keeps the frame's mask; its rectangle is in fractions of its bitmap.
+    if (alphaMask) return alphaMask->opaque(core::toInt32(u * alphaMask->width()), core::toInt32(v * alphaMask->height()));
     return true;
 }
 

@@ -12,6 +12,7 @@
 
 #include "core/Object.h"
 #include "platform/BitmapData.h"
+#include "qor/flash/display/AlphaMask.h"
 
 namespace qor::resource {
 class SpriteSheet;
@@ -53,6 +54,10 @@ public:
     double whiteSpaceLeft = 0, whiteSpaceRight = 0, whiteSpaceTop = 0, whiteSpaceBottom = 0;
     std::weak_ptr<resource::SpriteSheet> spriteSheet;
     std::shared_ptr<std::vector<int>> pixelBoundaryCache;
+    // Where the frame shows anything, in the units of its texture rectangle's pixels; made
+    // by its sheet when the page is decoded (and carried over to a copy), so that hit
+    // tests never read a page. Null for an image that has none.
+    std::shared_ptr<const AlphaMask> alphaMask;
 
     // The smallest power of two not below n, and at least 2.
     virtual int pow2(int n) const;

@@ -100,7 +100,7 @@ void Sprite::render(double offsetX, double offsetY) {
             CORE_TRACE("Reloading: " + sheet->name + " due to " + img.id);
             sheet->loaded = true;
         }
-        if (!sheet->native) sheet->reload();
+        if (!sheet->native || !sheet->native->usable()) sheet->reload();
         sheet->lastRender = 0;
         if (!img.native) texture = &sheet->native;
     }

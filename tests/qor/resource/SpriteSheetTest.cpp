@@ -10,12 +10,16 @@
 #include "core/Trace.h"
 #include "platform/Files.h"
 #include "qor/Config.h"
+#include "platform/BitmapData.h"
+#include "platform/Video.h"
 #include "qor/flash/display/Image.h"
+#include "qor/flash/display/Sprite.h"
 #include "qor/json/JSON.h"
 #include "qor/kernel/KernelWorld.h"
 #include "qor/resource/Resources.h"
 #include "qor/resource/SpriteSheet.h"
 #include "qor/resource/SpriteSheetCollection.h"
+#include "qor/tools/ImageManager.h"
 
 namespace fs = std::filesystem;
 using qor::flash::display::Image;
@@ -122,6 +126,117 @@ TEST_F(SheetFilesTest, TexturesLoadOnDemandAndAreReleasedByClear) {
     sheet->loaded = true;
     sheet->clear();
     EXPECT_TRUE(sheet->loaded) << "nothing to release: unchanged";
+}
+
+// A page of two frames: "a.png" upright at (0, 0), 4 by 4 pixels, and "b.png" 4 by 2
+// stored turned at (4, 0), so 2 wide and 4 tall in the page. Opaque pixels: (1, 2) and
+// (3, 0) of a, (5, 3) of b; everything else is clear. The game's units are half pixels.
+class DrawnPageTest : public SheetFilesTest {
+protected:
+    std::shared_ptr<SpriteSheetCollection> collection;
+    std::shared_ptr<SpriteSheet> sheet;
+    void SetUp() override {
+        SheetFilesTest::SetUp();
+        auto page = platform::BitmapData::create(8, 4, true, 0x00FFFFFF);
+        page->setPixel32(1, 2, 0xFF112233);
+        page->setPixel32(3, 0, 0x80445566);
+        page->setPixel32(5, 3, 0xFF778899);
+        page->setPixel32(7, 0, 0xFFFFFFFF);  // outside both frames
+        ASSERT_TRUE(page->savePNG((root / "page.png").string()));
+        write("page.json", R"({"frames":{"a.png":{"frame":{"x":0,"y":0,"w":4,"h":4},"sourceSize":{"w":4,"h":4},)"
+                           R"("spriteSourceSize":{"x":0,"y":0,"w":4,"h":4}},)"
+                           R"("b.png":{"frame":{"x":4,"y":0,"w":4,"h":2},"rotated":true,"sourceSize":{"w":4,"h":2},)"
+                           R"("spriteSourceSize":{"x":0,"y":0,"w":4,"h":2}}}})");
+        collection = SpriteSheetCollection::createWith({"page"});
+        sheet = collection->sheets.at(0);
+    }
+    std::shared_ptr<Image> frame(const char* name) { return SpriteSheetCollection::getImage(name); }
+};
+
+TEST_F(DrawnPageTest, ADrawnPageKeepsOnlyItsTextureAndHitTestsReadTheFramesMasks) {
+    sheet->keepInMemory = true;
+    sheet->reload();
+    ASSERT_TRUE(sheet->native && sheet->native->hasPixels()) << "pixels until the page is a texture";
+    ASSERT_TRUE(sheet->native->texture());
+    EXPECT_FALSE(sheet->native->hasPixels()) << "not held twice";
+    EXPECT_EQ(sheet->native->getPixel32(1, 2), 0u);
+
+    const auto a = frame("a.png");
+    const auto b = frame("b.png");
+    // Logical points (in game units: the sheet is drawn at twice the game's size) to pixels.
+    EXPECT_TRUE(a->pixelCheck(0.5, 1.0));   // page (1, 2)
+    EXPECT_TRUE(a->pixelCheck(1.5, 0.0));   // page (3, 0), half transparent
+    EXPECT_FALSE(a->pixelCheck(0.0, 0.0));
+    EXPECT_FALSE(a->pixelCheck(1.0, 1.0));
+    EXPECT_TRUE(b->pixelCheck(1.5, 0.5)) << "turned: the point (3, 1) of b is the page's (5, 3)";
+    EXPECT_FALSE(b->pixelCheck(0.0, 0.5));
+
+    const auto kept = sheet->native;
+    sheet->clear();
+    EXPECT_EQ(sheet->native, kept);
+    EXPECT_TRUE(kept->usable()) << "a kept page keeps the texture that is all there is of it";
+
+    // Idle for longer than the limit, even a kept sheet is let go; its frames still answer.
+    for (int i = 0; i < SpriteSheetCollection::IDLE_TICKS; ++i) SpriteSheetCollection::update();
+    EXPECT_TRUE(sheet->native) << "not before the limit";
+    SpriteSheetCollection::update();
+    EXPECT_EQ(sheet->native, nullptr);
+    EXPECT_TRUE(a->pixelCheck(0.5, 1.0));
+    EXPECT_FALSE(a->pixelCheck(0.0, 0.0));
+    EXPECT_EQ(sheet->native, nullptr) << "a hit test decodes nothing";
+}
+
+TEST_F(DrawnPageTest, ACopyOfAFrameHoldsItsRectangleOnlyWhateverThePageHolds) {
+    for (const bool pageLoaded : {false, true}) {
+        SCOPED_TRACE(pageLoaded ? "page loaded and drawn" : "page not loaded");
+        if (pageLoaded) {
+            sheet->clear(true);
+            sheet->reload();
+            sheet->native->texture();
+        }
+        const auto a = qor::tools::ImageManager::clone(*frame("a.png"));
+        ASSERT_TRUE(a->native);
+        EXPECT_EQ(a->native->width(), 4);
+        EXPECT_EQ(a->native->height(), 4);
+        EXPECT_EQ(a->native->getPixel32(1, 2), 0xFF112233u);
+        EXPECT_EQ(a->native->getPixel32(3, 0), 0x80445566u);
+        EXPECT_EQ(a->native->getPixel32(0, 0) >> 24, 0u);
+        EXPECT_TRUE(a->spriteSheet.expired()) << "a picture of its own";
+        EXPECT_EQ(a->getWidth(), 4);
+        EXPECT_TRUE(a->pixelCheck(0.5, 1.0)) << "the frame's mask came along";
+        EXPECT_FALSE(a->pixelCheck(0.0, 0.0));
+        a->native->setPixel32(1, 2, 0);
+        EXPECT_TRUE(frame("a.png")->pixelCheck(0.5, 1.0)) << "drawing on the copy leaves the frame";
+
+        const auto b = qor::tools::ImageManager::clone(*frame("b.png"));
+        ASSERT_TRUE(b->native);
+        EXPECT_EQ(b->native->width(), 2) << "stored turned, as in the page";
+        EXPECT_EQ(b->native->height(), 4);
+        EXPECT_EQ(b->native->getPixel32(1, 3), 0xFF778899u);
+        EXPECT_EQ(std::vector<double>({b->u0, b->v0, b->u1, b->v1}), std::vector<double>({1, 0, 0, 1}));
+        EXPECT_TRUE(b->pixelCheck(1.5, 0.5));
+        EXPECT_FALSE(b->pixelCheck(0.0, 0.5));
+        ASSERT_TRUE(sheet->native);
+        EXPECT_EQ(sheet->native->hasPixels(), !pageLoaded)
+            << "an absent page is loaded; a page that is a texture is decoded for the copies alone";
+    }
+}
+
+TEST_F(DrawnPageTest, APageWhoseTextureWentWithItsRendererIsDecodedAgainWhenDrawn) {
+    sheet->reload();
+    sheet->native->texture();
+    ASSERT_FALSE(sheet->native->hasPixels());
+    platform::Video::Settings settings;
+    settings.width = 64;
+    settings.height = 48;
+    platform::Video::open(settings);
+    EXPECT_FALSE(sheet->native->usable());
+    auto sprite = qor::flash::display::Sprite::create();
+    sprite->image = frame("a.png");
+    sprite->render(0, 0);
+    ASSERT_TRUE(sheet->native);
+    EXPECT_TRUE(sheet->native->usable());
+    EXPECT_EQ(sheet->lastRender, 0);
 }
 
 TEST_F(SheetFilesTest, AnUnreadablePictureIsNotReadAgainUntilTheNextSceneChange) {
