@@ -127,6 +127,8 @@ std::string BattleScene::musicFor(int playerLevel, int opponentLevel) {
 void BattleScene::initialise() {
     if (const auto frames = qor::resource::Resources::getImageArray("move.png")) moveButtonImages = *frames;
     preload("battlespecific");
+    // The masks that cut the hulls' damage are read in the battle's ticks.
+    preload("erase");
     GameScene::initialise();
     std::shared_ptr<definitions::character::PlayerDefinition> player;
     if (!mainMenu && worldData) player = worldData->player;
@@ -149,6 +151,7 @@ void BattleScene::initialise() {
     createEnemyShips();
     createProps();
     if (enemy) enemyPortrait = gui::EnemyPortrait::create(enemy);
+    preloadPictures();
 }
 
 bool BattleScene::cannotStage(const std::shared_ptr<definitions::character::PlayerDefinition>& player) const {

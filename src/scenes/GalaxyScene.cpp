@@ -179,6 +179,7 @@ void GalaxyScene::initialise() {
     view->camera->y = Interpolation::linearInterpolate(0, playerIcon->position->y - gameHeight / 2.0, CAMERA_START);
     pathfinding = galaxy::PathfindGalaxy::create();
     pathfinding->setup(*this);
+    preloadPictures();
 }
 
 void GalaxyScene::chooseDefinition() {

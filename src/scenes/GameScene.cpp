@@ -3,6 +3,7 @@
 #include "base/WorldData.h"
 #include "core/Trace.h"
 #include "dialog/DialogContainer.h"
+#include "qor/flash/display/Image.h"
 #include "qor/game/EntityManager.h"
 #include "qor/resource/SpriteSheet.h"
 #include "qor/resource/SpriteSheetCollection.h"
@@ -40,6 +41,15 @@ void GameScene::preload(const std::string& text) {
         if (sheet->name.find(text) == std::string::npos) continue;
         CORE_TRACE("preloading: " + sheet->name);
         sheet->reload();
+    }
+}
+
+void GameScene::preloadPictures() {
+    if (!entities) return;
+    for (const auto& entity : *entities->allEntities) {
+        const auto image = entity->getImage();
+        if (!image) continue;
+        if (const auto sheet = image->spriteSheet.lock()) sheet->reload();
     }
 }
 

@@ -37,6 +37,9 @@ public:
     void _update() override;
     // Reloads every sprite sheet whose name contains the text.
     virtual void preload(const std::string& text);
+    // Decodes every sheet that the scene's entities show, at the end of the set-up: the
+    // scene's ticks then decode no picture.
+    void preloadPictures();
     // The on-screen sheet display is switched off in the shipped game.
     virtual void updateSpriteSheetDisplay() {}
     // One "name,megabytes" line per loaded sheet, for diagnostics.

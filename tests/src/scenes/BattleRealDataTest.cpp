@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "base/GalaxyCharacters.h"
@@ -24,6 +25,8 @@
 #include "qor/Machine.h"
 #include "qor/font/BitmapFont.h"
 #include "qor/game/EntityManager.h"
+#include "qor/flash/display/Image.h"
+#include "qor/resource/SpriteSheet.h"
 #include "qor/resource/SpriteSheetCollection.h"
 #include "scenes/BattleScene.h"
 #include "scenes/GameScene.h"
@@ -86,6 +89,26 @@ protected:
 };
 
 }  // namespace
+
+// Every page the battle's pictures come from is decoded by its set-up, and its ticks decode
+// none: hit tests read the frames' masks, the hulls' damage the erase masks read ahead.
+TEST_F(RealBattles, ThePicturesAreDecodedAtTheSetUpAndNotInTheTicks) {
+    for (const auto& entity : *battle->entities->allEntities) {
+        const auto image = entity->getImage();
+        const auto sheet = image ? image->spriteSheet.lock() : nullptr;
+        if (sheet) {
+            EXPECT_TRUE(sheet->native) << sheet->name << " is shown but was not decoded";
+        }
+    }
+    std::set<std::string> decoded;
+    for (const auto& sheet : qor::resource::SpriteSheetCollection::ssc->sheets)
+        if (sheet->native) decoded.insert(sheet->name);
+    run(400);
+    for (const auto& sheet : qor::resource::SpriteSheetCollection::ssc->sheets)
+        if (sheet->native) {
+            EXPECT_TRUE(decoded.contains(sheet->name)) << sheet->name << " was decoded in a tick";
+        }
+}
 
 TEST_F(RealBattles, WonWithLoot) {
     const int money = world->player->money;
