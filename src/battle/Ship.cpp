@@ -108,6 +108,28 @@ Ship::Coords coords(std::initializer_list<std::vector<int>> pairs) {
 std::shared_ptr<std::vector<Ship::ImagePtr>> frames(const std::string& name) {
     return Resources::getImageArray(name);
 }
+
+// The pixels of an erase mask's own frame. A sheet page lets its pixels go once it is a
+// texture, and a frame's rectangle need not start at its page's corner: each mask is
+// copied out of its page once, the first time it cuts a hull, and kept with its frame.
+Ship::ImagePtr erasePixels(const Ship::ImagePtr& mask) {
+    struct Copy {
+        std::weak_ptr<qor::flash::display::Image> frame;
+        Ship::ImagePtr pixels;
+    };
+    static std::vector<Copy> copies;
+    for (const auto& c : copies)
+        if (c.frame.lock() == mask) return c.pixels;
+    std::erase_if(copies, [](const Copy& c) { return c.frame.expired(); });
+    const auto sheet = mask->spriteSheet.lock();
+    if (!sheet) return mask->native ? mask : nullptr;
+    auto pixels = qor::flash::display::Image::create();
+    pixels->native = sheet->copyFrame(*mask);
+    if (!pixels->native) return nullptr;
+    copies.push_back({mask, pixels});
+    return pixels;
+}
+
 }  // namespace
 
 std::shared_ptr<Ship> Ship::create(int side) {
@@ -657,15 +679,13 @@ void Ship::drawDestroy(double size, double x, double y) {
     const auto mask = Resources::getImage(eraseMaskFor(size));
     const auto target = getImage();
     if (!mask || !target) return;
-    if (const auto sheet = mask->spriteSheet.lock()) {
-        sheet->reload();
-        mask->native = sheet->native;
-    }
+    const auto pixels = erasePixels(mask);
+    if (!pixels) return;
     // Both pictures keep only their opaque part in their sheets: place the pixels as drawn.
     const double w = getWidth(), h = getHeight();
     const double left = x + w / 2 - mask->getWidth() / 2.0 + mask->whiteSpaceLeft - target->whiteSpaceLeft;
     const double top = y + h / 2 - mask->getHeight() / 2.0 + mask->whiteSpaceTop - target->whiteSpaceTop;
-    qor::tools::ImageManager::eraseDestructive(target, mask, static_cast<int>(truncated(left)),
+    qor::tools::ImageManager::eraseDestructive(target, pixels, static_cast<int>(truncated(left)),
                                                static_cast<int>(truncated(top)));
 }
 

@@ -26,6 +26,7 @@
 #include "qor/font/BitmapFont.h"
 #include "qor/game/EntityManager.h"
 #include "qor/flash/display/Image.h"
+#include "qor/resource/Resources.h"
 #include "qor/resource/SpriteSheet.h"
 #include "qor/resource/SpriteSheetCollection.h"
 #include "scenes/BattleScene.h"
@@ -108,6 +109,28 @@ TEST_F(RealBattles, ThePicturesAreDecodedAtTheSetUpAndNotInTheTicks) {
         if (sheet->native) {
             EXPECT_TRUE(decoded.contains(sheet->name)) << sheet->name << " was decoded in a tick";
         }
+}
+
+// A hit cuts into the hull's own copy with the erase mask's own pixels, however the pages
+// were packed and whether or not they still hold their pixels; the mask's frame is left as
+// its sheet holds it.
+TEST_F(RealBattles, AHitCutsTheHullsOwnCopyAndLeavesTheMaskFrameAlone) {
+    const auto ship = battle->enemyShip;
+    const auto hull = ship->getImage();
+    ASSERT_TRUE(hull && hull->native);
+    const auto coverage = [&hull] {
+        long sum = 0;
+        for (const auto pixel : hull->native->pixels()) sum += pixel >> 24;
+        return sum;
+    };
+    const long whole = coverage();
+    const std::string maskName = battle::Ship::eraseMaskFor(100);
+    ship->drawDestroy(100, 0, 0);
+    const long cut = coverage();
+    EXPECT_LT(cut, whole) << "the hit made no hole";
+    EXPECT_FALSE(qor::resource::Resources::getImage(maskName)->native) << "the shared mask frame was given a bitmap";
+    ship->drawDestroy(100, 0, 0);
+    EXPECT_LT(coverage(), cut) << "the second hit, with the kept copy of the mask";
 }
 
 TEST_F(RealBattles, WonWithLoot) {
