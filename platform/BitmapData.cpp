@@ -66,6 +66,11 @@ std::uint32_t blendOver(std::uint32_t src, std::uint32_t dst) {
 
 BitmapData::~BitmapData() { destroyTexture(); }
 
+std::uint64_t BitmapData::nextSerial() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 std::shared_ptr<BitmapData> BitmapData::create(int width, int height, bool transparent, std::uint32_t fillColor) {
     if (width <= 0 || height <= 0 || width > MAX_SIDE || height > MAX_SIDE)
         throw std::invalid_argument("Invalid bitmap size: " + std::to_string(width) + " x " + std::to_string(height));

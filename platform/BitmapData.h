@@ -91,6 +91,8 @@ public:
 
     // Raised by every change of the pixels.
     std::uint64_t changeCount() const { return changes_; }
+    // Different for every bitmap the program makes, even one made where a freed one was.
+    std::uint64_t serial() const { return serial_; }
     const Pixels& pixels() const { return pixels_; }
 
     // The texture for the current renderer, made or brought up to date as needed; null
@@ -102,6 +104,7 @@ private:
     static std::shared_ptr<BitmapData> decodeOther(const std::vector<std::uint8_t>& bytes);
     // An empty bitmap of that size with a buffer for its pixels, which the caller fills.
     static std::shared_ptr<BitmapData> unfilled(int width, int height);
+    static std::uint64_t nextSerial();
     void destroyTexture();
     void dropPixelsIfUploaded();
     void markAllChanged();
@@ -116,6 +119,7 @@ private:
     bool transparent_ = true;
     Pixels pixels_;
     std::uint64_t changes_ = 0;
+    std::uint64_t serial_ = nextSerial();
     bool textureOnly_ = false;
 
     SDL_Texture* texture_ = nullptr;

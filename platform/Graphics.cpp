@@ -7,6 +7,7 @@
 
 #include "core/Trace.h"
 #include "platform/BitmapData.h"
+#include "platform/FrameDigest.h"
 #include "platform/Lib.h"
 #include "platform/Video.h"
 
@@ -151,16 +152,17 @@ void Graphics::submit(int blendMode, std::span<const double> viewport, const std
     SDL_Texture* texture = fill_ ? fill_->texture() : nullptr;
     if (!renderer || !texture || !Lib::drawsFrames()) return;
     if (indexData_ && indexCount_ == 0) return;
+    SDL_Rect clip{0, 0, 0, 0};
     if (!viewport.empty()) {
         if (!drawable(viewport[0]) || !drawable(viewport[1]) || !drawable(viewport[2]) || !drawable(viewport[3]))
             return;
         const long x0 = std::lround(viewport[0]), y0 = std::lround(viewport[1]);
         const long x1 = std::lround(viewport[0] + viewport[2]), y1 = std::lround(viewport[1] + viewport[3]);
         if (x1 <= x0 || y1 <= y0) return;  // nothing of the frame is inside
-        const SDL_Rect clip{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
-                            static_cast<int>(y1 - y0)};
+        clip = SDL_Rect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
         SDL_RenderSetClipRect(renderer, &clip);
     }
+    addToDigest(blendMode, clip, colors);
     SDL_SetTextureBlendMode(texture, blendMode == BLEND_ADD ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, fillSmooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     const int stride = 2 * static_cast<int>(sizeof(float));
@@ -175,6 +177,22 @@ void Graphics::submit(int blendMode, std::span<const double> viewport, const std
     }
     ++drawCalls_;
     triangles_ += (indexData_ ? indexCount_ : vertexCount_) / 3;
+}
+
+void Graphics::addToDigest(int blendMode, const SDL_Rect& clip, const std::uint32_t* colors) const {
+    // The texture by the bitmap it shows and how far its pixels have changed: a bitmap
+    // drawn on since the last frame makes a new picture though the triangles stay put.
+    FrameDigest& digest = Video::digest();
+    digest.add(fill_->serial());
+    digest.add(fill_->changeCount());
+    digest.add(static_cast<std::uint64_t>(blendMode) << 1 | (fillSmooth_ ? 1u : 0u));
+    digest.add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(clip.x)) << 32 | static_cast<std::uint32_t>(clip.y));
+    digest.add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(clip.w)) << 32 | static_cast<std::uint32_t>(clip.h));
+    const auto n = static_cast<std::size_t>(vertexCount_);
+    digest.add(std::span<const float>(xy_.data(), 2 * n));
+    digest.add(std::span<const float>(uv_.data(), 2 * n));
+    digest.add(std::span<const std::uint32_t>(colors, n));
+    digest.add(std::span<const int>(indexData_, indexData_ ? static_cast<std::size_t>(indexCount_) : 0));
 }
 
 void Graphics::drawRect(double x, double y, double width, double height) {

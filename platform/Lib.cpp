@@ -91,6 +91,8 @@ Event mouseEvent(const char* type, double x, double y, bool down) {
 void translate(const SDL_Event& sdl) {
     switch (sdl.type) {
         case SDL_QUIT: state().running = false; break;
+        // Uncovered, resized, shown again: the window may have lost its picture.
+        case SDL_WINDOWEVENT: Video::windowChanged(); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             const int code = KeyCodes::fromSdl(sdl.key.keysym.sym);

@@ -2,7 +2,8 @@
 // The program's window and event loop. Start-up opens the window with create(), whose
 // ready callback sets the game up (its 10 ms timer, its stage listeners); run() then
 // delivers the window's input to the stage in arrival order, fires due timers, and shows
-// the frame once per timer event, until exit() or the window closes.
+// the frame after each timer event whose drawing changed the picture, until exit() or the
+// window closes; between timer events it sleeps until the next one or the next input.
 //
 // Headless (setHeadless before create), there is no window and no sound device: the game
 // draws through SDL's software renderer into an off-screen frame of the window's size,

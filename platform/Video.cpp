@@ -23,6 +23,10 @@ struct State {
     SDL_Texture* target = nullptr;   // the windowed frame
     std::uint64_t generation = 0;
     std::string lastError;
+    FrameDigest digest;
+    std::uint64_t shown = 0;   // the digest of the frame the window shows
+    bool windowStale = true;   // the window needs a frame whatever the digest says
+    int presents = 0;
 };
 
 State& state() {
@@ -125,6 +129,8 @@ void Video::close() {
     s.surface = nullptr;
     s.window = nullptr;
     s.target = nullptr;
+    s.windowStale = true;
+    s.presents = 0;
 }
 
 bool Video::isOpen() { return state().renderer != nullptr; }
@@ -142,11 +148,21 @@ void Video::clear() {
     SDL_RenderSetClipRect(s.renderer, nullptr);
     SDL_SetRenderDrawColor(s.renderer, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 0xFF);
     SDL_RenderClear(s.renderer);
+    s.digest.restart(c);
 }
 
 void Video::present() {
     State& s = state();
     if (!s.window || !s.renderer) return;
+    if (!s.windowStale && s.digest.value() == s.shown) {
+        // The window shows this picture already. The frame's drawing still goes through,
+        // into the frame texture, so that the renderer's queue does not grow.
+        SDL_RenderFlush(s.renderer);
+        return;
+    }
+    s.shown = s.digest.value();
+    s.windowStale = false;
+    ++s.presents;
     SDL_SetRenderTarget(s.renderer, nullptr);
     // The window may have another shape than the frame (full screen, or resized by the
     // player): the frame keeps its proportions, centred between black bars.
@@ -160,6 +176,10 @@ void Video::present() {
     SDL_RenderPresent(s.renderer);
     SDL_SetRenderTarget(s.renderer, s.target);
 }
+
+FrameDigest& Video::digest() { return state().digest; }
+void Video::windowChanged() { state().windowStale = true; }
+int Video::presents() { return state().presents; }
 
 Letterbox Video::place() {
     const State& s = state();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/FrameDigest.h"
 #include "platform/Letterbox.h"
 
 struct SDL_Renderer;
@@ -46,8 +47,16 @@ public:
 
     static void clear();    // the whole frame to the background colour
     // Shows the frame in the window, letterboxed when the window has another shape
-    // (nothing to do headless).
+    // (nothing to do headless). A frame that shows what the window shows already is not
+    // shown again, unless the window changed since (see windowChanged).
     static void present();
+    // What the frame drawn since the last clear shows; every drawing call adds to it.
+    static FrameDigest& digest();
+    // The window was uncovered, resized or otherwise changed: the next frame is shown
+    // whatever it holds.
+    static void windowChanged();
+    // Frames shown in the window since it opened.
+    static int presents();
     // Where the frame stands in the window, in the window's own (mouse) coordinates.
     // Without a window (headless) positions are frame pixels already: it maps them as they are.
     static Letterbox place();

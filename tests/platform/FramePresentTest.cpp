@@ -1,0 +1,112 @@
+// The window is given a new picture only when a timer event drew something else than the
+// picture it shows, in a real window of SDL's dummy video driver.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/BitmapData.h"
+#include "platform/Graphics.h"
+#include "platform/Lib.h"
+#include "platform/Sprite.h"
+#include "platform/Timer.h"
+#include "platform/Video.h"
+
+using platform::BitmapData;
+using platform::Graphics;
+using platform::Lib;
+using platform::Video;
+
+namespace {
+
+class FramePresentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Lib::setHeadless(false);
+        Lib::create(nullptr, 64, 48, 60, 0x102030, 0, "frames");
+        timer = platform::Timer::create(10);
+        timer->run = [this] { draw(); };
+        timer->start();
+    }
+    void TearDown() override {
+        timer.reset();
+        bitmap.reset();
+        Lib::reset();
+        Lib::setHeadless(true);
+    }
+
+    // What the game does each timer event: the whole frame again from the background.
+    void draw() {
+        Graphics& g = Lib::current()->graphics();
+        g.clear();
+        g.beginBitmapFill(bitmap, nullptr, true, false);
+        const std::vector<double> vertices{x, 10, x + 20, 10, x, 30, x + 20, 30};
+        g.drawTriangles(vertices, std::vector<int>{0, 1, 3, 0, 3, 2}, std::vector<double>{0, 0, 1, 0, 0, 1, 1, 1},
+                        Graphics::NONE, {}, blend);
+        g.endFill();
+    }
+    static void tick() {
+        Lib::stopAfterTimerEvents(Lib::timerEvents() + 1);
+        Lib::run();
+    }
+
+    std::shared_ptr<platform::Timer> timer;
+    std::shared_ptr<BitmapData> bitmap = BitmapData::create(4, 4, true, 0xFFFF0000);
+    double x = 10;
+    int blend = Graphics::BLEND_NORMAL;
+};
+
+}  // namespace
+
+TEST_F(FramePresentTest, TheSamePictureIsShownOnceAndStaysInTheFrame) {
+    for (int i = 0; i < 5; ++i) tick();
+    EXPECT_EQ(Video::presents(), 1);
+    // Screenshots read the frame, which is drawn every time all the same.
+    const auto frame = Lib::capturePixels();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->getPixel32(15, 15), 0xFFFF0000u);
+    EXPECT_EQ(frame->getPixel32(40, 15), 0xFF102030u);
+}
+
+TEST_F(FramePresentTest, AnyChangeOnScreenOrToTheWindowShowsTheNextFrame) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int shown;  // frames shown by the next timer event
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [] {}, 0},
+        {"a quad moved", [this] { x += 1; }, 1},
+        {"a pixel of the drawn bitmap", [this] { bitmap->setPixel32(1, 1, 0xFF00FF00); }, 1},
+        // The old bitmap goes first, so that the new one is likely made where it was.
+        {"another bitmap in its place",
+         [this] {
+             bitmap.reset();
+             bitmap = BitmapData::create(4, 4, true, 0xFF0000FF);
+         },
+         1},
+        {"the blending", [this] { blend = Graphics::BLEND_ADD; }, 1},
+        {"the window uncovered",
+         [] {
+             SDL_Event e{};
+             e.type = SDL_WINDOWEVENT;
+             e.window.event = SDL_WINDOWEVENT_EXPOSED;
+             e.window.windowID = SDL_GetWindowID(Video::window());
+             SDL_PushEvent(&e);
+         },
+         1},
+    };
+    tick();
+    for (const auto& c : cases) {
+        const int before = Video::presents();
+        c.change();
+        tick();
+        EXPECT_EQ(Video::presents() - before, c.shown) << c.what;
+        tick();
+        EXPECT_EQ(Video::presents() - before, c.shown) << c.what << ", then nothing more";
+    }
+}
