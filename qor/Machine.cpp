@@ -205,6 +205,10 @@ void Machine::makeCurrent(const ScenePtr& scene) {
     activeView = scene->view;
 }
 
+void Machine::prepareScene(const ScenePtr& scene) {
+    if (scene && !scene->initialised) setUpScene(scene);
+}
+
 void Machine::setUpScene(const ScenePtr& scene) {
     const auto remembered = currentlyUpdatingScene;
     currentlyUpdatingScene = scene;
@@ -302,7 +306,11 @@ void Machine::handleSceneChange() {
         previousScene->fader->update();
         return;
     }
-    resource::SpriteSheetCollection::clear();
+    // A scene set up before it was pushed keeps the pictures its set-up decoded.
+    if (currentScene->initialised)
+        resource::SpriteSheetCollection::clearExcept(currentScene->sheetsShown());
+    else
+        resource::SpriteSheetCollection::clear();
     doGC();
     if (previousScene->replaceOnStack()) {
         for (auto& slot : scenes) {

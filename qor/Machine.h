@@ -82,6 +82,9 @@ public:
     virtual void replaceScene(const ScenePtr& scene);
     virtual void queuePushScene(const ScenePtr& scene);
     virtual void pushScene(const ScenePtr& scene);
+    // Sets a scene up before it is pushed, while the scene on screen still shows: pushing it
+    // then only fades over, and the pictures its set-up decoded stay for it.
+    void prepareScene(const ScenePtr& scene);
     virtual ScenePtr popScene(const ScenePtr& scene = nullptr);
     virtual void handleSceneChange();
 

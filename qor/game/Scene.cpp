@@ -1,14 +1,18 @@
 #include "qor/game/Scene.h"
 
+#include <algorithm>
+
 #include "core/PlainRandom.h"
 #include "core/StaticReset.h"
 #include "qor/Config.h"
 #include "qor/FaderBlackout.h"
 #include "qor/Machine.h"
+#include "qor/flash/display/Image.h"
 #include "qor/game/Entity.h"
 #include "qor/game/EntityLayer.h"
 #include "qor/game/EntityManager.h"
 #include "qor/resource/ResourceStreaming.h"
+#include "qor/resource/SpriteSheet.h"
 
 namespace qor::game {
 
@@ -71,6 +75,17 @@ void Scene::finishInitialise() {
         fader->setLoading();
         streaming = true;
     }
+}
+
+std::vector<std::shared_ptr<resource::SpriteSheet>> Scene::sheetsShown() const {
+    std::vector<std::shared_ptr<resource::SpriteSheet>> sheets;
+    if (!entities) return sheets;
+    for (const auto& entity : *entities->allEntities) {
+        const auto image = entity->getImage();
+        const auto sheet = image ? image->spriteSheet.lock() : nullptr;
+        if (sheet && std::find(sheets.begin(), sheets.end(), sheet) == sheets.end()) sheets.push_back(sheet);
+    }
+    return sheets;
 }
 
 bool Scene::anyStreaming() {

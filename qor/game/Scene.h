@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Object.h"
 #include "qor/flash/display/View.h"
@@ -18,6 +19,10 @@ class Machine;
 
 namespace qor::display {
 class ParticleManager;
+}
+
+namespace qor::resource {
+class SpriteSheet;
 }
 
 namespace qor::game {
@@ -75,6 +80,8 @@ public:
     virtual void initialise() {}
     virtual void finishInitialise();
     virtual bool anyStreaming();
+    // The sheets its entities' pictures are cut from, each once.
+    std::vector<std::shared_ptr<resource::SpriteSheet>> sheetsShown() const;
     virtual void _update() {}
     virtual void update();
     virtual void doScreenShake(double magnitude);

@@ -194,6 +194,12 @@ void SpriteSheetCollection::clear(bool force) {
     for (const auto& sheet : ssc->sheets) sheet->clear(force);
 }
 
+void SpriteSheetCollection::clearExcept(const std::vector<std::shared_ptr<SpriteSheet>>& spared) {
+    if (!ssc) return;
+    for (const auto& sheet : ssc->sheets)
+        if (std::find(spared.begin(), spared.end(), sheet) == spared.end()) sheet->clear();
+}
+
 void SpriteSheetCollection::reset() { ssc = nullptr; }
 CORE_RESET(SpriteSheetCollection::reset);
 

@@ -60,6 +60,8 @@ public:
     static std::shared_ptr<flash::display::Image> getImage(std::string_view name);
     static void update();
     static void clear(bool force = false);
+    // As clear, leaving the spared sheets as they are.
+    static void clearExcept(const std::vector<std::shared_ptr<SpriteSheet>>& spared);
 
     static void reset();  // forgets the collection (for tests)
 

@@ -97,7 +97,12 @@ void DownloadableLoader::handOver() {
     base::WorldData::getSingleton();
     const std::shared_ptr<qor::game::Scene> next = makeMenu ? makeMenu() : ::menu::MainMenu::create();
     if (!next) return;
-    if (const auto m = machine.lock()) m->pushScene(next);
+    const auto m = machine.lock();
+    if (!m) return;
+    // The menu's demonstration battle decodes its pictures here, under the full load bar,
+    // instead of in a black pause once the loader has faded.
+    m->prepareScene(next);
+    m->pushScene(next);
 }
 
 int DownloadableLoader::barEdge(const qor::game::Entity& bar, double share) {

@@ -2,7 +2,8 @@
 // The program's first scene: a backdrop and a load bar while the game gets ready. In its
 // 80th tick it registers the game's sounds; from tick 105 it makes one resident sprite sheet
 // (keptSheets) ready every fifth tick (the bar grows by a 25th each time); when none is left it builds
-// the world and pushes the main menu, which covers it for the rest of the run.
+// the world, sets the main menu up (its demonstration battle's pictures included) and pushes it,
+// and the menu covers it for the rest of the run.
 
 #include <deque>
 #include <functional>

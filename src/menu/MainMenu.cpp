@@ -78,6 +78,8 @@ void MainMenu::initialise() {
     fadeBacking->setIsScreenCoordinates(true);
     fadeBacking->setAlpha(1);
     addBackground();
+    // The backdrop came after the battle's own set-up decoded its pictures.
+    preloadPictures();
 }
 
 void MainMenu::addBackground() {

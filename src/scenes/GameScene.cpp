@@ -45,12 +45,7 @@ void GameScene::preload(const std::string& text) {
 }
 
 void GameScene::preloadPictures() {
-    if (!entities) return;
-    for (const auto& entity : *entities->allEntities) {
-        const auto image = entity->getImage();
-        if (!image) continue;
-        if (const auto sheet = image->spriteSheet.lock()) sheet->reload();
-    }
+    for (const auto& sheet : sheetsShown()) sheet->reload();
 }
 
 std::vector<std::string> GameScene::getSpriteSheetText() {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "base/WorldData.h"
@@ -13,6 +14,7 @@
 #include "init/Main.h"
 #include "menu/MainMenu.h"
 #include "platform/Files.h"
+#include "platform/Lib.h"
 #include "platform/LaunchOptions.h"
 #include "qor/Machine.h"
 #include "qor/audio/GameSound.h"
@@ -184,6 +186,54 @@ TEST(LoaderStartUp, EverythingIsLoadedByTheHandOverTickAndTheMenuRunsOnceTheLoad
     const int menuFirstTick = handedOverAt + menu->fadeOutTime();
     EXPECT_EQ(menu->ticks, options.ticks - menuFirstTick + 1);
     EXPECT_EQ(first->ticks, handedOverAt) << "the loader runs no more";
+}
+
+// The menu is set up under the full load bar: when the loader starts to fade, the menu's
+// demonstration battle has its pictures, the scene change keeps them, and the menu's own
+// ticks decode no picture.
+TEST(LoaderStartUp, TheMenusBattleIsSetUpUnderTheLoadBarAndItsTicksDecodeNoPicture) {
+    const auto saves = std::filesystem::temp_directory_path() / "vellumar-loader-menu-set-up";
+    std::shared_ptr<::menu::MainMenu> menu;
+    std::set<std::string> decodedWhileTheLoaderShows;
+    std::vector<std::string> shownButNotDecoded;
+    bool looked = false, seenSetUpUnderTheLoader = false;
+    init::Main::firstScene = [] { return DownloadableLoader::create(); };
+    DownloadableLoader::makeMenu = [&menu] { return menu = ::menu::MainMenu::create(); };
+    const auto decoded = [] {
+        std::set<std::string> names;
+        for (const auto& sheet : qor::resource::SpriteSheetCollection::ssc->sheets)
+            if (sheet->native) names.insert(sheet->name);
+        return names;
+    };
+    platform::Lib::setTickHook([&](int) {
+        // The first timer event after the hand-over: the loader has just begun to fade.
+        if (!menu || looked) return;
+        looked = true;
+        seenSetUpUnderTheLoader = menu->initialised && menu->ticks == 0;
+        decodedWhileTheLoaderShows = decoded();
+        for (const auto& sheet : menu->sheetsShown())
+            if (!sheet->native) shownButNotDecoded.push_back(sheet->name);
+    });
+    platform::LaunchOptions options;
+    options.headless = true;
+    options.seed = 1;
+    options.dataDir = std::string(VELLUMAR_SOURCE_DIR) + "/data";
+    options.saveDir = saves.string();
+    options.ticks = DownloadableLoader::FIRST_SHEET_TICK + DownloadableLoader::SHEET_INTERVAL * 62;
+    const int status = init::Main::run(options);
+    platform::Lib::setTickHook(nullptr);
+    DownloadableLoader::makeMenu = nullptr;
+    std::filesystem::remove_all(saves);
+    ASSERT_EQ(status, 0);
+
+    ASSERT_TRUE(menu) << "the menu never came";
+    ASSERT_GT(menu->ticks, 100) << "the menu ran";
+    EXPECT_TRUE(seenSetUpUnderTheLoader) << "the menu was set up only after the loader had gone";
+    EXPECT_TRUE(shownButNotDecoded.empty()) << shownButNotDecoded.front() << " was not decoded under the load bar";
+    for (const auto& sheet : menu->sheetsShown())
+        EXPECT_TRUE(sheet->native) << sheet->name << " was let go at the scene change";
+    for (const auto& name : decoded())
+        EXPECT_TRUE(decodedWhileTheLoaderShows.contains(name)) << name << " was decoded in the menu's ticks";
 }
 
 }  // namespace
