@@ -98,8 +98,12 @@ ImagePtr ImageManager::clone(const Image& source) {
     // A frame's copy holds the frame's rectangle alone, not its whole page: it is a picture
     // of its own, its texture rectangle the whole of its bitmap (turned as the frame is).
     copy->native = sheet->copyFrame(source);
-    if (!copy->alphaMask) copy->alphaMask = source.alphaMask;
-    if (copy->alphaMask) copy->alphaMask = copy->alphaMask->movedTo(0, 0);
+    // A frame whose page was never decoded by its sheet has no mask yet: the copy's own
+    // pixels, as they are before anything is drawn on them, give it one.
+    if (copy->alphaMask)
+        copy->alphaMask = copy->alphaMask->movedTo(0, 0);
+    else if (copy->native)
+        copy->alphaMask = flash::display::AlphaMask::of(*copy->native, 0, 0, copy->native->width(), copy->native->height());
     copy->u0 = source.u0 > source.u1 ? 1 : 0;
     copy->u1 = 1 - copy->u0;
     copy->v0 = source.v0 > source.v1 ? 1 : 0;

@@ -202,7 +202,7 @@ TEST_F(DrawnPageTest, ACopyOfAFrameHoldsItsRectangleOnlyWhateverThePageHolds) {
         EXPECT_EQ(a->native->getPixel32(3, 0), 0x80445566u);
         EXPECT_EQ(a->native->getPixel32(0, 0) >> 24, 0u);
         EXPECT_TRUE(a->spriteSheet.expired()) << "a picture of its own";
-        EXPECT_EQ(a->getWidth(), 4);
+        EXPECT_EQ(a->getWidth(), 2) << "in game units, as the frame";
         EXPECT_TRUE(a->pixelCheck(0.5, 1.0)) << "the frame's mask came along";
         EXPECT_FALSE(a->pixelCheck(0.0, 0.0));
         a->native->setPixel32(1, 2, 0);
@@ -233,6 +233,7 @@ TEST_F(DrawnPageTest, APageWhoseTextureWentWithItsRendererIsDecodedAgainWhenDraw
     EXPECT_FALSE(sheet->native->usable());
     auto sprite = qor::flash::display::Sprite::create();
     sprite->image = frame("a.png");
+    sprite->alpha = 1;
     sprite->render(0, 0);
     ASSERT_TRUE(sheet->native);
     EXPECT_TRUE(sheet->native->usable());
