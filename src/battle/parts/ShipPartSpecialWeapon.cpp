@@ -181,7 +181,7 @@ std::shared_ptr<Actor> ShipPartSpecialWeapon::getTargetFromCursor() {
 
 std::shared_ptr<Actor> ShipPartSpecialWeapon::getTarget() {
     const auto battle = battleScene();
-    if (battle && ship() == battle->playerShip && !battle->mainMenu) return moverTarget;
+    if (battle && ship() == battle->playerShip && !battle->mainMenu) return moverTarget.lock();
     return ShipPart::getTarget();
 }
 

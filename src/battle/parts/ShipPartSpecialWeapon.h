@@ -39,7 +39,10 @@ public:
     int charging = 0;  // the automatic launch's count; 0 idle
     std::shared_ptr<qor::game::Entity> chargingSprite;
     int lastFired = 0;  // ticks since the last launch
-    std::shared_ptr<Actor> moverTarget;  // what the player's last click picked
+    // What the player's last click picked. Held weakly: the pick may be an enemy shot aimed
+    // at this very ship, and a strong hold would keep ship, bay and shot alive together
+    // after a battle that is left before it ends.
+    std::weak_ptr<Actor> moverTarget;
 
     // The ticks of a full charge: the item's recharge time, or 100 without an item.
     virtual int fuelCost() const;

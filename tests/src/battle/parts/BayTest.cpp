@@ -186,6 +186,38 @@ TEST_F(Bays, TheCursorProbeReachesNineUnitsLeftButOnlySixRight) {
     }
 }
 
+// The player clicks with a bay selected while an enemy beam aimed at the player's own ship is
+// under the cursor; the beam lands, and the battle is left before it ends. The pick must not
+// hold the ship, its bay and the beam together once the scene is released.
+TEST_F(Bays, APickedShotKeepsNothingAliveAfterTheBattleIsLeft) {
+    auto bay = bayOn<item::SpecialWeaponLaserBay>(own, 1000);
+    own->specialWeapons.push_back(bay);
+    auto beam = battle::Laser::create();
+    beam->side = 1;
+    beam->target = own;
+    beam->position->x = beam->position->y = 100;
+    beam->setImage(picture(40, 40));
+    mouse().x = 100;
+    mouse().y = 100;
+    bay->click();
+    EXPECT_EQ(bay->getTarget(), beam) << "the click picks the beam under the cursor";
+    beam->remove();
+    ticks(1);
+
+    const std::weak_ptr<battle::CapitalShip> ship = own;
+    const std::weak_ptr<ShipPartSpecialWeapon> part = bay;
+    const std::weak_ptr<battle::Laser> shot = beam;
+    bay = nullptr;
+    beam = nullptr;
+    battle = nullptr;
+    own = nullptr;
+    still.clear();
+    qor::Machine::reset();  // releases the current scene, as the machine releases one it has left
+    EXPECT_TRUE(ship.expired()) << "the player's ship outlives its battle";
+    EXPECT_TRUE(part.expired());
+    EXPECT_TRUE(shot.expired());
+}
+
 TEST_F(Bays, LaserAndFlakBaysFireATickAfterTheLaunchAndRestTenTicks) {
     auto enemy = shipAt(1, 400, 100);
     auto laser = bayOn<item::SpecialWeaponLaserBay>(enemy, 10);
