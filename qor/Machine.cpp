@@ -306,11 +306,9 @@ void Machine::handleSceneChange() {
         previousScene->fader->update();
         return;
     }
-    // A scene set up before it was pushed keeps the pictures its set-up decoded.
-    if (currentScene->initialised)
-        resource::SpriteSheetCollection::clearExcept(currentScene->sheetsShown());
-    else
-        resource::SpriteSheetCollection::clear();
+    // A scene set up before it was pushed keeps the pictures its set-up decoded (one that
+    // is not set up yet shows none).
+    resource::SpriteSheetCollection::clear(false, currentScene->sheetsShown());
     doGC();
     if (previousScene->replaceOnStack()) {
         for (auto& slot : scenes) {

@@ -189,15 +189,10 @@ void SpriteSheetCollection::update() {
         if (++sheet->lastRender > IDLE_TICKS && sheet->native) sheet->clear(true);
 }
 
-void SpriteSheetCollection::clear(bool force) {
-    if (!ssc) return;
-    for (const auto& sheet : ssc->sheets) sheet->clear(force);
-}
-
-void SpriteSheetCollection::clearExcept(const std::vector<std::shared_ptr<SpriteSheet>>& spared) {
+void SpriteSheetCollection::clear(bool force, const std::vector<std::shared_ptr<SpriteSheet>>& spared) {
     if (!ssc) return;
     for (const auto& sheet : ssc->sheets)
-        if (std::find(spared.begin(), spared.end(), sheet) == spared.end()) sheet->clear();
+        if (std::find(spared.begin(), spared.end(), sheet) == spared.end()) sheet->clear(force);
 }
 
 void SpriteSheetCollection::reset() { ssc = nullptr; }

@@ -59,9 +59,8 @@ public:
     static void cacheSheets(const std::vector<std::string>& names);
     static std::shared_ptr<flash::display::Image> getImage(std::string_view name);
     static void update();
-    static void clear(bool force = false);
-    // As clear, leaving the spared sheets as they are.
-    static void clearExcept(const std::vector<std::shared_ptr<SpriteSheet>>& spared);
+    // Releases every sheet but the spared ones (a kept sheet only its texture, unless forced).
+    static void clear(bool force = false, const std::vector<std::shared_ptr<SpriteSheet>>& spared = {});
 
     static void reset();  // forgets the collection (for tests)
 

@@ -139,12 +139,30 @@ TEST_F(LoaderTest, TheBackdropFillsTheWidthAndLiftsAboveTheCentre) {
     EXPECT_DOUBLE_EQ(loader->loadbar->scaleX, 1.2);
 }
 
+// The program's own start-up, headless on the game's data with seed 1, for long enough
+// that the loader hands over and the menu runs (the game's data has fewer than ten resident
+// sheets; the run has room for 60). Its save folder and the menu it was handed are let go afterwards.
+constexpr int START_UP_TICKS = DownloadableLoader::FIRST_SHEET_TICK + DownloadableLoader::SHEET_INTERVAL * 62;
+
+int runStartUp(const char* saveFolder) {
+    const auto saves = std::filesystem::temp_directory_path() / saveFolder;
+    platform::LaunchOptions options;
+    options.headless = true;
+    options.seed = 1;
+    options.dataDir = std::string(VELLUMAR_SOURCE_DIR) + "/data";
+    options.saveDir = saves.string();
+    options.ticks = START_UP_TICKS;
+    const int status = init::Main::run(options);
+    DownloadableLoader::makeMenu = nullptr;
+    std::filesystem::remove_all(saves);
+    return status;
+}
+
 // The program's own start-up on the game's data: the hand-over comes in the tick the
 // loader's timeline gives for the resident sheets (never later), every one of them has its
 // pixels by then, the sounds are registered and the world is built, and the main menu runs
 // as soon as the loader has faded out.
 TEST(LoaderStartUp, EverythingIsLoadedByTheHandOverTickAndTheMenuRunsOnceTheLoaderHasFaded) {
-    const auto saves = std::filesystem::temp_directory_path() / "vellumar-loader-start-up";
     std::shared_ptr<DownloadableLoader> first;
     std::shared_ptr<::menu::MainMenu> menu;
     int resident = 0, loaded = 0, handedOverAt = 0;
@@ -162,29 +180,19 @@ TEST(LoaderStartUp, EverythingIsLoadedByTheHandOverTickAndTheMenuRunsOnceTheLoad
         EXPECT_TRUE(base::WorldData::_singleton) << "the world is built";
         return menu = ::menu::MainMenu::create();
     };
-    platform::LaunchOptions options;
-    options.headless = true;
-    options.seed = 1;
-    options.dataDir = std::string(VELLUMAR_SOURCE_DIR) + "/data";
-    options.saveDir = saves.string();
-    // Sheets load in the ticks after FIRST_SHEET_TICK, one every SHEET_INTERVAL; the hand-over
-    // takes the next such tick. The game's data has fewer than ten resident sheets: the run
-    // is long enough for 60.
-    options.ticks = DownloadableLoader::FIRST_SHEET_TICK + DownloadableLoader::SHEET_INTERVAL * 62;
-    const int status = init::Main::run(options);
-    DownloadableLoader::makeMenu = nullptr;
-    std::filesystem::remove_all(saves);
-    ASSERT_EQ(status, 0);
+    ASSERT_EQ(runStartUp("vellumar-loader-start-up"), 0);
 
     ASSERT_TRUE(menu) << "the menu never came";
     ASSERT_GT(resident, 0);
     EXPECT_EQ(loaded, resident);
+    // Sheets load in the ticks after FIRST_SHEET_TICK, one every SHEET_INTERVAL; the hand-over
+    // takes the next such tick.
     EXPECT_EQ(handedOverAt, DownloadableLoader::FIRST_SHEET_TICK + DownloadableLoader::SHEET_INTERVAL * (resident + 1));
     EXPECT_EQ(first->loadProgress, resident);
     // The loader fades out for the menu's fade-out time, no scene updated meanwhile; the
     // menu runs from the tick that ends the fade.
     const int menuFirstTick = handedOverAt + menu->fadeOutTime();
-    EXPECT_EQ(menu->ticks, options.ticks - menuFirstTick + 1);
+    EXPECT_EQ(menu->ticks, START_UP_TICKS - menuFirstTick + 1);
     EXPECT_EQ(first->ticks, handedOverAt) << "the loader runs no more";
 }
 
@@ -192,7 +200,6 @@ TEST(LoaderStartUp, EverythingIsLoadedByTheHandOverTickAndTheMenuRunsOnceTheLoad
 // demonstration battle has its pictures, the scene change keeps them, and the menu's own
 // ticks decode no picture.
 TEST(LoaderStartUp, TheMenusBattleIsSetUpUnderTheLoadBarAndItsTicksDecodeNoPicture) {
-    const auto saves = std::filesystem::temp_directory_path() / "vellumar-loader-menu-set-up";
     std::shared_ptr<::menu::MainMenu> menu;
     std::set<std::string> decodedWhileTheLoaderShows;
     std::vector<std::string> shownButNotDecoded;
@@ -214,16 +221,8 @@ TEST(LoaderStartUp, TheMenusBattleIsSetUpUnderTheLoadBarAndItsTicksDecodeNoPictu
         for (const auto& sheet : menu->sheetsShown())
             if (!sheet->native) shownButNotDecoded.push_back(sheet->name);
     });
-    platform::LaunchOptions options;
-    options.headless = true;
-    options.seed = 1;
-    options.dataDir = std::string(VELLUMAR_SOURCE_DIR) + "/data";
-    options.saveDir = saves.string();
-    options.ticks = DownloadableLoader::FIRST_SHEET_TICK + DownloadableLoader::SHEET_INTERVAL * 62;
-    const int status = init::Main::run(options);
+    const int status = runStartUp("vellumar-loader-menu-set-up");
     platform::Lib::setTickHook(nullptr);
-    DownloadableLoader::makeMenu = nullptr;
-    std::filesystem::remove_all(saves);
     ASSERT_EQ(status, 0);
 
     ASSERT_TRUE(menu) << "the menu never came";
