@@ -14,6 +14,7 @@
 #include "qor/font/PrintedBitmapFont.h"
 #include "qor/game/Entity.h"
 #include "qor/game/EntityAnimator.h"
+#include "qor/game/EntityPixelTest.h"
 #include "qor/game/Scene.h"
 #include "qor/plugins/Draggable.h"
 #include "qor/plugins/EntityButton.h"
@@ -181,11 +182,7 @@ bool EntityHelper::pixelCheck(double x, double y, bool ignoreCamera) {
 bool EntityHelper::pixelCheckAt(const Entity& e, double x, double y) { return pixelCheckWith(e, x, y, origin()); }
 
 bool EntityHelper::pixelCheckWith(const Entity& e, double x, double y, const tools::Point& cam) {
-    const double gx = e.getGlobalX(), gy = e.getGlobalY();
-    const int lx = core::toInt32(x - (gx - cam.x - e.getWidth() * e.scaleX * (e.handleX + 1) / 2));
-    const int ly = core::toInt32(y - (gy - cam.y - e.getHeight() * e.scaleY * (e.handleY + 1) / 2));
-    const auto image = e.getImage();
-    return image ? image->pixelCheck(lx, ly) : false;
+    return EntityPixelTest(e, cam).at(x, y);
 }
 
 bool EntityHelper::mOverPixelCheck() {

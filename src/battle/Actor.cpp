@@ -10,6 +10,7 @@
 #include "qor/game/EntityHelper.h"
 #include "qor/game/EntityLayer.h"
 #include "qor/game/EntityManager.h"
+#include "qor/game/EntityPixelTest.h"
 #include "scenes/BattleScene.h"
 #include "scenes/DockedScene.h"
 
@@ -27,7 +28,6 @@ constexpr double LIGHT_SCALE = 0.5 / 1000;
 constexpr double DAMAGE_SQUARE = 10;
 // The pixel samples of a hit: offsets -9 to +6 in steps of 3 on each axis.
 constexpr int SAMPLE_FIRST = -3, SAMPLE_LAST = 2, SAMPLE_STEP = 3;
-const char* const MIDDLE_LAYER = "Middle";
 }  // namespace
 
 std::shared_ptr<Actor> Actor::create() {
@@ -75,11 +75,16 @@ double Actor::directionY() {
 bool Actor::blockedByMiddleGround() {
     const auto scene = getScene();
     if (!scene) return false;
-    bool blocked = false;
     const double x = getX(), y = getY();
+    // In a battle's tick the middle ground is picked out of the asteroids once.
+    if (DamageGrid* grid = DamageGrid::openFor(*scene->entities)) {
+        for (const auto& asteroid : grid->middleGround())
+            if (qor::game::EntityHelper::pixelCheckAt(*asteroid, x, y)) return true;
+        return false;
+    }
+    bool blocked = false;
     scene->entities->every<objects::Asteroid>()->walk([&](const qor::game::Entity::Ptr& asteroid) {
-        const auto layer = asteroid->layer.lock();
-        blocked = layer && layer->name == MIDDLE_LAYER && asteroid->getHelper()->pixelCheck(x, y, true);
+        blocked = DamageGrid::inMiddleGround(*asteroid) && qor::game::EntityHelper::pixelCheckAt(*asteroid, x, y);
         return !blocked;
     });
     return blocked;
@@ -90,11 +95,11 @@ bool Actor::hitAt(Actor& target, double x, double y) {
                                                     DAMAGE_SQUARE))
         return false;
     if (!target.pixelCheckDamage) return true;
-    // A pixel test only looks, so the first sample on an opaque pixel decides.
-    for (int i = SAMPLE_FIRST; i <= SAMPLE_LAST; ++i)
-        for (int j = SAMPLE_FIRST; j <= SAMPLE_LAST; ++j)
-            if (target.pixelCheck(x + SAMPLE_STEP * i, y + SAMPLE_STEP * j)) return true;
-    return false;
+    const qor::game::Entity* picture = target.pictureForHits();
+    if (!picture) return false;
+    // A pixel test only looks, so the first sample on an opaque pixel decides. The picture
+    // and its place are read once for all the samples.
+    return qor::game::EntityPixelTest(*picture).anyAt(x, y, SAMPLE_FIRST, SAMPLE_LAST, SAMPLE_STEP);
 }
 
 std::shared_ptr<Actor> Actor::createDamage(double x, double y, double damage, bool hitOwnSide) {
@@ -105,13 +110,14 @@ std::shared_ptr<Actor> Actor::createDamage(double x, double y, double damage, bo
     const auto scene = getScene();
     if (!scene) return nullptr;
     std::shared_ptr<Actor> last;
-    const auto self = std::static_pointer_cast<Actor>(shared_from_this());
+    std::shared_ptr<Actor> self;  // taken at the first hit: most calls hit nothing
     const auto tryHit = [&](Actor& actor) {
         if (actor.ignoreDamage) return;
         if (actor.side == side && !hitOwnSide) return;
         if (!hitAt(actor, x, y)) return;
         // Held before its damage runs game code.
         const auto hit = actor.self<Actor>();
+        if (!self) self = std::static_pointer_cast<Actor>(shared_from_this());
         hit->damaged(damage, self);
         DamageGrid::refile(*hit);  // the hit may have moved it, changed its picture or removed it
         last = hit;
@@ -126,7 +132,10 @@ std::shared_ptr<Actor> Actor::createDamage(double x, double y, double damage, bo
     return last;
 }
 
-bool Actor::pixelCheck(double x, double y) { return qor::game::EntityHelper::pixelCheckAt(*this, x, y); }
+bool Actor::pixelCheck(double x, double y) {
+    const qor::game::Entity* picture = pictureForHits();
+    return picture && qor::game::EntityHelper::pixelCheckAt(*picture, x, y);
+}
 
 void Actor::tint(int red, int green, int blue) {
     const double t = depth * TINT_DEPTH_SHARE;

@@ -68,7 +68,11 @@ public:
     // Damages every actor of the other side (or of both) whose opaque pixels lie at the
     // point; gives the last one hit.
     virtual std::shared_ptr<Actor> createDamage(double x, double y, double damage, bool hitOwnSide = false);
+    // Whether the actor's picture shows an opaque pixel at the point, in scene coordinates.
+    // A subclass chooses which entity's picture answers (pictureForHits), not the test.
     virtual bool pixelCheck(double x, double y);
+    // The entity whose picture answers the actor's pixel tests: its own; a ship's hull.
+    virtual const qor::game::Entity* pictureForHits() { return this; }
     virtual double shakeOffset() { return getWidth() / 5; }
     virtual void tint(int red, int green, int blue);
     virtual int loop(const Images& images, int ticksPerFrame, bool randomStart = false);

@@ -114,10 +114,6 @@ void CapitalShip::_remove() {
     Ship::_remove();
 }
 
-bool CapitalShip::pixelCheck(double x, double y) {
-    return backing && qor::game::EntityHelper::pixelCheckAt(*backing, x, y);
-}
-
 bool CapitalShip::noOtherTargets() {
     const auto s = getScene();
     if (!s) return !isTarget;

@@ -63,7 +63,8 @@ public:
     void _init() override;
     void _update() override;
     void _remove() override;
-    bool pixelCheck(double x, double y) override;
+    // Hits are tested on the hull's backing picture.
+    const qor::game::Entity* pictureForHits() override { return backing.get(); }
 
     virtual bool noOtherTargets();
     virtual bool finalFleeStage();

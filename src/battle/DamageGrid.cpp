@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "battle/Actor.h"
+#include "objects/Asteroid.h"
+#include "qor/game/EntityLayer.h"
 #include "qor/game/EntityManager.h"
 
 namespace battle {
@@ -15,6 +17,10 @@ constexpr int TABLE_COLUMNS = 32;
 constexpr int TABLE_ROWS = 32;
 constexpr int BUCKETS = 3;            // side 0, side 1, any other side
 constexpr int MOST_CELLS_FILED = 64;  // a larger actor is near every point instead
+// Added to the reach of a point's search so that a rectangle that touches it exactly is not
+// lost to the rounding of the sums.
+constexpr double ROUNDING = 1;
+const char* const MIDDLE_LAYER = "Middle";
 
 std::int64_t cellOf(double v) { return static_cast<std::int64_t>(std::floor(v / CELL_SIZE)); }
 std::size_t wrap(std::int64_t v, int n) { return static_cast<std::size_t>(((v % n) + n) % n); }
@@ -27,12 +33,17 @@ DamageGrid::Opening::Opening(DamageGrid& grid, qor::game::EntityManager* entitie
     grid.entities_ = entities;
     grid.list_ = nullptr;
     grid.built_ = false;
+    grid.asteroids_ = nullptr;
+    grid.middleGround_.clear();
     open_ = entities ? &grid : nullptr;
 }
 
 DamageGrid::Opening::~Opening() {
     if (open_) {
         open_->list_ = nullptr;  // the tick's actors are not held past it
+        open_->asteroids_ = nullptr;
+        open_->lastAsteroidPicked_ = nullptr;
+        open_->middleGround_.clear();
         open_->built_ = false;
         open_->entities_ = nullptr;
     }
@@ -50,6 +61,30 @@ void DamageGrid::refile(Actor& actor) {
     if (actor.damageGeneration_ != grid->generation_) return;
     const std::uint32_t rank = actor.damageSlot_;
     if (rank < grid->slots_.size() && grid->slots_[rank].actor == &actor) grid->refileRank(rank);
+}
+
+bool DamageGrid::inMiddleGround(const qor::game::Entity& asteroid) {
+    const auto layer = asteroid.layer.lock();
+    return layer && layer->name == MIDDLE_LAYER;
+}
+
+const std::vector<std::shared_ptr<qor::game::Entity>>& DamageGrid::middleGround() {
+    if (!asteroids_) {
+        asteroids_ = entities_->every<objects::Asteroid>();
+        asteroidsPicked_ = 0;
+        lastAsteroidPicked_ = nullptr;
+    }
+    // The list only grows within a tick, but for the end's clean-up; its size and last entry
+    // tell whether it changed.
+    const std::size_t n = asteroids_->size();
+    const auto* last = n > 0 ? (*asteroids_)[n - 1].get() : nullptr;
+    if (n == asteroidsPicked_ && last == lastAsteroidPicked_.get()) return middleGround_;
+    middleGround_.clear();
+    for (std::size_t i = 0; i < n; ++i)
+        if (inMiddleGround(*(*asteroids_)[i])) middleGround_.push_back((*asteroids_)[i]);
+    asteroidsPicked_ = n;
+    lastAsteroidPicked_ = n > 0 ? (*asteroids_)[n - 1] : nullptr;
+    return middleGround_;
 }
 
 DamageGrid::Scratch::Scratch(DamageGrid& grid)
@@ -92,7 +127,7 @@ void DamageGrid::build() {
     slots_.reserve(list_->size());
     for (std::uint32_t rank = 0; rank < list_->size(); ++rank) {
         auto& actor = static_cast<Actor&>(*listed(rank));
-        slots_.push_back(Slot{&actor, 0, 0, -1, -1, 0, Slot::Filed::Waiting});
+        slots_.push_back(Slot{&actor, Rect{}, 0, 0, -1, -1, 0, Slot::Filed::Waiting});
         actor.damageGeneration_ = generation_;
         actor.damageSlot_ = rank;
         file(rank, rectOf(actor));
@@ -105,7 +140,7 @@ void DamageGrid::takeNewlyListed() {
         const auto rank = static_cast<std::uint32_t>(i);
         // Placed by its maker after it was listed: tested wherever it is until its own
         // update files it.
-        slots_.push_back(Slot{&actor, 0, 0, -1, -1, 0, Slot::Filed::Waiting});
+        slots_.push_back(Slot{&actor, Rect{}, 0, 0, -1, -1, 0, Slot::Filed::Waiting});
         actor.damageGeneration_ = generation_;
         actor.damageSlot_ = rank;
         waiting_.push_back(rank);
@@ -127,6 +162,7 @@ int DamageGrid::bucketOf(int side) { return side == 0 ? 0 : side == 1 ? 1 : 2; }
 void DamageGrid::file(std::uint32_t rank, const Rect& r) {
     Slot& s = slots_[rank];
     s.bucket = bucketOf(s.actor->side);
+    s.rect = r;
     if (r.finite()) {
         s.x0 = cellOf(r.left);
         s.x1 = cellOf(r.right);
@@ -170,28 +206,39 @@ void DamageGrid::unfile(std::uint32_t rank) {
 void DamageGrid::refileRank(std::uint32_t rank) {
     Slot& s = slots_[rank];
     const Rect r = rectOf(*s.actor);
-    // Most updates leave an actor in the cells it was in.
+    // Most updates leave an actor in the cells it was in; where in them is noted all the same.
     if (s.filed == Slot::Filed::Cells && r.finite() && bucketOf(s.actor->side) == s.bucket && cellOf(r.left) == s.x0 &&
-        cellOf(r.right) == s.x1 && cellOf(r.top) == s.y0 && cellOf(r.bottom) == s.y1)
+        cellOf(r.right) == s.x1 && cellOf(r.top) == s.y0 && cellOf(r.bottom) == s.y1) {
+        s.rect = r;
         return;
+    }
     unfile(rank);
     file(rank, r);
 }
 
 void DamageGrid::gather(double x, double y, double reach, int side, bool anySide, std::vector<std::uint32_t>& ranks) {
     const double r = reach + SLACK;
+    // Only actors filed within reach and slack of the point can touch it now: the rest of a
+    // cell, its repeats across the plane and the far parts of a large actor are left out.
+    const Rect near{x - r - ROUNDING, y - r - ROUNDING, x + r + ROUNDING, y + r + ROUNDING};
+    const auto mayTouch = [&near](const Rect& filed) {
+        return !(filed.right < near.left || filed.left > near.right || filed.bottom < near.top ||
+                 filed.top > near.bottom);
+    };
     // A point far out tests the far actors and the table's repeat of its cells alike.
     const std::int64_t x0 = cellOf(x - r), x1 = std::min(cellOf(x + r), x0 + TABLE_COLUMNS - 1);
     const std::int64_t y0 = cellOf(y - r), y1 = std::min(cellOf(y + r), y0 + TABLE_ROWS - 1);
     for (int bucket = 0; bucket < BUCKETS; ++bucket) {
         if (!anySide && bucket != 2 && bucket == bucketOf(side)) continue;
         for (std::int64_t row = y0; row <= y1; ++row)
-            for (std::int64_t column = x0; column <= x1; ++column) {
-                const auto& v = cells_[cellAt(bucket, column, row)];
-                ranks.insert(ranks.end(), v.begin(), v.end());
-            }
+            for (std::int64_t column = x0; column <= x1; ++column)
+                for (const std::uint32_t rank : cells_[cellAt(bucket, column, row)])
+                    if (mayTouch(slots_[rank].rect)) ranks.push_back(rank);
     }
-    ranks.insert(ranks.end(), everywhere_.begin(), everywhere_.end());
+    // Too large for cells, or not placed (its rectangle not a number): only a placed one is
+    // left out by where it was filed.
+    for (const std::uint32_t rank : everywhere_)
+        if (!slots_[rank].rect.finite() || mayTouch(slots_[rank].rect)) ranks.push_back(rank);
     ranks.insert(ranks.end(), waiting_.begin(), waiting_.end());
     std::sort(ranks.begin(), ranks.end());
     ranks.erase(std::unique(ranks.begin(), ranks.end()), ranks.end());

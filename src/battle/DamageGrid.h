@@ -52,6 +52,12 @@ public:
     // Files the actor where it now is, when the open grid holds it.
     static void refile(Actor& actor);
 
+    // The asteroids on the layer "Middle", in the scene's order: what stands between the
+    // player's ships and the enemy and blocks the player's shots. Picked out once a tick and
+    // again when an asteroid is listed; an asteroid keeps the layer it was made on.
+    const std::vector<std::shared_ptr<qor::game::Entity>>& middleGround();
+    static bool inMiddleGround(const qor::game::Entity& asteroid);
+
     // Calls visit(actor) for every actor of the other side than `side` (of any side when
     // `anySide`) whose rectangle may touch the square of half size `reach` centred on
     // (x, y), in the scene's list order, the actors listed during the visits last. Returns
@@ -65,6 +71,7 @@ private:
     };
     struct Slot {
         Actor* actor;
+        Rect rect;                    // where it was filed
         std::int64_t x0, y0, x1, y1;  // the cells its rectangle touches, when filed in cells
         int bucket;
         enum class Filed : std::uint8_t { Waiting, Cells, Everywhere } filed;
@@ -114,6 +121,11 @@ private:
     std::deque<std::vector<std::uint32_t>> scratch_;  // one per hit under way; kept in place as hits nest
     std::size_t depth_ = 0;
     std::vector<Rect> rects_;  // the build's rectangles, each read once
+    std::shared_ptr<qor::game::Entity::List> asteroids_;  // the scene's asteroids, held for the tick
+    std::size_t asteroidsPicked_ = 0;                      // how many of them were listed at the pick
+    // Held, so that no asteroid listed later takes its place in memory.
+    std::shared_ptr<qor::game::Entity> lastAsteroidPicked_;
+    std::vector<std::shared_ptr<qor::game::Entity>> middleGround_;
 };
 
 template <class Visit>

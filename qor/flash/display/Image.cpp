@@ -5,6 +5,7 @@
 
 #include "core/Number.h"
 #include "core/Trace.h"
+#include "qor/flash/display/MaskCoordinate.h"
 #include "qor/resource/SpriteSheet.h"
 #include "qor/tools/Random.h"
 
@@ -53,33 +54,19 @@ int Image::pow2(int n) const {
 }
 
 bool Image::pixelCheck(double x, double y) {
-    x -= whiteSpaceLeft;
-    y -= whiteSpaceTop;
-    const double w = getWidth() - (whiteSpaceLeft + whiteSpaceRight);
-    const double h = getHeight() - (whiteSpaceTop + whiteSpaceBottom);
-    if (x < 0 || y < 0) return false;
-    if (x >= w || y >= h) return false;
-    const double fx = x / w, fy = y / h;
-    double u, v;
-    if (rotated) {
-        u = u0 + (u1 - u0) * fy;
-        v = v0 + (v1 - v0) * fx;
-    } else {
-        u = u0 + (u1 - u0) * fx;
-        v = v0 + (v1 - v0) * fy;
-    }
+    int mx = 0, my = 0;
+    if (!MaskCoordinate::along(*this, x, true, mx) || !MaskCoordinate::along(*this, y, false, my)) return false;
+    const int u = rotated ? my : mx, v = rotated ? mx : my;
+    if (alphaMask) return alphaMask->opaque(u, v);
     if (auto sheet = spriteSheet.lock()) {
         // The frame's mask is made when its page is decoded, and outlives the page.
-        if (!alphaMask) sheet->reload();
-        if (alphaMask) return alphaMask->opaque(core::toInt32(u), core::toInt32(v));
+        sheet->reload();
+        if (alphaMask) return alphaMask->opaque(u, v);
         if (sheet->native && sheet->native->hasPixels()) {
-            const std::uint32_t pixel = sheet->native->getPixel32(core::toInt32(u), core::toInt32(v));
+            const std::uint32_t pixel = sheet->native->getPixel32(u, v);
             return ((pixel >> 24) & 0xFF) > 0;
         }
-        return true;
     }
-    // A copy of a frame keeps the frame's mask; its rectangle is in fractions of its bitmap.
-    if (alphaMask) return alphaMask->opaque(core::toInt32(u * alphaMask->width()), core::toInt32(v * alphaMask->height()));
     return true;
 }
 

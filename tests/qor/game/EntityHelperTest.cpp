@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/BitmapData.h"
 #include "platform/Files.h"
 #include "qor/InputManager.h"
 #include "qor/font/BitmapFont.h"
@@ -12,6 +15,7 @@
 #include "qor/game/EntityAnimator.h"
 #include "qor/game/EntityBounds.h"
 #include "qor/game/EntityHelper.h"
+#include "qor/game/EntityPixelTest.h"
 #include "qor/game/Scene.h"
 #include "qor/kernel/KernelWorld.h"
 #include "qor/audio/Channel.h"
@@ -19,6 +23,8 @@
 #include "qor/game/EntityGUIHelper.h"
 #include "qor/plugins/EntityButton.h"
 #include "qor/plugins/FadeIn.h"
+#include "qor/json/JSON.h"
+#include "qor/resource/SpriteSheet.h"
 
 using qor::InputManager;
 using qor::flash::display::Image;
@@ -442,6 +448,74 @@ TEST_F(TextTest, ATextSetBeforeAnyFontIsThereIsDrawnOnceOneIs) {
     e->getHelper()->setText("Early");
     ASSERT_TRUE(e->pbf);
     EXPECT_GT(e->pbf->overrideWidth, 0);
+}
+
+// A battle's hit tries a grid of 36 points on each actor near it, mapping each column and row
+// of the grid to the picture once; it must answer as the points tested one by one, on every
+// kind of picture: sheet frames plain, turned and trimmed, copies of frames (whose rectangle
+// is in fractions), on entities moved, scaled and anchored off their centre.
+TEST_F(HelperTest, AGridOfPointsAnswersAsItsPointsOneByOne) {
+    // A page of scattered opaque pixels, so that some grids hit and others fall between them.
+    auto page = platform::BitmapData::create(64, 64, true, 0);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            if ((x * x + 3 * y) % 37 == 0) page->setPixel32(x, y, 0xFF204060u);
+    auto sheet = qor::resource::SpriteSheet::create();
+    const auto frame = [&](const char* entry) {
+        auto image = sheet->generateImage(entry, qor::json::JSON::decode(entry));
+        const int x = static_cast<int>(std::min(image->u0, image->u1)), y = static_cast<int>(std::min(image->v0, image->v1));
+        image->alphaMask = qor::flash::display::AlphaMask::of(*page, x, y, static_cast<int>(std::abs(image->u1 - image->u0)),
+                                                              static_cast<int>(std::abs(image->v1 - image->v0)));
+        return image;
+    };
+    const auto copy = [&](bool turned) {
+        auto image = Image::create();
+        image->_width = turned ? 15 : 20;
+        image->_height = turned ? 20 : 15;
+        image->u0 = turned ? 1 : 0;
+        image->u1 = turned ? 0 : 1;
+        image->rotated = turned;
+        image->alphaMask = qor::flash::display::AlphaMask::of(*page, 0, 0, 40, 30);
+        return image;
+    };
+    const std::vector<std::pair<const char*, std::shared_ptr<Image>>> pictures = {
+        {"frame", frame(R"({"frame":{"x":3,"y":5,"w":40,"h":30},"sourceSize":{"w":40,"h":30},)"
+                        R"("spriteSourceSize":{"x":0,"y":0,"w":40,"h":30}})")},
+        {"turned frame", frame(R"({"frame":{"x":10,"y":2,"w":30,"h":44},"rotated":true,"sourceSize":{"w":30,"h":44},)"
+                               R"("spriteSourceSize":{"x":0,"y":0,"w":30,"h":44}})")},
+        {"trimmed frame", frame(R"({"frame":{"x":1,"y":20,"w":36,"h":28},"sourceSize":{"w":50,"h":40},)"
+                                R"("spriteSourceSize":{"x":6,"y":4,"w":36,"h":28}})")},
+        {"copy", copy(false)},
+        {"turned copy", copy(true)},
+    };
+    struct Placing {
+        double x, y, scaleX, scaleY, handleX, handleY;
+    } placings[] = {{40, 40, 1, 1, 0, 0}, {40.5, 39.25, 1.5, 0.75, -1, -1}, {41.2, 38.6, -1, 1, 0.5, 0}};
+    for (const auto& [what, picture] : pictures) {
+        for (const auto& p : placings) {
+            SCOPED_TRACE(std::string(what) + " at " + std::to_string(p.x) + ", scaled " + std::to_string(p.scaleX));
+            auto e = Entity::create();
+            e->setImage(picture);
+            e->position->setValues(p.x, p.y);
+            e->scaleX = p.scaleX;
+            e->scaleY = p.scaleY;
+            e->setHandleX(p.handleX);
+            e->setHandleY(p.handleY);
+            const qor::game::EntityPixelTest test(*e);
+            int hits = 0, misses = 0;
+            for (double cy = 0; cy <= 80; cy += 1.75)
+                for (double cx = 0; cx <= 80; cx += 1.75) {
+                    bool onePerPoint = false;
+                    for (int i = -3; i <= 2 && !onePerPoint; ++i)
+                        for (int j = -3; j <= 2 && !onePerPoint; ++j)
+                            onePerPoint = qor::game::EntityHelper::pixelCheckAt(*e, cx + 3 * i, cy + 3 * j);
+                    ASSERT_EQ(test.anyAt(cx, cy, -3, 2, 3), onePerPoint) << "the grid around " << cx << ", " << cy;
+                    (onePerPoint ? hits : misses) += 1;
+                }
+            EXPECT_GT(hits, 20);
+            EXPECT_GT(misses, 20);
+        }
+    }
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 // are moved by another actor, are made during the tick (between the shots), are removed by a hit (and so take
 // the engine's blank picture), blow up and hit both sides, reach across the whole field or
 // lie far outside it, have no picture, or ignore damage; shots of both sides and of a third
-// side; pictures with gaps between their opaque pixels.
+// side; pictures with gaps between their opaque pixels; a drifting middle ground that blocks
+// the player's side, growing during the tick.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 
 #include "BattleField.h"
 #include "battle/Actor.h"
+#include "objects/Asteroid.h"
 #include "qor/Machine.h"
 
 namespace {
@@ -95,6 +97,7 @@ public:
     void _update() override {
         Actor::_update();
         if (getX() > FIELD_WIDTH) setX(getX() - FIELD_WIDTH);
+        if (side == 0 && blockedByMiddleGround()) runLog() += "blocked:";
         const auto hit = createDamage(getX(), getY(), 0.5, bothSides);
         runLog() += std::to_string(tag) + ">" + std::to_string(hit ? tagOf(hit) : -1) + " ";
     }
@@ -161,7 +164,29 @@ protected:
             c->health = 1000;
             c->carried = carried;
         }
+        // The middle ground, drifting, and a rock behind it: the player's side deals no
+        // damage from where the middle ground is opaque.
+        for (int i = 0; i < 4; ++i) {
+            auto rock = objects::Asteroid::create();
+            rock->position->setValues(uniform(0, FIELD_WIDTH), uniform(0, 900));
+            rock->setImage(i == 0 ? pictures[2] : pictures[3]);
+            rock->setLayerByName(i == 3 ? "Background" : "Middle");
+            rock->dx = uniform(-3, -1);
+            rock->ignoreDamage = true;
+        }
         for (int i = 0; i < 90; ++i) {
+            if (i == 60) {
+                // Adds to the middle ground during the tick, in front of a shot yet to fire.
+                auto maker = make<Maker>(0, 0, 0, nullptr);
+                maker->make = [this] {
+                    const auto& shot = shots[60 + static_cast<std::size_t>(pick(30))];
+                    auto rock = objects::Asteroid::create();
+                    rock->position->setValues(shot->getX() + shot->dx, shot->getY() + shot->dy);
+                    rock->setImage(pictures[3]);
+                    rock->setLayerByName("Middle");
+                    rock->ignoreDamage = true;
+                };
+            }
             if (i == 45) {
                 // Listed among the shots, it makes a target where one of those after it is
                 // about to deal damage: made after the tick's first hits, it must be found
@@ -184,9 +209,10 @@ protected:
     }
     void writeHealths() {
         runLog() += "\n";
-        for (const auto& e : *battle->entities->every<Tagged>()) {
-            const auto& t = static_cast<const Tagged&>(*e);
-            runLog() += std::to_string(t.tag) + "=" + std::to_string(t.health) + " ";
+        // Every actor, the middle ground's rocks among them: they are hit too.
+        for (const auto& e : *battle->entities->every<battle::Actor>()) {
+            const auto* t = dynamic_cast<const Tagged*>(e.get());
+            runLog() += (t ? std::to_string(t->tag) : "rock") + "=" + std::to_string(static_cast<const battle::Actor&>(*e).health) + " ";
         }
         runLog() += "\n";
     }
@@ -233,6 +259,7 @@ TEST_F(DamageSearch, ABattlesTickHitsWhatATestOfEveryActorHits) {
     EXPECT_GT(hits, 500u);
     EXPECT_GT(misses, 500u);
     EXPECT_NE(inTicks.find("removed:"), std::string::npos) << "an actor was removed by a hit";
+    EXPECT_NE(inTicks.find("blocked:"), std::string::npos) << "a shot was blocked by the middle ground";
 }
 
 }  // namespace
