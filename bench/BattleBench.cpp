@@ -7,7 +7,10 @@
 //     grows with the shots (each tests the actors near it, not every actor of the scene).
 //   BM_BattleDrawCpu: the CPU side of drawing it: the pre-render of every entity and the
 //     traversal that turns the sprites into triangle batches (drawn by no one).
-//   BM_BattleSetUp: building the field and six ships, the hull sparks' pixel tests included.
+//   BM_BattleSetUp: building the field and six ships when the battle becomes current, its
+//     pages decoded beforehand as the fade before it leaves them.
+//   BM_BattlePictures: decoding those pages, which the fade before the battle spreads over
+//     its ticks.
 
 #include <benchmark/benchmark.h>
 
@@ -33,6 +36,7 @@
 #include "qor/flash/display/View.h"
 #include "qor/font/BitmapFont.h"
 #include "qor/game/EntityManager.h"
+#include "qor/resource/DecodeQueue.h"
 #include "qor/resource/SpriteSheetCollection.h"
 #include "qor/tools/Mouse.h"
 #include "scenes/BattleScene.h"
@@ -69,16 +73,33 @@ struct Battle : bench::HeadlessGame {
         scene = nullptr;
     }
 
-    void setUp() {
+    // A battle pushed and not yet set up: five enemy ships of the level.
+    void makeScene() {
+        if (scene) Release::releaseScene(scene);
         scene = scenes::BattleScene::create();
         auto enemy = std::make_shared<definitions::character::CharacterDefinition>();
         enemy->targetShipLevel = kLevel;
         for (int i = 0; i < 5; ++i) enemy->ships.push_back(definitions::ship::ShipDefinition::generateShipForLevel(kLevel));
         scene->enemy = enemy;
+    }
+    // Its pages, as the fade before it leaves them: the battle's decoded, every other let go.
+    void decodeAhead() {
+        const auto sheets = scene->sheetsAhead();
+        qor::resource::SpriteSheetCollection::clear(true, sheets);
+        qor::resource::DecodeQueue queue;
+        queue.start(sheets);
+        queue.finish();
+    }
+    // The set-up, as the machine runs it when the scene becomes current.
+    void initialise() {
         qor::Machine::currentlyUpdatingScene = scene;
         qor::Machine::currentScene = scene;
         qor::InputManager::mouse->setScene(scene);
         scene->initialise();
+    }
+    void setUp() {
+        makeScene();
+        initialise();
     }
 
     void fill() {
@@ -108,6 +129,11 @@ struct Battle : bench::HeadlessGame {
         qor::InputManager::mouse->cycle();
         scene->update();
     }
+
+private:
+    struct Release : qor::Machine {
+        using qor::Machine::releaseScene;
+    };
 };
 
 void BM_BattleTick(benchmark::State& state) {
@@ -143,8 +169,30 @@ BENCHMARK(BM_BattleDrawCpu)->Unit(benchmark::kMicrosecond);
 
 void BM_BattleSetUp(benchmark::State& state) {
     Battle battle;
-    for (auto _ : state) battle.setUp();
+    for (auto _ : state) {
+        state.PauseTiming();
+        battle.makeScene();
+        battle.decodeAhead();
+        state.ResumeTiming();
+        battle.initialise();
+    }
 }
 BENCHMARK(BM_BattleSetUp)->Unit(benchmark::kMillisecond);
+
+void BM_BattlePictures(benchmark::State& state) {
+    Battle battle;
+    battle.makeScene();
+    const auto sheets = battle.scene->sheetsAhead();
+    for (auto _ : state) {
+        state.PauseTiming();
+        qor::resource::SpriteSheetCollection::clear(true);
+        state.ResumeTiming();
+        qor::resource::DecodeQueue queue;
+        queue.start(sheets);
+        queue.finish();
+    }
+    state.counters["pages"] = static_cast<double>(sheets.size());
+}
+BENCHMARK(BM_BattlePictures)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -15,6 +15,8 @@ public:
     virtual int fadeInTime() const { return 20; }
     virtual int fadeOutTime() const { return 20; }
     virtual bool finished() const { return true; }
+    // Ticks until a fade-out under way is finished (0 when none is, or it is over).
+    virtual int ticksLeft() const { return 0; }
     virtual void setLoading() {}
     virtual void update() {}
 };

@@ -137,6 +137,11 @@ void FaderBlackout::update() {
     for (auto& s : displaySprites) s->alpha = opacity;
 }
 
+int FaderBlackout::ticksLeft() const {
+    if (state != FADING_OUT) return 0;
+    return std::max(fadeDuration - fadeElapsed, 1);
+}
+
 void FaderBlackout::updateLoadingDisplay(int alpha) {
     alpha = std::clamp(alpha, 0, 255);
     loadingEntity->image = tools::ImageManager::createText("Loading", "", 0xFFFFFF, 16);

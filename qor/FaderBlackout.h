@@ -53,6 +53,7 @@ public:
     void fadeIn(int duration) override;
     void fadeOut(int duration) override;
     bool finished() const override { return state == FADED_OUT; }
+    int ticksLeft() const override;
     void setLoading() override;
     void update() override;
     virtual void updateLoadingDisplay(int alpha);

@@ -224,7 +224,7 @@ void Machine::pushScene(const ScenePtr& scene) {
     currentScene = scene;
     scene->machine = self<Machine>();
     if (previousScene && !isLoader(previousScene)) {
-        changingScene = true;
+        startChange();
         // The incoming scene decides how long the outgoing one fades.
         previousScene->fader->fadeOut(scene->fadeOutTime());
         cycle = [this] { noCycle(); };
@@ -247,7 +247,7 @@ Machine::ScenePtr Machine::popScene(const ScenePtr& scene) {
         return nullptr;
     }
     currentScene->_startPopped();
-    changingScene = true;
+    startChange();
     currentScene->fader->fadeOut(currentScene->fadeOutTime());
     previousScene = scenes.back();
     scenes.pop_back();
@@ -297,18 +297,40 @@ void Machine::replaceScene(const ScenePtr& scene) {
 
 void Machine::queuePushScene(const ScenePtr& scene) { queued = scene; }
 
+void Machine::startChange() {
+    changingScene = true;
+    decodeQueued_ = false;
+}
+
+void Machine::decodeAhead() {
+    if (!decodeQueued_) {
+        // The tick after the push or pop: whoever made the change has given the incoming
+        // scene its fields by now, and the scene can say what it will draw.
+        decodeQueued_ = true;
+        decodeQueue.start(currentScene->sheetsAhead());
+    }
+    decodeQueue.step(previousScene->fader->ticksLeft());
+}
+
 void Machine::handleSceneChange() {
     if (!previousScene) {
         changingScene = false;
         return;
     }
     if (!previousScene->fader->finished()) {
+        decodeAhead();
         previousScene->fader->update();
         return;
     }
-    // A scene set up before it was pushed keeps the pictures its set-up decoded (one that
-    // is not set up yet shows none).
-    resource::SpriteSheetCollection::clear(false, currentScene->sheetsShown());
+    // A fader that finishes at once leaves the whole decoding to this tick.
+    if (!decodeQueued_) decodeAhead();
+    decodeQueue.finish();
+    // The pages decoded for the incoming scene stay, and so do those of a scene set up
+    // before it was pushed.
+    auto spared = decodeQueue.sheets();
+    for (auto& sheet : currentScene->sheetsShown()) spared.push_back(std::move(sheet));
+    decodeQueue.clear();
+    resource::SpriteSheetCollection::clear(false, spared);
     doGC();
     if (previousScene->replaceOnStack()) {
         for (auto& slot : scenes) {
@@ -349,6 +371,7 @@ void Machine::reset() {
         singleton->scenesToCleanUp = nullptr;
         singleton->previousScene = nullptr;
         singleton->queued = nullptr;
+        singleton->decodeQueue.clear();
         singleton->activeView = nullptr;
         singleton->cycle = nullptr;
         singleton->preRenderCycle = nullptr;

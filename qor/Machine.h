@@ -11,6 +11,7 @@
 #include "core/Object.h"
 #include "platform/Timer.h"
 #include "qor/InputManager.h"
+#include "qor/resource/DecodeQueue.h"
 
 namespace qor::flash::display {
 class View;
@@ -55,6 +56,8 @@ public:
     bool active = false;
     int internalTicks = 0;
     ScenePtr queued;
+    // The pages of the scene a change brings, decoded over the ticks of the fade-out before it.
+    resource::DecodeQueue decodeQueue;
 
     static std::shared_ptr<Machine> singleton;
     static ScenePtr currentScene;
@@ -102,6 +105,13 @@ protected:
     void releaseDepartedScenes();
     void makeCurrent(const ScenePtr& scene);
     void setUpScene(const ScenePtr& scene);
+    // Every push or pop that starts a fade-out starts the incoming scene's decoding over.
+    void startChange();
+    // One tick of the decoding: the first asks the incoming scene which pages it wants.
+    void decodeAhead();
+
+private:
+    bool decodeQueued_ = false;
 };
 
 }  // namespace qor

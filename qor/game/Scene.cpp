@@ -88,6 +88,11 @@ std::vector<std::shared_ptr<resource::SpriteSheet>> Scene::sheetsShown() const {
     return sheets;
 }
 
+std::vector<std::shared_ptr<resource::SpriteSheet>> Scene::sheetsAhead() const {
+    if (initialised) return sheetsShown();
+    return {};
+}
+
 bool Scene::anyStreaming() {
     bool result = false;
     if (!entities) return false;

@@ -82,6 +82,10 @@ public:
     virtual bool anyStreaming();
     // The sheets its entities' pictures are cut from, each once.
     std::vector<std::shared_ptr<resource::SpriteSheet>> sheetsShown() const;
+    // The sheets to decode while the scene before it fades out, so that its set-up and its
+    // ticks find them ready: once it is set up, those it shows; before, those a scene with
+    // pictures of its own says its set-up and its ticks will draw (none for this base).
+    virtual std::vector<std::shared_ptr<resource::SpriteSheet>> sheetsAhead() const;
     virtual void _update() {}
     virtual void update();
     virtual void doScreenShake(double magnitude);

@@ -72,6 +72,8 @@ void SpriteSheet::reload() {
     }
 }
 
+bool SpriteSheet::ready() const { return loadFailed || (native && native->usable()); }
+
 std::shared_ptr<platform::BitmapData> SpriteSheet::decodePage() {
     if (bytes) return platform::BitmapData::loadFromBytes(bytes->bytes());
     return platform::BitmapData::load(Config::dataPrefix + name + ".png");

@@ -55,6 +55,9 @@ public:
     virtual int pixelsLoaded() const;
     virtual int vmemUsed() const;
     virtual void reload();
+    // Nothing for reload to do: the page can be drawn, or it could not be read since the
+    // last clear.
+    bool ready() const;
     virtual std::shared_ptr<flash::display::Image> getImage(std::string_view frameName);
     // Makes, caches and returns the Image of one frame entry of the table.
     virtual std::shared_ptr<flash::display::Image> generateImage(const std::string& frameName,

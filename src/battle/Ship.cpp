@@ -9,6 +9,7 @@
 #include "battle/EscapePod.h"
 #include "battle/LootCrate.h"
 #include "battle/ShipCritical.h"
+#include "battle/ShipPictures.h"
 #include "battle/ShipShield.h"
 #include "battle/Shrapnel.h"
 #include "battle/parts/EmptyBay.h"
@@ -54,7 +55,6 @@
 #include "qor/game/Scene.h"
 #include "qor/resource/Resources.h"
 #include "qor/resource/SpriteSheet.h"
-#include "qor/tools/HumanReadable.h"
 #include "qor/tools/ImageManager.h"
 #include "qor/tools/Mouse.h"
 #include "qor/tools/Point.h"
@@ -195,17 +195,7 @@ void Ship::createBacking(const DefinitionPtr& d) {
     backing = qor::game::Entity::create();
     ImagePtr picture;
     if (d->im) {
-        const std::string id = d->im->id;
-        const auto swap = [](std::string name, const std::string& with) {
-            const auto at = name.find(".png");
-            if (at != std::string::npos) name.replace(at, 4, with);
-            return name;
-        };
-        const std::string stripped = qor::tools::HumanReadable::stripInteger(id);
-        for (const auto& name : {swap(stripped, "backing.png"), swap(id, "_backing.png"), swap(stripped, "_backing.png")}) {
-            picture = Resources::getImage(name, true);
-            if (picture) break;
-        }
+        picture = ShipPictures::backingOf(*d->im);
         if (!picture) picture = qor::tools::ImageManager::adjustImageBrightness(d->im, 0);
     }
     backing->setImage(picture);

@@ -6,6 +6,7 @@
 #include "battle/CapitalShip.h"
 #include "battle/ExtraLogic.h"
 #include "battle/LootCrate.h"
+#include "battle/ShipPictures.h"
 #include "core/PlainRandom.h"
 #include "core/StaticReset.h"
 #include "core/Trace.h"
@@ -27,6 +28,7 @@
 #include "qor/game/EntityHelper.h"
 #include "qor/game/EntityManager.h"
 #include "qor/resource/Resources.h"
+#include "qor/resource/SpriteSheet.h"
 #include "qor/tools/Mouse.h"
 #include "qor/tools/Random.h"
 
@@ -48,6 +50,9 @@ constexpr int LOOT_DESTINATION_PERIOD = 10;
 constexpr int ESCAPE_KEY = 27;
 constexpr double FLEE_HONOR_PER_LEVEL = 2.4;
 const char* const THEME_MUSIC = "theme-music.mp3";
+// The middle-ground props, one of which the set-up may pick.
+constexpr std::array<std::string_view, 4> PROPS = {"middlegroundprop1.png", "middlegroundprop2.png",
+                                                   "middlegroundprop3.png", "middlegroundprop4.png"};
 
 // A frame int(random x n) of the frames, kept below n: our generator can give 1.
 std::shared_ptr<qor::flash::display::Image> randomFrame(const std::string& name, int n) {
@@ -152,6 +157,41 @@ void BattleScene::initialise() {
     createProps();
     if (enemy) enemyPortrait = gui::EnemyPortrait::create(enemy);
     preloadPictures();
+    releaseUnusedProps();
+}
+
+BattleScene::Sheets BattleScene::sheetsAhead() const {
+    if (initialised) return GameScene::sheetsAhead();
+    Sheets sheets;
+    // The field's atlas (asteroids, wrecks, buttons, munitions, crates), the masks that cut
+    // the hulls' damage, and what the fight brings: smoke rings, sparks, critical spots and
+    // the escape pod.
+    addSheetsOf(sheets, {"battle_fg0001.png", "erase0000.png", "erase0001.png", "erase0002.png", "smoke0000.png",
+                         "death-flash0000.png", "critical_a0000.png", "escapepod.png", "escapepod_backing.png"});
+    if (const auto frames = qor::resource::Resources::getImageArray("battle.png")) {
+        const auto last = static_cast<int>(frames->size()) - 1;
+        const auto& background = (*frames)[static_cast<std::size_t>(std::min(clampBackground(backgroundNumber), last))];
+        if (auto sheet = background->spriteSheet.lock()) sheets.push_back(std::move(sheet));
+    }
+    // The prop is picked in the set-up: each is ready, and those not picked go after it.
+    for (const auto prop : PROPS) addSheetOf(sheets, prop);
+    if (!mainMenu) addHudSheets(sheets);
+    if (enemy && !enemy->portraitName.empty()) addSheetOf(sheets, enemy->portraitName + ".png");
+    const auto player = mainMenu || !worldData ? nullptr : worldData->player;
+    if (player && !player->ships.empty() && player->ships[0]) battle::ShipPictures::addSheets(sheets, *player->ships[0]);
+    if (enemy)
+        for (std::size_t i = 0; i < enemy->ships.size() && i < MAX_ENEMY_SHIPS; ++i)
+            if (enemy->ships[i]) battle::ShipPictures::addSheets(sheets, *enemy->ships[i]);
+    return sheets;
+}
+
+void BattleScene::releaseUnusedProps() {
+    const auto shown = sheetsShown();
+    for (const auto prop : PROPS) {
+        const auto image = qor::resource::Resources::getImage(prop);
+        const auto sheet = image ? image->spriteSheet.lock() : nullptr;
+        if (sheet && std::find(shown.begin(), shown.end(), sheet) == shown.end()) sheet->clear(true);
+    }
 }
 
 bool BattleScene::cannotStage(const std::shared_ptr<definitions::character::PlayerDefinition>& player) const {

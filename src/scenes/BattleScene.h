@@ -117,6 +117,9 @@ public:
     battle::DamageGrid damageGrid;  // where the tick's hits look for their targets
 
     void initialise() override;
+    // Before the set-up: the field's pages, the ships' and, outside the demonstration, the
+    // display's and the opponent's face.
+    Sheets sheetsAhead() const override;
     // The scene's tick, with the damage grid open for its length.
     void update() override;
     void _update() override;
@@ -143,6 +146,8 @@ protected:
     void createAsteroids();
     void createWrecks();
     void createProps();
+    // The props' pages that the set-up did not pick go again.
+    void releaseUnusedProps();
     void createPlayerShip(const std::shared_ptr<definitions::character::PlayerDefinition>& player);
     void createEnemyShips();
     void placeEnemyShip(const ShipPtr& ship, int slot, int shipNumber);

@@ -8,6 +8,7 @@
 #include "base/SceneBuilder.h"
 #include "base/WorldData.h"
 #include "battle/CapitalShip.h"
+#include "battle/ShipPictures.h"
 #include "core/PlainRandom.h"
 #include "core/Text.h"
 #include "core/Trace.h"
@@ -265,6 +266,25 @@ void DockedScene::initialise() {
     landingEvents();
     if (!isDead()) qor::audio::GameSound::playSound("land.mp3");
     if (definition && !definition->ambientLoop.empty() && playerShip) playerShip->getHelper()->loopSound(definition->ambientLoop);
+}
+
+DockedScene::Sheets DockedScene::sheetsAhead() const {
+    if (initialised) return GameScene::sheetsAhead();
+    Sheets sheets;
+    const int position = overrideWorldNumber != -1 ? overrideWorldNumber : worldNumber;
+    if (const auto section = tradeSection(position)) {
+        if (const auto* background = definitions::DefinitionFile::find(*section, "background"))
+            addSheetOf(sheets, *background);
+        for (int n = 1; n <= base::SceneBuilder::MAX_PROPS; ++n)
+            if (const auto* prop = definitions::DefinitionFile::find(*section, "image" + std::to_string(n)))
+                addSheetOf(sheets, *prop);
+        if (getExtraData(*section).contains("asteroids")) addSheetOf(sheets, "asteroid0000.png");
+    }
+    addSheetOf(sheets, "smallship0000.png");
+    addHudSheets(sheets);
+    if (const auto player = base::WorldData::runningPlayer(); player && !player->ships.empty() && player->ships.front())
+        battle::ShipPictures::addSheets(sheets, *player->ships.front());
+    return sheets;
 }
 
 void DockedScene::buildAsteroids(int count) {

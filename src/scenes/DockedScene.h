@@ -103,6 +103,9 @@ public:
     bool replaceOnStack() const override { return false; }
     int fadeInTime() const override { return FADE_IN_TICKS; }
     void initialise() override;
+    // Before the set-up: the location's backdrop and props, its asteroids, the pads' ships,
+    // the display's pages and the player's ship.
+    Sheets sheetsAhead() const override;
     void _update() override;
 
     virtual bool dockingScreenQuestDialoguePending();

@@ -48,6 +48,7 @@
 #include "qor/game/EntityHelper.h"
 #include "qor/game/EntityManager.h"
 #include "qor/resource/Resources.h"
+#include "qor/resource/SpriteSheet.h"
 #include "qor/tools/Interpolation.h"
 #include "qor/tools/Point.h"
 #include "qor/tools/Random.h"
@@ -182,17 +183,26 @@ void GalaxyScene::initialise() {
     preloadPictures();
 }
 
-void GalaxyScene::chooseDefinition() {
-    definition = nullptr;
-    if (!worldData || !worldData->definition || worldData->definition->galaxies.empty()) return;
+void GalaxyScene::chooseDefinition() { definition = definitionToShow(); }
+
+std::shared_ptr<definitions::world::SpaceMapDefinition> GalaxyScene::definitionToShow() const {
+    if (!worldData || !worldData->definition || worldData->definition->galaxies.empty()) return nullptr;
     const auto& galaxy = worldData->definition->galaxies[0];
-    if (!solarSystem) {
-        definition = galaxy;
-        return;
-    }
+    if (!solarSystem) return galaxy;
     const int index = worldNumber - 1;
     if (index >= 0 && static_cast<std::size_t>(index) < galaxy->solarSystems.size())
-        definition = galaxy->solarSystems[static_cast<std::size_t>(index)];
+        return galaxy->solarSystems[static_cast<std::size_t>(index)];
+    return nullptr;
+}
+
+GalaxyScene::Sheets GalaxyScene::sheetsAhead() const {
+    if (initialised) return GameScene::sheetsAhead();
+    Sheets sheets;
+    addSheetsOf(sheets, {"asteroid_field0000.png", "shipicon0001.png", "spacedust0000.png"});
+    if (const auto shown = definitionToShow(); shown && shown->backgroundImage)
+        if (auto sheet = shown->backgroundImage->spriteSheet.lock()) sheets.push_back(std::move(sheet));
+    addHudSheets(sheets);
+    return sheets;
 }
 
 void GalaxyScene::buildBackground() {

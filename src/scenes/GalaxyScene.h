@@ -103,6 +103,9 @@ public:
 
     bool replaceOnStack() const override { return false; }
     void initialise() override;
+    // Before the set-up: the map's atlas, its backdrop, the ships' icons, the dust and the
+    // display's pages.
+    Sheets sheetsAhead() const override;
     void _update() override;
     void handlePop() override;
     void cleanUp() override;
@@ -137,6 +140,9 @@ private:
     bool act3_ = false;  // worked out once a tick: every planet asks
 
     bool computeAct3() const;
+    // The galaxy, or the system of worldNumber on a system's map; none when the world has no
+    // such map.
+    std::shared_ptr<definitions::world::SpaceMapDefinition> definitionToShow() const;
 
     // Building the map.
     void chooseDefinition();

@@ -2,9 +2,11 @@
 
 #include "base/WorldData.h"
 #include "core/Trace.h"
+#include "definitions/character/PlayerDefinition.h"
 #include "dialog/DialogContainer.h"
 #include "qor/flash/display/Image.h"
 #include "qor/game/EntityManager.h"
+#include "qor/resource/Resources.h"
 #include "qor/resource/SpriteSheet.h"
 #include "qor/resource/SpriteSheetCollection.h"
 #include "qor/templates/SavingIndicator.h"
@@ -57,6 +59,21 @@ std::vector<std::string> GameScene::getSpriteSheetText() {
         lines.push_back(sheet->name + "," + std::to_string(sheet->vmemUsed() / BYTES_PER_MEGABYTE));
     }
     return lines;
+}
+
+void GameScene::addSheetOf(Sheets& sheets, std::string_view frame) {
+    const auto image = qor::resource::Resources::getImage(frame);
+    if (auto sheet = image ? image->spriteSheet.lock() : nullptr) sheets.push_back(std::move(sheet));
+}
+
+void GameScene::addSheetsOf(Sheets& sheets, std::initializer_list<std::string_view> frames) {
+    for (const auto frame : frames) addSheetOf(sheets, frame);
+}
+
+void GameScene::addHudSheets(Sheets& sheets) {
+    addSheetsOf(sheets, {"main0001.png", "tab-menu-icon.png", "backgrounda0000.png"});
+    if (const auto player = base::WorldData::runningPlayer(); player && !player->portraitName.empty())
+        addSheetOf(sheets, player->portraitName + ".png");
 }
 
 bool GameScene::hasDialogScene() { return !entities->every<dialog::DialogContainer>()->empty(); }

@@ -5,8 +5,10 @@
 // opens the next dialog that game code queued while no panel was open. It can also reload
 // sprite sheets by name, which the battle does for its own pictures.
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "qor/game/Entity.h"
@@ -18,12 +20,17 @@ class WorldData;
 namespace qor::templates {
 class SavingIndicator;
 }
+namespace qor::resource {
+class SpriteSheet;
+}
 
 namespace scenes {
 
 class GameScene : public qor::game::Scene {
 public:
     CORE_CLASS(GameScene, "scenes.GameScene", qor::game::Scene)
+
+    using Sheets = std::vector<std::shared_ptr<qor::resource::SpriteSheet>>;
 
     static std::shared_ptr<GameScene> create();
     // Takes the world as it stands: a game scene is made only once the world exists.
@@ -46,6 +53,13 @@ public:
     virtual std::vector<std::string> getSpriteSheetText();
     // A scripted dialog is showing in this scene.
     virtual bool hasDialogScene();
+
+    // Adds the sheet that holds the frame, when there is one.
+    static void addSheetOf(Sheets& sheets, std::string_view frame);
+    static void addSheetsOf(Sheets& sheets, std::initializer_list<std::string_view> frames);
+    // The heads-up display's pages: its panels, its icons, the portraits' backdrops and the
+    // running captain's face.
+    static void addHudSheets(Sheets& sheets);
 };
 
 }  // namespace scenes

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "base/GalaxyCharacters.h"
 #include "base/WorldData.h"
@@ -31,6 +33,7 @@
 #include "qor/resource/SpriteSheetCollection.h"
 #include "scenes/BattleScene.h"
 #include "scenes/GameScene.h"
+#include "support/DecodedPages.h"
 
 using definitions::PlayerBattleData;
 
@@ -41,6 +44,8 @@ protected:
     std::shared_ptr<base::WorldData> world;
     std::shared_ptr<scenes::GameScene> below;
     std::shared_ptr<scenes::BattleScene> battle;
+    std::vector<int> pagesDecoded;  // by tick from the push
+    int setUpTick = -1;
 
     void SetUp() override {
         platform::Files::setDataDir(std::string(VELLUMAR_SOURCE_DIR) + "/data");
@@ -57,7 +62,14 @@ protected:
         battle = scenes::BattleScene::create();
         battle->enemy = base::GalaxyCharacters::getSingleton()->getCharacter(1, 1);
         machine->pushScene(battle);
-        run(60);
+        // Tick by tick through the fade-out of the scene below: the pages each tick decoded,
+        // and the tick that set the battle up and ran its first step.
+        for (int i = 0; i < 60; ++i) {
+            const auto before = support::decodedPages();
+            run(1);
+            pagesDecoded.push_back(static_cast<int>(support::decodedSince(before).size()));
+            if (setUpTick < 0 && battle->ticks == 1) setUpTick = i;
+        }
         ASSERT_EQ(qor::Machine::currentScene, battle);
         ASSERT_TRUE(battle->playerShip && battle->enemyShip);
     }
@@ -91,24 +103,34 @@ protected:
 
 }  // namespace
 
-// Every page the battle's pictures come from is decoded by its set-up, and its ticks decode
-// none: hit tests read the frames' masks, the hulls' damage the erase masks read ahead.
-TEST_F(RealBattles, ThePicturesAreDecodedAtTheSetUpAndNotInTheTicks) {
-    for (const auto& entity : *battle->entities->allEntities) {
-        const auto image = entity->getImage();
-        const auto sheet = image ? image->spriteSheet.lock() : nullptr;
-        if (sheet) {
-            EXPECT_TRUE(sheet->native) << sheet->name << " is shown but was not decoded";
-        }
+// The battle's pages are decoded while the scene below fades out, a share in each of its
+// ticks; the tick that sets the battle up decodes none, and neither do the battle's ticks
+// through a fight to the end: hits, sparks, dying ships' smoke rings and shrapnel, crates.
+TEST_F(RealBattles, ThePicturesAreDecodedWhileTheSceneBelowFadesAndNotInTheBattlesTicks) {
+    const int fade = battle->fadeOutTime();
+    ASSERT_EQ(setUpTick, fade) << "the fade-out's ticks, then the set-up";
+    int total = 0, busiest = 0, ticksWithPages = 0;
+    for (int i = 0; i < setUpTick; ++i) {
+        total += pagesDecoded[static_cast<std::size_t>(i)];
+        busiest = std::max(busiest, pagesDecoded[static_cast<std::size_t>(i)]);
+        if (pagesDecoded[static_cast<std::size_t>(i)] > 0) ++ticksWithPages;
     }
-    std::set<std::string> decoded;
-    for (const auto& sheet : qor::resource::SpriteSheetCollection::ssc->sheets)
-        if (sheet->native) decoded.insert(sheet->name);
-    run(400);
-    for (const auto& sheet : qor::resource::SpriteSheetCollection::ssc->sheets)
-        if (sheet->native) {
-            EXPECT_TRUE(decoded.contains(sheet->name)) << sheet->name << " was decoded in a tick";
-        }
+    EXPECT_GT(ticksWithPages, fade / 2) << "the pages were not spread over the fade";
+    EXPECT_LE(busiest, (total + fade - 1) / fade) << "a tick of the fade took more than its share";
+    EXPECT_EQ(pagesDecoded[static_cast<std::size_t>(setUpTick)], 0) << "the set-up decoded pages";
+    for (const auto& sheet : battle->sheetsShown()) {
+        EXPECT_TRUE(sheet->native) << sheet->name << " is shown but was not decoded";
+    }
+    const auto before = support::decodedPages();
+    for (int i = 0; i < 2000 && !battle->allEnemyShipsDestroyed(); ++i) {
+        for (const auto& ship : battle->allShips)
+            if (ship->side == 1 && !ship->_removed && !ship->dying) ship->damage(ship->totalHealth / 50);
+        run(1);
+    }
+    EXPECT_TRUE(battle->allEnemyShipsDestroyed());
+    run(300);
+    const auto late = support::decodedSince(before);
+    EXPECT_TRUE(late.empty()) << *late.begin() << " was decoded in a tick of the battle";
 }
 
 // A hit cuts into the hull's own copy with the erase mask's own pixels, however the pages

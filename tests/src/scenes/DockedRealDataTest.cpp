@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include <unistd.h>
@@ -46,6 +47,7 @@
 #include "qor/tools/Mouse.h"
 #include "scenes/DockedScene.h"
 #include "scenes/GalaxyScene.h"
+#include "support/DecodedPages.h"
 #include "support/HeadlessPlatform.h"
 #include "support/Screenshot.h"
 
@@ -88,6 +90,30 @@ protected:
             machine->internalCycle();
             if (const auto step = machine->cycle) step();
         }
+    }
+    // The frame as the window would show it now.
+    void frame() {
+        if (const auto root = platform::Lib::current()) root->graphics().clear();
+        if (const auto step = machine->preRenderCycle) step();
+        machine->render();
+    }
+    // Ticks and frames from the start of a scene change to the coming scene's 100th step: the
+    // pages decoded while the scene before faded out, and those decoded from the tick in which
+    // the coming scene stepped again on (none of which should be).
+    struct Arrival {
+        std::set<std::string> ahead, late;
+    };
+    Arrival arrive(const qor::game::Scene& coming) {
+        Arrival arrival;
+        const int from = coming.ticks;
+        for (int i = 0; i < 1000 && coming.ticks < from + 100; ++i) {
+            const auto before = support::decodedPages();
+            tick();
+            frame();
+            const auto added = support::decodedSince(before);
+            (coming.ticks > from ? arrival.late : arrival.ahead).insert(added.begin(), added.end());
+        }
+        return arrival;
     }
     void hit(int code) {
         qor::InputManager::keyboard->HandleKeyDown(code);
@@ -191,6 +217,43 @@ TEST_F(RealPort, LandBuyThreeAndTakeOff) {
     EXPECT_EQ(savedMoney(), landedMoney - 3 * price) << "the take-off save";
     tick(700);
     EXPECT_EQ(qor::Machine::currentScene, map) << "back on the map";
+}
+
+// A landing decodes the port's pages while the map fades out, and the take-off the map's
+// while the port fades: neither the set-up nor the first ticks and frames of the scene that
+// comes decode one.
+TEST_F(RealPort, ALandingAndATakeOffDecodeWhileTheSceneBeforeFades) {
+    core::PlainRandom::seed(5);
+    auto map = scenes::GalaxyScene::create();
+    map->worldNumber = 1;
+    map->solarSystem = true;
+    machine->pushScene(map);
+    tick(30);
+    std::shared_ptr<galaxy::PlanetIcon> planet;
+    for (const auto& p : map->allPlanets)
+        if (!planet && p != map->playerIcon->onPlanet && p->definition && !p->definition->dead && !p->isJumpGate) planet = p;
+    ASSERT_TRUE(planet);
+    map->playerIcon->position->x = planet->position->x;
+    map->playerIcon->position->y = planet->position->y;
+    map->playerIcon->onPlanet = planet;
+    world->setTimedData("landchance_" + std::to_string(planet->definition->number), core::Dynamic(true));
+    map->playerIcon->landOnPlanet(planet);
+    const auto port = std::dynamic_pointer_cast<scenes::DockedScene>(qor::Machine::currentScene);
+    ASSERT_TRUE(port);
+    const auto landing = arrive(*port);
+    ASSERT_GE(port->ticks, 100);
+    EXPECT_FALSE(landing.ahead.empty()) << "the port's backdrop";
+    EXPECT_TRUE(landing.late.empty()) << *landing.late.begin() << " was decoded once the port had come";
+
+    tick(10);
+    hit(qor::Key::ESCAPE);
+    ASSERT_GT(port->flyingOff, 0);
+    // The take-off pops the port: the map is current at once, and steps once the port has faded.
+    for (int i = 0; i < 1000 && qor::Machine::currentScene == port; ++i) tick();
+    ASSERT_EQ(qor::Machine::currentScene, map);
+    const auto takeOff = arrive(*map);
+    EXPECT_TRUE(takeOff.ahead.contains("galaxy0001")) << "the map's backdrop, let go in port";
+    EXPECT_TRUE(takeOff.late.empty()) << *takeOff.late.begin() << " was decoded once the map was back";
 }
 
 TEST_F(RealPort, ADeadWorldShowsTheBackdropItsGalaxyGaveIt) {

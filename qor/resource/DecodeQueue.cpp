@@ -1,0 +1,45 @@
+#include "qor/resource/DecodeQueue.h"
+
+#include <algorithm>
+
+#include "qor/resource/SpriteSheet.h"
+
+namespace qor::resource {
+
+void DecodeQueue::start(std::vector<SheetPtr> sheets) {
+    std::erase(sheets, nullptr);
+    // A sheet named twice is decoded once.
+    std::vector<SheetPtr> unique;
+    for (auto& sheet : sheets)
+        if (std::find(unique.begin(), unique.end(), sheet) == unique.end()) unique.push_back(std::move(sheet));
+    sheets_ = std::move(unique);
+    next_ = 0;
+}
+
+void DecodeQueue::step(int ticksLeft) {
+    // Pages already decoded cost nothing and are not counted.
+    while (!done() && sheets_[next_]->ready()) ++next_;
+    if (done()) return;
+    const std::size_t left = sheets_.size() - next_;
+    const std::size_t ticks = static_cast<std::size_t>(std::max(ticksLeft, 1));
+    std::size_t share = (left + ticks - 1) / ticks;
+    for (; share > 0 && !done(); ++next_) {
+        if (sheets_[next_]->ready()) continue;
+        sheets_[next_]->reload();
+        --share;
+    }
+}
+
+void DecodeQueue::finish() {
+    // Every sheet, not only those left: one found ready at the start may have been let go
+    // since, having gone undrawn too long.
+    for (const auto& sheet : sheets_) sheet->reload();
+    next_ = sheets_.size();
+}
+
+void DecodeQueue::clear() {
+    sheets_.clear();
+    next_ = 0;
+}
+
+}  // namespace qor::resource
