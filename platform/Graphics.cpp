@@ -33,7 +33,8 @@ void Graphics::clear() {
     fillMatrix_.reset();
     drawCalls_ = 0;
     triangles_ = 0;
-    Video::clear();
+    // A frame that is not drawn is not cleared either: clearing is a pass over every pixel.
+    if (Lib::drawsFrames()) Video::clear();
 }
 
 void Graphics::beginBitmapFill(std::shared_ptr<BitmapData> bitmap, const Matrix* matrix, bool repeat, bool smooth) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -48,6 +49,13 @@ struct State {
     std::function<void(int)> tickHook;
     bool textInputOn = false;
     std::string lastError;
+    // Windowed, the frames have a rate of their own: at most the requested rate and the
+    // display's refresh, and lower when frames are dear (see frameShown).
+    double frameInterval = 0;  // ms between two frames shown, at the most
+    double nextFrame = 0;      // when the next frame is due, in ms of the program's clock
+    double frameCost = 0;      // ms a frame's timer event took, a running average
+    double frameCpu = 0;       // ms of processor time it took, a running average
+    bool frameDue = true;      // the timer event under way draws the frame
 };
 
 State& state() {
@@ -174,6 +182,44 @@ bool waitForTimer(const std::shared_ptr<Timer>& timer) {
     return true;
 }
 
+double nowMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - programStart).count();
+}
+
+// Whether the timer event starting now draws a frame. Headless every event may (drawsFrames
+// picks the ones it draws); in a window a frame is due once its interval has passed.
+bool frameDueAt(double now) {
+    State& s = state();
+    if (s.headless || s.frameInterval <= 0) return true;
+    return now >= s.nextFrame || !s.dueShots.empty();
+}
+
+// The processor time of the whole program, every thread: a renderer that draws in software
+// spreads a frame over several.
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// A frame was drawn and shown, from start to now: the next one comes an interval later, or
+// later still when frames are dear, so that the ticks keep their time and the game does not
+// keep the machine busy for its pictures: a frame takes at most half of the real time and a
+// third of one processor's.
+void frameShown(double start, double startCpu) {
+    State& s = state();
+    if (s.headless || s.frameInterval <= 0) return;
+    const double now = nowMs();
+    constexpr double SMOOTHING = 0.125;
+    s.frameCost += (now - start - s.frameCost) * SMOOTHING;
+    s.frameCpu += (cpuMs() - startCpu - s.frameCpu) * SMOOTHING;
+    s.nextFrame += s.frameInterval;
+    const double spacing = std::max(2 * s.frameCost, 3 * s.frameCpu);
+    if (spacing > s.frameInterval) s.nextFrame = std::max(s.nextFrame, start + spacing);
+    // After a stall the count starts again: the missed frames are not drawn in a burst.
+    if (s.nextFrame < now) s.nextFrame = now;
+}
+
 void writeDueShots() {
     State& s = state();
     for (const auto& name : s.dueShots)
@@ -199,7 +245,7 @@ void Lib::setHeadless(bool headless) {
 bool Lib::headless() { return state().headless; }
 void Lib::setIcon(const std::string& path) { state().iconPath = path; }
 
-void Lib::create(const std::function<void()>& ready, int width, int height, double /*frameRate*/,
+void Lib::create(const std::function<void()>& ready, int width, int height, double frameRate,
                  std::uint32_t backgroundColor, int flags, const std::string& title) {
     State& s = state();
     if (s.root) throw std::logic_error("the window is already open");
@@ -217,6 +263,12 @@ void Lib::create(const std::function<void()>& ready, int width, int height, doub
     if (!s.headless) {
         SDL_StopTextInput();
         s.textInputOn = false;
+        double rate = frameRate > 0 ? frameRate : DEFAULT_FRAME_RATE;
+        if (const int refresh = Video::refreshRate(); refresh > 0) rate = std::min(rate, static_cast<double>(refresh));
+        s.frameInterval = 1000.0 / rate;
+        s.nextFrame = 0;
+        s.frameCost = 0;
+        s.frameCpu = 0;
     }
     s.root = std::make_shared<Sprite>();
     s.stage = std::make_shared<Stage>();
@@ -248,15 +300,23 @@ void Lib::run() {
         }
         if (!timer || timer->due() > getTimer()) continue;
         const int event = ++s.timerEvents;
+        const double start = nowMs();
         injectScript(event);
+        s.frameDue = frameDueAt(start);
+        const double startCpu = s.frameDue ? cpuMs() : 0;
         if (s.tickHook) s.tickHook(event);
         timer->fire(getTimer());
         if (!s.running) break;
-        Video::present();
+        if (s.frameDue) {
+            Video::present();
+            frameShown(start, startCpu);
+        }
         writeDueShots();
         if (s.stopAfter > 0 && s.timerEvents >= s.stopAfter) s.running = false;
     }
     s.running = false;
+    // Drawing outside the loop (a test's, a screenshot's) always reaches the frame.
+    s.frameDue = true;
 }
 
 void Lib::exit() { state().running = false; }
@@ -273,7 +333,8 @@ int Lib::timerEvents() { return state().timerEvents; }
 
 bool Lib::drawsFrames() {
     const State& s = state();
-    return !s.headless || s.stopAfter <= 0 || s.timerEvents >= s.stopAfter || !s.dueShots.empty();
+    if (!s.headless) return s.frameDue;
+    return s.stopAfter <= 0 || s.timerEvents >= s.stopAfter || !s.dueShots.empty();
 }
 
 void Lib::setInputScript(const InputScript& script) {

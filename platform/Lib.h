@@ -1,9 +1,13 @@
 #pragma once
 // The program's window and event loop. Start-up opens the window with create(), whose
 // ready callback sets the game up (its 10 ms timer, its stage listeners); run() then
-// delivers the window's input to the stage in arrival order, fires due timers, and shows
-// the frame after each timer event whose drawing changed the picture, until exit() or the
-// window closes; between timer events it sleeps until the next one or the next input.
+// delivers the window's input to the stage in arrival order, fires due timers, and draws
+// and shows a frame at its own rate, until exit() or the window closes; between timer
+// events it sleeps until the next one or the next input. The game's ticks stay at their
+// timer's rate (100 a second), while a window gets at most the frame rate given to create()
+// and the display's refresh rate, fewer when frames are dear (a frame takes at most half
+// of the real time and a third of one processor's), and only frames whose drawing changed
+// the picture are shown.
 //
 // Headless (setHeadless before create), there is no window and no sound device: the game
 // draws through SDL's software renderer into an off-screen frame of the window's size,
@@ -35,9 +39,10 @@ public:
     static bool headless();
     static void setIcon(const std::string& path);  // read when the window opens
 
-    // Opens the window (or the off-screen frame) and calls ready. The frame rate is a
-    // hint only: the frame is shown once per timer event. Throws std::runtime_error when
-    // the window cannot be opened.
+    // Opens the window (or the off-screen frame) and calls ready. The frame rate is the
+    // most frames a second the window shows (0 or less: DEFAULT_FRAME_RATE); headless it
+    // is not used. Throws std::runtime_error when the window cannot be opened.
+    static constexpr double DEFAULT_FRAME_RATE = 60;
     static void create(const std::function<void()>& ready, int width, int height, double frameRate,
                        std::uint32_t backgroundColor, int flags, const std::string& title);
     static std::shared_ptr<Sprite> current();  // the root display object; null before create
@@ -55,9 +60,10 @@ public:
     // run() stops after this many timer events (0: no limit); headless, one tick each.
     static void stopAfterTimerEvents(int count);
     static int timerEvents();
-    // Whether this frame is drawn. A headless run of a fixed length draws only its last frame,
-    // the one a screenshot keeps: nobody sees the others, and drawing them is most of the
-    // run's time.
+    // Whether this timer event draws the frame. In a window, only those the frame rate
+    // gives (and those a script's shot is taken of). A headless run of a fixed length draws
+    // only its last frame, the one a screenshot keeps: nobody sees the others, and drawing
+    // them is most of the run's time. Outside run() it is always true.
     static bool drawsFrames();
     // Its events reach the stage just before the timer event of their tick.
     static void setInputScript(const InputScript& script);

@@ -87,6 +87,8 @@ void openWindow(State& s) {
     s.target = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                  s.settings.width, s.settings.height);
     if (!s.target || SDL_SetRenderTarget(s.renderer, s.target) != 0) fail("cannot make the frame texture");
+    // The frame is opaque: shown in the window, it replaces what is there, with no blending.
+    SDL_SetTextureBlendMode(s.target, SDL_BLENDMODE_NONE);
 }
 
 }  // namespace
@@ -170,8 +172,11 @@ void Video::present() {
     if (SDL_GetRendererOutputSize(s.renderer, &w, &h) != 0) SDL_GetWindowSize(s.window, &w, &h);
     const Letterbox box = Letterbox::fit(s.settings.width, s.settings.height, w, h);
     const SDL_Rect place{box.x, box.y, box.width, box.height};
-    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 0xFF);
-    SDL_RenderClear(s.renderer);
+    // The bars only: a frame that fills the window covers every pixel of it already.
+    if (box.x > 0 || box.y > 0 || box.width < w || box.height < h) {
+        SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 0xFF);
+        SDL_RenderClear(s.renderer);
+    }
     SDL_RenderCopy(s.renderer, s.target, nullptr, &place);
     SDL_RenderPresent(s.renderer);
     SDL_SetRenderTarget(s.renderer, s.target);
@@ -180,6 +185,13 @@ void Video::present() {
 FrameDigest& Video::digest() { return state().digest; }
 void Video::windowChanged() { state().windowStale = true; }
 int Video::presents() { return state().presents; }
+
+int Video::refreshRate() {
+    const State& s = state();
+    SDL_DisplayMode mode{};
+    if (!s.window || SDL_GetWindowDisplayMode(s.window, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
 
 Letterbox Video::place() {
     const State& s = state();

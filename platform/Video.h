@@ -57,6 +57,9 @@ public:
     static void windowChanged();
     // Frames shown in the window since it opened.
     static int presents();
+    // The refresh rate of the display the window is on, in frames a second; 0 when there
+    // is no window or the display does not tell.
+    static int refreshRate();
     // Where the frame stands in the window, in the window's own (mouse) coordinates.
     // Without a window (headless) positions are frame pixels already: it maps them as they are.
     static Letterbox place();

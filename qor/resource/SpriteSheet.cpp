@@ -52,7 +52,9 @@ int SpriteSheet::vmemUsed() const {
     return native->width() * native->height() * (lowColor ? 2 : 4);
 }
 
-void SpriteSheet::reload() {
+void SpriteSheet::reload() { loadPage(true); }
+
+void SpriteSheet::loadPage(bool makeTexture) {
     loaded = true;
     // A page that kept only its texture has nothing left once its renderer went.
     if (native && !native->usable()) native = nullptr;
@@ -65,6 +67,9 @@ void SpriteSheet::reload() {
         nativeHeight = native->height();
         makeMasks(*native);
         native->keepTextureOnly();
+        // The texture is made at once, so that the pixels go now: a scene that decodes its
+        // pages ahead would otherwise hold all of them twice when it first draws them.
+        if (makeTexture) native->texture();
     } else {
         loadFailed = true;
         CORE_TRACE("got null hardware iamge");
@@ -89,7 +94,8 @@ void SpriteSheet::makeMasks(const platform::BitmapData& page) {
 }
 
 std::shared_ptr<platform::BitmapData> SpriteSheet::copyFrame(const Image& frame) {
-    if (!native || !native->usable()) reload();
+    // An absent page is loaded with its pixels, which the copy is taken from.
+    if (!native || !native->usable()) loadPage(false);
     if (!native) return nullptr;
     // A page that is a texture already has no pixels left: it is decoded again for the copy.
     const std::shared_ptr<platform::BitmapData> page = native->hasPixels() ? native : decodePage();

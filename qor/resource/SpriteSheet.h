@@ -3,8 +3,8 @@
 // The frames become Image objects once, when the table is read, and stay valid for the
 // whole run; the texture (the decoded PNG) comes and goes: it is loaded on demand, dropped
 // at scene changes or when no sprite drew from it for a while, and brought back by the
-// next draw. A decoded page keeps its pixels only until they are in its texture; each
-// frame's hit mask is made from them first.
+// next draw. A decoded page becomes its texture at once and keeps no pixels; each frame's
+// hit mask is made from them first.
 
 #include <map>
 #include <memory>
@@ -72,6 +72,8 @@ public:
     std::shared_ptr<platform::BitmapData> copyFrame(const flash::display::Image& frame);
 
 private:
+    // reload's work; with makeTexture the page becomes a texture at once and lets its pixels go.
+    void loadPage(bool makeTexture);
     std::shared_ptr<platform::BitmapData> decodePage();
     // Gives every frame without one its hit mask, from the decoded page.
     void makeMasks(const platform::BitmapData& page);

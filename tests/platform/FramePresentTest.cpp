@@ -41,6 +41,7 @@ protected:
 
     // What the game does each timer event: the whole frame again from the background.
     void draw() {
+        drew = Lib::drawsFrames();
         Graphics& g = Lib::current()->graphics();
         g.clear();
         g.beginBitmapFill(bitmap, nullptr, true, false);
@@ -49,15 +50,20 @@ protected:
                         Graphics::NONE, {}, blend);
         g.endFill();
     }
-    static void tick() {
-        Lib::stopAfterTimerEvents(Lib::timerEvents() + 1);
-        Lib::run();
+    // Timer events up to the next one that draws a frame (the window's frame rate skips some).
+    void tick() {
+        drew = false;
+        while (!drew) {
+            Lib::stopAfterTimerEvents(Lib::timerEvents() + 1);
+            Lib::run();
+        }
     }
 
     std::shared_ptr<platform::Timer> timer;
     std::shared_ptr<BitmapData> bitmap = BitmapData::create(4, 4, true, 0xFFFF0000);
     double x = 10;
     int blend = Graphics::BLEND_NORMAL;
+    bool drew = false;
 };
 
 }  // namespace
@@ -109,4 +115,67 @@ TEST_F(FramePresentTest, AnyChangeOnScreenOrToTheWindowShowsTheNextFrame) {
         tick();
         EXPECT_EQ(Video::presents() - before, c.shown) << c.what << ", then nothing more";
     }
+}
+
+namespace {
+
+// A window whose timer draws a frame of the given cost (ms of real time) when the frame
+// rate lets it, and counts the timer events and the frames drawn.
+class FrameRateTest : public ::testing::Test {
+protected:
+    void open(double frameRate, int frameCostMs) {
+        Lib::setHeadless(false);
+        Lib::create(nullptr, 64, 48, frameRate, 0, 0, "frame rate");
+        timer = platform::Timer::create(10);
+        timer->run = [this, frameCostMs] {
+            ++events;
+            if (!Lib::drawsFrames()) return;
+            ++frames;
+            Lib::current()->graphics().clear();
+            SDL_Delay(static_cast<Uint32>(frameCostMs));
+        };
+        timer->start();
+    }
+    void TearDown() override {
+        timer.reset();
+        Lib::reset();
+        Lib::setHeadless(true);
+    }
+    // Runs that many timer events; the milliseconds they took.
+    int run(int count) {
+        events = frames = 0;
+        const int start = Lib::getTimer();
+        Lib::stopAfterTimerEvents(Lib::timerEvents() + count);
+        Lib::run();
+        return Lib::getTimer() - start;
+    }
+
+    std::shared_ptr<platform::Timer> timer;
+    int events = 0;
+    int frames = 0;
+};
+
+}  // namespace
+
+TEST_F(FrameRateTest, AWindowDrawsAtItsFrameRateWhileTheTicksKeepTheirs) {
+    open(25, 0);
+    const int elapsed = run(40);
+    EXPECT_EQ(events, 40);
+    // One frame every 40 ms, and the first at once.
+    EXPECT_GE(frames, 3);
+    EXPECT_LE(frames, elapsed / 40 + 2) << "in " << elapsed << " ms";
+    EXPECT_LE(Video::presents(), frames);
+    // Outside the loop, drawing always reaches the frame.
+    EXPECT_TRUE(Lib::drawsFrames());
+}
+
+TEST_F(FrameRateTest, FramesThatTakeLongerThanTheirIntervalComeLessOften) {
+    // A frame costs 25 ms, more than the interval: without a lower rate every timer event
+    // would draw, and the ticks would wait for the drawing.
+    open(100, 25);
+    run(10);
+    run(40);
+    EXPECT_EQ(events, 40);
+    EXPECT_LT(frames, 20) << "the frames leave at least half of the time to the ticks";
+    EXPECT_GE(frames, 5);
 }

@@ -156,8 +156,7 @@ protected:
 TEST_F(DrawnPageTest, ADrawnPageKeepsOnlyItsTextureAndHitTestsReadTheFramesMasks) {
     sheet->keepInMemory = true;
     sheet->reload();
-    ASSERT_TRUE(sheet->native && sheet->native->hasPixels()) << "pixels until the page is a texture";
-    ASSERT_TRUE(sheet->native->texture());
+    ASSERT_TRUE(sheet->native && sheet->native->hasTexture()) << "a texture at once, before it is drawn";
     EXPECT_FALSE(sheet->native->hasPixels()) << "not held twice";
     EXPECT_EQ(sheet->native->getPixel32(1, 2), 0u);
 
