@@ -1,5 +1,7 @@
 #include "qor/Machine.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -84,8 +86,10 @@ void Machine::construct(int w, int h) {
 
 void Machine::doGC() {
     // Reference counting frees what is unreferenced at once; departed scenes break their
-    // cycles through releaseScene.
+    // cycles through releaseScene. What they held goes back to the system here: the
+    // allocator would otherwise keep it for the next scene, which wants other sizes.
     const int t = clock();
+    malloc_trim(0);
     CORE_TRACE("end: " + core::intToText(clock() - t));
 }
 
