@@ -131,6 +131,16 @@ protected:
         qor::InputManager::mouse->x = x;  // game units, whatever the window's size
         qor::InputManager::mouse->y = y;
     }
+    // The player's ship set on a planet of the map and landed there, just after a landing roll
+    // at that port, so that no chance encounter holds the input. Answers the port.
+    std::shared_ptr<scenes::DockedScene> landOn(scenes::GalaxyScene& map, const std::shared_ptr<galaxy::PlanetIcon>& planet) {
+        map.playerIcon->position->x = planet->position->x;
+        map.playerIcon->position->y = planet->position->y;
+        map.playerIcon->onPlanet = planet;
+        world->setTimedData("landchance_" + std::to_string(planet->definition->number), core::Dynamic(true));
+        map.playerIcon->landOnPlanet(planet);
+        return std::dynamic_pointer_cast<scenes::DockedScene>(qor::Machine::currentScene);
+    }
     // The money saved in "save.dat", as the next run would read it.
     static int savedMoney() {
         const auto text = platform::Files::readText(init::SavedData::FILE_NAME);
@@ -161,15 +171,7 @@ TEST_F(RealPort, LandBuyThreeAndTakeOff) {
                 neighbour = planet;
     }
     ASSERT_TRUE(neighbour);
-    map->playerIcon->position->x = neighbour->position->x;
-    map->playerIcon->position->y = neighbour->position->y;
-    map->playerIcon->onPlanet = neighbour;
-
-    // The ship lands just after a landing roll at this port, so that no chance encounter
-    // holds the input.
-    world->setTimedData("landchance_" + std::to_string(neighbour->definition->number), core::Dynamic(true));
-    map->playerIcon->landOnPlanet(neighbour);
-    const auto port = std::dynamic_pointer_cast<scenes::DockedScene>(qor::Machine::currentScene);
+    const auto port = landOn(*map, neighbour);
     ASSERT_TRUE(port);
     EXPECT_EQ(port->solarSystemPricing, map->pricing);
     for (int i = 0; i < 100 && !port->initialised; ++i) tick();
@@ -233,12 +235,7 @@ TEST_F(RealPort, ALandingAndATakeOffDecodeWhileTheSceneBeforeFades) {
     for (const auto& p : map->allPlanets)
         if (!planet && p != map->playerIcon->onPlanet && p->definition && !p->definition->dead && !p->isJumpGate) planet = p;
     ASSERT_TRUE(planet);
-    map->playerIcon->position->x = planet->position->x;
-    map->playerIcon->position->y = planet->position->y;
-    map->playerIcon->onPlanet = planet;
-    world->setTimedData("landchance_" + std::to_string(planet->definition->number), core::Dynamic(true));
-    map->playerIcon->landOnPlanet(planet);
-    const auto port = std::dynamic_pointer_cast<scenes::DockedScene>(qor::Machine::currentScene);
+    const auto port = landOn(*map, planet);
     ASSERT_TRUE(port);
     const auto landing = arrive(*port);
     ASSERT_GE(port->ticks, 100);
