@@ -28,7 +28,7 @@ protected:
     }
     static std::vector<std::string> allowedGoods(const SalePricing& p) {
         std::vector<std::string> out;
-        for (const auto& name : p.allCommodities)
+        for (const auto& name : p.allCommodities())
             if (p.isAllowed(name)) out.push_back(name);
         return out;
     }
@@ -38,12 +38,12 @@ protected:
 
 TEST_F(SalePricingTest, AFreshPricingSellsEveryGoodAndNoShip) {
     auto p = SalePricing::create();
-    EXPECT_EQ(p->allCommodities, (std::vector<std::string>{"food", "water", "narcotics"}));
-    ASSERT_EQ(p->allShips.size(), 64u);
-    EXPECT_EQ(p->allShips[0], "ship0");
-    EXPECT_EQ(p->allShips[63], "ship63");
-    for (const auto& name : p->allCommodities) EXPECT_EQ(p->priceOf(name), 1.0);
-    for (const auto& name : p->allShips) {
+    EXPECT_EQ(p->allCommodities(), (std::vector<std::string>{"food", "water", "narcotics"}));
+    ASSERT_EQ(p->allShips().size(), 64u);
+    EXPECT_EQ(p->allShips()[0], "ship0");
+    EXPECT_EQ(p->allShips()[63], "ship63");
+    for (const auto& name : p->allCommodities()) EXPECT_EQ(p->priceOf(name), 1.0);
+    for (const auto& name : p->allShips()) {
         EXPECT_FALSE(p->isAllowed(name));
         EXPECT_EQ(p->priceOf(name), 1.0);
     }
@@ -81,7 +81,8 @@ TEST_F(SalePricingTest, ForSaleAndNotForSaleLists) {
     p->parseFrom(record({{"forsale", "food,ship4,unknown"}}));
     EXPECT_TRUE(p->isAllowed("ship4"));
     EXPECT_FALSE(p->isAllowed("ship5"));
-    EXPECT_TRUE(p->allowed.count("unknown")) << "a name of nothing is kept, and read by nothing";
+    EXPECT_TRUE(p->isAllowed("unknown")) << "a name of nothing is kept";
+    EXPECT_EQ(p->priceOf("unknown"), 0.0) << "and has no multiplier";
 }
 
 TEST_F(SalePricingTest, ACopyKeepsTheGoodsAndForgetsTheShips) {

@@ -96,8 +96,11 @@ TEST(DockLocation, DefaultsAndFlags) {
     EXPECT_EQ(beyond->wealth, 0);
     ASSERT_TRUE(beyond->salePricing) << "a dock past the end of the file still prices its market";
     const auto plainPricing = base::SalePricing::create();
-    EXPECT_EQ(beyond->salePricing->allowed, plainPricing->allowed) << "everything sold";
-    EXPECT_EQ(beyond->salePricing->prices, plainPricing->prices) << "at the plain price";
+    for (const auto& names : {plainPricing->allCommodities(), plainPricing->allShips()})
+        for (const std::string& name : names) {
+            EXPECT_EQ(beyond->salePricing->isAllowed(name), plainPricing->isAllowed(name)) << name;
+            EXPECT_EQ(beyond->salePricing->priceOf(name), 1.0) << name;
+        }
     EXPECT_EQ(beyond->names->size(), 7u);
     EXPECT_TRUE(std::isnan(beyond->podX));
 }

@@ -61,11 +61,15 @@ TEST_F(Market, PricesSwingWithinTheirSpread) {
 }
 
 TEST_F(Market, CutsRisesPlaceAndEvent) {
+    // The place's rules were made before G3 joined the goods, so G3 has no multiplier there.
+    goods({"price=1000", "price=1000", "price=1000"});
+    auto rules = dock->salePricing;
+    CommodityDefinition::reset();
     goods({"price=1000", "price=1000", "price=1000", "price=1000"});
+    dock->salePricing = rules;
     core::DynMap record;
     record.set("g2", std::string("1.5"));
     dock->salePricing->parseFrom(record);
-    dock->salePricing->prices.erase("g3");
     // G0 cut to 70 % (no rise draw then), G1 raised to 140 %, G2 by the place, G3 has no
     // multiplier; spread draws in the middle.
     core::PlainRandom::script({0.05, 0.5, 0.5, 0.05, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5});

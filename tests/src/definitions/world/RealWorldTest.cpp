@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "base/SalePricing.h"
 #include "core/Trace.h"
+#include "definitions/DefinitionFile.h"
 #include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/event/EventDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
@@ -18,6 +23,7 @@
 #include "qor/Config.h"
 #include "qor/resource/Resources.h"
 #include "qor/resource/SpriteSheetCollection.h"
+#include "qor/tools/ConfigFile.h"
 #include "src/support/RunningWorld.h"
 
 using namespace definitions::world;
@@ -48,7 +54,83 @@ protected:
     }
 };
 
+// A market's rules worked out plainly from its records, name by name: every good sold at 1,
+// every ship slot at 1 and not sold, then each record's multipliers, "forsale" and
+// "notforsale" in that order.
+struct PlainRules {
+    std::map<std::string, double> prices;
+    std::map<std::string, bool> allowed;
+    std::vector<std::string> goods, ships;
+
+    PlainRules() {
+        for (const auto& good : definitions::commodity::CommodityDefinition::allCommodities()) {
+            goods.push_back(good->shortName);
+            prices[good->shortName] = 1.0;
+            allowed[good->shortName] = true;
+        }
+        for (int i = 0; i < base::SalePricing::SHIP_SLOTS; ++i) {
+            ships.push_back("ship" + std::to_string(i));
+            prices[ships.back()] = 1.0;
+            allowed[ships.back()] = false;
+        }
+    }
+    void apply(const core::DynMap& record) {
+        using definitions::DefinitionFile;
+        for (const std::string& name : goods)
+            if (const std::string* factor = DefinitionFile::find(record, name))
+                prices[name] *= DefinitionFile::readReal(*factor);
+        if (const std::string* list = DefinitionFile::find(record, "forsale")) {
+            for (const std::string& name : goods) allowed[name] = false;
+            for (const std::string& name : DefinitionFile::parseArraySyntax(list)) allowed[name] = true;
+        }
+        if (const std::string* list = DefinitionFile::find(record, "notforsale"))
+            for (const std::string& name : DefinitionFile::parseArraySyntax(list)) allowed[name] = false;
+    }
+    // The names whose multiplier or sale flag the pricing gives otherwise.
+    std::vector<std::string> differences(const base::SalePricing& pricing) const {
+        std::vector<std::string> out;
+        for (const auto& [name, price] : prices)
+            if (pricing.priceOf(name) != price || pricing.isAllowed(name) != allowed.at(name)) out.push_back(name);
+        return out;
+    }
+};
+
 }  // namespace
+
+TEST_F(RealWorld, EveryMarketSellsWhatItsRecordSaysAtItsPrices) {
+    const auto trade = definitions::DefinitionFile::read(GalaxyDefinition::TRADE_FILE);
+    ASSERT_TRUE(trade);
+    const auto& records = trade->getHash();
+    int placed = 0, repriced = 0, restricted = 0;
+    for (const auto& d : galaxy->dockLocations) {
+        if (!d) continue;
+        ++placed;
+        ASSERT_TRUE(d->salePricing) << "dock " << d->number;
+        PlainRules expected;
+        if (d->number < static_cast<int>(records.size())) expected.apply(*records[static_cast<std::size_t>(d->number)]);
+        EXPECT_EQ(expected.differences(*d->salePricing), std::vector<std::string>{}) << "dock " << d->number;
+        EXPECT_EQ(d->salePricing->allCommodities(), expected.goods);
+        EXPECT_EQ(d->salePricing->allShips(), expected.ships);
+        bool plainPrices = true, sellsAll = true;
+        for (const std::string& good : expected.goods) {
+            plainPrices = plainPrices && expected.prices[good] == 1.0;
+            sellsAll = sellsAll && expected.allowed[good];
+        }
+        repriced += plainPrices ? 0 : 1;
+        restricted += sellsAll ? 0 : 1;
+
+        // The docked scene's own copy starts from its system's goods and forgets the ship slots.
+        PlainRules copied;
+        for (const std::string& good : copied.goods) {
+            copied.prices[good] = d->solarSystem->pricing->priceOf(good);
+            copied.allowed[good] = d->solarSystem->pricing->isAllowed(good);
+        }
+        EXPECT_EQ(copied.differences(*d->solarSystem->pricing->getCopy()), std::vector<std::string>{});
+    }
+    EXPECT_GT(placed, 200);
+    EXPECT_GT(repriced, 20) << "many records set their own multipliers";
+    EXPECT_GT(restricted, 0) << "some records limit what is sold";
+}
 
 TEST_F(RealWorld, TheOverviewOpensTheEightSystems) {
     ASSERT_EQ(galaxy->allLocations.size(), 8u);
