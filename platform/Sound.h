@@ -1,11 +1,18 @@
 #pragma once
 // A sound file (Ogg Vorbis, or anything SDL_mixer decodes) held decoded in memory.
-// load() reads and decodes it at once, but its events ("progress", then "complete", or
-// "ioError" for a missing or broken file) arrive through the next event pump, never from
-// inside load().
+// load() reads the file and checks that it is a sound at once, but its events ("progress",
+// then "complete", or "ioError" for a missing or broken file) arrive through the next
+// event pump, never from inside load().
+//
+// A short sound (an effect or an ambient loop) keeps its few encoded kilobytes until it is
+// first played or its length is asked, and is decoded then, in a few milliseconds: the
+// loader reads dozens of them ahead and a scene plays only some. A long one (music) is
+// decoded at once, so that its first play costs no more than any other.
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/EventDispatcher.h"
 #include "platform/SoundTransform.h"
@@ -25,7 +32,12 @@ public:
 
     // A file named as Files names it (relative to the data folder).
     void load(const URLRequest& request);
-    bool loaded() const { return chunk_ != nullptr; }
+    // Sounds at least this long are decoded as soon as they are read.
+    static constexpr double DECODE_AT_ONCE_MS = 10000;
+
+    bool loaded() const { return chunk_ != nullptr || !encoded_.empty(); }
+    // Whether the samples are decoded (a short sound not played yet is not).
+    bool decoded() const { return chunk_ != nullptr; }
     const std::string& url() const { return url_; }
     double length() const;  // milliseconds; 0 until loaded
 
@@ -35,9 +47,13 @@ public:
 
 private:
     void fail(const std::string& why);
+    // Decodes the encoded file into chunk_ when it is not decoded yet; false when it cannot be.
+    bool decode() const;
 
     std::string url_;
-    std::shared_ptr<Mix_Chunk> chunk_;  // shared with the channels that play it
+    // Decoding is not a change a reader of the sound sees, so a length request may do it.
+    mutable std::vector<std::uint8_t> encoded_;  // the file as read, until it is decoded
+    mutable std::shared_ptr<Mix_Chunk> chunk_;   // shared with the channels that play it
 };
 
 }  // namespace platform

@@ -74,6 +74,24 @@ TEST_F(SoundTest, LoadEventsArriveThroughThePump) {
     std::filesystem::remove_all(dir);
 }
 
+TEST_F(SoundTest, AShortSoundWaitsEncodedUntilPlayedAndMusicIsDecodedAtOnce) {
+    auto tone = loadTone();
+    Lib::pump();
+    EXPECT_TRUE(tone->loaded());
+    EXPECT_FALSE(tone->decoded()) << "an effect read ahead holds its file only";
+    auto channel = tone->play();
+    ASSERT_TRUE(channel) << "and plays at its first request";
+    EXPECT_TRUE(tone->decoded());
+    EXPECT_TRUE(channel->playing());
+    EXPECT_NEAR(tone->length(), kToneMs, 1);
+
+    platform::Files::setDataDir(std::string(VELLUMAR_SOURCE_DIR) + "/data");
+    auto music = Sound::create();
+    music->load(platform::URLRequest("theme-music.ogg"));
+    EXPECT_TRUE(music->decoded()) << "a play of music never waits for its decoding";
+    EXPECT_GE(music->length(), Sound::DECODE_AT_ONCE_MS);
+}
+
 TEST_F(SoundTest, ChannelPlaysOnThePlatformClockAndCompletes) {
     auto s = loadTone();
     auto channel = s->play(0, 0, platform::SoundTransform{0.5, -1});
