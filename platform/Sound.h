@@ -7,7 +7,10 @@
 // A short sound (an effect or an ambient loop) keeps its few encoded kilobytes until it is
 // first played or its length is asked, and is decoded then, in a few milliseconds: the
 // loader reads dozens of them ahead and a scene plays only some. A long one (music) is
-// decoded at once, so that its first play costs no more than any other.
+// decoded at once, so that its first play costs no more than any other, and keeps its
+// encoded file too: only the few long sounds played last keep their samples, the others
+// let theirs go once no channel plays them and decode again when next played, so that a
+// long game holds a few tracks' samples, not every track it ever played.
 
 #include <cstdint>
 #include <memory>
@@ -29,11 +32,14 @@ public:
     CORE_CLASS(Sound, "platform.Sound", EventDispatcher)
 
     static std::shared_ptr<Sound> create();
+    ~Sound() override;
 
     // A file named as Files names it (relative to the data folder).
     void load(const URLRequest& request);
     // Sounds at least this long are decoded as soon as they are read.
     static constexpr double DECODE_AT_ONCE_MS = 10000;
+    // How many long sounds keep their samples while no channel plays them.
+    static constexpr std::size_t DECODED_LONG_SOUNDS = 2;
 
     bool loaded() const { return chunk_ != nullptr || !encoded_.empty(); }
     // Whether the samples are decoded (a short sound not played yet is not).
@@ -49,11 +55,18 @@ private:
     void fail(const std::string& why);
     // Decodes the encoded file into chunk_ when it is not decoded yet; false when it cannot be.
     bool decode() const;
+    // Makes this long sound the one played last, and lets the samples of the long sounds
+    // played longest ago go while more than DECODED_LONG_SOUNDS hold theirs.
+    void keepAsPlayedLast() const;
+    void forgetDecoded() const;  // takes this sound off the list of decoded long sounds
+
+    static std::vector<const Sound*>& decodedLongSounds();  // played longest ago first
 
     std::string url_;
     // Decoding is not a change a reader of the sound sees, so a length request may do it.
     mutable std::vector<std::uint8_t> encoded_;  // the file as read, until it is decoded
     mutable std::shared_ptr<Mix_Chunk> chunk_;   // shared with the channels that play it
+    bool long_ = false;                          // keeps encoded_ to decode again later
 };
 
 }  // namespace platform

@@ -85,11 +85,33 @@ TEST_F(SoundTest, AShortSoundWaitsEncodedUntilPlayedAndMusicIsDecodedAtOnce) {
     EXPECT_TRUE(channel->playing());
     EXPECT_NEAR(tone->length(), kToneMs, 1);
 
+}
+
+TEST_F(SoundTest, OnlyTheMusicPlayedLastKeepsItsSamples) {
+    static_assert(Sound::DECODED_LONG_SOUNDS == 2);
     platform::Files::setDataDir(std::string(VELLUMAR_SOURCE_DIR) + "/data");
-    auto music = Sound::create();
-    music->load(platform::URLRequest("theme-music.ogg"));
-    EXPECT_TRUE(music->decoded()) << "a play of music never waits for its decoding";
-    EXPECT_GE(music->length(), Sound::DECODE_AT_ONCE_MS);
+    const auto music = [](const char* file) {
+        auto track = Sound::create();
+        track->load(platform::URLRequest(file));
+        EXPECT_TRUE(track->decoded()) << file << ": a play of music never waits for its decoding";
+        return track;
+    };
+    auto theme = music("theme-music.ogg");
+    EXPECT_GE(theme->length(), Sound::DECODE_AT_ONCE_MS);
+    auto playing = theme->play();
+    ASSERT_TRUE(playing);
+    auto galaxy = music("galaxy0000.ogg");
+    auto wanted = music("wanted-music.ogg");
+    EXPECT_TRUE(theme->decoded()) << "a track on a channel keeps its samples";
+    EXPECT_FALSE(galaxy->decoded()) << "the track heard longest ago lets its samples go";
+    EXPECT_TRUE(wanted->decoded());
+
+    playing->stop();
+    auto again = galaxy->play();
+    ASSERT_TRUE(again) << "a track let go plays again";
+    EXPECT_TRUE(galaxy->decoded());
+    EXPECT_FALSE(theme->decoded()) << "once no channel holds it";
+    EXPECT_TRUE(wanted->decoded());
 }
 
 TEST_F(SoundTest, ChannelPlaysOnThePlatformClockAndCompletes) {
