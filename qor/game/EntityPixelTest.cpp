@@ -39,11 +39,14 @@ bool EntityPixelTest::anyAt(double x, double y, int first, int last, int step) c
         return false;
     }
     std::array<Line, MOST_LINES> columns{}, rows{};
+    const MaskCoordinate across(*image_, true), down(*image_, false);
+    bool anyColumn = false;
     for (int k = 0; k < n; ++k) {
-        const int offset = step * (first + k);
-        columns[k].inside = MaskCoordinate::along(*image_, core::toInt32(x + offset - left_), true, columns[k].at);
-        rows[k].inside = MaskCoordinate::along(*image_, core::toInt32(y + offset - top_), false, rows[k].at);
+        columns[k].inside = across.at(core::toInt32(x + step * (first + k) - left_), columns[k].at);
+        anyColumn = anyColumn || columns[k].inside;
     }
+    if (!anyColumn) return false;  // the point is beside the picture
+    for (int k = 0; k < n; ++k) rows[k].inside = down.at(core::toInt32(y + step * (first + k) - top_), rows[k].at);
     const flash::display::AlphaMask& mask = *image_->alphaMask;
     const bool turned = image_->rotated;
     for (int i = 0; i < n; ++i) {

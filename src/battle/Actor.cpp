@@ -238,11 +238,17 @@ void Actor::scaleByDepth() {
 }
 
 const std::vector<int>* Actor::sceneColoring() {
-    const auto scene = getScene();
-    const std::vector<int>* cast = nullptr;
-    if (auto battle = std::dynamic_pointer_cast<scenes::BattleScene>(scene)) cast = &battle->coloring;
-    else if (auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(scene)) cast = &docked->coloring;
-    return cast && cast->size() >= 3 ? cast : nullptr;
+    // The weak reference held keeps the scene's record, so a scene made where a freed one
+    // stood never passes for it.
+    const bool sameScene = !scene.expired() && !scene.owner_before(coloringScene_) && !coloringScene_.owner_before(scene);
+    if (!sameScene) {
+        const auto current = getScene();
+        coloringScene_ = current;
+        coloring_ = nullptr;
+        if (auto* battle = dynamic_cast<scenes::BattleScene*>(current.get())) coloring_ = &battle->coloring;
+        else if (auto* docked = dynamic_cast<scenes::DockedScene*>(current.get())) coloring_ = &docked->coloring;
+    }
+    return coloring_ && coloring_->size() >= 3 ? coloring_ : nullptr;
 }
 
 CORE_REGISTER(Actor) {

@@ -94,6 +94,10 @@ private:
     const std::vector<int>* sceneColoring();
     bool hitAt(Actor& target, double x, double y);
 
+    // The scene sceneColoring last looked at, and its colour cast (null when it has none):
+    // which kind of scene an actor stands in is asked once, not every tick.
+    std::weak_ptr<qor::game::Scene> coloringScene_;
+    const std::vector<int>* coloring_ = nullptr;
     // The actor's place in the damage grid that filed it last, valid for that filing only.
     std::uint64_t damageGeneration_ = 0;
     std::uint32_t damageSlot_ = 0;

@@ -127,7 +127,7 @@ void DamageGrid::build() {
     slots_.reserve(list_->size());
     for (std::uint32_t rank = 0; rank < list_->size(); ++rank) {
         auto& actor = static_cast<Actor&>(*listed(rank));
-        slots_.push_back(Slot{&actor, Rect{}, 0, 0, -1, -1, 0, Slot::Filed::Waiting});
+        slots_.push_back(Slot{Rect{}, 0, &actor, 0, 0, -1, -1, 0, Slot::Filed::Waiting});
         actor.damageGeneration_ = generation_;
         actor.damageSlot_ = rank;
         file(rank, rectOf(actor));
@@ -140,7 +140,7 @@ void DamageGrid::takeNewlyListed() {
         const auto rank = static_cast<std::uint32_t>(i);
         // Placed by its maker after it was listed: tested wherever it is until its own
         // update files it.
-        slots_.push_back(Slot{&actor, Rect{}, 0, 0, -1, -1, 0, Slot::Filed::Waiting});
+        slots_.push_back(Slot{Rect{}, 0, &actor, 0, 0, -1, -1, 0, Slot::Filed::Waiting});
         actor.damageGeneration_ = generation_;
         actor.damageSlot_ = rank;
         waiting_.push_back(rank);
@@ -228,20 +228,26 @@ void DamageGrid::gather(double x, double y, double reach, int side, bool anySide
     // A point far out tests the far actors and the table's repeat of its cells alike.
     const std::int64_t x0 = cellOf(x - r), x1 = std::min(cellOf(x + r), x0 + TABLE_COLUMNS - 1);
     const std::int64_t y0 = cellOf(y - r), y1 = std::min(cellOf(y + r), y0 + TABLE_ROWS - 1);
+    // A ship spans many cells: it is looked at in the first of them only.
+    const std::uint64_t search = ++searches_;
     for (int bucket = 0; bucket < BUCKETS; ++bucket) {
         if (!anySide && bucket != 2 && bucket == bucketOf(side)) continue;
         for (std::int64_t row = y0; row <= y1; ++row)
             for (std::int64_t column = x0; column <= x1; ++column)
-                for (const std::uint32_t rank : cells_[cellAt(bucket, column, row)])
-                    if (mayTouch(slots_[rank].rect)) ranks.push_back(rank);
+                for (const std::uint32_t rank : cells_[cellAt(bucket, column, row)]) {
+                    Slot& s = slots_[rank];
+                    if (s.gathered == search) continue;
+                    s.gathered = search;
+                    if (mayTouch(s.rect)) ranks.push_back(rank);
+                }
     }
     // Too large for cells, or not placed (its rectangle not a number): only a placed one is
     // left out by where it was filed.
     for (const std::uint32_t rank : everywhere_)
         if (!slots_[rank].rect.finite() || mayTouch(slots_[rank].rect)) ranks.push_back(rank);
+    // The waiting and the large ones are in no cell: each rank is here once.
     ranks.insert(ranks.end(), waiting_.begin(), waiting_.end());
     std::sort(ranks.begin(), ranks.end());
-    ranks.erase(std::unique(ranks.begin(), ranks.end()), ranks.end());
 }
 
 }  // namespace battle

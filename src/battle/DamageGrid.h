@@ -70,8 +70,10 @@ private:
         bool finite() const;
     };
     struct Slot {
+        Rect rect;  // where it was filed
+        // The last search that met it: an actor filed in several cells is taken once.
+        std::uint64_t gathered;
         Actor* actor;
-        Rect rect;                    // where it was filed
         std::int64_t x0, y0, x1, y1;  // the cells its rectangle touches, when filed in cells
         int bucket;
         enum class Filed : std::uint8_t { Waiting, Cells, Everywhere } filed;
@@ -113,6 +115,7 @@ private:
     std::shared_ptr<qor::game::Entity::List> list_;  // the scene's actors, held for the tick
     bool built_ = false;
     std::uint64_t generation_ = 0;  // which filing an actor's slot number belongs to
+    std::uint64_t searches_ = 0;    // numbers each search, for Slot::gathered
     std::vector<Slot> slots_;        // by rank: the actor's place in the scene's list
     std::vector<std::uint32_t> waiting_;     // listed since the filing, not yet filed
     std::vector<std::uint32_t> everywhere_;  // too large or not placed: near every point

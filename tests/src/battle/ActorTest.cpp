@@ -172,6 +172,30 @@ TEST_F(Actors, TheColourCastTintsByDepthInDockedAndBattleScenesOnly) {
     EXPECT_EQ(elsewhere->lightg, 0);
 }
 
+// The cast is the scene's as it is at each tick: a changed cast shows at the next one, and
+// an actor whose scene is gone takes the cast of the scene that updates it.
+TEST_F(Actors, TheColourCastIsTheScenesAsItIsAtEachTick) {
+    auto docked = scenes::DockedScene::create();
+    docked->coloring = {100, 150, 200};
+    use(docked);
+    auto a = actorAt(0, 0, 0, nullptr);
+    a->update();
+    EXPECT_DOUBLE_EQ(a->tintr, 199.2 / 255);
+    docked->coloring = {0, 0, 0};
+    a->update();
+    EXPECT_DOUBLE_EQ(a->tintr, 255 * 0.64 / 255);
+
+    auto battle = scenes::BattleScene::create();
+    battle->coloring = {255, 0, 255};
+    use(battle);
+    const std::weak_ptr<qor::game::Scene> gone = docked;
+    docked.reset();
+    ASSERT_TRUE(gone.expired());
+    a->update();
+    EXPECT_DOUBLE_EQ(a->tintr, 1);
+    EXPECT_DOUBLE_EQ(a->tintg, 255 * 0.64 / 255);
+}
+
 TEST_F(Actors, FrameLoopsFollowTheStateTicks) {
     std::vector<std::shared_ptr<Image>> images;
     for (int i = 0; i < 4; ++i) images.push_back(Image::create(1, 1));
