@@ -69,7 +69,7 @@ void SpriteSheet::loadPage(bool makeTexture) {
         native->keepTextureOnly();
         // The texture is made at once, so that the pixels go now: a scene that decodes its
         // pages ahead would otherwise hold all of them twice when it first draws them.
-        if (makeTexture) native->texture();
+        if (makeTexture && !framesCopied) native->texture();
     } else {
         loadFailed = true;
         CORE_TRACE("got null hardware iamge");

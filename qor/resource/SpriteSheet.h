@@ -42,6 +42,10 @@ public:
     // The image could not be read since the last clear: the renderer would otherwise try
     // the file again on every frame that draws from the sheet.
     bool loadFailed = false;
+    // Frames of this page are copied (a ship's hull, drawn into as it takes damage; the
+    // masks that cut it): the page keeps its pixels for the copies until it is first drawn,
+    // instead of becoming a texture as soon as it is decoded.
+    bool framesCopied = false;
 
     // One line on standard error naming a picture file that could not be read, the first
     // time only: the game goes on without the picture, and a file renamed away is found.

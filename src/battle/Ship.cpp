@@ -111,22 +111,45 @@ std::shared_ptr<std::vector<Ship::ImagePtr>> frames(const std::string& name) {
 
 // The pixels of an erase mask's own frame. A sheet page lets its pixels go once it is a
 // texture, and a frame's rectangle need not start at its page's corner: each mask is
-// copied out of its page once, the first time it cuts a hull, and kept with its frame.
+// copied out of its page once, in the battle's set-up (or the first time it cuts a hull),
+// and kept with its frame.
+struct EraseCopy {
+    std::weak_ptr<qor::flash::display::Image> frame;
+    std::shared_ptr<platform::BitmapData> bitmap;  // copied in the set-up
+    Ship::ImagePtr pixels;                         // made when it first cuts a hull
+};
+
+std::vector<EraseCopy>& eraseCopies() {
+    static std::vector<EraseCopy> copies;
+    return copies;
+}
+
+EraseCopy* eraseCopyOf(const Ship::ImagePtr& mask) {
+    for (auto& c : eraseCopies())
+        if (c.frame.lock() == mask) return &c;
+    return nullptr;
+}
+
+void copyEraseBitmap(const Ship::ImagePtr& mask) {
+    const auto sheet = mask->spriteSheet.lock();
+    if (!sheet || eraseCopyOf(mask)) return;
+    std::erase_if(eraseCopies(), [](const EraseCopy& c) { return c.frame.expired(); });
+    if (auto bitmap = sheet->copyFrame(*mask)) eraseCopies().push_back({mask, std::move(bitmap), nullptr});
+}
+
 Ship::ImagePtr erasePixels(const Ship::ImagePtr& mask) {
-    struct Copy {
-        std::weak_ptr<qor::flash::display::Image> frame;
-        Ship::ImagePtr pixels;
-    };
-    static std::vector<Copy> copies;
-    for (const auto& c : copies)
-        if (c.frame.lock() == mask) return c.pixels;
-    std::erase_if(copies, [](const Copy& c) { return c.frame.expired(); });
+    EraseCopy* copy = eraseCopyOf(mask);
+    if (copy && copy->pixels) return copy->pixels;
+    if (!copy) std::erase_if(eraseCopies(), [](const EraseCopy& c) { return c.frame.expired(); });
     const auto sheet = mask->spriteSheet.lock();
     if (!sheet) return mask->native ? mask : nullptr;
+    // The picture is made here, at the first cut, and not in the set-up: a picture's making
+    // draws from the battle's random sequence.
     auto pixels = qor::flash::display::Image::create();
-    pixels->native = sheet->copyFrame(*mask);
+    pixels->native = copy ? copy->bitmap : sheet->copyFrame(*mask);
     if (!pixels->native) return nullptr;
-    copies.push_back({mask, pixels});
+    if (copy) copy->pixels = pixels;
+    else eraseCopies().push_back({mask, pixels->native, pixels});
     return pixels;
 }
 
@@ -661,6 +684,11 @@ std::string Ship::eraseMaskFor(double size) {
     if (size >= LARGE_HOLE) return "erase0002.png";
     if (size >= MEDIUM_HOLE) return "erase0001.png";
     return "erase0000.png";
+}
+
+void Ship::copyEraseMasks() {
+    for (const double size : {0.0, MEDIUM_HOLE, LARGE_HOLE})
+        if (const auto mask = Resources::getImage(eraseMaskFor(size))) copyEraseBitmap(mask);
 }
 
 void Ship::drawDestroy(double size, double x, double y) {

@@ -153,6 +153,9 @@ public:
 
     // The name of the mask that cuts a hole of that size.
     static std::string eraseMaskFor(double size);
+    // Copies each of those masks out of its page, as the battle's set-up does, so that no
+    // hit in a battle's tick reads a page.
+    static void copyEraseMasks();
     // The number of EMP rings a destroyed hull of that class throws.
     static int ringCountFor(const definitions::ship::ShipDefinition& d);
 

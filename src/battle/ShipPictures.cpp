@@ -7,6 +7,7 @@
 #include "definitions/ship/ShipDefinition.h"
 #include "qor/flash/display/Image.h"
 #include "qor/resource/Resources.h"
+#include "qor/resource/SpriteSheet.h"
 #include "qor/tools/HumanReadable.h"
 
 namespace battle {
@@ -34,6 +35,8 @@ ShipPictures::ImagePtr ShipPictures::backingOf(const qor::flash::display::Image&
 
 void ShipPictures::addSheets(Sheets& sheets, const definitions::ship::ShipDefinition& ship) {
     if (ship.im) {
+        // The ship's set-up copies its hull from the page's pixels.
+        if (const auto sheet = ship.im->spriteSheet.lock()) sheet->framesCopied = true;
         addSheetOf(sheets, ship.im);
         addSheetOf(sheets, backingOf(*ship.im));
     }

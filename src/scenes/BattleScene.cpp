@@ -6,6 +6,7 @@
 #include "battle/CapitalShip.h"
 #include "battle/ExtraLogic.h"
 #include "battle/LootCrate.h"
+#include "battle/Ship.h"
 #include "battle/ShipPictures.h"
 #include "core/PlainRandom.h"
 #include "core/StaticReset.h"
@@ -132,8 +133,8 @@ std::string BattleScene::musicFor(int playerLevel, int opponentLevel) {
 void BattleScene::initialise() {
     if (const auto frames = qor::resource::Resources::getImageArray("move.png")) moveButtonImages = *frames;
     preload("battlespecific");
-    // The masks that cut the hulls' damage are read in the battle's ticks.
-    preload("erase");
+    // The masks that cut the hulls' damage are used in the battle's ticks.
+    battle::Ship::copyEraseMasks();
     GameScene::initialise();
     std::shared_ptr<definitions::character::PlayerDefinition> player;
     if (!mainMenu && worldData) player = worldData->player;

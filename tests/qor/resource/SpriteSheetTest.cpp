@@ -221,6 +221,24 @@ TEST_F(DrawnPageTest, ACopyOfAFrameHoldsItsRectangleOnlyWhateverThePageHolds) {
     }
 }
 
+// A page whose frames are copied (a hull) keeps the pixels of its decoding until it is
+// first drawn, so that the copies are cut from them rather than from a second decoding.
+TEST_F(DrawnPageTest, APageWhoseFramesAreCopiedKeepsItsPixelsUntilItIsFirstDrawn) {
+    sheet->framesCopied = true;
+    sheet->reload();
+    const auto page = sheet->native;
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->hasPixels());
+    EXPECT_FALSE(page->hasTexture());
+    const auto a = qor::tools::ImageManager::clone(*frame("a.png"));
+    EXPECT_EQ(a->native->getPixel32(1, 2), 0xFF112233u);
+    EXPECT_EQ(sheet->native, page);
+    EXPECT_TRUE(page->hasPixels());
+    page->texture();  // its first draw
+    EXPECT_TRUE(page->hasTexture());
+    EXPECT_FALSE(page->hasPixels()) << "then held once, as its texture";
+}
+
 TEST_F(DrawnPageTest, APageWhoseTextureWentWithItsRendererIsDecodedAgainWhenDrawn) {
     sheet->reload();
     sheet->native->texture();
