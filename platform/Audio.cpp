@@ -6,6 +6,7 @@
 #include <array>
 
 #include "core/Trace.h"
+#include "platform/Sound.h"
 
 namespace platform {
 
@@ -66,6 +67,7 @@ bool Audio::open() {
 }
 
 void Audio::close() {
+    Sound::waitForBackgroundLoads();
     State& s = state();
     if (s.open) {
         Mix_HaltChannel(-1);

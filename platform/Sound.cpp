@@ -4,7 +4,11 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
+#include <condition_variable>
+#include <mutex>
+#include <system_error>
 
 #include "core/Trace.h"
 #include "platform/Audio.h"
@@ -18,7 +22,23 @@ CORE_REGISTER(Sound) {}
 
 std::shared_ptr<Sound> Sound::create() { return std::make_shared<Sound>(); }
 
-Sound::~Sound() { forgetDecoded(); }
+namespace {
+// The background decodes under way, so that the device is not closed under one.
+std::mutex& loadsMutex() {
+    static std::mutex m;
+    return m;
+}
+std::condition_variable& loadsDone() {
+    static std::condition_variable c;
+    return c;
+}
+int backgroundLoads = 0;
+}  // namespace
+
+Sound::~Sound() {
+    if (pending_.valid()) pending_.wait();
+    forgetDecoded();
+}
 
 void Sound::forgetDecoded() const {
     auto& decoded = decodedLongSounds();
@@ -74,28 +94,99 @@ Mix_Chunk* decodeChunk(const std::vector<std::uint8_t>& bytes) {
 
 }  // namespace
 
-void Sound::load(const URLRequest& request) {
+bool Sound::readForLoad(const URLRequest& request, double& lengthMs) {
     url_ = request.url;
+    if (pending_.valid()) pending_.wait();  // a restarted load: the old one is dropped
+    pending_ = {};
     forgetDecoded();
     chunk_.reset();
     encoded_.clear();
     long_ = false;
-    if (url_.find("://") != std::string::npos) return fail("sounds are read from files only");
-    if (!Audio::open()) return fail(Audio::lastError());
+    const auto failed = [this](const std::string& why) {
+        fail(why);
+        return false;
+    };
+    if (url_.find("://") != std::string::npos) return failed("sounds are read from files only");
+    if (!Audio::open()) return failed(Audio::lastError());
     auto bytes = Files::readFile(url_);
-    if (!bytes) return fail("no such file");
-    if (bytes->empty() || bytes->size() > static_cast<std::size_t>(INT_MAX)) return fail("not a sound file");
-    const double lengthMs = probedLength(*bytes);
-    if (lengthMs < 0) return fail(std::string("not a readable sound (") + Mix_GetError() + ")");
-    const auto size = static_cast<double>(bytes->size());
+    if (!bytes) return failed("no such file");
+    if (bytes->empty() || bytes->size() > static_cast<std::size_t>(INT_MAX)) return failed("not a sound file");
+    lengthMs = probedLength(*bytes);
+    if (lengthMs < 0) return failed(std::string("not a readable sound (") + Mix_GetError() + ")");
     long_ = lengthMs >= DECODE_AT_ONCE_MS;
     encoded_ = std::move(*bytes);
     encoded_.shrink_to_fit();
-    if (long_ && !decode()) return fail(std::string("not a readable sound (") + Mix_GetError() + ")");
+    return true;
+}
+
+void Sound::postLoaded() {
     Event progress(Event::PROGRESS);
-    progress.bytesLoaded = progress.bytesTotal = size;
+    progress.bytesLoaded = progress.bytesTotal = static_cast<double>(encoded_.size());
     EventQueue::post(self<Sound>(), progress);
     EventQueue::post(self<Sound>(), Event(Event::COMPLETE));
+}
+
+void Sound::load(const URLRequest& request) {
+    double lengthMs = 0;
+    if (!readForLoad(request, lengthMs)) return;
+    if (long_ && !decode()) return fail(std::string("not a readable sound (") + Mix_GetError() + ")");
+    postLoaded();
+}
+
+void Sound::loadInBackground(const URLRequest& request) {
+    double lengthMs = 0;
+    if (!readForLoad(request, lengthMs)) return;
+    // A short sound waits encoded until it is played, as load leaves it.
+    if (!long_) return postLoaded();
+    const auto data = std::make_shared<const std::vector<std::uint8_t>>(encoded_);
+    const auto decodeWhole = [data] {
+        Decoded d;
+        if (Mix_Chunk* chunk = decodeChunk(*data)) d.chunk.reset(chunk, Mix_FreeChunk);
+        // Read on the thread that decoded: SDL keeps its error text per thread.
+        else d.error = std::string("not a readable sound (") + Mix_GetError() + ")";
+        return d;
+    };
+    const auto counted = [](int change) {
+        const std::lock_guard lock(loadsMutex());
+        backgroundLoads += change;
+        loadsDone().notify_all();
+    };
+    counted(1);
+    try {
+        pending_ = std::async(std::launch::async, [decodeWhole, counted] {
+            Decoded d = decodeWhole();
+            counted(-1);
+            return d;
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: decoded here, as load does.
+        counted(-1);
+        std::promise<Decoded> done;
+        done.set_value(decodeWhole());
+        pending_ = done.get_future();
+    }
+}
+
+void Sound::collect() {
+    if (!pending_.valid() || pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    Decoded d = pending_.get();
+    if (!d.chunk) {
+        std::vector<std::uint8_t>().swap(encoded_);
+        return fail(d.error);
+    }
+    chunk_ = std::move(d.chunk);
+    keepAsPlayedLast();
+    postLoaded();
+}
+
+void Sound::waitForBackgroundLoads() {
+    std::unique_lock lock(loadsMutex());
+    loadsDone().wait(lock, [] { return backgroundLoads == 0; });
+}
+
+bool Sound::loaded() {
+    collect();
+    return !pending_.valid() && (chunk_ != nullptr || !encoded_.empty());
 }
 
 bool Sound::decode() const {
@@ -115,8 +206,8 @@ bool Sound::decode() const {
     return true;
 }
 
-double Sound::length() const {
-    if (!decode()) return 0;
+double Sound::length() {
+    if (!loaded() || !decode()) return 0;
     const double frames = static_cast<double>(chunk_->alen) / Audio::bytesPerFrame();
     return frames * 1000.0 / Audio::frequency();
 }

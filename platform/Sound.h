@@ -11,8 +11,15 @@
 // encoded file too: only the few long sounds played last keep their samples, the others
 // let theirs go once no channel plays them and decode again when next played, so that a
 // long game holds a few tracks' samples, not every track it ever played.
+//
+// loadInBackground() reads the file at once and, for a long sound, decodes it on a worker
+// thread: a piece of music asked for ahead of its first play, whose decoding takes a large
+// part of a second. Until it is decoded the sound is not loaded and plays nothing; its
+// events come after the first call that finds it decoded.
 
+#include <cstddef>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,17 +48,32 @@ public:
     // How many long sounds keep their samples while no channel plays them.
     static constexpr std::size_t DECODED_LONG_SOUNDS = 2;
 
-    bool loaded() const { return chunk_ != nullptr || !encoded_.empty(); }
+    void loadInBackground(const URLRequest& request);
+    // Waits until no sound is being decoded in the background: the device and the decoders
+    // are closed only then.
+    static void waitForBackgroundLoads();
+
+    bool loaded();
     // Whether the samples are decoded (a short sound not played yet is not).
     bool decoded() const { return chunk_ != nullptr; }
     const std::string& url() const { return url_; }
-    double length() const;  // milliseconds; 0 until loaded
+    double length();  // milliseconds; 0 until loaded
 
     // Plays from startMs, then `loops` more times from the same point. Null when the
     // sound is not loaded or every mixer channel is busy.
     std::shared_ptr<SoundChannel> play(double startMs = 0, int loops = 0, const SoundTransform& transform = {});
 
 private:
+    // What a background decode gave: the samples, or why there are none.
+    struct Decoded {
+        std::shared_ptr<Mix_Chunk> chunk;
+        std::string error;
+    };
+    // Starts a load: the file read and found to be a sound; false, the failure posted, when not.
+    bool readForLoad(const URLRequest& request, double& lengthMs);
+    void postLoaded();
+    // Takes a background decode that is done.
+    void collect();
     void fail(const std::string& why);
     // Decodes the encoded file into chunk_ when it is not decoded yet; false when it cannot be.
     bool decode() const;
@@ -67,6 +89,7 @@ private:
     mutable std::vector<std::uint8_t> encoded_;  // the file as read, until it is decoded
     mutable std::shared_ptr<Mix_Chunk> chunk_;   // shared with the channels that play it
     bool long_ = false;                          // keeps encoded_ to decode again later
+    std::future<Decoded> pending_;               // a background decode under way
 };
 
 }  // namespace platform

@@ -26,6 +26,7 @@
 #include "qor/Config.h"
 #include "qor/InputManager.h"
 #include "qor/audio/AudioScene.h"
+#include "qor/audio/GameSound.h"
 #include "qor/game/EntityHelper.h"
 #include "qor/game/EntityManager.h"
 #include "qor/resource/Resources.h"
@@ -227,6 +228,9 @@ void BattleScene::createMoveButtons() {
 
 void BattleScene::chooseMusic(const std::shared_ptr<definitions::character::PlayerDefinition>& player) {
     musicName = musicFor(player->level, enemy->targetShipLevel);
+    // Read now and decoded while the battle begins: the first tick, which asks for it, reads
+    // no file and waits for no decoding.
+    qor::audio::GameSound::prepareMusic(musicName);
 }
 
 void BattleScene::createBackground() {

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -112,6 +114,51 @@ TEST_F(SoundTest, OnlyTheMusicPlayedLastKeepsItsSamples) {
     EXPECT_TRUE(galaxy->decoded());
     EXPECT_FALSE(theme->decoded()) << "once no channel holds it";
     EXPECT_TRUE(wanted->decoded());
+}
+
+// A piece of music is read at once and decoded on a worker thread: it plays nothing until
+// it is decoded, its events come through the pump after that, and a missing file is
+// reported as a plain load reports it. A short sound waits encoded, as a plain load leaves
+// it. The device and the decoders are closed only once a decode is done.
+TEST_F(SoundTest, ABackgroundLoadPlaysOnceDecodedAndTheDeviceWaitsForIt) {
+    const auto untilLoaded = [](Sound& s) {
+        for (int i = 0; i < 6000 && !s.loaded(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return s.loaded();
+    };
+    platform::Files::setDataDir(std::string(VELLUMAR_SOURCE_DIR) + "/data");
+    std::vector<std::string> events;
+    auto music = Sound::create();
+    for (const char* type : {Event::PROGRESS, Event::COMPLETE, Event::IO_ERROR})
+        music->addEventListener(type, [&events](const Event& e) { events.push_back(e.type); });
+    music->loadInBackground(platform::URLRequest("theme-music.ogg"));
+    ASSERT_TRUE(untilLoaded(*music));
+    EXPECT_TRUE(music->decoded());
+    EXPECT_TRUE(events.empty()) << "never from inside the call that found it decoded";
+    Lib::pump();
+    EXPECT_EQ(events, (std::vector<std::string>{"progress", "complete"}));
+    EXPECT_GE(music->length(), Sound::DECODE_AT_ONCE_MS);
+    EXPECT_TRUE(music->play());
+
+    auto missing = Sound::create();
+    std::string error;
+    missing->addEventListener(Event::IO_ERROR, [&](const Event& e) { error = e.text; });
+    missing->loadInBackground(platform::URLRequest("missing.ogg"));
+    Lib::pump();
+    EXPECT_NE(error.find("no such file"), std::string::npos) << error;
+
+    platform::Files::setDataDir(VELLUMAR_FIXTURES);
+    auto tone = Sound::create();
+    tone->loadInBackground(platform::URLRequest("sounds/tone.ogg"));
+    EXPECT_TRUE(tone->loaded());
+    EXPECT_FALSE(tone->decoded()) << "a short sound waits encoded";
+
+    platform::Files::setDataDir(std::string(VELLUMAR_SOURCE_DIR) + "/data");
+    auto unfinished = Sound::create();
+    unfinished->loadInBackground(platform::URLRequest("theme-music.ogg"));
+    Lib::reset();  // closes the device and the decoders once the decode is done
+    ASSERT_TRUE(untilLoaded(*unfinished));
+    EXPECT_GE(unfinished->length(), Sound::DECODE_AT_ONCE_MS) << "decoded whole";
+    EXPECT_TRUE(unfinished->play()) << "on the device opened again";
 }
 
 TEST_F(SoundTest, ChannelPlaysOnThePlatformClockAndCompletes) {

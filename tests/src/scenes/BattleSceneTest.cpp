@@ -29,6 +29,8 @@
 #include "objects/Asteroid.h"
 #include "platform/Files.h"
 #include "qor/Machine.h"
+#include "qor/audio/AudioScene.h"
+#include "qor/audio/GameSound.h"
 #include "src/battle/BattleWorld.h"
 
 using scenes::BattleScene;
@@ -99,6 +101,21 @@ TEST_F(Battles, TheMusicFollowsTheLevelGap) {
         core::PlainRandom::script({c.draw});
         EXPECT_EQ(BattleScene::musicFor(c.player, c.opponent), c.music) << c.player << " vs " << c.opponent;
     }
+}
+
+// The music is asked for in the set-up, so that the first tick, which starts it, finds it
+// there and reads no file.
+TEST_F(Battles, TheMusicIsAskedForInTheSetUpAndStartedByTheFirstTick) {
+    stage(1);
+    ASSERT_FALSE(battle->musicName.empty());
+    const auto asked = qor::audio::GameSound::allSoundsHash.find(qor::audio::GameSound::modifyPath(battle->musicName));
+    ASSERT_NE(asked, qor::audio::GameSound::allSoundsHash.end());
+    const auto sounds = qor::audio::GameSound::allSounds.size();
+    tick();
+    const auto audio = qor::audio::AudioScene::getSingleton();
+    EXPECT_TRUE(audio->isMusicPlaying(battle->musicName));
+    EXPECT_EQ(audio->music, asked->second);
+    EXPECT_EQ(qor::audio::GameSound::allSounds.size(), sounds) << "no sound made in the tick";
 }
 
 TEST_F(Battles, TheLightAndBackgroundStayWithinTheNineBackgrounds) {
