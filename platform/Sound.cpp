@@ -46,8 +46,10 @@ void Sound::forgetDecoded() const {
 }
 
 std::vector<const Sound*>& Sound::decodedLongSounds() {
-    static std::vector<const Sound*> sounds;
-    return sounds;
+    // Never destroyed: a sound still held at exit (by an event waiting in the queue) takes
+    // itself off the list when it goes, which may be after this file's statics are gone.
+    static auto* const sounds = new std::vector<const Sound*>();
+    return *sounds;
 }
 
 void Sound::keepAsPlayedLast() const {
