@@ -30,10 +30,11 @@ int extraValue(const FilePackage::Extra& extra, const char* key) {
 
 // The name is looked at where it lies; the id's own text is overwritten in place, so a
 // lookup allocates nothing once an image has carried a name this long.
-std::shared_ptr<flash::display::Image> Resources::getImage(std::string_view name, bool) {
+std::shared_ptr<flash::display::Image> Resources::getImage(std::string_view name, bool probe) {
     const std::string_view key = shortName(name);
     auto image = SpriteSheetCollection::getImage(key);
     if (image) image->id = key;
+    else if (!probe) SpriteSheetCollection::reportMissingPicture(key);
     return image;
 }
 
@@ -50,7 +51,10 @@ std::shared_ptr<std::vector<std::shared_ptr<flash::display::Image>>> Resources::
         image = getImage(key.substr(0, cut) + digits + key.substr(cut), true);
         if (image) frames->push_back(image);
     }
-    if (frames->empty()) return nullptr;
+    if (frames->empty()) {
+        SpriteSheetCollection::reportMissingPicture(key);
+        return nullptr;
+    }
     return frames;
 }
 

@@ -28,10 +28,12 @@ class Resources : public core::Object {
 public:
     CORE_CLASS(Resources, "qor.resource.Resources", core::Object)
 
-    // The frame of that name, or null; a found image takes the short name as its id.
-    static std::shared_ptr<flash::display::Image> getImage(std::string_view name, bool unused = false);
+    // The frame of that name, or null; a found image takes the short name as its id. A name
+    // not found is reported once on standard error, unless the caller only probes for it
+    // (it tries several names, or does without the picture by design).
+    static std::shared_ptr<flash::display::Image> getImage(std::string_view name, bool probe = false);
     // The numbered frames name0000, name0001, ... (digits before the first "."), up to the
-    // first missing index from 1 on; null when there is none.
+    // first missing index from 1 on; null, reported as a missing picture, when there is none.
     static std::shared_ptr<std::vector<std::shared_ptr<flash::display::Image>>> getImageArray(const std::string& name);
     // Reports a picture that failed to load, once per name.
     static void loadProblem(const std::string& name);

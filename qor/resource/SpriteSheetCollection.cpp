@@ -8,6 +8,7 @@
 #include "core/Text.h"
 #include "core/Trace.h"
 #include "platform/ByteArray.h"
+#include "platform/Files.h"
 #include "qor/Config.h"
 #include "qor/flash/display/Image.h"
 #include "qor/json/JSON.h"
@@ -127,8 +128,11 @@ void SpriteSheetCollection::loadSheetFromText(const std::string& name, const std
         value = core::Dynamic();
     }
     if (!value.isMap()) {
+        // The game's list names more sheets than any one content set makes: an unread table is
+        // only reported when a picture it would have held is asked for.
         CORE_TRACE("error opening: " + name);
-        SpriteSheet::reportMissingFile(name + ".json");
+        unreadTables_.push_back(name);
+        if (!platform::Files::resolve(Config::dataPrefix + name + ".png").empty()) damagedTables_.push_back(name);
         return;
     }
     auto sheet = SpriteSheet::create();
@@ -181,6 +185,31 @@ void SpriteSheetCollection::cacheSheets(const std::vector<std::string>& names) {
 
 std::shared_ptr<flash::display::Image> SpriteSheetCollection::getImage(std::string_view name) {
     return ssc ? ssc->_getImage(name) : nullptr;
+}
+
+std::string SpriteSheetCollection::unreadTableFor(std::string_view frameName) const {
+    const std::string_view stem = frameName.substr(0, frameName.rfind('.'));
+    const std::string* best = nullptr;
+    for (const auto& table : unreadTables_)
+        if (stem.starts_with(table) && (!best || table.size() > best->size())) best = &table;
+    if (best) return *best + ".json";
+    // Else the sheets whose picture is there without its table: one of them held it.
+    std::string damaged;
+    for (const auto& table : damagedTables_) damaged += (damaged.empty() ? "" : ", ") + table + ".json";
+    return damaged;
+}
+
+void SpriteSheetCollection::reportMissingPicture(std::string_view name) {
+    if (!ssc || !ssc->reportedPictures_.insert(std::string(name)).second) return;
+    const std::string tables = ssc->unreadTableFor(name);
+    const int length = static_cast<int>(name.size());
+    if (!tables.empty()) {
+        std::fprintf(stderr, "Missing picture data: %s could not be read; %.*s is not drawn.\n", tables.c_str(), length,
+                     name.data());
+    } else {
+        std::fprintf(stderr, "Missing picture: %.*s is in none of the game's picture sheets; it is not drawn.\n", length,
+                     name.data());
+    }
 }
 
 void SpriteSheetCollection::update() {

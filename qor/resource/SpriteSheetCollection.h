@@ -6,6 +6,7 @@
 // every scene change.
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,11 @@ public:
     // The static operations act on the one collection and do nothing before it exists.
     static void cacheSheets(const std::vector<std::string>& names);
     static std::shared_ptr<flash::display::Image> getImage(std::string_view name);
+    // One line on standard error for a picture the game asked for and did not find, the first
+    // time that name is asked for. It names the picture and the sheet table it was likely in:
+    // the unread table whose sheet's name begins the picture's, else those unread tables whose
+    // sheet picture is there (a table renamed away or damaged).
+    static void reportMissingPicture(std::string_view name);
     static void update();
     // Releases every sheet but the spared ones (a kept sheet only its texture, unless forced).
     static void clear(bool force = false, const std::vector<std::shared_ptr<SpriteSheet>>& spared = {});
@@ -65,7 +71,14 @@ public:
     static void reset();  // forgets the collection (for tests)
 
 private:
+    // The table, or tables, a picture of that name was likely in among those that could not be
+    // read ("station.json" for "station0001.png"), or "" when none fits.
+    std::string unreadTableFor(std::string_view frameName) const;
+
     std::vector<std::string> namesToLoad_;
+    std::vector<std::string> unreadTables_;     // sheets whose table could not be read
+    std::vector<std::string> damagedTables_;    // of those, the ones whose picture is there
+    std::set<std::string> reportedPictures_;    // names already reported missing
 };
 
 }  // namespace qor::resource

@@ -320,14 +320,40 @@ TEST_F(SheetFilesTest, ATableThatDoesNotParseLosesOnlyItsOwnSheet) {
     core::TraceCapture trace;
     testing::internal::CaptureStderr();
     auto collection = SpriteSheetCollection::createWith({"bad", "notjson", "good", "gone"});
-    const std::string log = testing::internal::GetCapturedStderr();
-    for (const char* file : {"bad.json", "notjson.json", "gone.json"})
-        EXPECT_NE(log.find(std::string("Missing picture data: ") + file), std::string::npos) << file;
-    EXPECT_EQ(log.find("good"), std::string::npos);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the list may name sheets the content does not make";
     ASSERT_EQ(collection->sheets.size(), 1u);
     EXPECT_TRUE(trace.contains("error opening: bad"));
     EXPECT_TRUE(trace.contains("error opening: notjson"));
     EXPECT_TRUE(SpriteSheetCollection::getImage("g.png"));
+}
+
+// A picture the game asks for and does not find is named once, with the sheet table that
+// could not be read when the picture's name begins with that sheet's, else with the unread
+// tables whose sheet picture is there; a probe for a name that may be missing, and a picture
+// found, say nothing.
+TEST_F(SheetFilesTest, AMissingPictureIsNamedOnceWhereItIsAskedFor) {
+    sheetFile("good", {"g.png"});
+    SpriteSheetCollection::createWith({"good", "station", "gone"});
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Resources::getImage("nowhere.png"), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Missing picture: nowhere.png is in none of the game's picture sheets; it is not drawn.\n")
+        << "neither table is the content's: no sheet picture is there";
+    sheetFile("renamed", {"r.png"});
+    fs::rename(root / "renamed.json", root / "renamed.json.old");
+    SpriteSheetCollection::createWith({"good", "station", "gone", "renamed"});
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Resources::getImage("station0001.png"), nullptr);
+    EXPECT_EQ(Resources::getImage("gfx\\station0001.png"), nullptr);  // the same picture: said once
+    EXPECT_EQ(Resources::getImage("nowhere.png"), nullptr);
+    EXPECT_EQ(Resources::getImage("maybe.png", true), nullptr);
+    EXPECT_EQ(Resources::getImageArray("goneanim.png"), nullptr);
+    EXPECT_EQ(Resources::getImageArray("goneanim.png"), nullptr);
+    EXPECT_TRUE(Resources::getImage("g.png"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Missing picture data: station.json could not be read; station0001.png is not drawn.\n"
+              "Missing picture data: renamed.json could not be read; nowhere.png is not drawn.\n"
+              "Missing picture data: gone.json could not be read; goneanim.png is not drawn.\n");
 }
 
 TEST(SpriteSheetCollection, StaticOperationsDoNothingBeforeTheCollectionExists) {
