@@ -21,6 +21,7 @@
 #include "qor/InputManager.h"
 #include "qor/Key.h"
 #include "qor/audio/GameSound.h"
+#include "qor/flash/display/Image.h"
 #include "qor/game/EntityHelper.h"
 #include "qor/game/EntityManager.h"
 #include "qor/game/Scene.h"
@@ -36,7 +37,6 @@ namespace battle {
 namespace {
 using qor::resource::Resources;
 constexpr int KEY_A = 65, KEY_D = 68;
-constexpr double FLOAT_X_PERIOD = 105, FLOAT_Y_PERIOD = 80, FLOAT_Y_PHASE = 23084, FLOAT_SIZE = 10;
 constexpr double CAMERA_SPEED = 5;
 constexpr double WARNING_LIFT = 48;
 constexpr double LOW_FUEL = 0.2, LOW_HEALTH = 0.25;
@@ -94,7 +94,9 @@ void CapitalShip::_update() {
     updateFlight();
     keepFormation();
     if (inBattleScene()) {
-        position->x += std::sin(randTicks / FLOAT_X_PERIOD) / FLOAT_SIZE;
+        const double drift = std::sin(randTicks / FLOAT_X_PERIOD) / FLOAT_SIZE;
+        position->x += drift;
+        floatShift += drift;
         position->y += std::sin(randTicks / FLOAT_Y_PERIOD + FLOAT_Y_PHASE) / FLOAT_SIZE;
         if (isPlayerShip() && !finalFleeStage() && !leaving) getHelper()->cameraFollowLoosely(CAMERA_SPEED);
     }
@@ -112,6 +114,27 @@ void CapitalShip::_remove() {
     if (fuelWarning) fuelWarning->remove();
     if (healthWarning) healthWarning->remove();
     Ship::_remove();
+}
+
+CapitalShip::HullExtent CapitalShip::hullExtent() {
+    const auto image = getImage();
+    if (!image) return {};
+    const double scale = scaleOnDepth ? 1 - (1 - depth) * depthScaleMult : 1;
+    const double h = image->getHeight();
+    HullExtent e;
+    e.width = (image->getWidth() - image->whiteSpaceLeft - image->whiteSpaceRight) * scale;
+    e.top = (image->whiteSpaceTop - h / 2) * scale;
+    e.bottom = (h / 2 - image->whiteSpaceBottom) * scale;
+    e.height = e.bottom - e.top;
+    return e;
+}
+
+void CapitalShip::placeFloatingAt(double x, double y) {
+    // Summed over the ticks, sin(ticks / period) / FLOAT_SIZE swings by the reach about a middle
+    // that lies reach * cos(start phase) from where the ship starts.
+    floatShift = -FLOAT_REACH_X * std::cos(randTicks / FLOAT_X_PERIOD);
+    setX(x + floatShift);
+    setY(y - FLOAT_REACH_Y * std::cos(randTicks / FLOAT_Y_PERIOD + FLOAT_Y_PHASE));
 }
 
 bool CapitalShip::noOtherTargets() {
@@ -168,14 +191,15 @@ void CapitalShip::keepFormation() {
     const auto target = getTarget();
     if (!target) return;
     const double fx = formationX;  // the menu's beta switch is on for good
-    const double diff = position->x - target->position->x;
+    const double place = position->x - evasionShift - floatShift;
+    const double diff = place - target->position->x;
     const bool chase = !isPlayerShip() && !target->finalFleeStage();
     if (diff < fx - FORMATION_BAND) {
         if (chase) dx += FORMATION_PUSH;
         dx *= 0.99;
     } else if (diff > fx + FORMATION_BAND) {
         if (chase) dx -= FORMATION_PUSH;
-        if (position->x > fx + 400) dx *= 0.99;
+        if (place > fx + 400) dx *= 0.99;
     } else {
         dx *= 0.98;
     }

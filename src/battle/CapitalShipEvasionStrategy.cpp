@@ -69,13 +69,19 @@ void CapitalShipEvasionStrategy::plan(CapitalShip& ship) {
     const auto scene = ship.getScene();
     const double cameraX = scene && scene->view ? scene->view->camera->x : 0;
     const bool player = ship.side == 0;
+    // The ship's own part of the field: the heights it keeps to, and how far sideways from its
+    // place in the formation it may go. A move may not end beyond them going outward, so it
+    // never carries the hull over a neighbour's.
+    const double top = ship.evasionTop, bottom = ship.evasionBottom, reach = ship.evasionReach;
     for (int attempt = 0; attempt < PLAN_TRIES; ++attempt) {
         dx = (core::PlainRandom::next() - 0.5) * 6;
         dy = player ? 0 : (core::PlainRandom::next() - 0.5) * 6;
         const double tx = ship.position->x + length * dx;
         const double ty = ship.position->y + length * dy;
-        if (!player && ((ty > BOTTOM && dy > 0) || (ty < TOP && dy < 0))) continue;
+        if (!player && ((ty > bottom && dy > 0) || (ty < top && dy < 0))) continue;
         if ((tx - cameraX < LEFT && dx < 0) || (tx - cameraX > RIGHT && dx > 0)) continue;
+        const double shift = ship.evasionShift + length * dx;
+        if ((shift < -reach && dx < 0) || (shift > reach && dx > 0)) continue;
         setStrategy(MOVING);
         return;
     }
@@ -87,7 +93,9 @@ void CapitalShipEvasionStrategy::move(CapitalShip& ship) {
     else speedMult += SPEED_UP;
     speedMult = std::clamp(speedMult, 0.0, 1.0);
     const double p = length > 0 ? static_cast<double>(strategyTicks) / length : 1;
-    ship.position->x += p * (1 - p) * dx * MOVE_FACTOR * speedMult;
+    const double step = p * (1 - p) * dx * MOVE_FACTOR * speedMult;
+    ship.position->x += step;
+    ship.evasionShift += step;
     ship.position->y += p * (1 - p) * dy * MOVE_FACTOR * speedMult;
     expireOn(length);
 }

@@ -21,7 +21,7 @@ public:
     static constexpr int OFF_SCREEN_LIMIT = 500;
     static constexpr int PLAN_TRIES = 100;
     static constexpr double MOVE_FACTOR = 6;
-    static constexpr double TOP = 100, BOTTOM = 300, LEFT = 100, RIGHT = 700;
+    static constexpr double LEFT = 100, RIGHT = 700;  // a move's end, from the view's left edge
 
     static std::shared_ptr<CapitalShipEvasionStrategy> create(const std::shared_ptr<CapitalShip>& ship);
     void construct(const std::shared_ptr<CapitalShip>& ship);

@@ -304,8 +304,7 @@ void BattleScene::createPlayerShip(const std::shared_ptr<definitions::character:
     playerShip = battle::CapitalShip::create();
     allShips.push_back(playerShip);
     if (mainMenu) playerShip->invincible = true;
-    playerShip->setX(PLAYER_START_X);
-    playerShip->setY(PLAYER_START_Y);
+    playerShip->placeFloatingAt(PLAYER_START_X, PLAYER_START_Y);
     const auto definition = mainMenu || !player ? definitions::ship::ShipDefinition::generateShipForLevel(DEMO_FLAGSHIP_LEVEL)
                                                 : player->ships[0];
     if (definition) playerShip->setDefinition(definition);
@@ -318,6 +317,7 @@ std::shared_ptr<definitions::ship::ShipDefinition> BattleScene::enemyDefinition(
 }
 
 void BattleScene::createEnemyShips() {
+    const double rowHeight = formationRowHeight();
     int count = 0;
     for (int k = 0; k < MAX_ENEMY_SHIPS; ++k) {
         const int shipNumber = CREATION_ORDER[static_cast<std::size_t>(k)];
@@ -331,16 +331,34 @@ void BattleScene::createEnemyShips() {
         if (const auto definition = enemyDefinition(k, shipNumber)) ship->setDefinition(definition);
         ship->enemy = playerShip;
         ship->dx = ENEMY_START_DX;
-        placeEnemyShip(ship, CREATION_ORDER[static_cast<std::size_t>(count)], shipNumber);
+        placeEnemyShip(ship, CREATION_ORDER[static_cast<std::size_t>(count)], shipNumber, rowHeight);
         ++count;
     }
 }
 
-void BattleScene::placeEnemyShip(const ShipPtr& ship, int slot, int shipNumber) {
-    ship->formationX = FORMATION_X[static_cast<std::size_t>(slot)];
-    ship->formationY = FORMATION_Y[static_cast<std::size_t>(slot)];
-    ship->setX(ship->formationX + ENEMY_START_X);
-    ship->setY(ENEMY_START_Y + ship->formationY);
+double BattleScene::formationRowHeight() {
+    const double playerTop = PLAYER_START_Y + playerShip->hullExtent().top - battle::CapitalShip::FLOAT_REACH_Y;
+    return std::max(MIN_ROW_HEIGHT, (playerTop - FORMATION_TOP) / 2);
+}
+
+void BattleScene::fitShipToSlot(battle::CapitalShip& ship, int slot, double rowHeight) {
+    const auto hull = ship.hullExtent();
+    const double rowTop = FORMATION_TOP + rowHeight * FORMATION_ROW[static_cast<std::size_t>(slot)];
+    double top = rowTop - hull.top + battle::CapitalShip::FLOAT_REACH_Y;
+    double bottom = rowTop + rowHeight - hull.bottom - battle::CapitalShip::FLOAT_REACH_Y;
+    // A hull taller than its row keeps to the row's outer edge, the upper row's top and the
+    // lower row's bottom: it stays on the screen and off the player's ship.
+    if (top > bottom) top = bottom = FORMATION_ROW[static_cast<std::size_t>(slot)] == 0 ? top : bottom;
+    ship.evasionTop = top;
+    ship.evasionBottom = bottom;
+    ship.evasionReach = std::max(0.0, (COLUMN_WIDTH - hull.width) / 2 - battle::CapitalShip::FLOAT_REACH_X);
+    ship.formationX = FORMATION_X[static_cast<std::size_t>(slot)];
+    ship.formationY = (top + bottom) / 2 - ENEMY_START_Y;
+}
+
+void BattleScene::placeEnemyShip(const ShipPtr& ship, int slot, int shipNumber, double rowHeight) {
+    fitShipToSlot(*ship, slot, rowHeight);
+    ship->placeFloatingAt(ship->formationX + ENEMY_START_X, ENEMY_START_Y + ship->formationY);
     if (context == "attacking") {
         ship->setX(ship->getX() + ATTACKING_SHIFT);
     } else if (core::PlainRandom::next() < 0.5 && ship->isSmall()) {

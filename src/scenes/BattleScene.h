@@ -60,10 +60,16 @@ public:
     // The enemy formation: the n-th ship made takes slot CREATION_ORDER[n]; pass k of the
     // enemy loop takes the opponent's ship CREATION_ORDER[k].
     static constexpr std::array<int, MAX_ENEMY_SHIPS> CREATION_ORDER = {3, 0, 1, 2, 4};
-    // Every slot lies above the player's row (yours below, theirs above): the fifth ship takes
-    // the upper row's left place, where a slot under the middle row would sit on the player's hull.
+    // The slots stand in two rows above the player's ship (yours below, theirs above), in
+    // columns COLUMN_WIDTH apart: slots 0 to 2 in the lower row, 3 and 4 in the upper one, over
+    // slots 0 and 1. Each slot owns its column's part of its row, and its ship keeps its hull
+    // inside it, so no two hulls cross while the hulls fit their parts.
     static constexpr std::array<double, MAX_ENEMY_SHIPS> FORMATION_X = {0, -300, 300, 0, -300};
-    static constexpr std::array<double, MAX_ENEMY_SHIPS> FORMATION_Y = {0, 0, 0, -130, -130};
+    static constexpr std::array<int, MAX_ENEMY_SHIPS> FORMATION_ROW = {1, 1, 1, 0, 0};  // 0 upper, 1 lower
+    static constexpr double COLUMN_WIDTH = 300;
+    // The rows share the height from FORMATION_TOP (room for the upper row's health bars) down to
+    // the top of the player's hull, each at least MIN_ROW_HEIGHT high.
+    static constexpr double FORMATION_TOP = 20, MIN_ROW_HEIGHT = 60;
     // A side has escaped once its ship is this far beyond the other's, fleeing.
     static constexpr double ESCAPE_DISTANCE = 1200;
     // Crates younger than this hold the end of the battle open.
@@ -150,7 +156,12 @@ protected:
     void releaseUnusedProps();
     void createPlayerShip(const std::shared_ptr<definitions::character::PlayerDefinition>& player);
     void createEnemyShips();
-    void placeEnemyShip(const ShipPtr& ship, int slot, int shipNumber);
+    void placeEnemyShip(const ShipPtr& ship, int slot, int shipNumber, double rowHeight);
+    // The height of each formation row, from the player's hull as it starts.
+    double formationRowHeight();
+    // Keeps the ship's hull, float included, inside its slot's part of the field: its reach
+    // about its column and the heights of its row, with its start in the middle of them.
+    void fitShipToSlot(battle::CapitalShip& ship, int slot, double rowHeight);
     std::shared_ptr<definitions::ship::ShipDefinition> enemyDefinition(int pass, int shipNumber) const;
     // The fight cannot be staged: a battle outside the demonstration without a player
     // ship or an opponent's ship.

@@ -131,6 +131,25 @@ TEST_F(Companions, ThePlannerKeepsMovesInsideTheBandsAndMovesWeightByWeight) {
         EXPECT_FALSE(tx < 100 && planner->dx < 0);
         EXPECT_FALSE(tx > 700 && planner->dx > 0);
     }
+    // A formation ship's moves end within its reach of its place in the formation, counting
+    // the moves it has made, and inside its row's heights.
+    ship->evasionReach = 150;
+    ship->evasionShift = 30;
+    ship->evasionTop = 120;
+    ship->evasionBottom = 320;
+    int moves = 0;
+    for (int trial = 0; trial < 50; ++trial) {
+        ship->position->setValues(480, 220);
+        auto planner = battle::CapitalShipEvasionStrategy::create(ship);
+        planner->length = 0;
+        planner->strategyTicks = 1;
+        planner->_update();
+        if (planner->strategy != battle::CapitalShipEvasionStrategy::MOVING) continue;
+        ++moves;
+        EXPECT_NEAR(30 + planner->length * planner->dx, 0, 150);
+        EXPECT_NEAR(ship->position->y + planner->length * planner->dy, 220, 100);
+    }
+    EXPECT_GT(moves, 10);
     core::PlainRandom::script(std::vector<double>(400, 1.0));  // every try ends far down and right
     ship->position->setValues(690, 320);
     auto stuck = battle::CapitalShipEvasionStrategy::create(ship);

@@ -31,6 +31,9 @@
 #include "gui/LargeIcon.h"
 #include "objects/ExperienceCounter.h"
 #include "qor/Config.h"
+#include "qor/InputManager.h"
+#include "qor/Key.h"
+#include "qor/flash/display/Image.h"
 #include "qor/flash/display/View.h"
 #include "qor/game/EntityManager.h"
 
@@ -82,6 +85,13 @@ protected:
             machine->handleTimer();
         }
     }
+    // Ticks of the game without drawing them, as fast as the scene can step.
+    void step(int ticks) {
+        for (int i = 0; i < ticks; ++i) {
+            machine->internalCycle();
+            if (machine->cycle) machine->cycle();
+        }
+    }
     static constexpr int TICKS_PER_EVENT = 5;
     // Each text lies whole inside the frame: none is cut by its edges or by a clip of its own.
     static void expectWholeInTheFrame(const std::vector<support::LaidOutText>& texts, const std::string& when) {
@@ -129,7 +139,10 @@ TEST_F(BattleLayout, AFullFormationWithTheDisplay) {
         ASSERT_TRUE(ship->floatingHealthBar);
         const auto bar = support::boundsOf(*ship->floatingHealthBar, *battle);
         // The bar hangs just over its own hull, centred on it.
-        EXPECT_NEAR((bar.left + bar.right) / 2, (hull.left + hull.right) / 2, 2) << hull << " " << bar;
+        // (A hull shaken by a hit is drawn a few units to the side while it shakes.)
+        if (ship->shake == 0) {
+            EXPECT_NEAR((bar.left + bar.right) / 2, (hull.left + hull.right) / 2, 2) << hull << " " << bar;
+        }
         EXPECT_LE(bar.bottom, hull.top) << hull << " " << bar;
         EXPECT_GE(bar.bottom, hull.top - 20) << hull << " " << bar;
         if (ship->side == 1) {
@@ -179,4 +192,75 @@ TEST_F(BattleLayout, TheExperienceOfAShipLostAtTheEdgeStaysOnTheScreen) {
         }
     }
     EXPECT_GT(shown, 10) << "it rose and faded on the screen";
+}
+
+namespace {
+
+// The largest hull of the game's ships (by its visible area) that fits one formation slot of
+// a battle against the start ship, float included: the largest a formation keeps apart.
+std::shared_ptr<definitions::ship::ShipDefinition> largestHullThatFitsASlot(double rowHeight) {
+    std::shared_ptr<definitions::ship::ShipDefinition> best;
+    double bestArea = 0;
+    for (const auto& hull : *definitions::ship::ShipDefinition::allDefinitions) {
+        if (!hull->im) continue;
+        const auto& im = *hull->im;
+        const double scale = 0.6;  // an enemy's depth
+        const double w = (im.getWidth() - im.whiteSpaceLeft - im.whiteSpaceRight) * scale;
+        const double h = (im.getHeight() - im.whiteSpaceTop - im.whiteSpaceBottom) * scale;
+        if (w + 2 * battle::CapitalShip::FLOAT_REACH_X > scenes::BattleScene::COLUMN_WIDTH) continue;
+        if (h + 2 * battle::CapitalShip::FLOAT_REACH_Y > rowHeight) continue;
+        if (w * h > bestArea) {
+            bestArea = w * h;
+            best = hull;
+        }
+    }
+    return best ? best->copyForNewShip() : nullptr;
+}
+
+}  // namespace
+
+// Five enemies of the largest hull a slot holds, against the start ship, for a minute of the
+// fight while the player steers right, coasts, steers left: no two enemy hulls ever cover each
+// other, and none covers the player's (build/battle-formation.png shows the end of it).
+TEST_F(BattleLayout, AFullFormationKeepsItsHullsApart) {
+    machine->pushScene(scenes::GameScene::create());
+    battle = scenes::BattleScene::create();
+    battle->enemy = base::GalaxyCharacters::getSingleton()->getCharacter(1, 1);
+    // The rows share the height above the start ship's hull, as the battle's set-up works it out.
+    const auto& start = *world->player->ships[0]->im;
+    const double playerTop = 390 - (start.getHeight() / 2 - start.whiteSpaceTop) - battle::CapitalShip::FLOAT_REACH_Y;
+    const auto hull = largestHullThatFitsASlot((playerTop - scenes::BattleScene::FORMATION_TOP) / 2);
+    ASSERT_TRUE(hull);
+    battle->enemy->ships.clear();
+    for (int i = 0; i < 5; ++i) battle->enemy->ships.push_back(hull->copyForNewShip());
+    machine->pushScene(battle);
+    for (int i = 0; i < 100 && !battle->playerShip; ++i) run(5);  // until the scene change has set it up
+    ASSERT_EQ(qor::Machine::currentScene, battle);
+    ASSERT_EQ(battle->allShips.size(), 6u);
+    battle->stopAllDamage = true;
+    auto& keys = *qor::InputManager::keyboard;
+    for (int tick = 0; tick < 6000; ++tick) {
+        // A minute: steer right for 10 s, coast, steer left for 10 s, coast.
+        const int phase = tick / 1000 % 4;
+        if (tick % 1000 == 0) {
+            keys.HandleKeyUp(qor::Key::RIGHT);
+            keys.HandleKeyUp(qor::Key::LEFT);
+            if (phase == 0) keys.HandleKeyDown(qor::Key::RIGHT);
+            if (phase == 2) keys.HandleKeyDown(qor::Key::LEFT);
+        }
+        step(1);
+        const auto player = support::boundsOf(*battle->playerShip, *battle);
+        std::vector<support::Box> hulls;
+        for (const auto& ship : battle->allShips)
+            if (ship->side == 1 && !ship->_removed) hulls.push_back(support::boundsOf(*ship, *battle));
+        ASSERT_EQ(hulls.size(), 5u) << "tick " << tick;
+        for (std::size_t i = 0; i < hulls.size(); ++i) {
+            ASSERT_FALSE(hulls[i].overlaps(player)) << "tick " << tick << ": " << hulls[i] << " over " << player;
+            for (std::size_t j = i + 1; j < hulls.size(); ++j)
+                ASSERT_FALSE(hulls[i].overlaps(hulls[j])) << "tick " << tick << ": " << hulls[i] << " " << hulls[j];
+        }
+    }
+    keys.HandleKeyUp(qor::Key::LEFT);
+    run(5);
+    EXPECT_TRUE(support::screenshot("battle-formation.png")) << platform::Lib::lastError();
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -39,14 +41,20 @@ namespace {
 
 class Battles : public battle_test::BattleWorld {
 protected:
-    // The opponent's ship number of each enemy ship, by ship, with its start position.
+    // Where a ship's float swings about: its place, the float's start left out (rounded).
+    static std::pair<double, double> floatMiddle(const battle::CapitalShip& ship) {
+        using battle::CapitalShip;
+        return {std::round(ship.position->x + CapitalShip::FLOAT_REACH_X * std::cos(ship.randTicks / CapitalShip::FLOAT_X_PERIOD)),
+                std::round(ship.position->y + CapitalShip::FLOAT_REACH_Y *
+                                                  std::cos(ship.randTicks / CapitalShip::FLOAT_Y_PERIOD + CapitalShip::FLOAT_Y_PHASE))};
+    }
+    // The opponent's ship number of each enemy ship, by ship, with its start place.
     std::map<int, std::pair<double, double>> starts() const {
         std::map<int, std::pair<double, double>> out;
         for (std::size_t i = 1; i < battle->allShips.size(); ++i) {
             const auto& ship = battle->allShips[i];
             for (std::size_t n = 0; n < battle->enemy->ships.size(); ++n)
-                if (ship->definition == battle->enemy->ships[n])
-                    out[static_cast<int>(n)] = {ship->position->x, ship->position->y};
+                if (ship->definition == battle->enemy->ships[n]) out[static_cast<int>(n)] = floatMiddle(*ship);
         }
         return out;
     }
@@ -59,14 +67,16 @@ protected:
 
 }  // namespace
 
+// The rows share the height from 20 down to the player's hull (its top at 390 - 50, less the
+// float's 8): 156 each, so the fixture's 60-high enemy hulls sit at 98 and 254.
 TEST_F(Battles, EnemiesStartInFormationByTheirNumber) {
     using Starts = std::map<int, std::pair<double, double>>;
     const std::vector<Starts> expected = {
-        {{0, {-100, 120}}},
-        {{0, {-100, 120}}, {1, {-100, 250}}},
-        {{0, {-100, 120}}, {1, {-100, 250}}, {2, {-400, 250}}},
-        {{3, {-100, 120}}, {0, {-100, 250}}, {1, {-400, 250}}, {2, {200, 250}}},
-        {{3, {-100, 120}}, {0, {-100, 250}}, {1, {-400, 250}}, {2, {200, 250}}, {4, {-400, 120}}},
+        {{0, {-100, 98}}},
+        {{0, {-100, 98}}, {1, {-100, 254}}},
+        {{0, {-100, 98}}, {1, {-100, 254}}, {2, {-400, 254}}},
+        {{3, {-100, 98}}, {0, {-100, 254}}, {1, {-400, 254}}, {2, {200, 254}}},
+        {{3, {-100, 98}}, {0, {-100, 254}}, {1, {-400, 254}}, {2, {200, 254}}, {4, {-400, 98}}},
     };
     for (int n = 1; n <= 5; ++n) {
         stage(n);
@@ -76,11 +86,10 @@ TEST_F(Battles, EnemiesStartInFormationByTheirNumber) {
         EXPECT_EQ(battle->enemyShip->definition, battle->enemy->ships[0]) << "ship 0 is the flagship";
         EXPECT_TRUE(battle->enemyShip->isTarget);
         EXPECT_EQ(battle->playerShip->enemy.lock(), battle->enemyShip);
-        EXPECT_EQ(battle->playerShip->position->x, 200);
-        EXPECT_EQ(battle->playerShip->position->y, 390);
+        EXPECT_EQ(floatMiddle(*battle->playerShip), std::make_pair(200.0, 390.0));
     }
     stage(1, "attacking");
-    EXPECT_EQ(starts(), (Starts{{0, {700, 120}}}));
+    EXPECT_EQ(starts(), (Starts{{0, {700, 98}}}));
     EXPECT_TRUE(battle->moveLeftButton && battle->moveRightButton);
     EXPECT_EQ(battle->moveRightButton->scaleX, -1);
     EXPECT_TRUE(battle->enemyPortrait);
