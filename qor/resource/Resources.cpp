@@ -38,7 +38,7 @@ std::shared_ptr<flash::display::Image> Resources::getImage(std::string_view name
     return image;
 }
 
-std::shared_ptr<std::vector<std::shared_ptr<flash::display::Image>>> Resources::getImageArray(const std::string& name) {
+std::shared_ptr<std::vector<std::shared_ptr<flash::display::Image>>> Resources::getImageArray(const std::string& name, bool probe) {
     const std::string key(shortName(name));
     auto frames = std::make_shared<std::vector<std::shared_ptr<flash::display::Image>>>();
     // No "." puts the digits before the last character, as the search for it gives -1.
@@ -52,7 +52,7 @@ std::shared_ptr<std::vector<std::shared_ptr<flash::display::Image>>> Resources::
         if (image) frames->push_back(image);
     }
     if (frames->empty()) {
-        SpriteSheetCollection::reportMissingPicture(key);
+        if (!probe) SpriteSheetCollection::reportMissingPicture(key);
         return nullptr;
     }
     return frames;

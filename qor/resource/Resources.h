@@ -33,8 +33,10 @@ public:
     // (it tries several names, or does without the picture by design).
     static std::shared_ptr<flash::display::Image> getImage(std::string_view name, bool probe = false);
     // The numbered frames name0000, name0001, ... (digits before the first "."), up to the
-    // first missing index from 1 on; null, reported as a missing picture, when there is none.
-    static std::shared_ptr<std::vector<std::shared_ptr<flash::display::Image>>> getImageArray(const std::string& name);
+    // first missing index from 1 on; null when there is none, reported as a missing picture
+    // unless the caller only probes (it falls back to the single picture of that name).
+    static std::shared_ptr<std::vector<std::shared_ptr<flash::display::Image>>> getImageArray(const std::string& name,
+                                                                                              bool probe = false);
     // Reports a picture that failed to load, once per name.
     static void loadProblem(const std::string& name);
 

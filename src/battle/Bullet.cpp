@@ -23,7 +23,7 @@ std::shared_ptr<Bullet> Bullet::create(const ItemPtr& item) {
 void Bullet::construct(const ItemPtr& item) {
     Actor::construct();
     const std::string sprite = item ? item->weaponSprite : std::string();
-    frames = qor::resource::Resources::getImageArray(sprite);
+    frames = qor::resource::Resources::getImageArray(sprite, true);
     if (!frames) frames = std::make_shared<Frames>(1, qor::resource::Resources::getImage(sprite));
     setImage(frames->front());
     setLayerByName("BeforePlayer");

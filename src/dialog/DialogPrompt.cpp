@@ -121,7 +121,9 @@ void DialogPrompt::addOption(const std::string& label, const std::string& name, 
     option->prompt = self<DialogPrompt>();
     option->name = label;
     option->nameOverride = name;
-    option->icon = Resources::getImage("dialog-" + key + ".png");
+    // The key comes from the answer's own words: only the answers the game draws a sign for
+    // have a picture, the others show their words alone.
+    option->icon = Resources::getImage("dialog-" + key + ".png", true);
     option->priceDisplay = price;
     option->character = character;
     option->setup();

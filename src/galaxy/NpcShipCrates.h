@@ -17,6 +17,7 @@ public:
     void construct();
 
     std::string getOverlayImage() override { return "crates.png"; }
+    bool isOverlayImageAnimated() override { return true; }  // the crates bob: frames, not one picture
     bool mOver() override { return false; }  // crates have no ship to show
     void createShipBody() override;
 };

@@ -76,7 +76,7 @@ void Portrait::setupBackground() {
 }
 
 void Portrait::setupPortrait() {
-    portraitFrames = Resources::getImageArray(portraitName);
+    portraitFrames = Resources::getImageArray(portraitName, true);
     if (!portraitFrames)
         if (auto single = Resources::getImage(portraitName)) portraitFrames = std::make_shared<Frames>(Frames{single});
     // One unit lower than the other layers.

@@ -65,7 +65,8 @@ void PanelBase::construct() {
     totalOffsetX = 70;
     totalOffsetY = -30;
     sellingList.clear();
-    auto backing = Resources::getImage(panelName() + "_backing.png");
+    // A panel without a backing of its own stands on the ship's inside.
+    auto backing = Resources::getImage(panelName() + "_backing.png", true);
     if (!backing) backing = Resources::getImage("insideship_backing.png");
     if (auto s = getScene()) s->guiLayerPush();
     setImage(backing);

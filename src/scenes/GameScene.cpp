@@ -72,8 +72,16 @@ void GameScene::addSheetsOf(Sheets& sheets, std::initializer_list<std::string_vi
 
 void GameScene::addHudSheets(Sheets& sheets) {
     addSheetsOf(sheets, {"main0001.png", "tab-menu-icon.png", "backgrounda0000.png"});
-    if (const auto player = base::WorldData::runningPlayer(); player && !player->portraitName.empty())
-        addSheetOf(sheets, player->portraitName + ".png");
+    const auto player = base::WorldData::runningPlayer();
+    if (!player || player->portraitName.empty()) return;
+    // The HUD's portrait shows a face's frames where it has them (the campaign captain's face
+    // moves), else its one picture.
+    const std::string face = player->portraitName + ".png";
+    if (const auto frames = qor::resource::Resources::getImageArray(face, true)) {
+        if (auto sheet = frames->front()->spriteSheet.lock()) sheets.push_back(std::move(sheet));
+    } else {
+        addSheetOf(sheets, face);
+    }
 }
 
 bool GameScene::hasDialogScene() { return !entities->every<dialog::DialogContainer>()->empty(); }

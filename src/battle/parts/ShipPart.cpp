@@ -165,7 +165,7 @@ void ShipPart::fillMunition(Munition& m) {
     m.parentShip = parentShip;
     m.target = getTarget();
     const std::string sprite = definition ? definition->weaponSprite : std::string();
-    m.anim = qor::resource::Resources::getImageArray(sprite);
+    m.anim = qor::resource::Resources::getImageArray(sprite, true);
     if (!m.anim) m.anim = std::make_shared<Munition::Frames>(1, qor::resource::Resources::getImage(sprite));
     if (!m.anim->front()) core::trace("null anim: " + sprite);
     if (!ownAimedShot() && m.target) {

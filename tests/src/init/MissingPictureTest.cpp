@@ -28,6 +28,7 @@ std::string startOn(const fs::path& data, std::shared_ptr<::menu::MainMenu>& men
     options.dataDir = data.string();
     options.saveDir = saves.string();
     options.ticks = 600;
+    init::Main::firstScene = [] { return init::DownloadableLoader::create(); };
     init::DownloadableLoader::makeMenu = [&menu] { return menu = ::menu::MainMenu::create(); };
     testing::internal::CaptureStderr();
     EXPECT_EQ(init::Main::run(options), 0);

@@ -139,8 +139,8 @@ TEST_F(BattleLayout, AFullFormationWithTheDisplay) {
         ASSERT_TRUE(ship->floatingHealthBar);
         const auto bar = support::boundsOf(*ship->floatingHealthBar, *battle);
         // The bar hangs just over its own hull, centred on it.
-        // (A hull shaken by a hit is drawn a few units to the side while it shakes.)
-        if (ship->shake == 0) {
+        // (A hull shaken by a hit is drawn a few units to the side until its shake has settled.)
+        if (ship->shakeX == 0) {
             EXPECT_NEAR((bar.left + bar.right) / 2, (hull.left + hull.right) / 2, 2) << hull << " " << bar;
         }
         EXPECT_LE(bar.bottom, hull.top) << hull << " " << bar;

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "base/WorldData.h"
 #include "core/Trace.h"
 #include "dialog/DialogContainer.h"
+#include "platform/Files.h"
 #include "qor/Machine.h"
 #include "qor/game/EntityManager.h"
 #include "qor/resource/SpriteSheet.h"
@@ -88,4 +91,27 @@ TEST_F(GameScenes, ReloadsAndListsSheetsByName) {
     for (const auto& m : traces.messages())
         if (m.rfind("preloading: ", 0) == 0) preloaded.push_back(m);
     EXPECT_EQ(preloaded, (std::vector<std::string>{"preloading: battlespecific1", "preloading: battlespecific2"}));
+}
+
+// The sheets a game screen decodes ahead hold the captain's face in the corner, whether the face
+// moves (frames, as the campaign captain's) or is one picture, and asking for it names no
+// picture missing.
+TEST_F(GameScenes, TheHudsSheetsHoldTheCaptainsFaceMovingOrStill) {
+    platform::Files::setDataDir(std::string(VELLUMAR_SOURCE_DIR) + "/data");
+    qor::resource::SpriteSheetCollection::create();
+    const struct {
+        const char* face;
+        const char* sheet;
+    } cases[] = {{"derader", "portraits"}, {"portrait0017", "portrait0017"}};
+    for (const auto& c : cases) {
+        world->player->portraitName = c.face;
+        GameScene::Sheets ahead;
+        testing::internal::CaptureStderr();
+        GameScene::addHudSheets(ahead);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(std::any_of(ahead.begin(), ahead.end(), [&](const auto& s) { return s->name == c.sheet; }))
+            << c.face;
+        EXPECT_EQ(log.find("Missing picture"), std::string::npos) << log;
+    }
+    platform::Files::reset();
 }
