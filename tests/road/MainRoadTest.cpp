@@ -106,11 +106,6 @@ bool hasStory(const support::GameRun::Profile& captain) {
 }
 
 TEST(MainRoad, ANewCaptainTradesTakesAJobWinsAFightAndIsContinuedFromTheSave) {
-    // Every new entity draws from the one seeded random stream. The battle's new effects (in
-    // the menu's demonstration battle) and the map's dust changed how many are made before
-    // and during the road, so the world of seed 5 is no longer the one the script's clicks
-    // were recorded in. The road stands aside until it is recorded again on the new world.
-    GTEST_SKIP() << "road-first.txt and road-continue.txt wait to be recorded again for the new random stream";
     support::GameRun game("main-road");
 
     game.play("road-first.txt", 0, std::string(FOLDER) + "/first-end.png", SEED);
