@@ -40,26 +40,26 @@ Sound::~Sound() {
     forgetDecoded();
 }
 
-void Sound::forgetDecoded() const {
+void Sound::forgetDecoded() {
     auto& decoded = decodedLongSounds();
     decoded.erase(std::remove(decoded.begin(), decoded.end(), this), decoded.end());
 }
 
-std::vector<const Sound*>& Sound::decodedLongSounds() {
+std::vector<Sound*>& Sound::decodedLongSounds() {
     // Never destroyed: a sound still held at exit (by an event waiting in the queue) takes
     // itself off the list when it goes, which may be after this file's statics are gone.
-    static auto* const sounds = new std::vector<const Sound*>();
+    static auto* const sounds = new std::vector<Sound*>();
     return *sounds;
 }
 
-void Sound::keepAsPlayedLast() const {
+void Sound::keepAsPlayedLast() {
     forgetDecoded();
     auto& decoded = decodedLongSounds();
     decoded.push_back(this);
     std::size_t holding = decoded.size();
     for (auto it = decoded.begin(); holding > DECODED_LONG_SOUNDS && it != decoded.end();) {
         // A sound still on a channel keeps its samples until the channel lets them go.
-        const Sound& old = **it;
+        Sound& old = **it;
         if (&old == this || old.chunk_.use_count() > 1) {
             ++it;
             continue;
@@ -96,7 +96,7 @@ Mix_Chunk* decodeChunk(const std::vector<std::uint8_t>& bytes) {
 
 }  // namespace
 
-bool Sound::readForLoad(const URLRequest& request, double& lengthMs) {
+bool Sound::readForLoad(const URLRequest& request) {
     url_ = request.url;
     if (pending_.valid()) pending_.wait();  // a restarted load: the old one is dropped
     pending_ = {};
@@ -113,7 +113,7 @@ bool Sound::readForLoad(const URLRequest& request, double& lengthMs) {
     auto bytes = Files::readFile(url_);
     if (!bytes) return failed("no such file");
     if (bytes->empty() || bytes->size() > static_cast<std::size_t>(INT_MAX)) return failed("not a sound file");
-    lengthMs = probedLength(*bytes);
+    const double lengthMs = probedLength(*bytes);
     if (lengthMs < 0) return failed(std::string("not a readable sound (") + Mix_GetError() + ")");
     long_ = lengthMs >= DECODE_AT_ONCE_MS;
     encoded_ = std::move(*bytes);
@@ -129,15 +129,13 @@ void Sound::postLoaded() {
 }
 
 void Sound::load(const URLRequest& request) {
-    double lengthMs = 0;
-    if (!readForLoad(request, lengthMs)) return;
+    if (!readForLoad(request)) return;
     if (long_ && !decode()) return fail(std::string("not a readable sound (") + Mix_GetError() + ")");
     postLoaded();
 }
 
 void Sound::loadInBackground(const URLRequest& request) {
-    double lengthMs = 0;
-    if (!readForLoad(request, lengthMs)) return;
+    if (!readForLoad(request)) return;
     // A short sound waits encoded until it is played, as load leaves it.
     if (!long_) return postLoaded();
     const auto data = std::make_shared<const std::vector<std::uint8_t>>(encoded_);
@@ -191,7 +189,7 @@ bool Sound::loaded() {
     return !pending_.valid() && (chunk_ != nullptr || !encoded_.empty());
 }
 
-bool Sound::decode() const {
+bool Sound::decode() {
     if (chunk_) return true;
     if (encoded_.empty() || !Audio::open()) return false;
     Mix_Chunk* chunk = decodeChunk(encoded_);

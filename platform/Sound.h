@@ -70,26 +70,25 @@ private:
         std::string error;
     };
     // Starts a load: the file read and found to be a sound; false, the failure posted, when not.
-    bool readForLoad(const URLRequest& request, double& lengthMs);
+    bool readForLoad(const URLRequest& request);
     void postLoaded();
     // Takes a background decode that is done.
     void collect();
     void fail(const std::string& why);
     // Decodes the encoded file into chunk_ when it is not decoded yet; false when it cannot be.
-    bool decode() const;
+    bool decode();
     // Makes this long sound the one played last, and lets the samples of the long sounds
     // played longest ago go while more than DECODED_LONG_SOUNDS hold theirs.
-    void keepAsPlayedLast() const;
-    void forgetDecoded() const;  // takes this sound off the list of decoded long sounds
+    void keepAsPlayedLast();
+    void forgetDecoded();  // takes this sound off the list of decoded long sounds
 
-    static std::vector<const Sound*>& decodedLongSounds();  // played longest ago first
+    static std::vector<Sound*>& decodedLongSounds();  // played longest ago first
 
     std::string url_;
-    // Decoding is not a change a reader of the sound sees, so a length request may do it.
-    mutable std::vector<std::uint8_t> encoded_;  // the file as read, until it is decoded
-    mutable std::shared_ptr<Mix_Chunk> chunk_;   // shared with the channels that play it
-    bool long_ = false;                          // keeps encoded_ to decode again later
-    std::future<Decoded> pending_;               // a background decode under way
+    std::vector<std::uint8_t> encoded_;  // the file as read, until it is decoded
+    std::shared_ptr<Mix_Chunk> chunk_;   // shared with the channels that play it
+    bool long_ = false;                  // keeps encoded_ to decode again later
+    std::future<Decoded> pending_;       // a background decode under way
 };
 
 }  // namespace platform
