@@ -119,37 +119,38 @@ struct EraseCopy {
     Ship::ImagePtr pixels;                         // made when it first cuts a hull
 };
 
-std::vector<EraseCopy>& eraseCopies() {
+// The copy kept for a mask, made empty the first time the mask is asked for; the copies of
+// masks gone since are dropped then.
+EraseCopy& eraseCopyFor(const Ship::ImagePtr& mask) {
     static std::vector<EraseCopy> copies;
-    return copies;
+    for (auto& c : copies)
+        if (c.frame.lock() == mask) return c;
+    std::erase_if(copies, [](const EraseCopy& c) { return c.frame.expired(); });
+    return copies.emplace_back(EraseCopy{mask, nullptr, nullptr});
 }
 
-EraseCopy* eraseCopyOf(const Ship::ImagePtr& mask) {
-    for (auto& c : eraseCopies())
-        if (c.frame.lock() == mask) return &c;
-    return nullptr;
+// The mask's bitmap, copied out of its page the first time it is asked for.
+const std::shared_ptr<platform::BitmapData>& eraseBitmap(EraseCopy& copy, qor::resource::SpriteSheet& sheet,
+                                                         const qor::flash::display::Image& mask) {
+    if (!copy.bitmap) copy.bitmap = sheet.copyFrame(mask);
+    return copy.bitmap;
 }
 
 void copyEraseBitmap(const Ship::ImagePtr& mask) {
-    const auto sheet = mask->spriteSheet.lock();
-    if (!sheet || eraseCopyOf(mask)) return;
-    std::erase_if(eraseCopies(), [](const EraseCopy& c) { return c.frame.expired(); });
-    if (auto bitmap = sheet->copyFrame(*mask)) eraseCopies().push_back({mask, std::move(bitmap), nullptr});
+    if (const auto sheet = mask->spriteSheet.lock()) eraseBitmap(eraseCopyFor(mask), *sheet, *mask);
 }
 
 Ship::ImagePtr erasePixels(const Ship::ImagePtr& mask) {
-    EraseCopy* copy = eraseCopyOf(mask);
-    if (copy && copy->pixels) return copy->pixels;
-    if (!copy) std::erase_if(eraseCopies(), [](const EraseCopy& c) { return c.frame.expired(); });
+    EraseCopy& copy = eraseCopyFor(mask);
+    if (copy.pixels) return copy.pixels;
     const auto sheet = mask->spriteSheet.lock();
     if (!sheet) return mask->native ? mask : nullptr;
     // The picture is made here, at the first cut, and not in the set-up: a picture's making
     // draws from the battle's random sequence.
     auto pixels = qor::flash::display::Image::create();
-    pixels->native = copy ? copy->bitmap : sheet->copyFrame(*mask);
+    pixels->native = eraseBitmap(copy, *sheet, *mask);
     if (!pixels->native) return nullptr;
-    if (copy) copy->pixels = pixels;
-    else eraseCopies().push_back({mask, pixels->native, pixels});
+    copy.pixels = pixels;
     return pixels;
 }
 
