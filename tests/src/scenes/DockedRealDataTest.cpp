@@ -131,6 +131,15 @@ protected:
         qor::InputManager::mouse->x = x;  // game units, whatever the window's size
         qor::InputManager::mouse->y = y;
     }
+    // A solar system's map pushed and run until its planets stand.
+    std::shared_ptr<scenes::GalaxyScene> openSystem(int system) {
+        auto map = scenes::GalaxyScene::create();
+        map->worldNumber = system;
+        map->solarSystem = true;
+        machine->pushScene(map);
+        tick(30);
+        return map;
+    }
     // The player's ship set on a planet of the map and landed there, just after a landing roll
     // at that port, so that no chance encounter holds the input. Answers the port.
     std::shared_ptr<scenes::DockedScene> landOn(scenes::GalaxyScene& map, const std::shared_ptr<galaxy::PlanetIcon>& planet) {
@@ -153,11 +162,7 @@ protected:
 
 TEST_F(RealPort, LandBuyThreeAndTakeOff) {
     core::PlainRandom::seed(5);
-    auto map = scenes::GalaxyScene::create();
-    map->worldNumber = 1;
-    map->solarSystem = true;
-    machine->pushScene(map);
-    tick(30);
+    auto map = openSystem(1);
     // Another port of the home system with a market on its field.
     const auto start = map->playerIcon->onPlanet;
     ASSERT_TRUE(start);
@@ -226,11 +231,7 @@ TEST_F(RealPort, LandBuyThreeAndTakeOff) {
 // comes decode one.
 TEST_F(RealPort, ALandingAndATakeOffDecodeWhileTheSceneBeforeFades) {
     core::PlainRandom::seed(5);
-    auto map = scenes::GalaxyScene::create();
-    map->worldNumber = 1;
-    map->solarSystem = true;
-    machine->pushScene(map);
-    tick(30);
+    auto map = openSystem(1);
     std::shared_ptr<galaxy::PlanetIcon> planet;
     for (const auto& p : map->allPlanets)
         if (!planet && p != map->playerIcon->onPlanet && p->definition && !p->definition->dead && !p->isJumpGate) planet = p;
@@ -274,11 +275,7 @@ TEST_F(RealPort, ADeadWorldShowsTheBackdropItsGalaxyGaveIt) {
     const auto shown = scenes::DockedScene::getExtraData(*backdrop);
     ASSERT_TRUE(shown.count("name")) << "the backdrop's record names its place";
 
-    auto map = scenes::GalaxyScene::create();
-    map->worldNumber = system;
-    map->solarSystem = true;
-    machine->pushScene(map);
-    tick(30);
+    auto map = openSystem(system);
     std::shared_ptr<galaxy::PlanetIcon> planet;
     for (const auto& p : map->allPlanets)
         if (p->definition == dead) planet = p;
