@@ -6,7 +6,6 @@
 #include <array>
 
 #include "core/Trace.h"
-#include "platform/Sound.h"
 
 namespace platform {
 
@@ -17,6 +16,7 @@ struct State {
     bool open = false;
     bool failed = false;
     int frequency = 44100;
+    int channels = 2;
     int bytesPerFrame = 4;
     std::array<std::uint64_t, Audio::CHANNELS> owners{};
     std::string lastError;
@@ -59,15 +59,13 @@ bool Audio::open() {
     }
     Mix_AllocateChannels(CHANNELS);
     Uint16 format = 0;
-    int channels = 0;
-    Mix_QuerySpec(&s.frequency, &format, &channels);
-    s.bytesPerFrame = channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
+    Mix_QuerySpec(&s.frequency, &format, &s.channels);
+    s.bytesPerFrame = s.channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
     s.open = true;
     return true;
 }
 
 void Audio::close() {
-    Sound::waitForBackgroundLoads();
     State& s = state();
     if (s.open) {
         Mix_HaltChannel(-1);
@@ -79,6 +77,7 @@ void Audio::close() {
 }
 
 int Audio::frequency() { return state().frequency; }
+int Audio::channels() { return state().channels; }
 int Audio::bytesPerFrame() { return state().bytesPerFrame; }
 const std::string& Audio::lastError() { return state().lastError; }
 

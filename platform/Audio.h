@@ -19,7 +19,8 @@ public:
     // starts afresh (so does one after a failed open).
     static void close();
     static int frequency();
-    static int bytesPerFrame();  // all channels of one sample
+    static int channels();       // 2 for stereo
+    static int bytesPerFrame();  // all channels of one sample (16 bits each)
     static const std::string& lastError();
 
     // Owners are serial numbers of SoundChannels, so a channel whose sound ended by

@@ -10,6 +10,7 @@
 #include "platform/Audio.h"
 #include "platform/Lib.h"
 #include "platform/Sound.h"
+#include "platform/SoundStream.h"
 
 namespace platform {
 
@@ -30,21 +31,40 @@ std::uint64_t nextSerial() {
 
 }  // namespace
 
-SoundChannel::~SoundChannel() {
-    if (segment_) {
-        Audio::halt(mixChannel_, serial_);
-        Mix_FreeChunk(segment_);
-    }
+SoundChannel::~SoundChannel() { release(); }
+
+void SoundChannel::release() {
+    if (!segment_) return;
+    Audio::halt(mixChannel_, serial_);
+    Mix_FreeChunk(segment_);
+    segment_ = nullptr;
+    // The mixer calls the stream's effect no more once its channel is halted (or the device
+    // closed, which halts every channel first).
+    stream_.reset();
 }
 
-std::shared_ptr<SoundChannel> SoundChannel::start(std::shared_ptr<Sound> sound, std::shared_ptr<Mix_Chunk> chunk,
-                                                  double startMs, int loops, const SoundTransform& transform) {
+std::shared_ptr<SoundChannel> SoundChannel::make(Sound& sound, double startMs, int loops,
+                                                 const SoundTransform& transform) {
     auto c = std::make_shared<SoundChannel>();
-    c->lengthMs_ = sound->length();
+    c->lengthMs_ = sound.length();
     c->startMs_ = std::clamp(std::isfinite(startMs) ? startMs : 0.0, 0.0, c->lengthMs_);
     c->loops_ = std::max(loops, 0);
     c->transform_ = transform;
     c->serial_ = nextSerial();
+    return c;
+}
+
+void SoundChannel::begin(std::shared_ptr<Sound> sound) {
+    sound_ = std::move(sound);
+    startClock_ = Lib::getTimer();
+    playing_ = true;
+    applyTransform();
+    active().push_back(self<SoundChannel>());
+}
+
+std::shared_ptr<SoundChannel> SoundChannel::start(std::shared_ptr<Sound> sound, std::shared_ptr<Mix_Chunk> chunk,
+                                                  double startMs, int loops, const SoundTransform& transform) {
+    auto c = make(*sound, startMs, loops, transform);
     // The part of the samples from the start position, on a whole frame.
     const int frame = Audio::bytesPerFrame();
     const auto offset = static_cast<Uint32>(std::floor(c->startMs_ * Audio::frequency() / 1000.0)) * frame;
@@ -55,12 +75,53 @@ std::shared_ptr<SoundChannel> SoundChannel::start(std::shared_ptr<Sound> sound, 
         if (c->mixChannel_ < 0) return nullptr;  // every channel busy; the destructor frees the segment
         Audio::setOwner(c->mixChannel_, c->serial_);
     }
-    c->sound_ = std::move(sound);
     c->chunk_ = std::move(chunk);
-    c->startClock_ = Lib::getTimer();
-    c->playing_ = true;
-    c->applyTransform();
-    active().push_back(c);
+    c->begin(std::move(sound));
+    return c;
+}
+
+namespace {
+
+// The silence a streaming mixer channel loops: 1024 frames of up to eight 16-bit channels.
+constexpr int SILENT_FRAMES = 1024;
+constexpr int MAX_FRAME_BYTES = 16;
+Uint8* silence() {
+    static Uint8 zeros[SILENT_FRAMES * MAX_FRAME_BYTES] = {};
+    return zeros;
+}
+
+// The mixer's effect on a streaming channel: the stream's samples replace the silence.
+void fillFromStream(int /*channel*/, void* samples, int len, void* stream) {
+    static_cast<SoundStream*>(stream)->fill(static_cast<std::uint8_t*>(samples), len);
+}
+
+}  // namespace
+
+std::shared_ptr<SoundChannel> SoundChannel::stream(std::shared_ptr<Sound> sound,
+                                                   std::shared_ptr<const std::vector<std::uint8_t>> file,
+                                                   double startMs, int loops, const SoundTransform& transform) {
+    auto c = make(*sound, startMs, loops, transform);
+    if (c->startMs_ < c->lengthMs_) {
+        auto stream = SoundStream::open(std::move(file), Audio::frequency(), Audio::channels());
+        if (!stream || !stream->start(c->startMs_, c->loops_)) return nullptr;
+        const int frame = std::min(Audio::bytesPerFrame(), MAX_FRAME_BYTES);
+        c->segment_ = Mix_QuickLoad_RAW(silence(), static_cast<Uint32>(SILENT_FRAMES * frame));
+        if (!c->segment_) return nullptr;
+        // The effect goes on a free channel before the channel starts, so that not one
+        // buffer of the silence is heard, and first, so that panning works on the stream.
+        const int channel = Mix_GroupAvailable(-1);
+        if (channel < 0) return nullptr;  // every channel busy
+        Mix_UnregisterAllEffects(channel);
+        if (!Mix_RegisterEffect(channel, fillFromStream, nullptr, stream.get())) return nullptr;
+        if (Mix_PlayChannel(channel, c->segment_, -1) < 0) {
+            Mix_UnregisterAllEffects(channel);
+            return nullptr;
+        }
+        c->mixChannel_ = channel;
+        c->stream_ = std::move(stream);
+        Audio::setOwner(c->mixChannel_, c->serial_);
+    }
+    c->begin(std::move(sound));
     return c;
 }
 
@@ -78,11 +139,7 @@ void SoundChannel::stop() {
     if (!playing_) return;
     stoppedAt_ = position();
     playing_ = false;
-    if (segment_) {
-        Audio::halt(mixChannel_, serial_);
-        Mix_FreeChunk(segment_);
-        segment_ = nullptr;
-    }
+    release();
     sound_.reset();
     chunk_.reset();
     active().removeIf([this](const std::shared_ptr<SoundChannel>& c) { return c.get() == this; });

@@ -65,8 +65,7 @@ void GameSound::load() {
     s = platform::Sound::create();
     CORE_TRACE("loading: " + path);
     CORE_TRACE((isMusic ? "Loading msuic: " : "Loading sound: ") + path);
-    if (decodeInBackground) s->loadInBackground(stream);
-    else s->load(stream);
+    s->load(stream);
     std::weak_ptr<GameSound> weak = self<GameSound>();
     s->addEventListener(platform::Event::COMPLETE, [weak](const platform::Event&) {
         if (auto sound = weak.lock()) sound->loadComplete();
@@ -201,16 +200,6 @@ GameSound::Ptr GameSound::getMusic(const std::string& path, const std::string& f
     const std::string name = modifyPath(path, folder);
     auto it = allSoundsHash.find(name);
     return it != allSoundsHash.end() ? it->second : create(name, 1, 0, true);
-}
-
-GameSound::Ptr GameSound::prepareMusic(const std::string& path, const std::string& folder) {
-    const std::string name = modifyPath(path, folder);
-    auto it = allSoundsHash.find(name);
-    if (it != allSoundsHash.end()) return it->second;
-    auto sound = std::make_shared<GameSound>();
-    sound->decodeInBackground = true;
-    sound->construct(name, 1, 0, true);
-    return sound;
 }
 
 std::shared_ptr<Channel> GameSound::playSound(const std::string& path, double volume) {

@@ -47,7 +47,6 @@ public:
     bool error = false;
     int lastLoadProgress = 0;
     int loadFailures = 0;
-    bool decodeInBackground = false;  // see prepareMusic
     std::shared_ptr<std::vector<Ptr>> associatedSounds;
     std::string fileName;
     platform::URLRequest stream;
@@ -77,10 +76,6 @@ public:
     static std::string modifyPath(const std::string& path, const std::string& folder = "sounds/");
     static Ptr get(const std::string& path, const std::string& folder = "sounds/");
     static Ptr getMusic(const std::string& path, const std::string& folder = "sounds/");
-    // Starts loading a piece of music before it is asked for, decoding it on a worker thread
-    // so that no tick waits for it. Until it is decoded it plays nothing; a looping
-    // setMusic of it tries again each tick and starts it as soon as it is there.
-    static Ptr prepareMusic(const std::string& path, const std::string& folder = "sounds/");
     // The first request of a sound never fetched before only registers it (and plays
     // nothing); so does a request while the sound's channels are saturated.
     static std::shared_ptr<Channel> playSound(const std::string& path, double volume = 0.4);

@@ -228,9 +228,8 @@ void BattleScene::createMoveButtons() {
 
 void BattleScene::chooseMusic(const std::shared_ptr<definitions::character::PlayerDefinition>& player) {
     musicName = musicFor(player->level, enemy->targetShipLevel);
-    // Read now and decoded while the battle begins: the first tick, which asks for it, reads
-    // no file and waits for no decoding.
-    qor::audio::GameSound::prepareMusic(musicName);
+    // Read now: the first tick, which asks for it, reads no file.
+    qor::audio::GameSound::getMusic(musicName);
 }
 
 void BattleScene::createBackground() {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <chrono>
@@ -76,7 +81,7 @@ TEST_F(SoundTest, LoadEventsArriveThroughThePump) {
     std::filesystem::remove_all(dir);
 }
 
-TEST_F(SoundTest, AShortSoundWaitsEncodedUntilPlayedAndMusicIsDecodedAtOnce) {
+TEST_F(SoundTest, AShortSoundWaitsEncodedUntilPlayed) {
     auto tone = loadTone();
     Lib::pump();
     EXPECT_TRUE(tone->loaded());
@@ -86,79 +91,62 @@ TEST_F(SoundTest, AShortSoundWaitsEncodedUntilPlayedAndMusicIsDecodedAtOnce) {
     EXPECT_TRUE(tone->decoded());
     EXPECT_TRUE(channel->playing());
     EXPECT_NEAR(tone->length(), kToneMs, 1);
-
 }
 
-TEST_F(SoundTest, OnlyTheMusicPlayedLastKeepsItsSamples) {
-    static_assert(Sound::DECODED_LONG_SOUNDS == 2);
-    platform::Files::setDataDir(std::string(VELLUMAR_SOURCE_DIR) + "/data");
-    const auto music = [](const char* file) {
-        auto track = Sound::create();
-        track->load(platform::URLRequest(file));
-        EXPECT_TRUE(track->decoded()) << file << ": a play of music never waits for its decoding";
-        return track;
-    };
-    auto theme = music("theme-music.ogg");
-    EXPECT_GE(theme->length(), Sound::DECODE_AT_ONCE_MS);
-    auto playing = theme->play();
-    ASSERT_TRUE(playing);
-    auto galaxy = music("galaxy0000.ogg");
-    auto wanted = music("wanted-music.ogg");
-    EXPECT_TRUE(theme->decoded()) << "a track on a channel keeps its samples";
-    EXPECT_FALSE(galaxy->decoded()) << "the track heard longest ago lets its samples go";
-    EXPECT_TRUE(wanted->decoded());
-
-    playing->stop();
-    auto again = galaxy->play();
-    ASSERT_TRUE(again) << "a track let go plays again";
-    EXPECT_TRUE(galaxy->decoded());
-    EXPECT_FALSE(theme->decoded()) << "once no channel holds it";
-    EXPECT_TRUE(wanted->decoded());
-}
-
-// A piece of music is read at once and decoded on a worker thread: it plays nothing until
-// it is decoded, its events come through the pump after that, and a missing file is
-// reported as a plain load reports it. A short sound waits encoded, as a plain load leaves
-// it. The device and the decoders are closed only once a decode is done.
-TEST_F(SoundTest, ABackgroundLoadPlaysOnceDecodedAndTheDeviceWaitsForIt) {
-    const auto untilLoaded = [](Sound& s) {
-        for (int i = 0; i < 6000 && !s.loaded(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return s.loaded();
-    };
+// A track is decoded by each channel that plays it, a little at a time on the audio
+// thread: the sound holds its file only, however many channels play it and from wherever.
+TEST_F(SoundTest, MusicStreamsAsItPlaysAndKeepsNoDecodedSamples) {
     platform::Files::setDataDir(std::string(VELLUMAR_SOURCE_DIR) + "/data");
     std::vector<std::string> events;
-    auto music = Sound::create();
+    auto theme = Sound::create();
     for (const char* type : {Event::PROGRESS, Event::COMPLETE, Event::IO_ERROR})
-        music->addEventListener(type, [&events](const Event& e) { events.push_back(e.type); });
-    music->loadInBackground(platform::URLRequest("theme-music.ogg"));
-    ASSERT_TRUE(untilLoaded(*music));
-    EXPECT_TRUE(music->decoded());
-    EXPECT_TRUE(events.empty()) << "never from inside the call that found it decoded";
+        theme->addEventListener(type, [&events](const Event& e) { events.push_back(e.type); });
+    theme->load(platform::URLRequest("theme-music.ogg"));
+    EXPECT_TRUE(events.empty());
     Lib::pump();
     EXPECT_EQ(events, (std::vector<std::string>{"progress", "complete"}));
-    EXPECT_GE(music->length(), Sound::DECODE_AT_ONCE_MS);
-    EXPECT_TRUE(music->play());
+    const double length = theme->length();
+    EXPECT_GE(length, Sound::STREAM_FROM_MS) << "from the file's headers";
 
-    auto missing = Sound::create();
-    std::string error;
-    missing->addEventListener(Event::IO_ERROR, [&](const Event& e) { error = e.text; });
-    missing->loadInBackground(platform::URLRequest("missing.ogg"));
-    Lib::pump();
-    EXPECT_NE(error.find("no such file"), std::string::npos) << error;
+    // What the mixer sends to the device, watched from the audio thread.
+    static std::atomic<int> loudest;
+    loudest = 0;
+    Mix_SetPostMix([](void*, Uint8* stream, int len) {
+        const auto* samples = reinterpret_cast<const Sint16*>(stream);
+        int peak = 0;
+        for (int i = 0; i < len / 2; ++i) peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+        if (peak > loudest) loudest = peak;
+    }, nullptr);
+    // Up to a second for a sample that is not silence, after a buffer or two already mixed.
+    const auto heard = [] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        loudest = 0;
+        for (int i = 0; i < 100 && loudest == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return loudest > 0;
+    };
 
-    platform::Files::setDataDir(VELLUMAR_FIXTURES);
-    auto tone = Sound::create();
-    tone->loadInBackground(platform::URLRequest("sounds/tone.ogg"));
-    EXPECT_TRUE(tone->loaded());
-    EXPECT_FALSE(tone->decoded()) << "a short sound waits encoded";
-
-    platform::Files::setDataDir(std::string(VELLUMAR_SOURCE_DIR) + "/data");
-    auto unfinished = Sound::create();
-    unfinished->loadInBackground(platform::URLRequest("theme-music.ogg"));
-    Lib::reset();  // closes the device and the decoders once the decode is done
-    ASSERT_TRUE(untilLoaded(*unfinished));
-    EXPECT_GE(unfinished->length(), Sound::DECODE_AT_ONCE_MS) << "decoded whole";
-    EXPECT_TRUE(unfinished->play()) << "on the device opened again";
+    auto whole = theme->play();
+    auto tail = theme->play(length - 300, 1);
+    ASSERT_TRUE(whole);
+    ASSERT_TRUE(tail) << "two channels of one track at once";
+    EXPECT_FALSE(theme->decoded());
+    EXPECT_TRUE(heard()) << "the stream's samples reach the device";
+    bool tailDone = false;
+    tail->addEventListener(Event::SOUND_COMPLETE, [&](const Event&) { tailDone = true; });
+    support::HeadlessPlatform::advance(10);
+    EXPECT_EQ(whole->position(), 100);
+    EXPECT_NEAR(tail->position(), length - 200, 0.5);
+    support::HeadlessPlatform::advance(40);
+    EXPECT_NEAR(tail->position(), length - 100, 0.5) << "round again from the start position";
+    support::HeadlessPlatform::advance(9);
+    EXPECT_FALSE(tailDone);
+    support::HeadlessPlatform::advance(2);
+    EXPECT_TRUE(tailDone) << "after 300 ms twice";
+    EXPECT_TRUE(whole->playing());
+    whole->stop();
+    EXPECT_FALSE(heard()) << "a stopped stream is silent";
+    Mix_SetPostMix(nullptr, nullptr);
+    EXPECT_FALSE(theme->decoded());
 }
 
 TEST_F(SoundTest, ChannelPlaysOnThePlatformClockAndCompletes) {
@@ -217,23 +205,37 @@ TEST_F(SoundTest, StoppedChannelKeepsItsPositionAndBusyMixerRefuses) {
     EXPECT_FALSE(completed);
     EXPECT_EQ(channel->position(), 50);
 
+    platform::Files::setDataDir(std::string(VELLUMAR_SOURCE_DIR) + "/data");
+    auto music = Sound::create();
+    music->load(platform::URLRequest("theme-music.ogg"));
+    // Asked at once: the tone's mixer channels free themselves 250 ms in.
     std::vector<std::shared_ptr<platform::SoundChannel>> all;
     while (auto c = s->play()) {
         all.push_back(c);
         ASSERT_LE(all.size(), 64u);
     }
     EXPECT_EQ(all.size(), 32u);  // every mixer channel busy: no channel
+    EXPECT_FALSE(music->play()) << "nor for a stream";
     all.front()->stop();
     EXPECT_TRUE(s->play());
 }
 
 TEST_F(SoundTest, ASoundReadBeforeAResetPlaysAfterIt) {
-    auto s = loadTone();
-    Lib::reset();  // closes the sound device with the rest of the platform
-    auto channel = s->play();
-    ASSERT_TRUE(channel);
-    EXPECT_TRUE(channel->playing());
-    EXPECT_NEAR(s->length(), kToneMs, 1);
-    support::HeadlessPlatform::advance(30);
-    EXPECT_FALSE(channel->playing());
+    auto tone = loadTone();
+    platform::Files::setDataDir(std::string(VELLUMAR_SOURCE_DIR) + "/data");
+    auto music = Sound::create();
+    music->load(platform::URLRequest("theme-music.ogg"));
+    auto streaming = music->play();
+    ASSERT_TRUE(streaming);
+    Lib::reset();  // closes the sound device with the rest of the platform, under a stream
+    EXPECT_FALSE(streaming->playing());
+    for (const auto& s : {tone, music}) {
+        SCOPED_TRACE(s->url());
+        auto channel = s->play(s->length() - 200);
+        ASSERT_TRUE(channel);
+        EXPECT_TRUE(channel->playing());
+        support::HeadlessPlatform::advance(30);
+        EXPECT_FALSE(channel->playing());
+    }
+    EXPECT_NEAR(tone->length(), kToneMs, 1);
 }
