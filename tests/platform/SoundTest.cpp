@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/Audio.h"
 #include "platform/Files.h"
 #include "platform/Lib.h"
 #include "platform/Sound.h"
@@ -42,6 +44,46 @@ protected:
     }
 
     support::HeadlessPlatform platform;
+};
+
+// What the mixer sends to the device, watched from the audio thread while this lives.
+class DeviceOutput {
+public:
+    enum Side { BOTH = 0, LEFT = 1, RIGHT = 2 };
+    DeviceOutput() {
+        forget();
+        Mix_SetPostMix(watch, nullptr);
+    }
+    ~DeviceOutput() { Mix_SetPostMix(nullptr, nullptr); }
+    DeviceOutput(const DeviceOutput&) = delete;
+    DeviceOutput& operator=(const DeviceOutput&) = delete;
+
+    // Whether a sample that is not silence comes within a second, leaving out the buffers
+    // mixed before the call.
+    bool heard(Side side = BOTH) const {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        forget();
+        const auto loud = [side] {
+            return (side != RIGHT && loudest_[0] > 0) || (side != LEFT && loudest_[1] > 0);
+        };
+        for (int i = 0; i < 100 && !loud(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return loud();
+    }
+
+private:
+    static void forget() {
+        for (auto& peak : loudest_) peak = 0;
+    }
+    // The device is stereo 16-bit: left and right samples in turn.
+    static void watch(void*, Uint8* stream, int len) {
+        const auto* samples = reinterpret_cast<const Sint16*>(stream);
+        for (int i = 0; i < len / 2; ++i) {
+            const int v = std::abs(static_cast<int>(samples[i]));
+            auto& peak = loudest_[static_cast<std::size_t>(i % 2)];
+            if (v > peak) peak = v;
+        }
+    }
+    static inline std::array<std::atomic<int>, 2> loudest_{};
 };
 
 }  // namespace
@@ -108,22 +150,8 @@ TEST_F(SoundTest, MusicStreamsAsItPlaysAndKeepsNoDecodedSamples) {
     const double length = theme->length();
     EXPECT_GE(length, Sound::STREAM_FROM_MS) << "from the file's headers";
 
-    // What the mixer sends to the device, watched from the audio thread.
-    static std::atomic<int> loudest;
-    loudest = 0;
-    Mix_SetPostMix([](void*, Uint8* stream, int len) {
-        const auto* samples = reinterpret_cast<const Sint16*>(stream);
-        int peak = 0;
-        for (int i = 0; i < len / 2; ++i) peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
-        if (peak > loudest) loudest = peak;
-    }, nullptr);
-    // Up to a second for a sample that is not silence, after a buffer or two already mixed.
-    const auto heard = [] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        loudest = 0;
-        for (int i = 0; i < 100 && loudest == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return loudest > 0;
-    };
+    const DeviceOutput output;
+    const auto heard = [&output] { return output.heard(); };
 
     auto whole = theme->play();
     auto tail = theme->play(length - 300, 1);
@@ -145,8 +173,22 @@ TEST_F(SoundTest, MusicStreamsAsItPlaysAndKeepsNoDecodedSamples) {
     EXPECT_TRUE(whole->playing());
     whole->stop();
     EXPECT_FALSE(heard()) << "a stopped stream is silent";
-    Mix_SetPostMix(nullptr, nullptr);
     EXPECT_FALSE(theme->decoded());
+}
+
+// The stream's samples go through the channel's volume and panning as a decoded sound's do.
+TEST_F(SoundTest, AStreamIsPannedAndSetInVolume) {
+    platform::Files::setDataDir(std::string(VELLUMAR_SOURCE_DIR) + "/data");
+    auto theme = Sound::create();
+    theme->load(platform::URLRequest("theme-music.ogg"));
+    ASSERT_EQ(platform::Audio::channels(), 2);
+    const DeviceOutput output;
+    auto left = theme->play(0, 0, platform::SoundTransform{1, -1});
+    ASSERT_TRUE(left);
+    EXPECT_TRUE(output.heard(DeviceOutput::LEFT));
+    EXPECT_FALSE(output.heard(DeviceOutput::RIGHT)) << "panned hard left";
+    left->setSoundTransform(platform::SoundTransform{0, 0});
+    EXPECT_FALSE(output.heard()) << "at volume 0";
 }
 
 TEST_F(SoundTest, ChannelPlaysOnThePlatformClockAndCompletes) {
