@@ -84,6 +84,31 @@ std::shared_ptr<BitmapData> BitmapData::create(int width, int height, bool trans
     return b;
 }
 
+std::shared_ptr<BitmapData> BitmapData::copyOf(const BitmapData& source, int x, int y, int width, int height) {
+    if (width <= 0 || height <= 0 || width > MAX_SIDE || height > MAX_SIDE)
+        throw std::invalid_argument("Invalid bitmap size: " + std::to_string(width) + " x " + std::to_string(height));
+    auto b = unfilled(width, height);
+    b->transparent_ = true;
+    const std::uint32_t forced = source.transparent_ ? 0 : 0xFF000000u;
+    // The columns of each row that the source holds, by 64 bits so that the sums cannot wrap.
+    const long long left = std::clamp<long long>(-static_cast<long long>(x), 0, width);
+    const long long right = std::clamp<long long>(static_cast<long long>(source.width_) - x, left, width);
+    for (int row = 0; row < height; ++row) {
+        std::uint32_t* d = b->pixels_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
+        const long long sy = static_cast<long long>(y) + row;
+        const bool inside = source.hasPixels() && sy >= 0 && sy < source.height_ && left < right;
+        if (!inside) {
+            std::fill_n(d, width, 0u);
+            continue;
+        }
+        std::fill_n(d, left, 0u);
+        const std::uint32_t* s = source.pixels_.data() + static_cast<std::size_t>(sy) * source.width_ + (x + left);
+        for (long long col = left; col < right; ++col) d[col] = s[col - left] | forced;
+        std::fill(d + right, d + width, 0u);
+    }
+    return b;
+}
+
 std::shared_ptr<BitmapData> BitmapData::fromPixels(int width, int height, std::vector<std::uint32_t> pixels) {
     if (width <= 0 || height <= 0 || width > MAX_SIDE || height > MAX_SIDE ||
         pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))

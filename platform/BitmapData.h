@@ -36,6 +36,11 @@ public:
     // transparent). Throws std::invalid_argument for a side of 0 or less or too large.
     static std::shared_ptr<BitmapData> create(int width, int height, bool transparent = true,
                                               std::uint32_t fillColor = 0xFFFFFFFF);
+    // A bitmap of the source's rectangle (x, y, width by height of its pixels), the pixels
+    // written once, straight from the source, not filled first and then overwritten. What
+    // lies outside the source, and all of it when the source has no pixels, is transparent.
+    // Throws as create does for a bad size.
+    static std::shared_ptr<BitmapData> copyOf(const BitmapData& source, int x, int y, int width, int height);
     // Takes the pixels as they are; they must hold width × height values.
     static std::shared_ptr<BitmapData> fromPixels(int width, int height, std::vector<std::uint32_t> pixels);
     // A PNG or BMP file, named as Files names it (relative to the data folder), or image

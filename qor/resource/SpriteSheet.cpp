@@ -103,10 +103,7 @@ std::shared_ptr<platform::BitmapData> SpriteSheet::copyFrame(const Image& frame)
     const double x = std::min(frame.u0, frame.u1), y = std::min(frame.v0, frame.v1);
     const int w = core::toInt32(std::abs(frame.u1 - frame.u0)), h = core::toInt32(std::abs(frame.v1 - frame.v0));
     if (w <= 0 || h <= 0 || w > platform::BitmapData::MAX_SIDE || h > platform::BitmapData::MAX_SIDE) return nullptr;
-    auto copy = platform::BitmapData::create(w, h, true, 0);
-    copy->copyPixels(*page, platform::Rectangle{x, y, static_cast<double>(w), static_cast<double>(h)},
-                     platform::Point{0, 0});
-    return copy;
+    return platform::BitmapData::copyOf(*page, core::toInt32(x), core::toInt32(y), w, h);
 }
 
 std::shared_ptr<Image> SpriteSheet::getImage(std::string_view frameName) {

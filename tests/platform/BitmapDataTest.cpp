@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -77,6 +78,34 @@ TEST(BitmapDataTest, CopyFillAndTransformsAreClippedToTheBitmaps) {
     copy->dispose();
     EXPECT_EQ(copy->width(), 0);
     EXPECT_EQ(copy->getPixel32(0, 0), 0u);
+}
+
+// A rectangle copied out into a bitmap of its own holds what a cleared bitmap would after
+// copyPixels, wherever the rectangle lies against the source.
+TEST(BitmapDataTest, ARectanglesOwnCopyHoldsWhatACopyIntoAClearedBitmapWould) {
+    for (const bool transparent : {true, false}) {
+        auto src = BitmapData::create(5, 4, transparent, 0);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 5; ++x) src->setPixel32(x, y, 0x10203000u + static_cast<unsigned>(16 * y + x));
+        const struct { int x, y, w, h; } rects[] = {
+            {0, 0, 5, 4}, {1, 1, 2, 2}, {-2, 1, 4, 2}, {3, -1, 4, 3}, {4, 3, 3, 3}, {6, 0, 2, 2}, {0, 5, 1, 1}};
+        for (const auto& r : rects) {
+            auto expected = BitmapData::create(r.w, r.h, true, 0);
+            expected->copyPixels(*src, Rectangle{double(r.x), double(r.y), double(r.w), double(r.h)}, Point{0, 0});
+            const auto copy = BitmapData::copyOf(*src, r.x, r.y, r.w, r.h);
+            ASSERT_EQ(copy->width(), r.w);
+            ASSERT_EQ(copy->height(), r.h);
+            EXPECT_TRUE(copy->transparent());
+            EXPECT_TRUE(std::equal(copy->pixels().begin(), copy->pixels().end(), expected->pixels().begin()))
+                << "rectangle " << r.x << "," << r.y << " " << r.w << "x" << r.h << (transparent ? "" : ", opaque source");
+        }
+    }
+    auto gone = BitmapData::create(2, 2, true, 0xFFFFFFFF);
+    gone->dispose();
+    const auto empty = BitmapData::copyOf(*gone, 0, 0, 2, 2);
+    for (const auto pixel : empty->pixels()) EXPECT_EQ(pixel, 0u);
+    EXPECT_THROW(BitmapData::copyOf(*empty, 0, 0, 0, 2), std::invalid_argument);
+    EXPECT_THROW(BitmapData::copyOf(*empty, 0, 0, 2, BitmapData::MAX_SIDE + 1), std::invalid_argument);
 }
 
 TEST(BitmapDataTest, PngRoundTripAndBadImagesGiveNullWithAReason) {
