@@ -67,7 +67,7 @@ int ImageManager::textWidth(std::string_view text, const std::string& fontName, 
     return font ? core::toInt32(font->textWidth(text, size)) : 0;
 }
 
-ImagePtr ImageManager::clone(const Image& source) {
+ImagePtr ImageManager::cloneOnSheet(const Image& source) {
     auto copy = Image::create();
     copy->loaded = source.loaded;
     copy->doCache = source.doCache;
@@ -89,26 +89,36 @@ ImagePtr ImageManager::clone(const Image& source) {
     copy->pixelBoundaryCache = source.pixelBoundaryCache;
     copy->alphaMask = source.alphaMask;
     copy->id = core::numberToText(core::PlainRandom::next());
-    // Drawing on the copy must leave the sheet and every other image untouched.
-    const auto sheet = source.spriteSheet.lock();
-    if (!sheet) {
-        copy->native = source.native ? source.native->clone() : nullptr;
-        return copy;
-    }
+    copy->spriteSheet = source.spriteSheet;
+    // Drawing on a stand-alone copy must leave the original untouched.
+    if (copy->spriteSheet.expired() && source.native) copy->native = source.native->clone();
+    return copy;
+}
+
+ImagePtr ImageManager::clone(const Image& source) {
+    auto copy = cloneOnSheet(source);
+    ownPixels(*copy);
+    return copy;
+}
+
+void ImageManager::ownPixels(Image& copy) {
+    const auto sheet = copy.spriteSheet.lock();
+    if (!sheet) return;
     // A frame's copy holds the frame's rectangle alone, not its whole page: it is a picture
     // of its own, its texture rectangle the whole of its bitmap (turned as the frame is).
-    copy->native = sheet->copyFrame(source);
+    copy.native = sheet->copyFrame(copy);
+    copy.spriteSheet.reset();
     // A frame whose page was never decoded by its sheet has no mask yet: the copy's own
     // pixels, as they are before anything is drawn on them, give it one.
-    if (copy->alphaMask)
-        copy->alphaMask = copy->alphaMask->movedTo(0, 0);
-    else if (copy->native)
-        copy->alphaMask = flash::display::AlphaMask::of(*copy->native, 0, 0, copy->native->width(), copy->native->height());
-    copy->u0 = source.u0 > source.u1 ? 1 : 0;
-    copy->u1 = 1 - copy->u0;
-    copy->v0 = source.v0 > source.v1 ? 1 : 0;
-    copy->v1 = 1 - copy->v0;
-    return copy;
+    if (copy.alphaMask)
+        copy.alphaMask = copy.alphaMask->movedTo(0, 0);
+    else if (copy.native)
+        copy.alphaMask = flash::display::AlphaMask::of(*copy.native, 0, 0, copy.native->width(), copy.native->height());
+    const bool flippedU = copy.u0 > copy.u1, flippedV = copy.v0 > copy.v1;
+    copy.u0 = flippedU ? 1 : 0;
+    copy.u1 = 1 - copy.u0;
+    copy.v0 = flippedV ? 1 : 0;
+    copy.v1 = 1 - copy.v0;
 }
 
 void ImageManager::eraseDestructive(const ImagePtr& target, const ImagePtr& mask, int x, int y) {

@@ -56,6 +56,11 @@ public:
     // A copy with a bitmap of its own to draw on: the frame's rectangle of its sheet's page,
     // or its own bitmap when it has no sheet. A frame's copy keeps the frame's hit mask.
     static ImagePtr clone(const flash::display::Image& image);
+    // The same copy, but a sheet frame's copy still draws from its sheet's page and has no
+    // bitmap yet, so that making it decodes nothing; ownPixels gives it its bitmap when it is
+    // first to be drawn on. Anything else gets its own bitmap at once, as with clone.
+    static ImagePtr cloneOnSheet(const flash::display::Image& image);
+    static void ownPixels(flash::display::Image& copy);
     // Makes the target transparent where the mask is opaque; the mask is placed at (x, y)
     // in game units, twice that in the target's pixels.
     static void eraseDestructive(const ImagePtr& target, const ImagePtr& mask, int x, int y);

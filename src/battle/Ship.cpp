@@ -187,7 +187,7 @@ void Ship::setDefinition(const DefinitionPtr& d) {
     if (!d) return;
     createBacking(d);
     preDamagedImage = d->im;
-    if (d->im) setImage(qor::tools::ImageManager::clone(*d->im));
+    if (d->im) setHullOf(*d->im);
     else CORE_TRACE("ship without a hull picture: " + d->name);
     backing->setLayerByName(hullLayer());
     if (!onShipPanel) createParticles();
@@ -698,6 +698,10 @@ void Ship::drawDestroy(double size, double x, double y) {
     const auto mask = Resources::getImage(eraseMaskFor(size));
     const auto target = getImage();
     if (!mask || !target) return;
+    if (target == intactHull.lock()) {
+        qor::tools::ImageManager::ownPixels(*target);
+        intactHull.reset();
+    }
     const auto pixels = erasePixels(mask);
     if (!pixels) return;
     // Both pictures keep only their opaque part in their sheets: place the pixels as drawn.
@@ -721,7 +725,23 @@ void Ship::applyExistingDamage() {
 }
 
 void Ship::resetHealthImage() {
-    if (definition && definition->im) setImage(qor::tools::ImageManager::clone(*definition->im));
+    if (definition && definition->im) setHullOf(*definition->im);
+}
+
+void Ship::setHullOf(const qor::flash::display::Image& frame) {
+    // In a battle the hull gets its copy to cut holes into now, while the battle is set up:
+    // its first hit must not decode the page again. Anywhere else (a shop's ship, a repaired
+    // hull in port) it shows its frame as the sheet holds it until a hole is cut, which most
+    // never see: the copy would be taken from the page's pixels, and a page that became a
+    // texture would be decoded whole again for it, in that tick.
+    if (inBattle()) {
+        intactHull.reset();
+        setImage(qor::tools::ImageManager::clone(frame));
+        return;
+    }
+    auto hull = qor::tools::ImageManager::cloneOnSheet(frame);
+    intactHull = hull;
+    setImage(hull);
 }
 
 void Ship::createParticles() {

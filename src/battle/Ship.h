@@ -112,6 +112,9 @@ public:
     std::vector<std::shared_ptr<qor::game::Entity>> boosters;
     std::shared_ptr<qor::game::Entity> backing;
     ImagePtr preDamagedImage;
+    // The hull while it is the intact frame drawn from its sheet (see setHullOf): it is given
+    // pixels of its own when the first hole is cut into it.
+    std::weak_ptr<qor::flash::display::Image> intactHull;
     std::shared_ptr<ShipIconSlotGroup> iconSlots;
     int dyingTicks = 0;
     int dyingLength = 0;
@@ -140,6 +143,8 @@ public:
     virtual void setDefinition(const DefinitionPtr& d);
     virtual void applyExistingDamage();
     virtual void resetHealthImage();
+    // The hull's picture made from its frame: a copy of its own to cut holes into.
+    void setHullOf(const qor::flash::display::Image& frame);
     virtual bool anyShipsHaveShields();
     virtual double shipWeight();
     virtual void createParticles();

@@ -31,6 +31,7 @@
 #include "qor/resource/Resources.h"
 #include "qor/resource/SpriteSheet.h"
 #include "qor/resource/SpriteSheetCollection.h"
+#include "qor/tools/ImageManager.h"
 #include "scenes/BattleScene.h"
 #include "scenes/GameScene.h"
 #include "support/DecodedPages.h"
@@ -153,6 +154,47 @@ TEST_F(RealBattles, AHitCutsTheHullsOwnCopyAndLeavesTheMaskFrameAlone) {
     EXPECT_FALSE(qor::resource::Resources::getImage(maskName)->native) << "the shared mask frame was given a bitmap";
     ship->drawDestroy(100, 0, 0);
     EXPECT_LT(coverage(), cut) << "the second hit, with the kept copy of the mask";
+}
+
+// A battle's hulls have their copies to cut from the set-up on. Outside a battle (a shop's
+// ship, a hull repaired in port) a hull is its frame as the sheet holds it, with no copy
+// taken (a page that became a texture would be decoded whole for one), until a hole is cut;
+// the sheet's frame stays as it was.
+TEST_F(RealBattles, AHullOutsideABattleDrawsFromItsSheetUntilAHoleIsCut) {
+    EXPECT_TRUE(battle->enemyShip->getImage()->native) << "a hull in the battle has no copy to cut";
+    const auto definition = battle->enemyShip->definition;
+    const auto frame = definition->im;
+    ASSERT_TRUE(frame && frame->spriteSheet.lock() && definition->health >= definition->totalHealth);
+    qor::Machine::currentlyUpdatingScene = below;
+    const auto ship = battle::CapitalShip::create(1);
+    ship->onShipPanel = true;
+    ship->setDefinition(definition);
+    qor::Machine::currentlyUpdatingScene = battle;
+    const auto coverage = [](const platform::BitmapData& bitmap) {
+        long sum = 0;
+        for (const auto pixel : bitmap.pixels()) sum += pixel >> 24;
+        return sum;
+    };
+    const auto intact = qor::tools::ImageManager::clone(*frame);
+    ASSERT_TRUE(intact->native);
+
+    for (const char* when : {"new", "repaired"}) {
+        const auto hull = ship->getImage();
+        ASSERT_TRUE(hull && hull != frame);
+        EXPECT_FALSE(hull->native) << when << ": the hull took a copy";
+        EXPECT_EQ(hull->spriteSheet.lock(), frame->spriteSheet.lock()) << when;
+        EXPECT_EQ(hull->getWidth(), frame->getWidth()) << when;
+        const double x = frame->getWidth() / 2.0, y = frame->getHeight() / 2.0;
+        EXPECT_EQ(hull->pixelCheck(x, y), frame->pixelCheck(x, y)) << when;
+
+        ship->drawDestroy(300, 0, 0);
+        EXPECT_EQ(ship->getImage(), hull);
+        ASSERT_TRUE(hull->native) << when << ": the hit found no copy to cut";
+        EXPECT_FALSE(hull->spriteSheet.lock()) << when;
+        EXPECT_LT(coverage(*hull->native), coverage(*intact->native)) << when << ": the hit made no hole";
+        EXPECT_FALSE(frame->native) << when << ": the sheet's frame was given the cut copy";
+        ship->resetHealthImage();
+    }
 }
 
 TEST_F(RealBattles, WonWithLoot) {
