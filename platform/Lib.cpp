@@ -205,7 +205,9 @@ double cpuMs() {
 // A frame was drawn and shown, from start to now: the next one comes an interval later, or
 // later still when frames are dear, so that the ticks keep their time and the game does not
 // keep the machine busy for its pictures: a frame takes at most half of the real time and a
-// third of one processor's.
+// quarter of one processor's. Drawn in software (a virtual display, a machine without a
+// graphics driver), a frame costs tens of milliseconds of processor time, and the game's own
+// steps want room beside it under the processor time a screen of the menu may use.
 void frameShown(double start, double startCpu) {
     State& s = state();
     if (s.headless || s.frameInterval <= 0) return;
@@ -214,7 +216,8 @@ void frameShown(double start, double startCpu) {
     s.frameCost += (now - start - s.frameCost) * SMOOTHING;
     s.frameCpu += (cpuMs() - startCpu - s.frameCpu) * SMOOTHING;
     s.nextFrame += s.frameInterval;
-    const double spacing = std::max(2 * s.frameCost, 3 * s.frameCpu);
+    constexpr double REAL_TIME_SHARE = 2, PROCESSOR_SHARE = 4;  // the inverse of each share
+    const double spacing = std::max(REAL_TIME_SHARE * s.frameCost, PROCESSOR_SHARE * s.frameCpu);
     if (spacing > s.frameInterval) s.nextFrame = std::max(s.nextFrame, start + spacing);
     // After a stall the count starts again: the missed frames are not drawn in a burst.
     if (s.nextFrame < now) s.nextFrame = now;

@@ -6,7 +6,7 @@
 // events it sleeps until the next one or the next input. The game's ticks stay at their
 // timer's rate (100 a second), while a window gets at most the frame rate given to create()
 // and the display's refresh rate, fewer when frames are dear (a frame takes at most half
-// of the real time and a third of one processor's), and only frames whose drawing changed
+// of the real time and a quarter of one processor's), and only frames whose drawing changed
 // the picture are shown.
 //
 // Headless (setHeadless before create), there is no window and no sound device: the game

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -123,18 +124,31 @@ namespace {
 // rate lets it, and counts the timer events and the frames drawn.
 class FrameRateTest : public ::testing::Test {
 protected:
-    void open(double frameRate, int frameCostMs) {
+    // With `busy`, the frame's cost is processor time (a renderer drawing in software), else
+    // waiting.
+    void open(double frameRate, int frameCostMs, bool busy = false) {
         Lib::setHeadless(false);
         Lib::create(nullptr, 64, 48, frameRate, 0, 0, "frame rate");
         timer = platform::Timer::create(10);
-        timer->run = [this, frameCostMs] {
+        timer->run = [this, frameCostMs, busy] {
             ++events;
             if (!Lib::drawsFrames()) return;
             ++frames;
             Lib::current()->graphics().clear();
-            SDL_Delay(static_cast<Uint32>(frameCostMs));
+            if (!busy) {
+                SDL_Delay(static_cast<Uint32>(frameCostMs));
+                return;
+            }
+            const double until = processorMs() + frameCostMs;
+            while (processorMs() < until) {
+            }
         };
         timer->start();
+    }
+    static double processorMs() {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
     }
     void TearDown() override {
         timer.reset();
@@ -178,4 +192,17 @@ TEST_F(FrameRateTest, FramesThatTakeLongerThanTheirIntervalComeLessOften) {
     EXPECT_EQ(events, 40);
     EXPECT_LT(frames, 20) << "the frames leave at least half of the time to the ticks";
     EXPECT_GE(frames, 5);
+}
+
+TEST_F(FrameRateTest, FramesTakeAtMostAQuarterOfTheProcessor) {
+    // 10 ms of processor time a frame, as long as the interval: only the processor's share
+    // spaces the frames out.
+    open(100, 10, true);
+    run(30);
+    const double processor = processorMs();
+    const int elapsed = run(200);
+    const double used = processorMs() - processor;
+    EXPECT_EQ(events, 200);
+    EXPECT_GE(frames, 5);
+    EXPECT_LE(used, 0.27 * elapsed + 10) << frames << " frames in " << elapsed << " ms";
 }
