@@ -28,6 +28,9 @@ namespace {
 // The scene whose Quit button ends the program.
 constexpr const char* QUIT_SCENE = "menu.MainMenu";
 constexpr int SAMPLES = 10;
+// How often memory is read for the peak's place: often enough to catch a battle's worth of
+// pictures, seldom enough that reading /proc costs nothing measurable.
+constexpr int PEAK_PERIOD = 100;
 
 // A line of /proc/self/status in kB ("VmRSS:   1234 kB"), 0 when it cannot be read.
 long statusKb(const char* field) {
@@ -112,6 +115,12 @@ SoakRun::Result SoakRun::run(const Options& options) {
                 lastScene = scene;
                 lastSceneName = core::classNameOf(*scene);
                 ++r.scenes[lastSceneName];
+            }
+            if (r.ticks % PEAK_PERIOD == 0) {
+                if (const long kb = residentKb(); kb > r.peakSeen.residentKb) {
+                    r.peakSeen = {r.ticks, kb};
+                    r.peakScene = lastSceneName;
+                }
             }
             input.beforeTick(r.ticks);
         });

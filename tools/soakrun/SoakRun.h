@@ -36,6 +36,10 @@ public:
         int restarts = 0;  // starts after a Quit
         std::vector<Memory> memory;  // at each tenth of the run
         long peakKb = 0;             // the most the process ever held
+        // Where the most held was seen: memory is read every PEAK_PERIOD ticks, and the
+        // highest reading is kept with its tick and the scene on top then.
+        Memory peakSeen;
+        std::string peakScene;
         double seconds = 0;
         bool saved = false;          // a "save.dat" was left behind and decodes
         std::string error;           // empty when the run passed

@@ -42,6 +42,9 @@ void report(const soak::SoakRun::Result& r, std::uint32_t seed) {
     const auto at = [&](std::size_t tenth) { return r.memory.size() >= tenth ? megabytes(r.memory[tenth - 1].residentKb) : 0.0; };
     std::printf("memory at 10 %%: %.1f MB, at 50 %%: %.1f MB, at 100 %%: %.1f MB; peak %.1f MB\n", at(1), at(5), at(10),
                 megabytes(r.peakKb));
+    if (r.peakSeen.residentKb > 0)
+        std::printf("the most seen: %.1f MB at tick %d, in %s\n", megabytes(r.peakSeen.residentKb), r.peakSeen.tick,
+                    r.peakScene.empty() ? "no scene yet" : r.peakScene.c_str());
     std::printf("save.dat: %s\n", r.saved ? "left behind, and it decodes" : "none left behind");
 }
 
