@@ -42,8 +42,10 @@ void SpriteSheet::clear(bool force) {
 }
 
 void SpriteSheet::preloadBytes() {
-    if (!bytes) bytes = platform::ByteArray::readFile(Config::dataPrefix + name + ".png");
+    if (!bytes) bytes = platform::ByteArray::readFile(imagePath());
 }
+
+std::string SpriteSheet::imagePath() const { return Config::dataPrefix + (file.empty() ? name : file) + ".png"; }
 
 int SpriteSheet::pixelsLoaded() const { return native ? native->width() * native->height() : 0; }
 
@@ -73,7 +75,7 @@ void SpriteSheet::loadPage(bool makeTexture) {
     } else {
         loadFailed = true;
         CORE_TRACE("got null hardware iamge");
-        reportMissingFile(Config::dataPrefix + name + ".png");
+        reportMissingFile(imagePath());
     }
 }
 
@@ -81,7 +83,7 @@ bool SpriteSheet::ready() const { return loadFailed || (native && native->usable
 
 std::shared_ptr<platform::BitmapData> SpriteSheet::decodePage() {
     if (bytes) return platform::BitmapData::loadFromBytes(bytes->bytes());
-    return platform::BitmapData::load(Config::dataPrefix + name + ".png");
+    return platform::BitmapData::load(imagePath());
 }
 
 void SpriteSheet::makeMasks(const platform::BitmapData& page) {
@@ -171,6 +173,8 @@ void SpriteSheet::loadFrom(const core::Dynamic& frames) {
     auto map = frames.mapPtr();
     if (!map) return;
     for (const auto& [key, entry] : *map) {
+        // A table without pages puts every frame on its one page.
+        if (entry.get("page").asNumber() != page) continue;
         images.push_back(key);
         generateImage(key, entry);
     }
@@ -181,6 +185,8 @@ CORE_REGISTER(SpriteSheet) {
     b.field("lastRender", &SpriteSheet::lastRender);
     b.field("keepInMemory", &SpriteSheet::keepInMemory);
     b.field("name", &SpriteSheet::name);
+    b.field("page", &SpriteSheet::page);
+    b.field("file", &SpriteSheet::file);
     b.field("images", &SpriteSheet::images);
     b.field("native", &SpriteSheet::native);
     b.field("nativeWidth", &SpriteSheet::nativeWidth);

@@ -32,6 +32,11 @@ public:
     int lastRender = 0;      // ticks since a sprite last drew from this sheet (or it was loaded)
     bool keepInMemory = false;
     std::string name;
+    // A large sheet is cut into pages, each a SpriteSheet of its own with the sheet's name:
+    // the page's number and the name of its picture file ("interface-2"; the sheet's name
+    // for the first page).
+    int page = 0;
+    std::string file;
     std::vector<std::string> images;  // the frame names of the last loadFrom, in order
     std::shared_ptr<platform::BitmapData> native;
     int nativeWidth = 0;
@@ -66,8 +71,10 @@ public:
     // Makes, caches and returns the Image of one frame entry of the table.
     virtual std::shared_ptr<flash::display::Image> generateImage(const std::string& frameName,
                                                                  const core::Dynamic& entry);
-    // Makes every frame's Image from the table's "frames" object.
+    // Makes the Image of every frame of the table's "frames" object that lies on this page.
     virtual void loadFrom(const core::Dynamic& frames);
+    // The path of the page's picture file.
+    std::string imagePath() const;
 
     // A bitmap of its own holding the pixels of the frame's rectangle of this sheet's page,
     // as stored (a rotated frame stays rotated). Loads the page when it is absent, and

@@ -135,11 +135,32 @@ void SpriteSheetCollection::loadSheetFromText(const std::string& name, const std
         if (!platform::Files::resolve(Config::dataPrefix + name + ".png").empty()) damagedTables_.push_back(name);
         return;
     }
-    auto sheet = SpriteSheet::create();
-    sheets.push_back(sheet);
-    sheet->name = name;
-    sheet->loadFrom(value.get("frames"));
-    for (const auto& frame : sheet->images) images[frame] = sheet;
+    // A sheet cut into pages lists their pictures; each page is a sheet of its own, decoded
+    // and let go by itself, so that a scene holds only the pages it draws from.
+    const core::Dynamic pages = value.get("meta").get("pages");
+    const std::size_t pageCount = pages.isArray() ? std::max<std::size_t>(pages.size(), 1) : 1;
+    if (pageCount > MAX_PAGES) {
+        CORE_TRACE("error opening: " + name + " lists " + std::to_string(pageCount) + " pages");
+        unreadTables_.push_back(name);
+        return;
+    }
+    for (std::size_t page = 0; page < pageCount; ++page) {
+        auto sheet = SpriteSheet::create();
+        sheets.push_back(sheet);
+        sheet->name = name;
+        sheet->page = static_cast<int>(page);
+        if (pageCount > 1) sheet->file = pageFile(name, page, pages.at(page));
+        sheet->loadFrom(value.get("frames"));
+        for (const auto& frame : sheet->images) images[frame] = sheet;
+    }
+}
+
+std::string SpriteSheetCollection::pageFile(const std::string& name, std::size_t page, const core::Dynamic& image) {
+    std::string_view file = image.str();
+    if (file.ends_with(".png")) file.remove_suffix(4);
+    // A damaged list still reads each page from the file the sheet packer would have named.
+    if (file.empty() || file.find('/') != std::string_view::npos) return name + "-" + std::to_string(page + 1);
+    return std::string(file);
 }
 
 void SpriteSheetCollection::loadSkipList() {

@@ -42,6 +42,8 @@ public:
     // A sheet that no sprite drew from for this many ticks (10 s) is let go, in any scene
     // and kept or not: it is decoded again when next drawn.
     static constexpr int IDLE_TICKS = 1000;
+    // More pages than any sheet of the game is cut into: a table listing more is damaged.
+    static constexpr std::size_t MAX_PAGES = 64;
 
     // The sheet names of a game, in load order; empty for a short name we do not know.
     static std::vector<std::string> sheetNames(const std::string& shortName);
@@ -71,6 +73,9 @@ public:
     static void reset();  // forgets the collection (for tests)
 
 private:
+    // The file name, without ".png", of a page of a sheet cut into pages, from the table's
+    // list of pages.
+    static std::string pageFile(const std::string& name, std::size_t page, const core::Dynamic& image);
     // The table, or tables, a picture of that name was likely in among those that could not be
     // read ("station.json" for "station0001.png"), or "" when none fits.
     std::string unreadTableFor(std::string_view frameName) const;

@@ -68,8 +68,11 @@ void DownloadableLoader::initialise() {
     loadbar = barPicture("loadbar1.png");
     spriteSheetsToLoad.clear();
     for (const auto& sheet : sheets->sheets) sheet->keepInMemory = true;
+    // Of a sheet cut into pages only the first is kept: it holds the small frames most
+    // screens share, while each other page serves a screen or two. Those are decoded where a
+    // scene draws from them (the menu's before this scene hands over) and go with the scene.
     for (const auto& sheet : sheets->sheets)
-        if (!keepInMemory(sheet->name)) sheet->keepInMemory = false;
+        if (!keepInMemory(sheet->name) || sheet->page > 0) sheet->keepInMemory = false;
     for (const auto& sheet : sheets->sheets)
         if (sheet->keepInMemory) spriteSheetsToLoad.push_back(sheet);
 }

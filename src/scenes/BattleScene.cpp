@@ -159,17 +159,37 @@ void BattleScene::initialise() {
     createProps();
     if (enemy) enemyPortrait = gui::EnemyPortrait::create(enemy);
     preloadPictures();
+    // What the fight brings later is decoded here too: a battle entered through a scene
+    // change has it already, but the menu's demonstration battle is set up under the
+    // loader's bar with no change to decode ahead of it.
+    Sheets fight;
+    addFightSheets(fight);
+    for (const auto& sheet : fight) sheet->reload();
     releaseUnusedProps();
 }
 
+void BattleScene::addFightSheets(Sheets& sheets) {
+    // Munitions, crates, sparks and explosions come from any page of the field's atlas and
+    // of the effects, and the ships' fittings from any page of the icons.
+    addPagesOf(sheets, "battle");
+    addPagesOf(sheets, "particles");
+    addPagesOf(sheets, "icons");
+    addSheetsOf(sheets, {"erase0000.png", "erase0001.png", "erase0002.png", "smoke0000.png", "death-flash0000.png",
+                         "critical_a0000.png", "escapepod.png", "escapepod_backing.png"});
+}
+
 BattleScene::Sheets BattleScene::sheetsAhead() const {
-    if (initialised) return GameScene::sheetsAhead();
     Sheets sheets;
-    // The field's atlas (asteroids, wrecks, buttons, munitions, crates), the masks that cut
-    // the hulls' damage, and what the fight brings: smoke rings, sparks, critical spots and
-    // the escape pod.
-    addSheetsOf(sheets, {"battle_fg0001.png", "erase0000.png", "erase0001.png", "erase0002.png", "smoke0000.png",
-                         "death-flash0000.png", "critical_a0000.png", "escapepod.png", "escapepod_backing.png"});
+    if (initialised) {
+        // A battle set up before it is shown (the menu's) keeps what its fight will bring.
+        sheets = GameScene::sheetsAhead();
+        addFightSheets(sheets);
+        return sheets;
+    }
+    // The field's atlas (asteroids, wrecks, buttons, munitions, crates) and what the fight
+    // brings.
+    addSheetOf(sheets, "battle_fg0001.png");
+    addFightSheets(sheets);
     if (const auto frames = qor::resource::Resources::getImageArray("battle.png")) {
         const auto last = static_cast<int>(frames->size()) - 1;
         const auto& background = (*frames)[static_cast<std::size_t>(std::min(clampBackground(backgroundNumber), last))];

@@ -124,7 +124,7 @@ public:
 
     void initialise() override;
     // Before the set-up: the field's pages, the ships' and, outside the demonstration, the
-    // display's and the opponent's face.
+    // display's and the opponent's face; once set up, what it shows and what its fight brings.
     Sheets sheetsAhead() const override;
     // The scene's tick, with the damage grid open for its length.
     void update() override;
@@ -154,6 +154,10 @@ protected:
     void createProps();
     // The props' pages that the set-up did not pick go again.
     void releaseUnusedProps();
+    // The pages of what the fight brings once it runs (the field atlas's munitions and
+    // crates, the fittings' icons, smoke, sparks, critical spots, the escape pod) and of the
+    // masks that cut the hulls: few are on show at the set-up.
+    static void addFightSheets(Sheets& sheets);
     void createPlayerShip(const std::shared_ptr<definitions::character::PlayerDefinition>& player);
     void createEnemyShips();
     void placeEnemyShip(const ShipPtr& ship, int slot, int shipNumber, double rowHeight);

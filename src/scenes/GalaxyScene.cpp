@@ -198,7 +198,9 @@ std::shared_ptr<definitions::world::SpaceMapDefinition> GalaxyScene::definitionT
 GalaxyScene::Sheets GalaxyScene::sheetsAhead() const {
     if (initialised) return GameScene::sheetsAhead();
     Sheets sheets;
-    addSheetsOf(sheets, {"asteroid_field0000.png", "shipicon0001.png", "spacedust0000.png"});
+    addSheetsOf(sheets, {"asteroid_field0000.png", "shipicon0001.png"});
+    // The map's dust, radar rings and pods come from any page of the effects.
+    addPagesOf(sheets, "particles");
     if (const auto shown = definitionToShow(); shown && shown->backgroundImage)
         if (auto sheet = shown->backgroundImage->spriteSheet.lock()) sheets.push_back(std::move(sheet));
     addHudSheets(sheets);

@@ -70,6 +70,13 @@ void GameScene::addSheetsOf(Sheets& sheets, std::initializer_list<std::string_vi
     for (const auto frame : frames) addSheetOf(sheets, frame);
 }
 
+void GameScene::addPagesOf(Sheets& sheets, std::string_view sheetName) {
+    const auto& collection = qor::resource::SpriteSheetCollection::ssc;
+    if (!collection) return;
+    for (const auto& sheet : collection->sheets)
+        if (sheet->name == sheetName) sheets.push_back(sheet);
+}
+
 void GameScene::addHudSheets(Sheets& sheets) {
     addSheetsOf(sheets, {"main0001.png", "tab-menu-icon.png", "backgrounda0000.png"});
     const auto player = base::WorldData::runningPlayer();

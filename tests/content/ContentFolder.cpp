@@ -21,6 +21,7 @@ SheetEntry entryOf(const core::Dynamic& e) {
     s.w = frame.get("w").asNumber();
     s.h = frame.get("h").asNumber();
     s.rotated = e.get("rotated").isBool() && e.get("rotated").asBool();
+    s.page = e.get("page").asInt();
     s.sourceW = source.get("w").asNumber();
     s.sourceH = source.get("h").asNumber();
     s.trimX = trim.get("x").asNumber();
@@ -68,6 +69,9 @@ std::vector<SheetTable> ContentFolder::sheets() const {
         SheetTable table;
         table.name = name;
         for (const auto& [frame, entry] : *frames.mapPtr()) table.frames[frame] = entryOf(entry);
+        const core::Dynamic pages = root.get("meta").get("pages");
+        for (std::size_t i = 0; i < pages.size(); ++i) table.pages.push_back(pages.at(i).str());
+        if (table.pages.empty()) table.pages.push_back(name + ".png");
         tables.push_back(std::move(table));
     }
     return tables;

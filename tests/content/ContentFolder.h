@@ -19,11 +19,13 @@ struct SheetEntry {
     bool rotated = false;
     double sourceW = 0, sourceH = 0;
     double trimX = 0, trimY = 0, trimW = 0, trimH = 0;
+    int page = 0;  // the page of a sheet cut into pages
 };
 
 struct SheetTable {
     std::string name;  // N of N.json
     std::map<std::string, SheetEntry> frames;
+    std::vector<std::string> pages;  // the picture of each page: "N.png" alone when it has one
 };
 
 class ContentFolder {

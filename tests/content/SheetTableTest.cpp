@@ -23,33 +23,45 @@ bool even(double v) { return static_cast<long>(v) % 2 == 0; }
 
 }  // namespace
 
-// Every sheet's frames lie inside its picture without overlapping, and the picture is no
-// larger than they need, so every frame draws exactly the pixels that were made for it.
+// Every page's frames lie inside its picture without overlapping, and the picture is no
+// larger than they need, so every frame draws exactly the pixels that were made for it. A
+// sheet cut into pages names pictures that are there and puts each frame on one of them.
 TEST(SheetTables, FramesLieInsideTheirPictureAndApart) {
     ContentFolder data = ContentFolder::data();
     auto sheets = data.sheets();
     ASSERT_FALSE(sheets.empty());
+    bool paged = false;
     for (const SheetTable& sheet : sheets) {
-        auto picture = data.picture(sheet.name + ".png");
-        ASSERT_TRUE(picture) << sheet.name << ".png is missing or not a picture";
         ASSERT_FALSE(sheet.frames.empty()) << sheet.name;
-        std::vector<std::pair<std::string, Region>> placed;
-        double right = 0, bottom = 0;
-        for (const auto& [name, e] : sheet.frames) {
-            Region r = regionOf(e);
-            right = std::max(right, r.x1);
-            bottom = std::max(bottom, r.y1);
-            EXPECT_TRUE(e.w > 0 && e.h > 0 && r.x0 >= 0 && r.y0 >= 0 && r.x1 <= picture->width() && r.y1 <= picture->height())
-                << sheet.name << ": " << name << " lies outside the picture";
-            for (const auto& [other, region] : placed)
-                EXPECT_FALSE(overlaps(r, region)) << sheet.name << ": " << name << " overlaps " << other;
-            placed.emplace_back(name, r);
+        paged = paged || sheet.pages.size() > 1;
+        for (std::size_t page = 0; page < sheet.pages.size(); ++page) {
+            const std::string& file = sheet.pages[page];
+            auto picture = data.picture(file);
+            ASSERT_TRUE(picture) << file << " is missing or not a picture";
+            std::vector<std::pair<std::string, Region>> placed;
+            double right = 0, bottom = 0;
+            for (const auto& [name, e] : sheet.frames) {
+                if (e.page != static_cast<int>(page)) continue;
+                Region r = regionOf(e);
+                right = std::max(right, r.x1);
+                bottom = std::max(bottom, r.y1);
+                EXPECT_TRUE(e.w > 0 && e.h > 0 && r.x0 >= 0 && r.y0 >= 0 && r.x1 <= picture->width() &&
+                            r.y1 <= picture->height())
+                    << file << ": " << name << " lies outside the picture";
+                for (const auto& [other, region] : placed)
+                    EXPECT_FALSE(overlaps(r, region)) << file << ": " << name << " overlaps " << other;
+                placed.emplace_back(name, r);
+            }
+            EXPECT_FALSE(placed.empty()) << file << " holds no frame";
+            // A page ends with its frames' repeated edge pixels: no padding that is decoded and
+            // held for nothing.
+            EXPECT_LE(picture->width(), right + 1) << file << " is wider than its frames";
+            EXPECT_LE(picture->height(), bottom + 1) << file << " is taller than its frames";
         }
-        // A page ends with its frames' repeated edge pixels: no padding that is decoded and
-        // held for nothing.
-        EXPECT_LE(picture->width(), right + 1) << sheet.name << " is wider than its frames";
-        EXPECT_LE(picture->height(), bottom + 1) << sheet.name << " is taller than its frames";
+        for (const auto& [name, e] : sheet.frames)
+            EXPECT_TRUE(e.page >= 0 && e.page < static_cast<int>(sheet.pages.size())) << sheet.name << ": " << name;
     }
+    EXPECT_TRUE(paged) << "the large sheets are cut into pages";
 }
 
 // The game halves every size and margin it reads (the sheets are stored at twice its size),

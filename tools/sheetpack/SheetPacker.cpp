@@ -12,8 +12,10 @@ namespace {
 // Page widths to try: the widest frame and widths around the square that would hold every
 // frame's area, none above the largest page. Pages are cut to what their frames use, so
 // nothing pads a page to a power of two.
-std::vector<int> candidateWidths(int widest, long area, int maxSize) {
+std::vector<int> candidateWidths(int widest, long area, int maxSize, bool fullWidth) {
     std::vector<int> widths = {widest};
+    // A group of frames cut out for one page is known to fit its full width.
+    if (fullWidth) widths.push_back(maxSize);
     const double side = std::sqrt(static_cast<double>(area));
     for (int percent = 90; percent <= 200; percent += 10)
         widths.push_back(static_cast<int>(std::ceil(side * percent / 100.0)));
@@ -32,17 +34,17 @@ void appendRect(std::ostringstream& out, const char* key, int x, int y, int w, i
 SheetPacker::SheetPacker(std::vector<SheetFrame> frames, SheetOptions options)
     : frames_(std::move(frames)), options_(options) {
     if (frames_.empty()) throw ToolError("a sheet needs at least one frame");
-    // Big frames first pack best; the name breaks ties so the result never depends on
-    // the order in which the folder listed the files.
-    std::sort(frames_.begin(), frames_.end(), [](const SheetFrame& a, const SheetFrame& b) {
-        int sa = std::max(a.trimmed().width(), a.trimmed().height());
-        int sb = std::max(b.trimmed().width(), b.trimmed().height());
-        if (sa != sb) return sa > sb;
-        long areaA = static_cast<long>(a.trimmed().width()) * a.trimmed().height();
-        long areaB = static_cast<long>(b.trimmed().width()) * b.trimmed().height();
-        if (areaA != areaB) return areaA > areaB;
-        return a.name() < b.name();
-    });
+    std::sort(frames_.begin(), frames_.end(), packsBefore);
+}
+
+bool SheetPacker::packsBefore(const SheetFrame& a, const SheetFrame& b) {
+    int sa = std::max(a.trimmed().width(), a.trimmed().height());
+    int sb = std::max(b.trimmed().width(), b.trimmed().height());
+    if (sa != sb) return sa > sb;
+    long areaA = static_cast<long>(a.trimmed().width()) * a.trimmed().height();
+    long areaB = static_cast<long>(b.trimmed().width()) * b.trimmed().height();
+    if (areaA != areaB) return areaA > areaB;
+    return a.name() < b.name();
 }
 
 bool SheetPacker::tryPack(int width, int height, std::vector<Placement>& out) const {
@@ -86,7 +88,7 @@ void SheetPacker::pack() {
     }
     std::vector<Placement> best, placements;
     long bestArea = 0;
-    for (int width : candidateWidths(widest, area, options_.maxSize)) {
+    for (int width : candidateWidths(widest, area, options_.maxSize, options_.fullWidth)) {
         if (!tryPack(width, options_.maxSize, placements)) continue;
         int low = static_cast<int>(std::max<long>(tallest, area / width)), high = options_.maxSize;
         std::vector<Placement> fitting = placements;
@@ -167,28 +169,44 @@ void SheetPacker::bleedColour() {
     }
 }
 
-std::string SheetPacker::frameTable(const std::string& imageName) const {
-    std::vector<std::size_t> order(frames_.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return frames_[a].name() < frames_[b].name(); });
-
-    std::ostringstream out;
-    out << "{\n  \"frames\": {\n";
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        const SheetFrame& f = frames_[order[k]];
-        const Placement& p = placements_[order[k]];
+std::vector<std::pair<std::string, std::string>> SheetPacker::frameEntries(int page) const {
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (std::size_t i = 0; i < frames_.size(); ++i) {
+        const SheetFrame& f = frames_[i];
+        const Placement& p = placements_[i];
         int w = f.trimmed().width(), h = f.trimmed().height();
-        out << "    \"" << f.name() << "\": {";
+        std::ostringstream out;
         appendRect(out, "frame", p.x + options_.extrude, p.y + options_.extrude, w, h);
         out << ", \"rotated\": " << (p.rotated ? "true" : "false");
         bool trimmed = w != f.sourceWidth() || h != f.sourceHeight();
         out << ", \"trimmed\": " << (trimmed ? "true" : "false") << ", ";
         appendRect(out, "spriteSourceSize", f.trimX(), f.trimY(), w, h);
-        out << ", \"sourceSize\": {\"w\": " << f.sourceWidth() << ", \"h\": " << f.sourceHeight() << "}}";
-        out << (k + 1 < order.size() ? ",\n" : "\n");
+        out << ", \"sourceSize\": {\"w\": " << f.sourceWidth() << ", \"h\": " << f.sourceHeight() << "}";
+        if (page >= 0) out << ", \"page\": " << page;
+        entries.emplace_back(f.name(), out.str());
     }
-    out << "  },\n  \"meta\": {\"app\": \"vellumar sheetpack\", \"image\": \"" << imageName
-        << "\", \"format\": \"RGBA8888\", \"size\": {\"w\": " << sheet_.width() << ", \"h\": " << sheet_.height()
-        << "}, \"scale\": \"1\"}\n}\n";
+    return entries;
+}
+
+std::string SheetPacker::table(std::vector<std::pair<std::string, std::string>> entries, const std::string& meta) {
+    std::sort(entries.begin(), entries.end());
+    std::ostringstream out;
+    out << "{\n  \"frames\": {\n";
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        out << "    \"" << entries[k].first << "\": {" << entries[k].second << "}";
+        out << (k + 1 < entries.size() ? ",\n" : "\n");
+    }
+    out << "  },\n  \"meta\": {\"app\": \"vellumar sheetpack\", " << meta << "}\n}\n";
     return out.str();
+}
+
+std::string SheetPacker::meta(const std::string& imageName) const {
+    std::ostringstream out;
+    out << "\"image\": \"" << imageName << "\", \"format\": \"RGBA8888\", \"size\": {\"w\": " << sheet_.width()
+        << ", \"h\": " << sheet_.height() << "}, \"scale\": \"1\"";
+    return out.str();
+}
+
+std::string SheetPacker::frameTable(const std::string& imageName) const {
+    return table(frameEntries(-1), meta(imageName));
 }

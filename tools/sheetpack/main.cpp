@@ -1,12 +1,20 @@
 // sheetpack: packs every PNG of a folder into one sprite sheet.
 //
 //   sheetpack --name N --in FRAMES_DIR --out OUT_DIR [--rotate] [--max-size PIXELS]
-//             [--matte RRGGBB]
+//             [--page-size PIXELS] [--matte RRGGBB]
 //
 // Each file's name (extension included) becomes its frame name, so a frame is drawn as
 // the name the game asks for: "button0002.png", "explosion0003.png". Writes OUT_DIR/N.png
 // and OUT_DIR/N.json. --matte lays the sheet on an opaque colour: for previews, where
 // light drawn to be added to a dark scene must be seen on one.
+//
+// --page-size cuts a large sheet into pages of at most PIXELS square (a frame larger than
+// that has a page of its own), written as N.png, N-2.png, N-3.png...; the one table
+// N.json names every page and gives each frame its "page". The game decodes only the
+// pages holding frames it draws, so a scene that shows one button of the interface does
+// not hold every panel of it. The frames of one animation share a page; big ones are placed
+// first and a page is closed once the next animation does not fit it, so the small frames
+// most screens share end up together, on the first page.
 
 #include <algorithm>
 #include <cstdint>
@@ -15,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "PageGrouping.h"
 #include "SheetPacker.h"
 #include "ToolCommandLine.h"
 #include "ToolError.h"
@@ -26,6 +35,7 @@ namespace {
 struct Arguments {
     std::string name, in, out, matte;
     SheetOptions options;
+    int pageSize = 0;  // 0: one page
 };
 
 Arguments parseArguments(ToolCommandLine& args) {
@@ -36,11 +46,16 @@ Arguments parseArguments(ToolCommandLine& args) {
         else if (args.option() == "--out") a.out = args.value();
         else if (args.option() == "--rotate") a.options.allowRotation = true;
         else if (args.option() == "--max-size") a.options.maxSize = std::stoi(args.value());
+        else if (args.option() == "--page-size") a.pageSize = std::stoi(args.value());
         else if (args.option() == "--matte") a.matte = args.value();
         else args.unknown();
     }
     if (a.name.empty() || a.in.empty() || a.out.empty())
-        throw ToolError("usage: sheetpack --name N --in FRAMES_DIR --out OUT_DIR [--rotate] [--max-size PIXELS]");
+        throw ToolError(
+            "usage: sheetpack --name N --in FRAMES_DIR --out OUT_DIR [--rotate] [--max-size PIXELS] "
+            "[--page-size PIXELS] [--matte RRGGBB]");
+    if (a.pageSize < 0 || (a.pageSize > 0 && !a.matte.empty()))
+        throw ToolError("--page-size takes a positive size and no --matte");
     return a;
 }
 
@@ -69,16 +84,52 @@ Pixmap matted(const Pixmap& sheet, const std::string& hex) {
     return out;
 }
 
+std::string pageImage(const std::string& name, std::size_t page) {
+    return page == 0 ? name + ".png" : name + "-" + std::to_string(page + 1) + ".png";
+}
+
+void writeTable(const Arguments& a, const std::string& text) {
+    std::ofstream table(fs::path(a.out) / (a.name + ".json"), std::ios::binary);
+    table << text;
+    if (!table) throw ToolError("cannot write " + a.name + ".json");
+}
+
+// A sheet in several pages when its frames do not fit one page of pageSize.
+bool writePages(const Arguments& a, const std::vector<SheetFrame>& frames) {
+    auto groups = PageGrouping::groups(frames, a.options, a.pageSize);
+    if (groups.size() < 2) return false;
+    // The last group, of the small frames most screens share, is the first page.
+    std::reverse(groups.begin(), groups.end());
+    std::vector<std::pair<std::string, std::string>> entries;
+    std::string pages, firstMeta;
+    for (std::size_t k = 0; k < groups.size(); ++k) {
+        // A group that fits a page is packed within one; a frame alone may be larger.
+        SheetOptions options = a.options;
+        if (groups[k].size() > 1) {
+            options.maxSize = std::min(options.maxSize, a.pageSize);
+            options.fullWidth = true;
+        }
+        SheetPacker packer(std::move(groups[k]), options);
+        packer.pack();
+        packer.sheet().savePng((fs::path(a.out) / pageImage(a.name, k)).string());
+        for (auto& entry : packer.frameEntries(static_cast<int>(k))) entries.push_back(std::move(entry));
+        pages += (k == 0 ? "\"" : ", \"") + pageImage(a.name, k) + "\"";
+        if (k == 0) firstMeta = packer.meta(pageImage(a.name, k));
+    }
+    writeTable(a, SheetPacker::table(std::move(entries), firstMeta + ", \"pages\": [" + pages + "]"));
+    return true;
+}
+
 int run(ToolCommandLine& args) {
     Arguments a = parseArguments(args);
-    SheetPacker packer(loadFrames(a.in), a.options);
-    packer.pack();
+    std::vector<SheetFrame> frames = loadFrames(a.in);
     fs::create_directories(a.out);
+    if (a.pageSize > 0 && writePages(a, frames)) return 0;
+    SheetPacker packer(std::move(frames), a.options);
+    packer.pack();
     const Pixmap& sheet = packer.sheet();
     (a.matte.empty() ? sheet : matted(sheet, a.matte)).savePng((fs::path(a.out) / (a.name + ".png")).string());
-    std::ofstream table(fs::path(a.out) / (a.name + ".json"), std::ios::binary);
-    table << packer.frameTable(a.name + ".png");
-    if (!table) throw ToolError("cannot write " + a.name + ".json");
+    writeTable(a, packer.frameTable(a.name + ".png"));
     return 0;
 }
 

@@ -313,17 +313,57 @@ TEST_F(SheetFilesTest, TheCollectionFindsFramesThroughTheSkipList) {
     EXPECT_EQ(second->native, nullptr);
 }
 
+// A large sheet cut into pages: one table names the pages and puts each frame on one; each
+// page is a sheet of its own under the sheet's name, decoded only when asked for. A page
+// named by something other than a file name is read from the name the packer gives it.
+TEST_F(SheetFilesTest, ASheetCutIntoPagesDecodesEachPageByItself) {
+    write("paged.json", R"({"frames":{"a.png":{"frame":{"x":0,"y":0,"w":2,"h":2},"page":0},)"
+                        R"("b.png":{"frame":{"x":2,"y":0,"w":2,"h":2},"page":1},)"
+                        R"("c.png":{"frame":{"x":0,"y":0,"w":2,"h":2},"page":2}},)"
+                        R"("meta":{"image":"paged.png","pages":["paged.png","paged-2.png",7]}})");
+    for (const char* page : {"paged.png", "paged-2.png"})
+        fs::copy_file(fs::path(VELLUMAR_FIXTURES) / "content" / "mini.png", root / page);
+    sheetFile("plain", {"p.png"});
+    auto collection = SpriteSheetCollection::createWith({"paged", "plain"});
+    ASSERT_EQ(collection->sheets.size(), 4u);
+    const struct {
+        const char* frame;
+        int page;
+        const char* file;
+    } pages[] = {{"a.png", 0, "paged"}, {"b.png", 1, "paged-2"}, {"c.png", 2, "paged-3"}};
+    for (const auto& p : pages) {
+        const auto& sheet = collection->sheets.at(static_cast<std::size_t>(p.page));
+        EXPECT_EQ(sheet->name, "paged") << p.frame;
+        EXPECT_EQ(sheet->file, p.file) << p.frame;
+        EXPECT_EQ(sheet->images, std::vector<std::string>{p.frame}) << "each page holds its own frames";
+        EXPECT_EQ(SpriteSheetCollection::getImage(p.frame)->spriteSheet.lock(), sheet) << p.frame;
+    }
+    EXPECT_EQ(collection->sheets[3]->file, "") << "a table without pages is one sheet, read by its name";
+
+    collection->sheets[1]->reload();
+    EXPECT_TRUE(collection->sheets[1]->native);
+    EXPECT_FALSE(collection->sheets[0]->native) << "only the page asked for";
+    testing::internal::CaptureStderr();
+    collection->sheets[2]->reload();
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("paged-3.png could not be read"), std::string::npos);
+    EXPECT_FALSE(collection->sheets[2]->native);
+}
+
 TEST_F(SheetFilesTest, ATableThatDoesNotParseLosesOnlyItsOwnSheet) {
     write("bad.json", R"({"frames": {"a.png": )");
     write("notjson.json", "frames");
+    std::string manyPages = R"({"frames":{"m.png":{}},"meta":{"pages":[)";
+    for (std::size_t i = 0; i <= SpriteSheetCollection::MAX_PAGES; ++i) manyPages += i ? ",\"m.png\"" : "\"m.png\"";
+    write("many.json", manyPages + "]}}");
     sheetFile("good", {"g.png"});
     core::TraceCapture trace;
     testing::internal::CaptureStderr();
-    auto collection = SpriteSheetCollection::createWith({"bad", "notjson", "good", "gone"});
+    auto collection = SpriteSheetCollection::createWith({"bad", "notjson", "many", "good", "gone"});
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the list may name sheets the content does not make";
     ASSERT_EQ(collection->sheets.size(), 1u);
     EXPECT_TRUE(trace.contains("error opening: bad"));
     EXPECT_TRUE(trace.contains("error opening: notjson"));
+    EXPECT_FALSE(SpriteSheetCollection::getImage("m.png")) << "a table listing more pages than a sheet has";
     EXPECT_TRUE(SpriteSheetCollection::getImage("g.png"));
 }
 

@@ -85,13 +85,16 @@ TEST_F(LoaderTest, WithoutResidentSheetsTheMenuComesInTick105AndTheBarNeverShows
 TEST_F(LoaderTest, TheGameSheetsLoadOneEveryFifthTickThenTheMenuComes) {
     platform::Files::setDataDir(std::string(VELLUMAR_SOURCE_DIR) + "/data");
     start();
-    int resident = 0;
+    // Of a kept sheet cut into pages (the interface) only the first page is kept and queued.
+    int resident = 0, laterPages = 0;
     for (const auto& sheet : qor::resource::SpriteSheetCollection::ssc->sheets) {
-        EXPECT_EQ(sheet->keepInMemory, loader->keepInMemory(sheet->name)) << sheet->name;
+        EXPECT_EQ(sheet->keepInMemory, loader->keepInMemory(sheet->name) && sheet->page == 0) << sheet->file;
         resident += sheet->keepInMemory ? 1 : 0;
+        laterPages += sheet->name == "interface" && sheet->page > 0 ? 1 : 0;
     }
     EXPECT_EQ(static_cast<int>(loader->spriteSheetsToLoad.size()), resident);
-    EXPECT_GT(resident, 0);
+    EXPECT_EQ(resident, 7) << "one for each named sheet that has a table";
+    EXPECT_GT(laterPages, 1);
     tickLoader(79);
     EXPECT_TRUE(qor::audio::GameSound::allSoundsHash.empty());
     tickLoader(1);
@@ -209,7 +212,7 @@ TEST(LoaderStartUp, TheMenusBattleIsSetUpUnderTheLoadBarAndItsTicksDecodeNoPictu
     const auto decoded = [] {
         std::set<std::string> names;
         for (const auto& sheet : qor::resource::SpriteSheetCollection::ssc->sheets)
-            if (sheet->native) names.insert(sheet->name);
+            if (sheet->native) names.insert(sheet->imagePath());
         return names;
     };
     platform::Lib::setTickHook([&](int) {
@@ -219,7 +222,7 @@ TEST(LoaderStartUp, TheMenusBattleIsSetUpUnderTheLoadBarAndItsTicksDecodeNoPictu
         seenSetUpUnderTheLoader = menu->initialised && menu->ticks == 0;
         decodedWhileTheLoaderShows = decoded();
         for (const auto& sheet : menu->sheetsShown())
-            if (!sheet->native) shownButNotDecoded.push_back(sheet->name);
+            if (!sheet->native) shownButNotDecoded.push_back(sheet->imagePath());
     });
     const int status = runStartUp("vellumar-loader-menu-set-up");
     platform::Lib::setTickHook(nullptr);
@@ -230,7 +233,7 @@ TEST(LoaderStartUp, TheMenusBattleIsSetUpUnderTheLoadBarAndItsTicksDecodeNoPictu
     EXPECT_TRUE(seenSetUpUnderTheLoader) << "the menu was set up only after the loader had gone";
     EXPECT_TRUE(shownButNotDecoded.empty()) << shownButNotDecoded.front() << " was not decoded under the load bar";
     for (const auto& sheet : menu->sheetsShown())
-        EXPECT_TRUE(sheet->native) << sheet->name << " was let go at the scene change";
+        EXPECT_TRUE(sheet->native) << sheet->imagePath() << " was let go at the scene change";
     for (const auto& name : decoded())
         EXPECT_TRUE(decodedWhileTheLoaderShows.contains(name)) << name << " was decoded in the menu's ticks";
 }
