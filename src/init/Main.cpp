@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "core/Number.h"
 #include "core/PlainRandom.h"
@@ -93,6 +96,16 @@ void Main::construct() {
     host->pushScene(firstScene ? firstScene() : qor::game::Scene::create());
     host->run();
     if (const auto root = platform::Lib::current()) root->addChild(self<Main>());
+}
+
+void Main::returnFreedPages() {
+#if defined(__GLIBC__)
+    // Decoded picture pages (a few hundred kilobytes to several megabytes each) come and go
+    // with every scene. A fixed threshold keeps each in memory of its own that goes back to
+    // the system when the page is let go; left to itself, the allocator raises the threshold
+    // after the first large free and keeps later pages' memory in the heap once they go.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
 }
 
 int Main::run(int argc, const char* const* argv) {

@@ -53,6 +53,9 @@ public:
 
     // The whole program: options, start-up, the frame loop, the screenshot. Errors that
     // reach this level print "Error : <reason>" and give a non-zero status.
+    // Has the allocator give a let-go picture page's memory back to the system: called first
+    // thing by every program that runs the game (the game itself and the soak).
+    static void returnFreedPages();
     static int run(int argc, const char* const* argv);
     static int run(const platform::LaunchOptions& options);
 

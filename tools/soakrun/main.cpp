@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "SoakRun.h"
+#include "init/Main.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void report(const soak::SoakRun::Result& r, std::uint32_t seed) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    init::Main::returnFreedPages();
     soak::SoakRun::Options options;
     options.ticks = 1000000;
     for (int i = 1; i < argc; ++i) {
