@@ -31,6 +31,11 @@ using qor::resource::Resources;
 
 namespace {
 
+// A notice with no backing names none: it asks for no picture.
+DialogPrompt::ImagePtr backingPicture(const std::string& name) {
+    return name.empty() ? nullptr : Resources::getImage(name);
+}
+
 // The talk display turns these into the honour icons beside the paragraph.
 const std::string HONOR_GAIN = "HWN";
 const std::string HONOR_LOSS = "HLS";
@@ -58,13 +63,13 @@ void DialogPrompt::construct() {
     position->x = 400;
     position->y = 270;
     if (auto s = getScene()) s->guiLayerPush();
-    setImage(Resources::getImage(getBackingName()));
+    setImage(backingPicture(getBackingName()));
     conceptBacking = Entity::create();
     conceptBacking->setIsScreenCoordinates(true);
     conceptBacking->setHandleX(-1);
     conceptBacking->setHandleY(-1);
     conceptBacking->setLayerByName("gui6");
-    conceptBacking->setImage(Resources::getImage(getConceptBackingName()));
+    conceptBacking->setImage(backingPicture(getConceptBackingName()));
     addChild(conceptBacking);
     fadeInFromNothing(*conceptBacking);
     qor::Config::widescreenTransform(*conceptBacking);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/quest/QuestDefinition.h"
 #include "dialog/DialogPromptStageDisplayOption.h"
@@ -223,9 +225,12 @@ TEST_F(ProfileMenus, DeleteAsksThenTakesTheProfileOutOfTheListOnly) {
     addProfiles(4);
     auto list = showList();
     const auto doomed = menu->profiles()[1];
+    testing::internal::CaptureStderr();
     click(*list->deleteButtons[1]);
+    const std::string log = testing::internal::GetCapturedStderr();
     const auto prompt = find<menu::DeleteProfileMenu>();
     ASSERT_TRUE(prompt);
+    EXPECT_EQ(log.find("Missing picture"), std::string::npos) << "the notice has no backing and asks for none: " << log;
     EXPECT_EQ(prompt->text(), "Are you sure you want to delete this profile: Captain 1");
     tick(40);
     click(*prompt->ok);
