@@ -21,6 +21,7 @@
 #include "qor/Machine.h"
 #include "qor/json/JSON.h"
 #include "qor/templates/SavingIndicator.h"
+#include "qor/tools/Base64.h"
 #include "scenes/GameScene.h"
 #include "src/support/RunningWorld.h"
 
@@ -273,6 +274,10 @@ std::string damaged(std::string save, const std::string& how) {
     return "json/[1,2]";
 }
 
+std::string unpacked(const std::string& save) {
+    return save.starts_with("jsnc/") ? qor::tools::Base64::decompress(std::string_view(save).substr(5)) : save;
+}
+
 const char* const kDamages[] = {"cut in half", "last byte cut", "one bit flipped", "one letter changed", "empty",
                                 "zeros",       "random bytes",  "another class",   "not an object"};
 
@@ -296,14 +301,18 @@ TEST_F(RealSavedProfiles, NoDamageCostsACaptain) {
         data->profiles.pop_back();
         ASSERT_TRUE(data->save());
         ASSERT_TRUE(fs::exists(root / "save.dat.bak"));
-        const std::string bad = damaged(text("save.dat"), how);
+        const std::string good = text("save.dat");
+        const std::string bad = damaged(good, how);
         put("save.dat", bad);
 
         data = nextRun();
         if (data->readProblem.empty()) {
-            // The cut took only the packing's last bits, which the unpacking does not need
-            // for every length: the file still reads whole, with the newest captains.
-            EXPECT_EQ(std::string(how), "last byte cut");
+            // Some damage leaves what the file holds as it was: a cut of the packing's last
+            // bits, which the unpacking does not need for every length, or, about once in a
+            // hundred saves, a flipped bit that changes how the packing spells the text but not
+            // the text. Such a file unpacks to the very text that was saved.
+            EXPECT_TRUE(std::string(how) == "last byte cut" || std::string(how) == "one bit flipped");
+            EXPECT_EQ(unpacked(bad), unpacked(good));
             ASSERT_EQ(data->profiles.size(), 1u);
             EXPECT_EQ(data->profiles[0]->name, "Ada Quill");
             continue;
