@@ -1,6 +1,6 @@
 // artgen: draws pictures from a recipe, one line per picture (or animation).
 //
-//   artgen --recipe ART.txt --out DIR [--scale 2]
+//   artgen --recipe ART.txt --out DIR [--scale 2] [--part K/N]
 //
 // Recipe lines: NAME KIND [key=value ...]. Kinds: panel, button, tickbox, badge, busy,
 // choice, corner, marker (the interface), hull, hullicon (ships), planet, station, gate,
@@ -14,6 +14,9 @@
 // written: "x.png", or "x.bmp" for a BMP (the window icon). An animation writes its
 // frames as the game numbers them: explosion.png gives explosion0000.png,
 // explosion0001.png, ...
+//
+// --part K/N draws only the Kth line of every N (from 0): N runs into N folders draw a
+// long recipe side by side. A name made twice is then found by whoever gathers the folders.
 
 #include <cstdio>
 #include <filesystem>
@@ -41,6 +44,7 @@
 #include "Recipe.h"
 #include "ToolCommandLine.h"
 #include "ToolError.h"
+#include "WorkShare.h"
 
 namespace fs = std::filesystem;
 
@@ -81,25 +85,31 @@ std::string frameName(const std::string& name, int index) {
     return dot == std::string::npos ? name + number : name.substr(0, dot) + number + name.substr(dot);
 }
 
+// A PNG of artgen's is a frame on its way into a sheet, which sheetpack compresses.
 void write(const Pixmap& picture, const fs::path& path) {
     if (path.extension() == ".bmp") picture.saveBmp(path.string());
-    else picture.savePng(path.string());
+    else picture.saveDraftPng(path.string());
 }
 
 int run(ToolCommandLine& args) {
     std::string recipe, out;
     double scale = 2;
+    WorkShare share;
     while (args.next()) {
         if (args.option() == "--recipe") recipe = args.value();
         else if (args.option() == "--out") out = args.value();
         else if (args.option() == "--scale") scale = std::stod(args.value());
+        else if (args.option() == "--part") share = WorkShare::parse(args.value());
         else args.unknown();
     }
     if (recipe.empty() || out.empty() || scale <= 0 || scale > 8)
-        throw ToolError("usage: artgen --recipe ART.txt --out DIR [--scale 2]");
+        throw ToolError("usage: artgen --recipe ART.txt --out DIR [--scale 2] [--part K/N]");
     fs::create_directories(out);
     std::set<std::string> written;
-    for (const RecipeLine& line : Recipe::load(recipe)) {
+    const std::vector<RecipeLine> lines = Recipe::load(recipe);
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        if (!share.takes(index)) continue;
+        const RecipeLine& line = lines[index];
         fs::path name = line.name();
         if (name.extension() != ".png" && name.extension() != ".bmp") line.fail("the name must end in .png or .bmp");
         ArtFrames frames = paint(line, scale);

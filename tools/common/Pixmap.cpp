@@ -1,6 +1,11 @@
 #include "Pixmap.h"
 
+#include <png.h>
+
+#include <cerrno>
+#include <csetjmp>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -26,6 +31,33 @@ std::shared_ptr<platform::BitmapData> toBitmap(const Pixmap& p, const std::strin
     } catch (const std::invalid_argument& e) {
         throw ToolError("cannot write " + path + ": " + e.what());
     }
+}
+
+// RGBA rows as they are, deflate level 0. libpng reports a failure by a long jump back here
+// (after printing why); nothing made after the setjmp needs its destructor run.
+bool writeStoredPng(const Pixmap& p, std::FILE* file) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return false;
+    }
+    std::vector<png_bytep> rows(static_cast<std::size_t>(p.height()));
+    for (int y = 0; y < p.height(); ++y) rows[y] = const_cast<png_bytep>(p.pixel(0, y));
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(p.width()), static_cast<png_uint_32>(p.height()), 8,
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, 0);
+    png_set_filter(png, 0, PNG_FILTER_NONE);
+    png_write_info(png, info);
+    png_write_image(png, rows.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
 }
 
 }  // namespace
@@ -72,6 +104,14 @@ Pixmap Pixmap::loadPng(const std::string& path) {
 
 void Pixmap::savePng(const std::string& path) const {
     if (!toBitmap(*this, path)->savePNG(path)) throw ToolError(platform::BitmapData::lastError());
+}
+
+void Pixmap::saveDraftPng(const std::string& path) const {
+    if (empty()) throw ToolError("refusing to write an empty picture to " + path);
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) throw ToolError("cannot write " + path + ": " + std::strerror(errno));
+    const bool written = writeStoredPng(*this, file);
+    if (std::fclose(file) != 0 || !written) throw ToolError("cannot write " + path);
 }
 
 void Pixmap::saveBmp(const std::string& path) const {

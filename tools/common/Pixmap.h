@@ -30,6 +30,9 @@ public:
 
     static Pixmap loadPng(const std::string& path);  // throws ToolError
     void savePng(const std::string& path) const;      // throws ToolError
+    // Stored without compression: for a picture that the next tool reads at once and packs
+    // into a compressed sheet, where squeezing it first would only cost time.
+    void saveDraftPng(const std::string& path) const;  // throws ToolError
     void saveBmp(const std::string& path) const;      // 32-bit with alpha; throws ToolError
 
 private:

@@ -2,6 +2,7 @@
 //
 //   sheetpack --name N --in FRAMES_DIR --out OUT_DIR [--rotate] [--max-size PIXELS]
 //             [--page-size PIXELS] [--matte RRGGBB]
+//   sheetpack --singles --in FOLDERS_DIR --out OUT_DIR [--part K/N]
 //
 // Each file's name (extension included) becomes its frame name, so a frame is drawn as
 // the name the game asks for: "button0002.png", "explosion0003.png". Writes OUT_DIR/N.png
@@ -15,11 +16,18 @@
 // not hold every panel of it. The frames of one animation share a page; big ones are placed
 // first and a page is closed once the next animation does not fit it, so the small frames
 // most screens share end up together, on the first page.
+//
+// --singles makes a sheet of each picture in the folders of FOLDERS_DIR (the pictures of
+// the split recipes, drawn each alone): X.png is the only frame of the sheet X, and
+// "S@X.png" the frame X.png of the sheet S. A frame drawn twice for one sheet is an error.
+// --part K/N packs only the Kth sheet of every N in name order, for N runs side by side;
+// one run packs a hundred small sheets in the time that starting a hundred would take.
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,6 +35,7 @@
 #include "SheetPacker.h"
 #include "ToolCommandLine.h"
 #include "ToolError.h"
+#include "WorkShare.h"
 
 namespace fs = std::filesystem;
 
@@ -36,6 +45,8 @@ struct Arguments {
     std::string name, in, out, matte;
     SheetOptions options;
     int pageSize = 0;  // 0: one page
+    bool singles = false;
+    WorkShare share;
 };
 
 Arguments parseArguments(ToolCommandLine& args) {
@@ -48,12 +59,15 @@ Arguments parseArguments(ToolCommandLine& args) {
         else if (args.option() == "--max-size") a.options.maxSize = std::stoi(args.value());
         else if (args.option() == "--page-size") a.pageSize = std::stoi(args.value());
         else if (args.option() == "--matte") a.matte = args.value();
+        else if (args.option() == "--singles") a.singles = true;
+        else if (args.option() == "--part") a.share = WorkShare::parse(args.value());
         else args.unknown();
     }
-    if (a.name.empty() || a.in.empty() || a.out.empty())
+    if ((a.name.empty() && !a.singles) || a.in.empty() || a.out.empty())
         throw ToolError(
             "usage: sheetpack --name N --in FRAMES_DIR --out OUT_DIR [--rotate] [--max-size PIXELS] "
-            "[--page-size PIXELS] [--matte RRGGBB]");
+            "[--page-size PIXELS] [--matte RRGGBB], or sheetpack --singles --in FOLDERS_DIR --out OUT_DIR "
+            "[--part K/N]");
     if (a.pageSize < 0 || (a.pageSize > 0 && !a.matte.empty()))
         throw ToolError("--page-size takes a positive size and no --matte");
     return a;
@@ -120,16 +134,58 @@ bool writePages(const Arguments& a, const std::vector<SheetFrame>& frames) {
     return true;
 }
 
-int run(ToolCommandLine& args) {
-    Arguments a = parseArguments(args);
-    std::vector<SheetFrame> frames = loadFrames(a.in);
-    fs::create_directories(a.out);
-    if (a.pageSize > 0 && writePages(a, frames)) return 0;
+void writeSheet(const Arguments& a, std::vector<SheetFrame> frames) {
+    if (a.pageSize > 0 && writePages(a, frames)) return;
     SheetPacker packer(std::move(frames), a.options);
     packer.pack();
     const Pixmap& sheet = packer.sheet();
     (a.matte.empty() ? sheet : matted(sheet, a.matte)).savePng((fs::path(a.out) / (a.name + ".png")).string());
     writeTable(a, packer.frameTable(a.name + ".png"));
+}
+
+// The sheet of every picture in the folders of `in`, and the frame name it has there, in
+// name order (the sheet's frames in the order a folder of them would be read).
+std::map<std::string, std::map<std::string, fs::path>> singleSheets(const std::string& in) {
+    std::map<std::string, std::map<std::string, fs::path>> sheets;
+    for (const auto& folder : fs::directory_iterator(in)) {
+        if (!folder.is_directory()) continue;
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".png") continue;
+            const std::string file = entry.path().filename().string();
+            const auto at = file.find('@');
+            const std::string sheet = at == std::string::npos ? entry.path().stem().string() : file.substr(0, at);
+            const std::string frame = at == std::string::npos ? file : file.substr(at + 1);
+            const auto [made, fresh] = sheets[sheet].emplace(frame, entry.path());
+            if (!fresh)
+                throw ToolError("the frame " + frame + " of the sheet " + sheet + " is drawn twice: " +
+                                made->second.string() + " and " + entry.path().string());
+        }
+    }
+    return sheets;
+}
+
+void writeSingles(const Arguments& a) {
+    std::size_t index = 0;
+    for (const auto& [sheet, files] : singleSheets(a.in)) {
+        if (!a.share.takes(index++)) continue;
+        std::vector<SheetFrame> frames;
+        for (const auto& [frame, path] : files) frames.push_back(SheetFrame::fromFile(path.string(), frame));
+        Arguments one = a;
+        one.name = sheet;
+        writeSheet(one, std::move(frames));
+    }
+}
+
+int run(ToolCommandLine& args) {
+    Arguments a = parseArguments(args);
+    if (a.singles) {
+        fs::create_directories(a.out);
+        writeSingles(a);
+        return 0;
+    }
+    std::vector<SheetFrame> frames = loadFrames(a.in);
+    fs::create_directories(a.out);
+    writeSheet(a, std::move(frames));
     return 0;
 }
 

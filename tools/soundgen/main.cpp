@@ -1,10 +1,11 @@
 // soundgen: synthesizes sounds from a recipe and writes each as NAME.ogg.
 //
-//   soundgen --recipe SOUNDS.txt --out DIR [--only NAME]
+//   soundgen --recipe SOUNDS.txt --out DIR [--only NAME] [--part K/N]
 //
 // Recipe lines: NAME KIND [key=value ...], KIND one of click, hover, beep, laser,
 // explosion, hum, music; see SoundSpec.h for the keys. The game asks for "x.mp3" and
-// reads "x.ogg", so a line for the sound "buy.mp3" is named "buy".
+// reads "x.ogg", so a line for the sound "buy.mp3" is named "buy". --part K/N makes only
+// the Kth sound of every N (from 0), for N runs side by side.
 
 #include <filesystem>
 #include <string>
@@ -17,6 +18,7 @@
 #include "ToolCommandLine.h"
 #include "ToolError.h"
 #include "VorbisWriter.h"
+#include "WorkShare.h"
 
 namespace fs = std::filesystem;
 
@@ -41,16 +43,20 @@ void makeSound(const RecipeLine& line, const std::string& out) {
 
 int run(ToolCommandLine& args) {
     std::string recipe, out, only;
+    WorkShare share;
     while (args.next()) {
         if (args.option() == "--recipe") recipe = args.value();
         else if (args.option() == "--out") out = args.value();
         else if (args.option() == "--only") only = args.value();
+        else if (args.option() == "--part") share = WorkShare::parse(args.value());
         else args.unknown();
     }
-    if (recipe.empty() || out.empty()) throw ToolError("usage: soundgen --recipe SOUNDS.txt --out DIR [--only NAME]");
+    if (recipe.empty() || out.empty())
+        throw ToolError("usage: soundgen --recipe SOUNDS.txt --out DIR [--only NAME] [--part K/N]");
     fs::create_directories(out);
-    for (const RecipeLine& line : Recipe::load(recipe))
-        if (only.empty() || line.name() == only) makeSound(line, out);
+    const std::vector<RecipeLine> lines = Recipe::load(recipe);
+    for (std::size_t index = 0; index < lines.size(); ++index)
+        if (share.takes(index) && (only.empty() || lines[index].name() == only)) makeSound(lines[index], out);
     return 0;
 }
 
