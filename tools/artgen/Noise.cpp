@@ -2,12 +2,17 @@
 
 #include <cmath>
 
-double Noise::hash(int x, int y, int z) const {
-    std::uint32_t h = seed_ * 0x9E3779B1u;
-    h ^= static_cast<std::uint32_t>(x) * 0x85EBCA77u;
-    h = (h << 13) | (h >> 19);
-    h ^= static_cast<std::uint32_t>(y) * 0xC2B2AE3Du;
-    h = (h << 13) | (h >> 19);
+namespace {
+
+constexpr std::uint32_t rotate13(std::uint32_t h) { return (h << 13) | (h >> 19); }
+
+// The hash in its three steps: a lattice point's x, then y, then z and the final mix. A
+// cell's eight corners share their x and y steps, worked out once each.
+std::uint32_t stepX(std::uint32_t seed, int x) {
+    return rotate13((seed * 0x9E3779B1u) ^ (static_cast<std::uint32_t>(x) * 0x85EBCA77u));
+}
+std::uint32_t stepY(std::uint32_t h, int y) { return rotate13(h ^ (static_cast<std::uint32_t>(y) * 0xC2B2AE3Du)); }
+double finish(std::uint32_t h, int z) {
     h ^= static_cast<std::uint32_t>(z) * 0x27D4EB2Fu;
     h ^= h >> 15;
     h *= 0x2C1B3C6Du;
@@ -17,16 +22,28 @@ double Noise::hash(int x, int y, int z) const {
     return static_cast<double>(h) / 2147483647.5 - 1.0;
 }
 
+// floor(v) as an int, without the library call: the lattice cell of a coordinate.
+int cell(double v) {
+    const int i = static_cast<int>(v);
+    return v < i ? i - 1 : i;
+}
+
+}  // namespace
+
+double Noise::hash(int x, int y, int z) const { return finish(stepY(stepX(seed_, x), y), z); }
+
 double Noise::value(double x, double y, double z) const {
-    int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y)), iz = static_cast<int>(std::floor(z));
+    const int ix = cell(x), iy = cell(y), iz = cell(z);
     double fx = x - ix, fy = y - iy, fz = z - iz;
     auto smooth = [](double t) { return t * t * t * (t * (t * 6 - 15) + 10); };
     double sx = smooth(fx), sy = smooth(fy), sz = smooth(fz);
     auto lerp = [](double a, double b, double t) { return a + (b - a) * t; };
+    const std::uint32_t x0 = stepX(seed_, ix), x1 = stepX(seed_, ix + 1);
     double c[2][2];
-    for (int dz = 0; dz < 2; ++dz)
-        for (int dy = 0; dy < 2; ++dy)
-            c[dz][dy] = lerp(hash(ix, iy + dy, iz + dz), hash(ix + 1, iy + dy, iz + dz), sx);
+    for (int dy = 0; dy < 2; ++dy) {
+        const std::uint32_t h0 = stepY(x0, iy + dy), h1 = stepY(x1, iy + dy);
+        for (int dz = 0; dz < 2; ++dz) c[dz][dy] = lerp(finish(h0, iz + dz), finish(h1, iz + dz), sx);
+    }
     return lerp(lerp(c[0][0], c[0][1], sy), lerp(c[1][0], c[1][1], sy), sz);
 }
 
