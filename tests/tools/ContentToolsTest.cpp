@@ -100,12 +100,16 @@ TEST_F(ContentTools, EveryPictureOfTheFoldersIsASheetOfItsOwn) {
     EXPECT_EQ(files(root / "shares"), sheets);
 }
 
-TEST_F(ContentTools, AFrameDrawnTwiceOrABadShareIsRefused) {
+TEST_F(ContentTools, AFrameDrawnTwiceASheetWithoutANameOrABadShareIsRefused) {
     ASSERT_EQ(artgen("--out " + (root / "split" / "a").string()), 0) << output;
     fs::create_directories(root / "split" / "b");
     fs::copy_file(root / "split" / "a" / "ring.png", root / "split" / "b" / "ring.png");
     EXPECT_EQ(sheetpack("--singles --in " + (root / "split").string() + " --out " + (root / "out").string()), 1);
     EXPECT_NE(output.find("the frame ring.png of the sheet ring is drawn twice"), std::string::npos) << output;
+    fs::remove(root / "split" / "b" / "ring.png");
+    fs::copy_file(root / "split" / "a" / "ring.png", root / "split" / "b" / "@ring.png");
+    EXPECT_EQ(sheetpack("--singles --in " + (root / "split").string() + " --out " + (root / "out").string()), 1);
+    EXPECT_NE(output.find("@ring.png names no sheet before its '@'"), std::string::npos) << output;
 
     for (const char* share : {"2/2", "1", "x/3", "0/0", "1/2x"}) {
         EXPECT_EQ(artgen("--part " + std::string(share) + " --out " + (root / "out").string()), 1) << share;

@@ -155,6 +155,7 @@ std::map<std::string, std::map<std::string, fs::path>> singleSheets(const std::s
             const auto at = file.find('@');
             const std::string sheet = at == std::string::npos ? entry.path().stem().string() : file.substr(0, at);
             const std::string frame = at == std::string::npos ? file : file.substr(at + 1);
+            if (sheet.empty()) throw ToolError(entry.path().string() + " names no sheet before its '@'");
             const auto [made, fresh] = sheets[sheet].emplace(frame, entry.path());
             if (!fresh)
                 throw ToolError("the frame " + frame + " of the sheet " + sheet + " is drawn twice: " +
