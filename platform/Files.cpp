@@ -7,7 +7,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,12 +53,14 @@ fs::path tempPathFor(const fs::path& target) {
     return temp;
 }
 
-bool fail(const std::string& what, const fs::path& path, int error) {
+bool fail(const std::string& what, const fs::path& path, const std::string& reason) {
     State& s = state();
-    s.lastReason = std::strerror(error);
-    s.lastError = what + " " + path.string() + ": " + s.lastReason;
+    s.lastReason = reason;
+    s.lastError = what + " " + path.string() + ": " + reason;
     return false;
 }
+
+bool fail(const std::string& what, const fs::path& path, int error) { return fail(what, path, std::strerror(error)); }
 
 // Without this a power cut after a rename can bring the old name back.
 void syncFolder(const fs::path& folder) {
@@ -94,12 +95,134 @@ bool writeWhole(const fs::path& path, const std::vector<std::uint8_t>& bytes, in
     return ::close(fd) == 0;
 }
 
-std::optional<std::vector<std::uint8_t>> readWhole(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+// What is at one path. `seen`: something is there by that name, readable or not. A path
+// that cannot even be looked at (a folder on the way that may not be searched) is not seen
+// but has a reason.
+struct Look {
+    Files::Reading reading;
+    bool seen = false;
+};
+
+// The system's reason, and for a link to nothing what it links to: the link is what the
+// player finds in the folder, and "no such file" alone would contradict it.
+std::string reasonFor(const fs::path& path, int error) {
+    std::error_code ec;
+    if (error == ENOENT && fs::is_symlink(fs::symlink_status(path, ec)))
+        return std::string(std::strerror(error)) + " (it links to " + fs::read_symlink(path, ec).string() + ")";
+    return std::strerror(error);
+}
+
+// Why a reading holds no bytes, absence included.
+std::string reasonOf(const Files::Reading& reading) {
+    return reading.absent() ? std::strerror(ENOENT) : reading.reason;
+}
+
+// The bytes of an open file; none, with the reason, when it is not a plain file or a read
+// fails.
+std::optional<std::vector<std::uint8_t>> readOpen(int fd, std::string& reason) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        reason = std::strerror(errno);
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        // A folder, or a pipe or device that could block or never end.
+        reason = S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "Not a plain file";
+        return std::nullopt;
+    }
+    // One byte more than the size shows a file that grew while it was read.
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(st.st_size) + 1);
+    std::size_t done = 0;
+    for (;;) {
+        if (done == bytes.size()) bytes.resize(bytes.size() * 2);
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            reason = std::strerror(errno);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    bytes.resize(done);
     return bytes;
+}
+
+Look lookAt(const fs::path& path) {
+    Look look;
+    look.reading.path = path.string();
+    // Not blocking: a pipe by that name must not hold the game up.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        struct stat st {};
+        look.seen = ::lstat(path.c_str(), &st) == 0;
+        const int lookError = errno;
+        if (look.seen || (lookError != ENOENT && lookError != ENOTDIR)) look.reading.reason = reasonFor(path, error);
+        return look;
+    }
+    look.seen = true;
+    look.reading.bytes = readOpen(fd, look.reading.reason);
+    ::close(fd);
+    return look;
+}
+
+// The places a name is looked for, in order.
+std::vector<fs::path> candidatesFor(const std::string& name) {
+    if (name.empty()) return {};
+    const fs::path p(name);
+    if (p.is_absolute()) return {p};
+    std::vector<fs::path> places{fs::path(Files::saveDir()) / p, fs::path(Files::dataDir()) / p};
+    // Content named from the repository root ("data/icon.bmp") is in the data folder too.
+    const std::string prefix = "data/";
+    if (name.rfind(prefix, 0) == 0) places.push_back(fs::path(Files::dataDir()) / name.substr(prefix.size()));
+    return places;
+}
+
+// Writes the bytes under the target's temporary name, making the folder when missing;
+// false, with nothing left behind, when that fails.
+bool writeBeside(const fs::path& target, const std::vector<std::uint8_t>& bytes) {
+    std::error_code ec;
+    fs::create_directories(target.parent_path(), ec);
+    const fs::path temp = tempPathFor(target);
+    if (writeWhole(temp, bytes, O_TRUNC)) return true;
+    const int error = errno;
+    ::unlink(temp.c_str());
+    return fail("cannot write", temp, error);
+}
+
+// Puts what writeBeside wrote in the target's place.
+bool putInPlace(const fs::path& target) {
+    const fs::path temp = tempPathFor(target);
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        return fail("cannot write", target, error);
+    }
+    syncFolder(target.parent_path());
+    return true;
+}
+
+// Makes `to` hold what `from` holds now, replacing an older `to`; a later write of `from`
+// leaves the copy as it is.
+bool keepPrevious(const fs::path& from, const fs::path& to) {
+    // A second name for the same bytes costs no room, so it works on a full disk too; the
+    // next write of `from` renames a new file over it and leaves these bytes to the copy.
+    const fs::path temp = tempPathFor(to);
+    ::unlink(temp.c_str());
+    if (::link(from.c_str(), temp.c_str()) == 0) {
+        if (::rename(temp.c_str(), to.c_str()) == 0) {
+            syncFolder(to.parent_path());
+            return true;
+        }
+        const int error = errno;
+        ::unlink(temp.c_str());
+        return fail("cannot keep", to, error);
+    }
+    // A folder without second names (some removable drives) gets a copy of the bytes.
+    const Look source = lookAt(from);
+    if (!source.reading.bytes) return fail("cannot read", from, reasonOf(source.reading));
+    return writeBeside(to, *source.reading.bytes) && putInPlace(to);
 }
 
 // The process id of a temporary file's writer, or 0 when the name is not a temporary's.
@@ -133,25 +256,33 @@ void Files::reset() {
 }
 
 std::string Files::resolve(const std::string& name) {
-    if (name.empty()) return "";
-    fs::path p(name);
-    if (p.is_absolute()) return isFile(p) ? name : "";
-    for (const fs::path& candidate : {fs::path(saveDir()) / p, fs::path(dataDir()) / p}) {
+    for (const fs::path& candidate : candidatesFor(name))
         if (isFile(candidate)) return candidate.string();
-    }
-    // Content named from the repository root ("data/icon.bmp") is in the data folder too.
-    const std::string prefix = "data/";
-    if (name.rfind(prefix, 0) == 0) {
-        fs::path inData = fs::path(dataDir()) / name.substr(prefix.size());
-        if (isFile(inData)) return inData.string();
-    }
     return "";
 }
 
+Files::Reading Files::read(const std::string& name) {
+    const auto places = candidatesFor(name);
+    Reading blocked;
+    for (const fs::path& place : places) {
+        Look look = lookAt(place);
+        if (look.seen) return std::move(look.reading);
+        // A place that cannot be looked in does not hide the same name further on.
+        if (blocked.reason.empty()) blocked = std::move(look.reading);
+    }
+    if (!blocked.reason.empty()) return blocked;
+    Reading none;
+    if (!places.empty()) none.path = places.front().string();
+    return none;
+}
+
+Files::Reading Files::readSaved(const std::string& name) { return lookAt(savePath(name)).reading; }
+
 std::optional<std::vector<std::uint8_t>> Files::readFile(const std::string& name) {
-    std::string path = resolve(name);
-    if (path.empty()) return std::nullopt;
-    return readWhole(path);
+    Reading reading = read(name);
+    // An absent file is an ordinary answer; one that is there but cannot be read is a failure.
+    if (!reading.bytes && !reading.absent()) fail("cannot read", reading.path, reading.reason);
+    return std::move(reading.bytes);
 }
 
 std::optional<std::string> Files::readText(const std::string& name) {
@@ -162,25 +293,21 @@ std::optional<std::string> Files::readText(const std::string& name) {
 
 bool Files::writeFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
     const fs::path target = savePath(name);
-    std::error_code ec;
-    fs::create_directories(target.parent_path(), ec);
-    const fs::path temp = tempPathFor(target);
-    if (!writeWhole(temp, bytes, O_TRUNC)) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        return fail("cannot write", temp, error);
-    }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        return fail("cannot write", target, error);
-    }
-    syncFolder(target.parent_path());
-    return true;
+    return writeBeside(target, bytes) && putInPlace(target);
 }
 
 bool Files::writeText(const std::string& name, const std::string& text) {
     return writeFile(name, std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+bool Files::replaceText(const std::string& name, const std::string& text, const std::string& previousName,
+                        bool& previousKept) {
+    previousKept = true;
+    const fs::path target = savePath(name);
+    if (!writeBeside(target, std::vector<std::uint8_t>(text.begin(), text.end()))) return false;
+    // Only now, with the new text safely beside it, does the file become the previous one.
+    previousKept = keepPrevious(target, savePath(previousName));
+    return putInPlace(target);
 }
 
 bool Files::removeFile(const std::string& name) {
@@ -188,34 +315,13 @@ bool Files::removeFile(const std::string& name) {
     return fs::remove(savePath(name), ec);
 }
 
-bool Files::keepPrevious(const std::string& name, const std::string& copyName) {
-    const fs::path from = savePath(name);
-    const fs::path to = savePath(copyName);
-    // A second name for the same bytes costs no room, so it works on a full disk too; the
-    // next write of `name` renames a new file over it and leaves these bytes to the copy.
-    const fs::path temp = tempPathFor(to);
-    ::unlink(temp.c_str());
-    if (::link(from.c_str(), temp.c_str()) == 0) {
-        if (::rename(temp.c_str(), to.c_str()) == 0) {
-            syncFolder(to.parent_path());
-            return true;
-        }
-        const int error = errno;
-        ::unlink(temp.c_str());
-        return fail("cannot keep", to, error);
-    }
-    // A folder without second names (some removable drives) gets a copy of the bytes.
-    const auto bytes = readWhole(from);
-    if (!bytes) return fail("cannot read", from, errno ? errno : EIO);
-    return writeFile(to.string(), *bytes);
-}
-
 std::string Files::keepAside(const std::string& name, const std::string& copyName) {
     constexpr int kMostCopies = 999;
     const fs::path from = savePath(name);
-    const auto bytes = readWhole(from);
+    const Look source = lookAt(from);
+    const auto& bytes = source.reading.bytes;
     if (!bytes) {
-        fail("cannot read", from, errno ? errno : EIO);
+        fail("cannot read", from, reasonOf(source.reading));
         return "";
     }
     for (int n = 1; n <= kMostCopies; ++n) {
@@ -233,7 +339,7 @@ std::string Files::keepAside(const std::string& name, const std::string& copyNam
             return "";
         }
         // The same damage found again (no save since): the copy made then serves.
-        if (readWhole(to) == bytes) return to.string();
+        if (lookAt(to).reading.bytes == bytes) return to.string();
     }
     fail("cannot keep a copy as", savePath(copyName), EEXIST);
     return "";

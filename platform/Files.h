@@ -19,7 +19,26 @@ public:
     static const std::string& saveDir();  // $XDG_DATA_HOME/vellumar or ~/.local/share/vellumar
     static void reset();                  // both back to their defaults
 
-    // The whole file, or nothing when it cannot be read. An absolute path is read as it is.
+    // What a read found: the file's bytes; or none, and then either nothing is there by that
+    // name (`absent`) or something is that cannot be read (a file the player may not read, a
+    // link to nothing, a folder, a failing disk), with the system's `reason`. `path` is
+    // where the file is, or where it was looked for first.
+    struct Reading {
+        std::optional<std::vector<std::uint8_t>> bytes;
+        std::string path;
+        std::string reason;
+        bool absent() const { return !bytes && reason.empty(); }
+    };
+
+    // The file of that name where the game looks for it (see above): the first place that
+    // holds anything by that name answers, so a save that cannot be read is not mistaken
+    // for none. An absolute path is read as it is.
+    static Reading read(const std::string& name);
+    // The file of that name in the save folder only: the game's own files are read where
+    // they are written.
+    static Reading readSaved(const std::string& name);
+    // The whole file, or nothing when it is absent or cannot be read (then `lastError` says
+    // why).
     static std::optional<std::vector<std::uint8_t>> readFile(const std::string& name);
     static std::optional<std::string> readText(const std::string& name);
     // The path a name resolves to for reading, or "" when no such file exists.
@@ -30,10 +49,14 @@ public:
     // file untouched, when anything fails.
     static bool writeFile(const std::string& name, const std::vector<std::uint8_t>& bytes);
     static bool writeText(const std::string& name, const std::string& text);
+    // Writes as writeText does, and keeps what `name` held as `previousName` (replacing an
+    // older one) only once the new text is safely written, just before it takes the file's
+    // place: a write that fails leaves both files as they were. False when the write
+    // failed; `previousKept` false when only keeping the previous file did (the write still
+    // went on: it costs a spare copy, not the save).
+    static bool replaceText(const std::string& name, const std::string& text, const std::string& previousName,
+                            bool& previousKept);
     static bool removeFile(const std::string& name);
-    // Makes `copyName` in the save folder hold what `name` holds now, replacing an older
-    // `copyName`; a later write of `name` leaves the copy as it is. False when it failed.
-    static bool keepPrevious(const std::string& name, const std::string& copyName);
     // Keeps what `name` in the save folder holds now under the first free name of
     // `copyName`, `copyName`.2, `copyName`.3, ...: an earlier copy is never replaced. The
     // path of the copy, or "" when none could be made.

@@ -116,6 +116,8 @@ void JSONTokenizer::skipIgnored() {
     for (;;) {
         skipWhite();
         if (c_ != '/') return;
+        // Saves and texts from outside are JSON proper; comments are for hand-written text.
+        if (strict) parseError("Unexpected / encountered (comments are not allowed)");
         skipComments();
     }
 }
@@ -199,10 +201,16 @@ void JSONTokenizer::readString(std::string& result) {
     advance();
     while (c_ != '"' && c_ >= 0) {
         if (c_ != '\\') {
-            // A run of plain bytes goes in at once, up to the next quote or backslash.
+            // A text that breaks a line or holds a raw control byte was not written by a JSON
+            // writer: strict mode takes only its escaped form.
+            if (strict && c_ < 0x20) parseError("Unescaped control character in string");
+            // A run of plain bytes goes in at once, up to the next quote or backslash (or, in
+            // strict mode, control byte).
             const std::size_t start = static_cast<std::size_t>(loc) - 1;
             std::size_t end = start;
-            while (end < jsonString.size() && jsonString[end] != '"' && jsonString[end] != '\\') ++end;
+            while (end < jsonString.size() && jsonString[end] != '"' && jsonString[end] != '\\' &&
+                   !(strict && static_cast<unsigned char>(jsonString[end]) < 0x20))
+                ++end;
             result.append(jsonString, start, end - start);
             loc = static_cast<int>(end);
             advance();
@@ -218,8 +226,9 @@ void JSONTokenizer::readString(std::string& result) {
             case 't': result += '\t'; break;
             case 'u': appendUnicodeEscape(result); break;
             default:
-                // An unknown escape keeps both the backslash and the character: texts written
-                // by hand (paths with backslashes) read as they were typed.
+                if (strict && c_ >= 0) parseError("Unknown escape \\" + ch() + " in string");
+                // Outside strict mode an unknown escape keeps both the backslash and the
+                // character: texts written by hand (paths with backslashes) read as typed.
                 result += '\\';
                 if (c_ >= 0) result += static_cast<char>(c_);
         }

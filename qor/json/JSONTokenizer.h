@@ -1,8 +1,10 @@
 #pragma once
 // The lexer of the game's JSON text: walks the input byte by byte, skips white space and
-// comments, and hands out one token per call. Every error found while reading, here or by
-// the decoder, is raised as a JSONParseError through parseError, so it carries the position
-// and the input.
+// comments, and hands out one token per call. Strict mode, which reads saves and everything
+// from outside, takes JSON proper: no comments, no hexadecimal numbers, no raw control bytes
+// in texts and no unknown escapes. Every error found while reading, here or by the decoder,
+// is raised as a JSONParseError through parseError, so it carries the position and the
+// input.
 
 #include <memory>
 #include <optional>

@@ -44,8 +44,9 @@ std::vector<int> Main::calculateResolution() {
 void Main::noTrace(const core::Dynamic&, const core::TraceInfo&) {}
 
 bool Main::readFullScreenOption() {
-    // As the saved profiles are read: a damaged file gives way to the save before it.
-    if (!platform::Files::readFile(SavedData::FILE_NAME)) return fullScreen;
+    // As the saved profiles are read: a file that is damaged or cannot be read gives way to
+    // the save before it; only with none at all does the default stand.
+    if (platform::Files::read(SavedData::FILE_NAME).absent()) return fullScreen;
     for (const char* name : {SavedData::FILE_NAME, SavedData::PREVIOUS_FILE_NAME}) {
         const auto bytes = platform::ByteArray::readFile(name);
         if (!bytes || bytes->length() == 0) continue;

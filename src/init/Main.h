@@ -43,8 +43,9 @@ public:
     // The ready callback's work: silence the trace, make the host, push the first scene.
     void construct();
 
-    // The full-screen option of "save.dat". A file that cannot be read as the saved
-    // options leaves the default (and the file) as they are.
+    // The full-screen option of "save.dat", or of the save before it ("save.dat.bak") when
+    // that file cannot be read as the saved options. With neither the default stands; the
+    // files are left as they are.
     static bool readFullScreenOption();
 
     // The game's first scene; until the game registers its loader, an empty scene.

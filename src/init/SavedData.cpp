@@ -32,32 +32,88 @@ std::shared_ptr<SavedData> SavedData::getSingleton() {
     return _singleton;
 }
 
+namespace {
+
+constexpr const char* kDamagedHeading = "Saved Game Damaged";
+constexpr const char* kUnreadableHeading = "Saved Game Unreadable";
+
+// Why "save.dat" is not written over, for a failed save to say: it cannot be read, or it is
+// damaged and could not be copied aside (the system's reason is the last failure's).
+std::string unreadable(const platform::Files::Reading& file) {
+    return "the saved game " + file.path + " cannot be read (" + file.reason +
+           ") and a save would replace it: make it readable or move it away.";
+}
+
+std::string notCopied(const std::string& path) {
+    return "the damaged saved game " + path + " could not be copied aside (" + platform::Files::lastReason() +
+           ") and a save would replace it: move it away or make room.";
+}
+
+}  // namespace
+
 std::shared_ptr<SavedData> SavedData::read() {
-    const auto bytes = platform::Files::readFile(FILE_NAME);
-    if (!bytes) return std::make_shared<SavedData>();
+    const auto file = platform::Files::readSaved(FILE_NAME);
+    if (file.absent()) return std::make_shared<SavedData>();
     std::string why;
-    auto data = decodeFile(*bytes, why);
+    auto data = file.bytes ? decodeFile(*file.bytes, why) : nullptr;
     if (data && why.empty()) {
         data->fileIsGood_ = true;
         return data;
     }
     bool kept = false;
-    const std::string copy = keepDamagedFile(why, kept);
     if (data) {
         // Most of it read: play goes on with what did, and the copy keeps the rest.
+        const std::string copy = keepDamaged(FILE_NAME, BAD_FILE_NAME, kept);
         data->readProblem = "Part of your saved game could not be read: " + why + ". " + copy;
+        data->readProblemHeading = kDamagedHeading;
         data->fileIsProtected_ = !kept;
+        data->protection_ = notCopied(file.path);
         return data;
     }
-    std::string previousWhy;
-    const auto previous = platform::Files::readFile(PREVIOUS_FILE_NAME);
-    auto older = previous ? decodeFile(*previous, previousWhy) : nullptr;
-    const char* outcome = older      ? " The captains of the save before it were loaded."
-                          : previous ? " The save before it could not be read either, so the list starts empty."
-                                     : " There is no earlier save, so the list starts empty.";
-    if (!older) older = std::make_shared<SavedData>();
-    older->fileIsProtected_ = !kept && !bytes->empty();
-    older->readProblem = "Your saved game could not be read: " + why + ". " + copy + outcome;
+    std::string told;
+    std::string protection;
+    if (file.bytes) {
+        told = "Your saved game could not be read: " + why + ". " + keepDamaged(FILE_NAME, BAD_FILE_NAME, kept);
+        kept = kept || file.bytes->empty();  // an empty file holds nothing to lose
+        protection = notCopied(file.path);
+    } else {
+        std::fprintf(stderr, "The saved game %s cannot be read: %s\n", file.path.c_str(), file.reason.c_str());
+        told = "Your saved game " + file.path + " could not be read: " + file.reason +
+               ". It was left as it is, and the game will not save over it while it cannot be read.";
+        protection = unreadable(file);
+    }
+    auto older = readPrevious(told);
+    older->fileIsProtected_ = !kept;
+    older->protection_ = protection;
+    older->readProblem = told;
+    older->readProblemHeading = file.bytes ? kDamagedHeading : kUnreadableHeading;
+    return older;
+}
+
+std::shared_ptr<SavedData> SavedData::readPrevious(std::string& told) {
+    const auto file = platform::Files::readSaved(PREVIOUS_FILE_NAME);
+    if (file.absent()) {
+        told += " There is no earlier save, so the list starts empty.";
+        return std::make_shared<SavedData>();
+    }
+    std::string why;
+    auto older = file.bytes ? decodeFile(*file.bytes, why) : nullptr;
+    if (older && why.empty()) {
+        told += " The captains of the save before it were loaded.";
+        return older;
+    }
+    // What the save before it holds that cannot be read is kept aside too: the second save
+    // from now would replace it.
+    bool kept = file.bytes && file.bytes->empty();
+    std::string copy = kept ? "" : " " + keepDamaged(PREVIOUS_FILE_NAME, PREVIOUS_BAD_FILE_NAME, kept);
+    if (older) told += " The captains of the save before it were loaded, but " + why + "." + copy;
+    else if (file.bytes) told += " The save before it could not be read either: " + why + "." + copy;
+    else told += " The save before it, " + file.path + ", could not be read either: " + file.reason + "." + copy;
+    if (!older) {
+        told += " The list starts empty.";
+        older = std::make_shared<SavedData>();
+    }
+    older->previousIsProtected_ = !kept;
     return older;
 }
 
@@ -88,15 +144,15 @@ std::shared_ptr<SavedData> SavedData::decodeFile(const std::vector<std::uint8_t>
     return data;
 }
 
-std::string SavedData::keepDamagedFile(const std::string& why, bool& kept) {
-    const std::string copy = platform::Files::keepAside(FILE_NAME, BAD_FILE_NAME);
+std::string SavedData::keepDamaged(const char* name, const char* copyName, bool& kept) {
+    const std::string copy = platform::Files::keepAside(name, copyName);
     kept = !copy.empty();
-    std::fprintf(stderr, "The saved game \"%s\" could not be read whole (%s). %s%s\n", FILE_NAME, why.c_str(),
+    std::fprintf(stderr, "The saved game \"%s\" could not be read whole. %s%s\n", name,
                  kept ? "It was kept as " : "It could not be kept aside: ",
                  kept ? copy.c_str() : platform::Files::lastError().c_str());
     if (kept) return "A copy of it was kept as " + copy + ".";
     return "It could not be copied aside (" + platform::Files::lastReason() +
-           "), so the game will not save over it: move it out of " + platform::Files::saveDir() + " and restart.";
+           "), so the game will not save over it: move it out of " + platform::Files::saveDir() + ".";
 }
 
 std::string SavedData::encode(const std::shared_ptr<SavedData>& data) {
@@ -131,19 +187,41 @@ void SavedData::load() {
     getSingleton();
 }
 
+bool SavedData::releaseFile() {
+    const auto file = platform::Files::readSaved(FILE_NAME);
+    if (!file.bytes && !file.absent()) {
+        protection_ = unreadable(file);
+        return false;
+    }
+    // Readable now, but not what this run plays: kept aside like any damaged file.
+    if (file.bytes && !file.bytes->empty() && platform::Files::keepAside(FILE_NAME, BAD_FILE_NAME).empty()) {
+        protection_ = notCopied(file.path);
+        return false;
+    }
+    fileIsProtected_ = false;
+    return true;
+}
+
 bool SavedData::save() {
     saveProblem.clear();
     const std::string folder = platform::Files::saveDir();
-    if (fileIsProtected_) {
-        saveProblem = "The game was not saved: the damaged save in " + folder + " could not be copied aside.";
+    if (fileIsProtected_ && !releaseFile()) {
+        saveProblem = "The game was not saved: " + protection_ + " The next save tries again.";
     } else if (const std::string text = encode(self<SavedData>()); text.empty()) {
         saveProblem = "The game was not saved: it could not be written as text.";
     } else {
-        // The last good file becomes the previous generation; a failure to keep it costs
-        // only that spare, so the save goes on.
-        if (fileIsGood_ && !platform::Files::keepPrevious(FILE_NAME, PREVIOUS_FILE_NAME))
-            std::fprintf(stderr, "The previous save was not kept: %s\n", platform::Files::lastError().c_str());
-        if (platform::Files::writeText(FILE_NAME, text)) fileIsGood_ = true;
+        // The last good file becomes the previous generation once the new one is written; a
+        // failure to keep it costs only that spare, so the save goes on.
+        bool written = false;
+        if (fileIsGood_ && !previousIsProtected_) {
+            bool previousKept = true;
+            written = platform::Files::replaceText(FILE_NAME, text, PREVIOUS_FILE_NAME, previousKept);
+            if (!previousKept)
+                std::fprintf(stderr, "The previous save was not kept: %s\n", platform::Files::lastError().c_str());
+        } else {
+            written = platform::Files::writeText(FILE_NAME, text);
+        }
+        if (written) fileIsGood_ = true;
         else saveProblem = "The game could not be saved in " + folder + ": " + platform::Files::lastReason() + ".";
     }
     if (!saveProblem.empty()) std::fprintf(stderr, "%s\n", saveProblem.c_str());

@@ -52,7 +52,7 @@ void SelectProfileMenu::construct() {
 
 void SelectProfileMenu::tellReadProblem(init::SavedData& saved) {
     if (saved.readProblem.empty()) return;
-    gui::SaveProblemNotify::create("Saved Game Damaged", saved.readProblem);
+    gui::SaveProblemNotify::create(saved.readProblemHeading, saved.readProblem);
     saved.readProblem.clear();  // told once
 }
 

@@ -229,10 +229,8 @@ void DockedScene::initialise() {
     GameScene::initialise();
     questLogic = base::QuestLogic::create();
     cameraOffsetY = REST_CAMERA_Y;
-    // The landing save comes before anything of the location is read. One that fails is
-    // told at once: the player may otherwise quit believing the game is kept.
-    if (const auto saved = init::SavedData::getSingleton(); saved && !saved->save())
-        gui::SaveProblemNotify::create("Game Not Saved", saved->saveProblem);
+    // The landing save comes before anything of the location is read.
+    saveGame();
     trackName = "dockeddrone000" + std::to_string(qor::tools::Random::randInt(0, 5)) + ".mp3";
     if (definition && !definition->trackOverride.empty()) trackName = definition->trackOverride;
     locations.clear();
@@ -683,10 +681,27 @@ void DockedScene::updateSkipText() {
     skipFlyOffDisplay->setAlpha(std::min(1.0, skipFlyOffDisplay->alpha + 0.01));
 }
 
+// A save that fails is told at once, at landing and at take-off alike: the player may
+// otherwise quit believing the game is kept.
+std::shared_ptr<gui::SaveProblemNotify> DockedScene::saveGame() {
+    const auto saved = init::SavedData::getSingleton();
+    if (!saved || saved->save()) return nullptr;
+    return gui::SaveProblemNotify::create("Game Not Saved", saved->saveProblem);
+}
+
 void DockedScene::flyOff() {
     if (flyingOff == 0) {
-        if (const auto saved = init::SavedData::getSingleton()) saved->save();
-        flyingOff = 1;
+        // The take-off's notices are closed as it starts: this one holds the ship until it
+        // has been read, and closing it (its button, or this call again) takes off as it
+        // fades out.
+        if (const auto notice = takeOffNotice_.lock(); notice && !notice->_removed) {
+            notice->remove();
+        } else if (const auto failed = saveGame()) {
+            failed->shipFlyOff = true;
+            takeOffNotice_ = failed;
+        } else {
+            flyingOff = 1;
+        }
     } else if (flyingOff > SKIP_AFTER_TICKS && !removeFromStack) {
         popScene();
     }

@@ -41,7 +41,8 @@ class PlayerShipIcon;
 }  // namespace galaxy
 namespace gui {
 class PlayerUserInterface;
-}
+class SaveProblemNotify;
+}  // namespace gui
 
 namespace scenes {
 
@@ -124,6 +125,7 @@ public:
     virtual bool firstPanelTick();
     virtual void updateDeadLeave();
     // Esc and the docking button: the take-off with its save, or, once under way, the leave.
+    // A save that fails is told as at landing, and the ship leaves once the notice is closed.
     virtual void flyOff();
     // The record's packed "extradata" as key to value.
     static ExtraData getExtraData(const core::DynMap& section);
@@ -144,6 +146,9 @@ public:
     bool isDeadOrDeadSpace() const;
 
 private:
+    // Saves the game; a save that fails is told with the "Game Not Saved" notice, which is
+    // returned (none when the save worked or there is nothing to save yet).
+    std::shared_ptr<gui::SaveProblemNotify> saveGame();
     void buildAsteroids(int count);
     void buildFog(const std::string& text);
     void buildBackdrop(const core::DynMap& section);
@@ -172,6 +177,9 @@ private:
     void removePanels();
     double cameraY() const;
     void setCameraY(double y);
+
+    // The notice of a take-off save that failed, while it is open.
+    std::weak_ptr<gui::SaveProblemNotify> takeOffNotice_;
 };
 
 }  // namespace scenes

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
+#include <functional>
 
 #include "platform/Files.h"
 #include "platform/SharedObject.h"
+#include "support/OrdinaryUser.h"
 
 namespace fs = std::filesystem;
 using platform::Files;
@@ -42,6 +46,50 @@ TEST_F(FilesTest, ReadsContentAndWrittenFilesByName) {
     EXPECT_FALSE(Files::readFile("missing.dat").has_value());
     ASSERT_TRUE(Files::writeText("save.dat", "json/{}"));
     EXPECT_EQ(Files::readText("save.dat").value(), "json/{}");  // the save folder is read first
+}
+
+// Something in the save folder that cannot be read is not taken for no file: the read says
+// where and why, and does not go on to a file of the same name in the data folder. Run as an
+// ordinary user: root reads a file of mode 000.
+TEST_F(FilesTest, AFileThatCannotBeReadIsNotTakenForNone) {
+    const fs::path save = root_ / "save" / "save.dat";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::string reason;
+    } cases[] = {
+        {"a folder", [&] { fs::create_directories(save); }, "Is a directory"},
+        {"a link to nothing", [&] { fs::create_symlink(root_ / "gone.dat", save); },
+         "No such file or directory (it links to " + (root_ / "gone.dat").string() + ")"},
+        {"a pipe, which must not hold the read up", [&] { ::mkfifo(save.c_str(), 0644); }, "Not a plain file"},
+        {"mode 000",
+         [&] {
+             put(save, "json/{}");
+             fs::permissions(save, fs::perms::none);
+         },
+         "Permission denied"},
+    };
+    put(root_ / "data" / "save.dat", "content of the same name");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root_ / "save");
+        fs::create_directories(root_ / "save");
+        c.make();
+        support::OrdinaryUser::own(root_.string());
+        const bool ran = support::OrdinaryUser::run([&] {
+            const Files::Reading reading = Files::readSaved("save.dat");
+            EXPECT_FALSE(reading.absent());
+            EXPECT_FALSE(reading.bytes.has_value());
+            EXPECT_EQ(reading.path, save.string());
+            EXPECT_EQ(reading.reason, c.reason);
+            EXPECT_FALSE(Files::readFile("save.dat").has_value()) << "not the data folder's";
+            EXPECT_EQ(Files::lastError(), "cannot read " + save.string() + ": " + c.reason);
+        });
+        if (!ran) GTEST_SKIP() << "no ordinary user to run as: a file of mode 000 cannot be shown unreadable to root";
+    }
+    fs::remove_all(root_ / "save");
+    EXPECT_TRUE(Files::readSaved("save.dat").absent());
+    EXPECT_EQ(Files::readText("save.dat").value(), "content of the same name") << "none in the save folder";
 }
 
 TEST_F(FilesTest, FailedWriteLeavesThePreviousFileWhole) {

@@ -44,9 +44,10 @@ TEST(JSONDecoder, ValuesOfEveryKind) {
 
 TEST(JSONDecoder, MemberNamesAfterCommentsAndWithEscapes) {
     // Names are read straight into the decoder's reused slots: a long name must not leave
-    // its tail in the shorter name read next into the same slot.
+    // its tail in the shorter name read next into the same slot. Comments: lenient mode.
     Dynamic v = decoded("[{\"a long member name past the short form\":1,\"b\":2},"
-                        "{ /* c */ \"a\\u00e9\\n\" // x\n : {\"q\\\"\":true}, \"\":3}]");
+                        "{ /* c */ \"a\\u00e9\\n\" // x\n : {\"q\\\"\":true}, \"\":3}]",
+                        false);
     ASSERT_EQ(v.size(), 2u);
     EXPECT_EQ(v.at(0).get("a long member name past the short form"), Dynamic(1));
     const auto& second = v.at(1).mapPtr()->entries();

@@ -22,12 +22,13 @@ std::vector<qor::json::JSONToken> tokensOf(const std::string& text, bool strict 
 }  // namespace
 
 TEST(JSONTokenizer, BlanksAndCommentsAloneGiveNoToken) {
-    for (const char* text : {"", "  \t\r\n", "// only a comment", "/* one */ // two\n /**/ "})
-        EXPECT_TRUE(tokensOf(text).empty()) << text;
+    for (const char* text : {"", "  \t\r\n"}) EXPECT_TRUE(tokensOf(text).empty()) << text;
+    for (const char* text : {"// only a comment", "/* one */ // two\n /**/ "})
+        EXPECT_TRUE(tokensOf(text, false).empty()) << text;
 }
 
 TEST(JSONTokenizer, PunctuationAndWords) {
-    auto tokens = tokensOf("{ } [ ] , : true false null NaN NAN // trailing comment");
+    auto tokens = tokensOf("{ } [ ] , : true false null NaN NAN // trailing comment", false);
     const T types[] = {T::tLEFT_BRACE, T::tRIGHT_BRACE, T::tLEFT_BRACKET, T::tRIGHT_BRACKET, T::tCOMMA, T::tCOLON,
                        T::tTRUE, T::tFALSE, T::tNULL, T::tNAN, T::tNAN};
     ASSERT_EQ(tokens.size(), std::size(types));
@@ -61,7 +62,7 @@ TEST(JSONTokenizer, StringsResolveTheirEscapes) {
     struct Case { const char* text; std::string value; };
     const Case cases[] = {
         {R"("plain")", "plain"}, {R"("")", ""}, {R"("q\"b\\s\/")", "q\"b\\s/"}, {R"("\n\r\t")", "\n\r\t"},
-        {R"("a\bc\f")", "a\bc\f"}, {R"("C:\games\q")", "C:\\games\\q"},  // unknown escapes keep the backslash
+        {R"("a\bc\f")", "a\bc\f"},
         // A pair of surrogate halves is one character; a half alone has no UTF-8 form and
         // reads as U+FFFD.
         {R"("\uD83D\uDE00")", "\xf0\x9f\x98\x80"}, {R"("\udbff\udfff")", "\xf4\x8f\xbf\xbf"},
@@ -75,6 +76,18 @@ TEST(JSONTokenizer, StringsResolveTheirEscapes) {
         auto tokens = tokensOf(c.text);
         ASSERT_EQ(tokens.size(), 1u) << c.text;
         EXPECT_EQ(tokens[0].type, T::tSTRING);
+        EXPECT_EQ(tokens[0].value.str(), c.value) << c.text;
+    }
+}
+
+// Text written by hand, read in lenient mode: an unknown escape keeps its backslash and raw
+// control bytes stay as they are. Strict mode refuses both (see the errors below).
+TEST(JSONTokenizer, LenientTextsKeepWhatWasTyped) {
+    struct Case { const char* text; std::string value; };
+    const Case cases[] = {{R"("C:\games\q")", "C:\\games\\q"}, {"\"two\nlines\ttab\x01\"", "two\nlines\ttab\x01"}};
+    for (const auto& c : cases) {
+        auto tokens = tokensOf(c.text, false);
+        ASSERT_EQ(tokens.size(), 1u) << c.text;
         EXPECT_EQ(tokens[0].value.str(), c.value) << c.text;
     }
 }
@@ -101,8 +114,17 @@ TEST(JSONTokenizer, ErrorsNameTheFaultAndTheOneBasedPosition) {
         {"1e+", true, "Scientific notation number needs exponent value", 4},
         {"0x", false, "Number in hex format require at least one hex digit after \"0x\"", 3},
         {"1e999", true, "Number Infinity is not valid!", 6},
-        {"/x", true, "Unexpected x encountered (expecting '/' or '*' )", 2},
-        {"/* open", true, "Multi-line comment not closed", 8},
+        {"/x", false, "Unexpected x encountered (expecting '/' or '*' )", 2},
+        {"/* open", false, "Multi-line comment not closed", 8},
+        // Strict mode reads JSON proper: no comments, no raw control bytes in a text, no
+        // unknown escapes.
+        {"// note", true, "Unexpected / encountered (comments are not allowed)", 1},
+        {"[1 /* note */]", true, "Unexpected / encountered (comments are not allowed)", 4},
+        {"\"two\nlines\"", true, "Unescaped control character in string", 5},
+        {"\"ab\x01\"", true, "Unescaped control character in string", 4},
+        {"\"\t\"", true, "Unescaped control character in string", 2},
+        {R"("C:\games")", true, "Unknown escape \\g in string", 5},
+        {R"("\x41")", true, "Unknown escape \\x in string", 3},
         {"0x1F", true, "Unexpected x encountered", 2},   // strict: 0, then the x
         {"0X1F", false, "Unexpected X encountered", 2},  // only a lower-case x makes hex
     };

@@ -1,14 +1,17 @@
 // The saved options and profiles: when "save.dat" is read, what a read and a write keep, and
-// that no damaged or failed file costs the player the profiles.
+// that no damaged, unreadable or failed file costs the player the profiles.
 
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "base/WorldData.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/item/ItemDefinition.h"
+#include "init/Main.h"
 #include "init/SavedData.h"
 #include "platform/Files.h"
 #include "qor/Machine.h"
@@ -24,6 +28,8 @@
 #include "qor/tools/Base64.h"
 #include "scenes/GameScene.h"
 #include "src/support/RunningWorld.h"
+#include "support/FullDisk.h"
+#include "support/OrdinaryUser.h"
 
 using definitions::character::PlayerDefinition;
 using init::SavedData;
@@ -350,4 +356,215 @@ TEST_F(RealSavedProfiles, WithoutAnEarlierSaveTheDamagedFileIsStillKept) {
     const auto empty = nextRun();
     EXPECT_TRUE(empty->profiles.empty());
     EXPECT_NE(empty->readProblem.find("the file is empty"), std::string::npos);
+}
+
+namespace {
+
+// What can be wrong with "save.dat" or "save.dat.bak" at start-up.
+enum class Harm { None, Absent, Damaged, Mode000, DanglingLink, Folder };
+
+// The files the save folder holds: name and bytes (a link or a folder holds none).
+using FolderFiles = std::map<std::string, std::string>;
+
+class HarmedSaves : public RealSavedProfiles {
+protected:
+    // Two generations through the game's own saves: "save.dat.bak" with Ada and Bren,
+    // "save.dat" with Cora too; both with the window option off.
+    void saveTwoGenerations() {
+        auto data = nextRun();
+        data->fullScreen = false;
+        for (const char* name : {"Ada Quill", "Bren Sato"}) {
+            data->profiles.push_back(PlayerDefinition::create());
+            data->profiles.back()->name = name;
+        }
+        ASSERT_TRUE(data->save());
+        data = nextRun();
+        data->profiles.push_back(PlayerDefinition::create());
+        data->profiles.back()->name = "Cora Vey";
+        ASSERT_TRUE(data->save());
+        ASSERT_TRUE(fs::exists(root / "save.dat.bak"));
+    }
+    void harm(const std::string& name, Harm how) const {
+        const fs::path path = root / name;
+        switch (how) {
+            case Harm::None: break;
+            case Harm::Absent: fs::remove(path); break;
+            case Harm::Damaged: put(name, text(name).substr(0, text(name).size() / 2)); break;
+            case Harm::Mode000: fs::permissions(path, fs::perms::none); break;
+            case Harm::DanglingLink:
+                fs::remove(path);
+                fs::create_symlink(root / (name + ".gone"), path);
+                break;
+            case Harm::Folder:
+                fs::remove(path);
+                fs::create_directory(path);
+                break;
+        }
+    }
+    // What the system says when the file cannot be read.
+    std::string reason(const std::string& name, Harm how) const {
+        if (how == Harm::Mode000) return "Permission denied";
+        if (how == Harm::Folder) return "Is a directory";
+        return "No such file or directory (it links to " + (root / (name + ".gone")).string() + ")";
+    }
+    // What the player is told of "save.dat", and of the save before it.
+    std::string toldOfFile(Harm how) const {
+        if (how == Harm::Damaged) return "A copy of it was kept as " + (root / "save.dat.bad").string() + ".";
+        return "Your saved game " + (root / "save.dat").string() + " could not be read: " + reason("save.dat", how) + ".";
+    }
+    std::string toldOfPrevious(Harm how) const {
+        switch (how) {
+            case Harm::None: return "The captains of the save before it were loaded.";
+            case Harm::Absent: return "There is no earlier save, so the list starts empty.";
+            case Harm::Damaged: return "A copy of it was kept as " + (root / "save.dat.bak.bad").string() + ".";
+            default:
+                return "The save before it, " + (root / "save.dat.bak").string() +
+                       ", could not be read either: " + reason("save.dat.bak", how) + ".";
+        }
+    }
+    // Every plain file in the save folder with its bytes, a file of mode 000 made readable
+    // first (its owner may not read it either).
+    FolderFiles onDisk() const {
+        FolderFiles files;
+        for (const auto& entry : fs::directory_iterator(root)) {
+            if (!entry.is_regular_file() || entry.is_symlink()) continue;
+            fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::owner_write);
+            files[entry.path().filename().string()] = text(entry.path().filename().string());
+        }
+        return files;
+    }
+    // The captains a saved text holds, none when it does not read.
+    static std::set<std::string> captainsIn(const std::string& saved) {
+        std::set<std::string> names;
+        try {
+            if (const auto data = SavedData::decode(saved).as<SavedData>())
+                for (const auto& profile : data->profiles)
+                    if (profile) names.insert(profile->name);
+        } catch (const std::exception&) {
+            // A damaged text holds no captain that can be read.
+        }
+        return names;
+    }
+    // Nothing that was on disk is gone: every file is still there byte for byte, under its
+    // own name or another, or every captain it held is in some file.
+    static void nothingLost(const FolderFiles& before, const FolderFiles& after) {
+        std::set<std::string> captains;
+        for (const auto& [name, bytes] : after) captains.merge(captainsIn(bytes));
+        for (const auto& [name, bytes] : before) {
+            const bool whole = std::any_of(after.begin(), after.end(), [&](const auto& f) { return f.second == bytes; });
+            const auto held = captainsIn(bytes);
+            const bool everyCaptain = !held.empty() && std::includes(captains.begin(), captains.end(), held.begin(), held.end());
+            EXPECT_TRUE(whole || everyCaptain) << name << " is gone";
+        }
+    }
+};
+
+std::vector<std::string> namesOf(const SavedData& data) {
+    std::vector<std::string> names;
+    for (const auto& profile : data.profiles) names.push_back(profile->name);
+    return names;
+}
+
+}  // namespace
+
+// "save.dat" there but unusable, or damaged, with the save before it good, absent, damaged or
+// unusable: the start-up tells the player, plays the captains of the save before it when it
+// can, and two saves later nothing that was on disk is gone. Run as an ordinary user: root
+// reads a file of mode 000.
+TEST_F(HarmedSaves, AFileThatCannotBeReadIsToldAndNeverSavedOver) {
+    const std::vector<std::string> previous = {"Ada Quill", "Bren Sato"};
+    struct Case {
+        Harm file, backup;
+        std::vector<std::string> comesBack;
+    } cases[] = {
+        {Harm::Mode000, Harm::None, previous},       {Harm::Mode000, Harm::Absent, {}},
+        {Harm::DanglingLink, Harm::None, previous},  {Harm::DanglingLink, Harm::Absent, {}},
+        {Harm::Folder, Harm::None, previous},        {Harm::Folder, Harm::Absent, {}},
+        {Harm::Mode000, Harm::Damaged, {}},          {Harm::Damaged, Harm::Damaged, {}},
+        {Harm::Damaged, Harm::Mode000, {}},          {Harm::Damaged, Harm::Folder, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "save.dat " << static_cast<int>(c.file) << ", save.dat.bak "
+                                        << static_cast<int>(c.backup));
+        fs::remove_all(root);
+        fs::create_directories(root);
+        saveTwoGenerations();
+        harm("save.dat", c.file);
+        harm("save.dat.bak", c.backup);
+        const FolderFiles before = onDisk();
+        harm("save.dat", c.file == Harm::Mode000 ? c.file : Harm::None);
+        harm("save.dat.bak", c.backup == Harm::Mode000 ? c.backup : Harm::None);
+        support::OrdinaryUser::own(root.string());
+
+        const bool ran = support::OrdinaryUser::run([&] {
+            // The start-up: the window's option, then the captains as the menu reads them.
+            init::Main::fullScreen = true;
+            EXPECT_EQ(init::Main::readFullScreenOption(), c.comesBack.empty());
+            auto data = nextRun();
+            EXPECT_EQ(namesOf(*data), c.comesBack);
+            EXPECT_EQ(data->readProblemHeading, c.file == Harm::Damaged ? "Saved Game Damaged" : "Saved Game Unreadable");
+            for (const std::string& part : {toldOfFile(c.file), toldOfPrevious(c.backup)})
+                EXPECT_NE(data->readProblem.find(part), std::string::npos) << data->readProblem;
+
+            // Play goes on: a new captain, and the saves of a landing and a take-off. Only a
+            // file that was read, or kept aside, is written over.
+            data->profiles.push_back(PlayerDefinition::create());
+            data->profiles.back()->name = "Dov Rask";
+            const std::string refused =
+                c.file == Harm::Damaged ? ""
+                                        : (root / "save.dat").string() + " cannot be read (" + reason("save.dat", c.file) + ")";
+            for (int save = 0; save < 2; ++save) {
+                EXPECT_EQ(data->save(), refused.empty());
+                EXPECT_NE(data->saveProblem.find(refused), std::string::npos) << data->saveProblem;
+            }
+        });
+        if (!ran) GTEST_SKIP() << "no ordinary user to run as: a file of mode 000 cannot be shown unreadable to root";
+        nothingLost(before, onDisk());
+        EXPECT_EQ(fs::is_symlink(root / "save.dat"), c.file == Harm::DanglingLink) << "a link is left as it is";
+        EXPECT_EQ(fs::is_directory(root / "save.dat"), c.file == Harm::Folder);
+        EXPECT_EQ(fs::is_directory(root / "save.dat.bak"), c.backup == Harm::Folder);
+    }
+}
+
+// A file that could not be read is looked at again by the next save: gone, or readable and
+// kept aside, it no longer stops the save.
+TEST_F(HarmedSaves, AFileMendedWhileThePlayerPlaysIsKeptAsideByTheNextSave) {
+    saveTwoGenerations();
+    harm("save.dat", Harm::DanglingLink);
+    auto data = nextRun();
+    EXPECT_FALSE(data->save());
+    fs::copy_file(root / "save.dat.bak", root / "save.dat.gone");  // the link's file is back
+    EXPECT_TRUE(data->save()) << data->saveProblem;
+    EXPECT_FALSE(fs::is_symlink(root / "save.dat"));
+    EXPECT_EQ(text("save.dat.bad"), text("save.dat.bak")) << "what the link led to is kept";
+
+    harm("save.dat", Harm::Folder);
+    data = nextRun();
+    EXPECT_FALSE(data->save());
+    fs::remove(root / "save.dat");
+    EXPECT_TRUE(data->save()) << data->saveProblem;
+    EXPECT_EQ(namesOf(*nextRun()), (std::vector<std::string>{"Ada Quill", "Bren Sato"}));
+}
+
+// A save that fails for want of room keeps both generations as they were: the new text is
+// written in full before the file becomes the previous one.
+TEST_F(HarmedSaves, ASaveOnAFullDiskKeepsTheOlderGeneration) {
+    const bool ran = support::FullDisk::run(root.string(), [&](support::FullDisk& disk) {
+        saveTwoGenerations();
+        const std::string older = text("save.dat.bak"), newer = text("save.dat");
+        auto data = nextRun();
+        data->profiles.push_back(PlayerDefinition::create());
+        data->profiles.back()->name = "Dov Rask";
+        disk.fill();
+        EXPECT_FALSE(data->save());
+        EXPECT_EQ(data->saveProblem, "The game could not be saved in " + root.string() + ": " + disk.reason() + ".");
+        EXPECT_EQ(text("save.dat.bak"), older) << "the older generation";
+        EXPECT_EQ(text("save.dat"), newer);
+
+        disk.makeRoom();
+        EXPECT_TRUE(data->save()) << data->saveProblem;
+        EXPECT_EQ(text("save.dat.bak"), newer) << "the generations move on by one";
+        EXPECT_EQ(namesOf(*nextRun()).size(), 4u);
+    });
+    if (!ran) GTEST_SKIP() << "no child process to fill a disk in";
 }

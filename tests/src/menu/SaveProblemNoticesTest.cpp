@@ -1,9 +1,10 @@
 // What the menu does when the saved game has a problem: a new captain that cannot be saved is
 // not started without asking, an options save that fails is told with its folder and reason,
-// and a damaged file is told over the captains' list.
+// and a damaged or unreadable file is told over the captains' list.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "definitions/character/PlayerDefinition.h"
@@ -122,6 +123,20 @@ TEST_F(SaveProblemNotices, ADamagedFileIsToldOverTheListOnce) {
     click(*menu->play);
     tick(30);
     EXPECT_EQ(count<SaveProblemNotify>(), 0u) << "told once";
+}
+
+TEST_F(SaveProblemNotices, AFileThatCannotBeReadIsToldWithItsPathAndTheReason) {
+    std::filesystem::create_directory(saveDir / "save.dat");
+    open();
+    click(*menu->play);
+    tick(30);
+    const auto notice = find<SaveProblemNotify>();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->heading, "Saved Game Unreadable");
+    EXPECT_EQ(notice->message, "Your saved game " + (saveDir / "save.dat").string() +
+                                   " could not be read: Is a directory. It was left as it is, and the game will not "
+                                   "save over it while it cannot be read. There is no earlier save, so the list "
+                                   "starts empty.");
 }
 
 }  // namespace

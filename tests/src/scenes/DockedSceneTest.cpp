@@ -248,6 +248,35 @@ TEST_F(Port, ALandingSaveThatFailsIsToldWithTheFolderAndTheReason) {
     platform::Files::setSaveDir(data.path());
 }
 
+// Told as at landing; the ship waits in port until the player has closed the notice.
+TEST_F(Port, ATakeOffSaveThatFailsIsToldAndTheShipLeavesOnceItIsClosed) {
+    init::SavedData::available = true;
+    ASSERT_TRUE(init::SavedData::getSingleton());
+    const auto port = land(0);
+    ASSERT_EQ(count<gui::SaveProblemNotify>(*port), 0);
+    std::ofstream(data.path() + "/plain") << "a file";
+    const std::string folder = data.path() + "/plain/saves";
+    platform::Files::setSaveDir(folder);
+    tick(20);
+    hit(qor::Key::ESCAPE);
+    EXPECT_EQ(port->flyingOff, 0) << "not before the player has read it";
+    ASSERT_EQ(count<gui::SaveProblemNotify>(*port), 1);
+    const auto notice = std::static_pointer_cast<gui::SaveProblemNotify>(port->entities->every<gui::SaveProblemNotify>()->front());
+    EXPECT_EQ(notice->heading, "Game Not Saved");
+    EXPECT_EQ(notice->message, "The game could not be saved in " + folder + ": Not a directory.");
+    tick(3);
+    EXPECT_EQ(port->flyingOff, 0);
+
+    hit(qor::Key::ESCAPE);  // closes it, and the ship takes off once it has faded
+    tick(40);
+    EXPECT_EQ(count<gui::SaveProblemNotify>(*port), 0) << "no second save, no second notice";
+    EXPECT_GE(port->flyingOff, 1);
+    tick(10);
+    hit(qor::Key::ESCAPE);
+    EXPECT_FALSE(onStack(port));
+    platform::Files::setSaveDir(data.path());
+}
+
 TEST_F(Port, TheAutomaticRepairChargesItsPriceOrNothingAtTheFreeDock) {
     struct Case {
         int dock, money, finishedQuest;
