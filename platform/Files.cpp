@@ -108,7 +108,7 @@ struct Look {
 std::string reasonFor(const fs::path& path, int error) {
     std::error_code ec;
     if (error == ENOENT && fs::is_symlink(fs::symlink_status(path, ec)))
-        return std::string(std::strerror(error)) + " (it links to " + fs::read_symlink(path, ec).string() + ")";
+        return "it links to " + fs::read_symlink(path, ec).string() + ", which is missing (" + std::strerror(error) + ")";
     return std::strerror(error);
 }
 

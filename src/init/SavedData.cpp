@@ -40,13 +40,13 @@ constexpr const char* kUnreadableHeading = "Saved Game Unreadable";
 // Why "save.dat" is not written over, for a failed save to say: it cannot be read, or it is
 // damaged and could not be copied aside (the system's reason is the last failure's).
 std::string unreadable(const platform::Files::Reading& file) {
-    return "the saved game " + file.path + " cannot be read (" + file.reason +
-           ") and a save would replace it: make it readable or move it away.";
+    return "the saved game " + file.path + " cannot be read: " + file.reason +
+           "; a save would replace it, so make it readable or move it away.";
 }
 
 std::string notCopied(const std::string& path) {
-    return "the damaged saved game " + path + " could not be copied aside (" + platform::Files::lastReason() +
-           ") and a save would replace it: move it away or make room.";
+    return "the damaged saved game " + path + " could not be copied aside: " + platform::Files::lastReason() +
+           "; a save would replace it, so move it away or make room.";
 }
 
 }  // namespace

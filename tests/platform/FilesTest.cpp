@@ -60,7 +60,7 @@ TEST_F(FilesTest, AFileThatCannotBeReadIsNotTakenForNone) {
     } cases[] = {
         {"a folder", [&] { fs::create_directories(save); }, "Is a directory"},
         {"a link to nothing", [&] { fs::create_symlink(root_ / "gone.dat", save); },
-         "No such file or directory (it links to " + (root_ / "gone.dat").string() + ")"},
+         "it links to " + (root_ / "gone.dat").string() + ", which is missing (No such file or directory)"},
         {"a pipe, which must not hold the read up", [&] { ::mkfifo(save.c_str(), 0644); }, "Not a plain file"},
         {"mode 000",
          [&] {

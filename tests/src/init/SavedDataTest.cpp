@@ -405,7 +405,7 @@ protected:
     std::string reason(const std::string& name, Harm how) const {
         if (how == Harm::Mode000) return "Permission denied";
         if (how == Harm::Folder) return "Is a directory";
-        return "No such file or directory (it links to " + (root / (name + ".gone")).string() + ")";
+        return "it links to " + (root / (name + ".gone")).string() + ", which is missing (No such file or directory)";
     }
     // What the player is told of "save.dat", and of the save before it.
     std::string toldOfFile(Harm how) const {
@@ -512,7 +512,7 @@ TEST_F(HarmedSaves, AFileThatCannotBeReadIsToldAndNeverSavedOver) {
             data->profiles.back()->name = "Dov Rask";
             const std::string refused =
                 c.file == Harm::Damaged ? ""
-                                        : (root / "save.dat").string() + " cannot be read (" + reason("save.dat", c.file) + ")";
+                                        : (root / "save.dat").string() + " cannot be read: " + reason("save.dat", c.file) + ";";
             for (int save = 0; save < 2; ++save) {
                 EXPECT_EQ(data->save(), refused.empty());
                 EXPECT_NE(data->saveProblem.find(refused), std::string::npos) << data->saveProblem;
