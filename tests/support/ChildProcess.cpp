@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace support {
 
@@ -31,6 +33,9 @@ bool ChildProcess::run(const std::function<bool()>& setUp, const std::function<v
     }
     int status = 0;
     while (::waitpid(child, &status, 0) < 0) {
+        if (errno == EINTR) continue;
+        ADD_FAILURE() << "the child process could not be waited for: " << std::strerror(errno);
+        return true;
     }
     if (WIFEXITED(status) && WEXITSTATUS(status) == kNotSetUp) return false;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)

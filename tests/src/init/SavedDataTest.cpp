@@ -363,6 +363,11 @@ namespace {
 // What can be wrong with "save.dat" or "save.dat.bak" at start-up.
 enum class Harm { None, Absent, Damaged, Mode000, DanglingLink, Folder };
 
+const char* nameOf(Harm how) {
+    static const char* const names[] = {"good", "absent", "damaged", "mode 000", "a dangling link", "a folder"};
+    return names[static_cast<int>(how)];
+}
+
 // The files the save folder holds: name and bytes (a link or a folder holds none).
 using FolderFiles = std::map<std::string, std::string>;
 
@@ -484,8 +489,7 @@ TEST_F(HarmedSaves, AFileThatCannotBeReadIsToldAndNeverSavedOver) {
         {Harm::Damaged, Harm::Mode000, {}},          {Harm::Damaged, Harm::Folder, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "save.dat " << static_cast<int>(c.file) << ", save.dat.bak "
-                                        << static_cast<int>(c.backup));
+        SCOPED_TRACE(testing::Message() << "save.dat " << nameOf(c.file) << ", save.dat.bak " << nameOf(c.backup));
         fs::remove_all(root);
         fs::create_directories(root);
         saveTwoGenerations();
