@@ -16,6 +16,7 @@
 #include "core/Trace.h"
 #include "platform/Audio.h"
 #include "platform/BitmapData.h"
+#include "platform/DisplayLoss.h"
 #include "platform/EventQueue.h"
 #include "platform/InputScript.h"
 #include "platform/KeyCodes.h"
@@ -56,6 +57,7 @@ struct State {
     double frameCost = 0;      // ms a frame's timer event took, a running average
     double frameCpu = 0;       // ms of processor time it took, a running average
     bool frameDue = true;      // the timer event under way draws the frame
+    bool answerDue = false;    // a click or a key came since the last frame: its answer is shown at once
 };
 
 State& state() {
@@ -96,9 +98,18 @@ Event mouseEvent(const char* type, double x, double y, bool down) {
     return e;
 }
 
+// The ways out that reach the loop as events: the window closed, SIGTERM or SIGINT (SDL
+// queues a quit for them), the display lost.
+bool translateQuit(const SDL_Event& sdl) {
+    if (sdl.type != SDL_QUIT && sdl.type != DisplayLoss::event()) return false;
+    if (sdl.type == DisplayLoss::event()) DisplayLoss::arrived();
+    state().running = false;
+    return true;
+}
+
 void translate(const SDL_Event& sdl) {
+    if (translateQuit(sdl)) return;
     switch (sdl.type) {
-        case SDL_QUIT: state().running = false; break;
         // Uncovered, resized, shown again: the window may have lost its picture.
         case SDL_WINDOWEVENT: Video::windowChanged(); break;
         case SDL_KEYDOWN:
@@ -107,6 +118,7 @@ void translate(const SDL_Event& sdl) {
             if (code < 0) break;
             Event e(sdl.type == SDL_KEYDOWN ? Event::KEY_DOWN : Event::KEY_UP);
             e.keyCode = code;
+            if (sdl.type == SDL_KEYDOWN) state().answerDue = true;
             // Every press reaches the keyboard as it comes; it keeps them in order for the
             // next tick, however many arrive between two ticks.
             deliver(e);
@@ -116,6 +128,7 @@ void translate(const SDL_Event& sdl) {
         case SDL_MOUSEBUTTONUP: {
             if (sdl.button.button != SDL_BUTTON_LEFT) break;
             const bool down = sdl.type == SDL_MOUSEBUTTONDOWN;
+            state().answerDue = true;
             Event e = mouseEvent(down ? Event::MOUSE_DOWN : Event::MOUSE_UP, sdl.button.x, sdl.button.y, down);
             deliver(e);
             break;
@@ -156,6 +169,17 @@ void pumpWindow() {
     while (SDL_PollEvent(&sdl)) translate(sdl);
 }
 
+// Without a window, only the ways out are read from SDL's queue (a headless run's input
+// comes from its script): SIGTERM and SIGINT end a headless run as they end a windowed one.
+void pumpQuits() {
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
+    SDL_PumpEvents();
+    SDL_Event sdl;
+    while (SDL_PeepEvents(&sdl, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) > 0) translateQuit(sdl);
+    const Uint32 lost = DisplayLoss::event();
+    while (SDL_PeepEvents(&sdl, 1, SDL_GETEVENT, lost, lost) > 0) translateQuit(sdl);
+}
+
 void injectScript(int timerEvent) {
     State& s = state();
     while (!s.script.empty() && s.script.front().tick <= timerEvent) {
@@ -191,7 +215,9 @@ double nowMs() {
 bool frameDueAt(double now) {
     State& s = state();
     if (s.headless || s.frameInterval <= 0) return true;
-    return now >= s.nextFrame || !s.dueShots.empty();
+    // A frame that answers a click is not held back by the spacing of dear frames: the
+    // player would click again on a button that seems not to have heard.
+    return now >= s.nextFrame || !s.dueShots.empty() || s.answerDue;
 }
 
 // The processor time of the whole program, every thread: a renderer that draws in software
@@ -210,6 +236,7 @@ double cpuMs() {
 // steps want room beside it under the processor time a screen of the menu may use.
 void frameShown(double start, double startCpu) {
     State& s = state();
+    s.answerDue = false;
     if (s.headless || s.frameInterval <= 0) return;
     const double now = nowMs();
     constexpr double SMOOTHING = 0.125;
@@ -264,6 +291,7 @@ void Lib::create(const std::function<void()>& ready, int width, int height, doub
     v.background = backgroundColor & 0xFFFFFF;
     Video::open(v);
     if (!s.headless) {
+        DisplayLoss::watch(Video::window());
         SDL_StopTextInput();
         s.textInputOn = false;
         double rate = frameRate > 0 ? frameRate : DEFAULT_FRAME_RATE;
@@ -273,6 +301,9 @@ void Lib::create(const std::function<void()>& ready, int width, int height, doub
         s.frameCost = 0;
         s.frameCpu = 0;
     }
+    // Headless too, SDL's events carry the quit that SIGTERM and SIGINT ask for.
+    if (s.headless && SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
+        CORE_TRACE(std::string("no events: SIGTERM will end the program at once: ") + SDL_GetError());
     s.root = std::make_shared<Sprite>();
     s.stage = std::make_shared<Stage>();
     s.stage->stageWidth = width;
@@ -285,6 +316,7 @@ std::shared_ptr<Stage> Lib::stage() { return state().stage; }
 
 void Lib::pump() {
     if (!state().headless && Video::window()) pumpWindow();
+    else pumpQuits();
     EventQueue::dispatchPending();
     URLLoader::pollAll();
     SoundChannel::pollAll();
@@ -399,6 +431,7 @@ void Lib::reset() {
     // SDL keeps state of its own beyond its subsystems (hints, its D-Bus connection,
     // locks): only SDL_Quit frees it. Everything starts again on the next use.
     SDL_Quit();
+    DisplayLoss::reset();
     const bool headless = s.headless;
     s = State{};
     s.headless = headless;

@@ -11,10 +11,12 @@ CORE_REGISTER(Timer) {}
 
 namespace {
 
-// Running timers, weakly: a timer nobody holds any more stops firing.
+// Running timers, weakly: a timer nobody holds any more stops firing. The list is never
+// destroyed: a program ended by exit() from inside the loop destroys the statics that hold
+// timers (the game's host) after the ones made before them, and a timer stops itself then.
 std::vector<std::weak_ptr<Timer>>& runningTimers() {
-    static std::vector<std::weak_ptr<Timer>> timers;
-    return timers;
+    static auto* timers = new std::vector<std::weak_ptr<Timer>>();
+    return *timers;
 }
 
 }  // namespace

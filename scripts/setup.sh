@@ -3,7 +3,7 @@
 # apt-get. Also sets the generator, the number of build jobs and a timer for the steps.
 vellumar_packages=(
   cmake ninja-build g++ pkg-config ccache lld
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev zlib1g-dev libcurl4-openssl-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libx11-dev libpng-dev zlib1g-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libvorbis-dev libogg-dev fonts-dejavu-core
   clang libclang-rt-dev python3

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/DisplayLoss.h"
 #include "platform/Event.h"
 #include "platform/Lib.h"
 #include "platform/Stage.h"
@@ -74,6 +75,26 @@ TEST_F(WindowInputTest, KeysReachTheStageAtOnceInTheOrderTyped) {
     key(SDL_KEYUP, SDLK_a);
     Lib::pump();
     EXPECT_EQ(log, (std::vector<std::string>{"keyDown 68", "keyUp 68", "keyDown 65", "tick", "keyUp 65"}));
+}
+
+// A closed window, SIGTERM (SDL queues a quit for it) and a lost display reach the loop as
+// events and stop it at the next pump, before the timer event due.
+TEST_F(WindowInputTest, AQuitOrALostDisplayStopsTheLoopAtTheNextPump) {
+    struct Case {
+        const char* what;
+        Uint32 type;
+    } cases[] = {{"the window closed", SDL_QUIT}, {"the display lost", platform::DisplayLoss::event()}};
+    for (const auto& c : cases) {
+        SDL_Event e{};
+        e.type = c.type;
+        SDL_PushEvent(&e);
+        log.clear();
+        Lib::stopAfterTimerEvents(Lib::timerEvents() + 5);
+        Lib::run();
+        EXPECT_EQ(log, std::vector<std::string>{}) << c.what << ": no timer event ran";
+        EXPECT_FALSE(Lib::running()) << c.what;
+        EXPECT_EQ(platform::DisplayLoss::lost(), c.type == platform::DisplayLoss::event()) << c.what;
+    }
 }
 
 TEST_F(WindowInputTest, ClicksMapThroughTheLetterboxOfAResizedWindow) {

@@ -40,6 +40,11 @@ public:
     // Runs the game on the script for `ticks` ticks (0: until a little after its last input);
     // the last frame goes to build/<shot>, and the script's own shots beside it.
     void play(const std::string& script, int ticks, const std::string& shot, unsigned seed = 1) const {
+        EXPECT_EQ(run(script, ticks, shot, seed), 0);
+    }
+
+    // The same, giving the program's exit status.
+    int run(const std::string& script, int ticks, const std::string& shot, unsigned seed = 1) const {
         platform::LaunchOptions options;
         options.headless = true;
         options.ticks = ticks;
@@ -50,7 +55,7 @@ public:
         options.dataDir = std::string(VELLUMAR_SOURCE_DIR) + "/data";
         options.saveDir = root.string();
         init::Main::firstScene = [] { return init::DownloadableLoader::create(); };
-        EXPECT_EQ(init::Main::run(options), 0);
+        return init::Main::run(options);
     }
 
     // The profiles of "save.dat" in the save folder; none when there is no readable file.
