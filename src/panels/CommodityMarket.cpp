@@ -203,6 +203,9 @@ void CommodityMarket::buy(const Row& row) {
     lot->paidPrice = price;
     player->setMoney(definitions::character::Money::add(player->money, -std::int64_t{price} * n));
     player->addCommodity(lot);
+    // The lot is bought: the spinner starts again from nothing, so that a second click on Buy
+    // buys nothing more until the player asks for it.
+    row->amount = 0;
 }
 
 CORE_REGISTER(CommodityMarket) { CORE_ADD_FIELDS(CommodityMarket, available, prices, cargoDisplay) }

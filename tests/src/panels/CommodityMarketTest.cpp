@@ -184,6 +184,25 @@ TEST_F(PortMarket, BuyingMovesALotWithItsPriceIntoTheHoldAndLowersTheStock) {
     EXPECT_EQ(player.money, 340) << "buying nothing does nothing";
 }
 
+// After Buy the spinner stands at 0 again, shown so: a second click on Buy, as a player makes
+// who sees no answer at once, buys nothing more.
+TEST_F(PortMarket, BuyLeavesTheSpinnerAtNothingSoASecondClickBuysNothingMore) {
+    const auto ore = good("Ore", 100);
+    const auto m = market({{ore, 100}}, 20);
+    world.tick();
+    const auto row = m->shopItems.at(0);
+    press(*row->amountUp);
+    press(*row->amountUp);
+    press(*row->buy);
+    EXPECT_EQ(player.money, 800);
+    EXPECT_EQ(row->amount, 0);
+    world.tick();
+    EXPECT_EQ(row->amountDisplay->vars->get("oldText").toString(), "0") << "the spinner shows it";
+    press(*row->buy);
+    EXPECT_EQ(player.money, 800) << "the second click bought nothing";
+    EXPECT_EQ(player.commodityCount("Ore"), 2);
+}
+
 TEST_F(PortMarket, SellingBooksMoneyProfitGoodsTradedAndExperience) {
     const auto ore = good("Ore", 100);
     carry("Ore", 10, 100);
