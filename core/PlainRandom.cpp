@@ -6,6 +6,7 @@
 #include <random>
 #include <unistd.h>
 
+#include "core/RandomAside.h"
 #include "core/StaticReset.h"
 
 namespace core {
@@ -55,6 +56,14 @@ void PlainRandom::seedFromClock() {
     auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
     seed(static_cast<std::uint32_t>(now) ^ (static_cast<std::uint32_t>(getpid()) << 16));
 }
+
+struct RandomAside::Kept {
+    State state;
+};
+
+RandomAside::RandomAside() : kept(std::make_unique<Kept>(Kept{state()})) {}
+
+RandomAside::~RandomAside() { state() = std::move(kept->state); }
 
 void PlainRandom::script(std::vector<double> draws) { state().scripted.assign(draws.begin(), draws.end()); }
 
