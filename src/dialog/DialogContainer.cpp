@@ -132,6 +132,9 @@ std::shared_ptr<Entity> DialogContainer::makeButton(const std::string& caption, 
 void DialogContainer::closeOpenPanel() {
     const auto scene = getScene();
     if (!scene) return;
+    // In port the panel stays open under the talk, which holds the input meanwhile: a talk
+    // begun in the bar ends in the bar, its rows where they were, instead of on the bare port.
+    if (std::dynamic_pointer_cast<scenes::DockedScene>(scene)) return;
     for (const auto& e : *scene->entities->every<panels::PanelBase>()) {
         panelType = std::static_pointer_cast<panels::PanelBase>(e)->typeName;
         if (const auto ui = interfaceOf(scene)) ui->clearActiveTab();

@@ -66,6 +66,10 @@ void BarPanel::construct() {
     }
     for (const auto& offer : definitions::quest::QuestDefinition::getQuestsForPlanet(port)) {
         auto giver = base::BarPerson::create();
+        // A giver keeps his place in the bar from one visit to the next, at the top where a
+        // player looks for work: his order comes from his job, where a fresh draw would move
+        // him (and the rows under him) at every opening.
+        giver->sortNumber = giverOrder(offer->templateNumber);
         giver->name = offer->barName;
         giver->occupation = offer->barOccupation;
         giver->quest = offer;
@@ -81,6 +85,11 @@ void BarPanel::construct() {
     std::stable_sort(allBarItems.begin(), allBarItems.end(),
                      [this](const auto& a, const auto& b) { return sortBarPerson(*a, *b); });
     getHelper()->loopSound("ambient-bar.mp3");
+}
+
+int BarPanel::giverOrder(int templateNumber) {
+    // Below every patron's drawn order (0 and up), the givers by their jobs' order.
+    return templateNumber - base::BarPerson::SORT_RANGE - 1;
 }
 
 bool BarPanel::sortBarPerson(const BarItem& a, const BarItem& b) const {

@@ -43,6 +43,7 @@ public:
     virtual void createBarPerson(const std::shared_ptr<base::BarPerson>& person);
 
     static std::string patronsKey(int dock) { return "barpeople_" + std::to_string(dock); }
+    static int giverOrder(int templateNumber);
 
 private:
     void loadPatrons(int dock, int port);

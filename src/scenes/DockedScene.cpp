@@ -27,6 +27,7 @@
 #include "docked/TradeLocation.h"
 #include "galaxy/NpcShipIcon.h"
 #include "galaxy/PlayerShipIcon.h"
+#include "gui/MinimizingButton.h"
 #include "gui/PlayerUserInterface.h"
 #include "gui/SaveProblemNotify.h"
 #include "init/SavedData.h"
@@ -47,6 +48,7 @@
 #include "qor/game/EntityAnimator.h"
 #include "qor/game/EntityHelper.h"
 #include "qor/game/EntityManager.h"
+#include "qor/plugins/EntityButton.h"
 #include "qor/resource/Resources.h"
 #include "qor/tools/ConfigFile.h"
 #include "qor/tools/HumanReadable.h"
@@ -659,10 +661,36 @@ void DockedScene::removePanels() {
 void DockedScene::updateHotKeys() {
     const auto& keys = qor::InputManager::keyboard;
     if (!keys) return;
-    const std::pair<int, const char*> HOT_KEYS[] = {
-        {KEY_MARKET, "panels.CommodityMarket"}, {KEY_MECHANIC, "panels.ShipPanel"}, {KEY_SHIPYARD, "panels.ShipMerchant"}};
-    for (const auto& [code, panel] : HOT_KEYS)
-        if (guiLayerOK(0) && keys->isHit(code)) core::Registry::make(panel);
+    struct HotKey {
+        int code;
+        const char* tab;
+        const char* panel;
+    };
+    static constexpr HotKey HOT_KEYS[] = {{KEY_MARKET, "Market", "panels.CommodityMarket"},
+                                          {KEY_MECHANIC, "Mechanic", "panels.ShipPanel"},
+                                          {KEY_SHIPYARD, "Ships", "panels.ShipMerchant"}};
+    const auto tabs = playerUserInterface ? playerUserInterface->interfaceTabs : nullptr;
+    for (const auto& key : HOT_KEYS) {
+        if (!keys->isHit(key.code)) continue;
+        const bool portFree = guiLayerOK(0);
+        // Through the display's tab where the port shows one, so that the tabs, their Close
+        // and the keys answer over the panel as they do when the tab was clicked (a panel made
+        // behind the display's back would leave them asleep until Esc), and a key changes the
+        // open panel as its tab would.
+        const bool hasTab = tabs && tabs->count(key.tab);
+        const bool alreadyOpen = hasTab && playerUserInterface->activeTab == tabs->at(key.tab);
+        if (hasTab && (portFree || (onlyTabPanelOpen() && !alreadyOpen)))
+            playerUserInterface->setActiveTabByName(key.tab);
+        else if (portFree)
+            core::Registry::make(key.panel);
+    }
+}
+
+// The display's own panel is open with nothing over it (no notice, no talk): its tabs answer.
+bool DockedScene::onlyTabPanelOpen() const {
+    const auto& ui = playerUserInterface;
+    return ui && ui->activeTab && ui->activeTab->button && ui->tabResult && !ui->tabResult->_removed &&
+           guiLayerOK(ui->activeTab->button->layer);
 }
 
 void DockedScene::updateSkipText() {

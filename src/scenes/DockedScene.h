@@ -171,6 +171,7 @@ private:
     void updateDescent();
     void updateTakeOff();
     void updateHotKeys();
+    bool onlyTabPanelOpen() const;
     void updateEscape();
     void updateSkipText();
     bool closePanels();
