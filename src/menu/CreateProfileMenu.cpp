@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "base/Quotes.h"
+#include "core/RandomAside.h"
 #include "gui/Portrait.h"
 #include "menu/MainMenu.h"
 #include "menu/SelectFreeTradeMenu.h"
@@ -68,6 +69,10 @@ void CreateProfileMenu::construct() {
     const auto lines = HumanReadable::splitIntoPixelLines(quotes ? quotes->get("character1", "description") : "", " ",
                                                           DESCRIPTION_WIDTH);
     for (std::size_t i = 0; i < lines.size(); ++i) text(lines[i], 12, 14.0 * static_cast<double>(i) - 84);
+    {
+        const core::RandomAside aside;
+        text(ROLE_NOTE, 12, 14.0 * static_cast<double>(lines.size() + 1) - 84);
+    }
     for (const auto& b : {ok, cancel}) {
         auto gui = b->getGUIHelper();
         gui->fadeSlide(200, 0);

@@ -21,6 +21,9 @@ public:
     static constexpr int BLINK_ON_AFTER = 40;
     static constexpr const char* PLACEHOLDER = "(Enter Name)";
     static constexpr const char* LIMIT_NOTE = "16 characters at most";
+    // Every new captain plays Derader Dava (her face, her story, the name the talks call her):
+    // the screen says what the typed name is for.
+    static constexpr const char* ROLE_NOTE = "You play Derader Dava: the name above is your profile's.";
     static constexpr double LIMIT_NOTE_X = 150;  // right of the longest name, on the name's line
     static constexpr double NAME_Y = -143;
 
