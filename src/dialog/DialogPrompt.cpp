@@ -305,11 +305,13 @@ DialogPrompt::OptionDisplay DialogPrompt::findOptionDisplay(const std::string& n
     return nullptr;
 }
 
+// The label in the middle of its button, both ways: a wide button with one short word reads
+// as a button, not as a line of a list.
 void DialogPrompt::centerOptionDisplayText(DialogPromptStageDisplayOption& option) {
     if (!option.text) return;
     option.text->setHandleX(0);
     option.text->childOffsetX = 0;
-    option.text->childOffsetY = -12;
+    option.text->childOffsetY = 0;
 }
 
 CORE_FIELDS(DialogPrompt, current, display, character, portrait, title, titleIcon, defaultText, conceptBacking,

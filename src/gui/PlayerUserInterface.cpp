@@ -7,6 +7,7 @@
 #include "base/WorldData.h"
 #include "core/ClassInfo.h"
 #include "core/PlainRandom.h"
+#include "core/RandomAside.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/item/BridgeItemFlee.h"
 #include "definitions/ship/ShipDefinition.h"
@@ -23,6 +24,7 @@
 #include "gui/ReputationDisplay.h"
 #include "gui/WantedLevelDisplay.h"
 #include "objects/TextMarquee.h"
+#include "objects/TextNotifier.h"
 #include "objects/ToolTip.h"
 #include "panels/DockedInfoPanel.h"
 #include "panels/PanelBase.h"
@@ -366,7 +368,7 @@ void PlayerUserInterface::buildGroupCaps(int group) {
     auto left = cap("abilitycapleft.png");
     auto right = cap("abilitycapright.png");
     const double leftHeight = left->getHeight();
-    const double y = abilityBarBacking->getHeight() / 2 - leftHeight - leftHeight / 2 - 10;
+    const double y = abilityBarBacking->getHeight() / 2 - leftHeight - leftHeight / 2 - 10 - ICON_ROW_LIFT;
     double leftX = slotStartPos[g] - left->getWidth();
     double rightX = slotStartPos[g] + SLOT_WIDTH * slotCounts[g];
     // On a wider window the backing is stretched; the caps keep their place on it.
@@ -387,7 +389,7 @@ std::shared_ptr<LargeIcon> PlayerUserInterface::addIcon(const std::shared_ptr<de
     auto& start = slotStartPos[static_cast<std::size_t>(group)];
     icon->position->x = start + ICON_ROW_X + icon->getWidth() / 2;
     start += SLOT_WIDTH;
-    icon->position->y = Config::gameWindowHeight - 35;
+    icon->position->y = Config::gameWindowHeight - 35 - ICON_ROW_LIFT;
     return icon;
 }
 
@@ -618,13 +620,26 @@ void PlayerUserInterface::updateMenuButton() {
 void PlayerUserInterface::updatePirateButton() {
     const auto s = getScene();
     if (!pirateButton || !s || !s->guiLayerOK(0)) return;
-    if (clicked(pirateButton)) playerDefinition->pirating = !playerDefinition->pirating;
+    if (clicked(pirateButton)) {
+        playerDefinition->pirating = !playerDefinition->pirating;
+        tellPiracy(playerDefinition->pirating);
+    }
     const bool on = playerDefinition->pirating;
     if (on != pirateIconOn || !pirateIconSet) {
         pirateIconSet = true;
         pirateIconOn = on;
         pirateButton->icon->setImage(Resources::getImage(on ? "pirating-on.png" : "pirating-off.png"));
     }
+}
+
+// The skull's click says what it did, beside the button: a player who turned piracy on by
+// chance learns that every ship met may now be fought.
+void PlayerUserInterface::tellPiracy(bool on) {
+    const core::RandomAside aside;
+    const auto notice = objects::TextNotifier::create(on ? PIRACY_ON : PIRACY_OFF, 0, 0, on ? objects::TextNotifier::RED : PIRACY_OFF_COLOUR);
+    notice->setHandleX(-1);
+    notice->position->x = pirateButton->position->x + PIRACY_NOTICE_DX;
+    notice->position->y = pirateButton->position->y;
 }
 
 void PlayerUserInterface::updateDockingButton() {

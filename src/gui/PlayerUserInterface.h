@@ -12,6 +12,7 @@
 // player's state, rebuilds its icons when the ship's fittings change in port, and answers
 // its side buttons.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -62,8 +63,15 @@ public:
 
     static constexpr double SLOT_WIDTH = 54;  // one ability icon
     static constexpr double GROUP_GAP = 26;   // between icon groups
+    // The icon row and its groups' caps stand this much higher than the backing's middle,
+    // so that the names on the icons' bottom strips clear the console's lower rim.
+    static constexpr double ICON_ROW_LIFT = 5;
     static constexpr double SIDE_BUTTON_X = 62;
     static constexpr double DOCK_BUTTON_Y = 390;
+    static constexpr const char* PIRACY_ON = "Piracy on: any ship you meet may be attacked";
+    static constexpr const char* PIRACY_OFF = "Piracy off";
+    static constexpr std::uint32_t PIRACY_OFF_COLOUR = 0xFFFFFFFFu;
+    static constexpr double PIRACY_NOTICE_DX = 120;  // right of the skull, clear of the opened button
     static constexpr int MAX_SIDE_BUTTONS = 11;  // with this many there is no room for "Menu"
 
     static std::shared_ptr<PlayerUserInterface> create(const std::shared_ptr<galaxy::PlayerShipIcon>& playerIcon = nullptr);
@@ -127,6 +135,7 @@ public:
     virtual void setActiveTab(const ButtonPtr& tab, const std::string& name);
     virtual void updateMenuButton();
     virtual void updatePirateButton();
+    void tellPiracy(bool on);
     virtual void updateDockingButton();
     virtual void updateTabs();
     virtual bool isMouseOver();

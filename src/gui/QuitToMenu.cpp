@@ -13,12 +13,6 @@ std::shared_ptr<QuitToMenu> QuitToMenu::create() {
     return notice;
 }
 
-void QuitToMenu::_init() {
-    Notify::_init();
-    if (ok) centerOptionDisplayText(*ok);
-    if (other) centerOptionDisplayText(*other);
-}
-
 std::string QuitToMenu::getTitle() { return base::Quotes::getSingleton()->get("quit", "title"); }
 
 std::string QuitToMenu::text() { return base::Quotes::getSingleton()->get("quit", "description"); }

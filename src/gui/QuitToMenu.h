@@ -21,7 +21,6 @@ public:
 
     static std::shared_ptr<QuitToMenu> create();
 
-    void _init() override;
     std::string getTitle() override;
     std::string text() override;
     std::string okName() override { return "Cancel"; }

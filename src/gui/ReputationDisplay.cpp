@@ -18,12 +18,13 @@ std::shared_ptr<ReputationDisplay> ReputationDisplay::create() {
     return display;
 }
 
-// The bar's right edge lies 8 units past the screen's edge.
+// The bar stands whole, its right edge 8 units inside the screen's: its picture has a rim
+// all round, which a bar running off the edge would show cut.
 void ReputationDisplay::_init() {
     setImage(qor::resource::Resources::getImage("reputation-bar.png"));
     setIsScreenCoordinates(true);
     setLayerByName("GUI");
-    position->x = gameWidth - getWidth() / 2 + 8;
+    position->x = gameWidth - getWidth() / 2 - EDGE_MARGIN;
     position->y = gameHeight - 40;
     repDisplay = Entity::create();
     addChild(repDisplay, -0.3 * getWidth(), 0);

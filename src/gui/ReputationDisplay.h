@@ -12,6 +12,8 @@ class ReputationDisplay : public qor::game::Entity {
 public:
     CORE_CLASS(ReputationDisplay, "gui.ReputationDisplay", qor::game::Entity)
 
+    static constexpr double EDGE_MARGIN = 8;  // between the bar's right end and the screen's
+
     static std::shared_ptr<ReputationDisplay> create();
 
     std::shared_ptr<qor::game::Entity> repDisplay;  // the text on the bar

@@ -27,8 +27,6 @@ void SaveProblemNotify::_init() {
         for (const auto& talk : display->talkDisplay) talk->position->y += MENU_SHIFT_DOWN;
         for (const auto& option : display->optionDisplay) option->position->y += MENU_SHIFT_DOWN;
     }
-    if (ok) centerOptionDisplayText(*ok);
-    if (other) centerOptionDisplayText(*other);
 }
 
 void SaveProblemNotify::_okHit() {

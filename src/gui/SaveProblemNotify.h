@@ -16,7 +16,8 @@ class SaveProblemNotify : public Notify {
 public:
     CORE_CLASS(SaveProblemNotify, "gui.SaveProblemNotify", Notify)
 
-    static constexpr double MENU_SHIFT_DOWN = 90;
+    // Below the menu's logo, whose letters would cover the notice's caption.
+    static constexpr double MENU_SHIFT_DOWN = 120;
 
     static std::shared_ptr<SaveProblemNotify> create(const std::string& title, const std::string& message,
                                                      const std::string& okLabel = "OK",

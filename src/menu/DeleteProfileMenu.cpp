@@ -29,8 +29,6 @@ void DeleteProfileMenu::_init() {
         for (const auto& talk : display->talkDisplay) talk->position->y += SHIFT_DOWN;
         for (const auto& option : display->optionDisplay) option->position->y += SHIFT_DOWN;
     }
-    if (ok) centerOptionDisplayText(*ok);
-    if (other) centerOptionDisplayText(*other);
 }
 
 void DeleteProfileMenu::_okHit() {

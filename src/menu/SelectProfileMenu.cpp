@@ -1,5 +1,7 @@
 #include "menu/SelectProfileMenu.h"
 
+#include "core/RandomAside.h"
+
 #include "definitions/character/PlayerDefinition.h"
 #include "gui/SaveProblemNotify.h"
 #include "init/SavedData.h"
@@ -86,6 +88,15 @@ void SelectProfileMenu::createProfileDisplay(const Profile& profile, int) {
         auto fresh = createButton("New");
         container->addChild(fresh, 214, -20);
         playButtons.push_back(fresh);
+        // An empty list says so, and what makes a captain, instead of showing a bare row.
+        if (profileCount == 1) {
+            const core::RandomAside aside;
+            auto note = Entity::create();
+            note->setLayerByName("gui0");
+            note->getHelper()->setText(NO_CAPTAINS);
+            container->addChild(note, -275, -16);
+            note->setHandleX(-1);
+        }
     }
     Y += ROW_HEIGHT;
 }

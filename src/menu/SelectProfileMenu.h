@@ -28,6 +28,7 @@ public:
     static constexpr int MAX_PROFILES = 4;
     static constexpr int ROW_HEIGHT = 94;
     static constexpr int FIRST_ROW_Y = 173;
+    static constexpr const char* NO_CAPTAINS = "No captains yet: New makes one";
 
     static std::shared_ptr<SelectProfileMenu> create();
     void construct();

@@ -7,6 +7,7 @@
 #include "base/Quotes.h"
 #include "base/WorldData.h"
 #include "core/PlainRandom.h"
+#include "core/RandomAside.h"
 #include "core/Text.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/quest/QuestDefinition.h"
@@ -156,6 +157,11 @@ void BarItem::doQuestTalk() {
         hasTalked = true;
         drinkButton->getHelper()->setupButton("Accept", "", qor::Config::buttonFontSize, qor::Config::buttonFontColor);
         say("Job: " + quest->name, false, true);
+        // What the job asks first, so that the player knows what Accept takes on.
+        if (!quest->stages.empty() && quest->stages.front() && !quest->stages.front()->description.empty()) {
+            const core::RandomAside aside;
+            say(quest->stages.front()->description, false);
+        }
         const int shown = quest->fakeReward > 0 ? quest->fakeReward : quest->reward;
         say(shown > 0 ? "Reward: $" + qor::tools::HumanReadable::formatInteger(shown) : "Reward: Negotiable", false);
         return;

@@ -76,7 +76,7 @@ void CargoItemItem::buildDescription() {
         if (stats[j] == "weaponsLevel") continue;
         const double y = LINE * static_cast<double>(j) - 30;
         addChild(ItemRow::text(item->humanStatName(stats[j]), colour), -56, y);
-        addChild(ItemRow::text(core::getField(*item, stats[j]).toString(), colour), 124, y);
+        addChild(ItemRow::text(item->humanStatValue(stats[j]), colour), 124, y);
     }
 }
 

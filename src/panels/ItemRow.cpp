@@ -59,7 +59,7 @@ void ItemRow::addDetails(Entity& row, definitions::item::ItemDefinition& item, d
     for (const auto& stat : item.getStats()) {
         if (!shownStat(item, stat)) continue;
         row.addChild(text(item.humanStatName(stat), colour), x, LINE_HEIGHT * n + y);
-        row.addChild(text(core::getField(item, stat).toString(), colour), valueX, LINE_HEIGHT * n + y);
+        row.addChild(text(item.humanStatValue(stat), colour), valueX, LINE_HEIGHT * n + y);
         ++n;
     }
 }

@@ -93,9 +93,12 @@ void ShipMerchant::construct() {
         if (world) world->setTimedData(key, core::Dynamic(savedItemDefinitions));
     }
     itemDefinitions.clear();
-    itemDefinitions.push_back(currentShip());
+    const auto flown = currentShip();
+    itemDefinitions.push_back(flown);
+    // The first row shows the hull the captain flies: the offer does not sell it again.
     for (const auto& value : *savedItemDefinitions)
-        if (auto ship = value.as<ShipDefinition>()) itemDefinitions.push_back(ship);
+        if (auto ship = value.as<ShipDefinition>(); ship && !(flown && ship->templateNumber == flown->templateNumber))
+            itemDefinitions.push_back(ship);
     constructShop();
     createSlider();
     getHelper()->loopSound("ambient-shipmerchant.mp3");

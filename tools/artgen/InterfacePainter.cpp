@@ -195,7 +195,7 @@ ArtFrames InterfacePainter::badge(const RecipeLine& line, double scale) {
     int size = pixelsFor(line.number("size", 36, 8, 400), scale);
     std::string mark = line.text("mark", "ok");
     line.finish();
-    if (mark != "ok" && mark != "fail") line.fail("mark must be ok or fail");
+    if (mark != "ok" && mark != "fail" && mark != "goal") line.fail("mark must be ok, fail or goal");
     Canvas canvas(size, size);
     double c = size / 2.0, r = size / 2.0 - 1, k = size / 36.0;
     FrameStyle s;
@@ -211,9 +211,11 @@ ArtFrames InterfacePainter::badge(const RecipeLine& line, double scale) {
     s.bevel = 3 * k;
     s.innerLine = 0.3;
     FramePainter::draw(canvas, s);
-    Rgba signal = mark == "ok" ? Palette::ok() : Palette::fail();
+    Rgba signal = mark == "ok" ? Palette::ok() : mark == "goal" ? Palette::copperLight() : Palette::fail();
     std::vector<std::vector<Point2>> strokes;
     if (mark == "ok") strokes = {{{11 * k, 18.5 * k}, {16 * k, 24 * k}, {25.5 * k, 12 * k}}};
+    // A goal still ahead: an arrow onwards, where a check would tell of one done.
+    else if (mark == "goal") strokes = {{{10 * k, 18 * k}, {25 * k, 18 * k}}, {{19 * k, 12 * k}, {25 * k, 18 * k}, {19 * k, 24 * k}}};
     else strokes = {{{12 * k, 12 * k}, {24 * k, 24 * k}}, {{24 * k, 12 * k}, {12 * k, 24 * k}}};
     auto dist = [&](double x, double y, double half) {
         double d = 1e30;

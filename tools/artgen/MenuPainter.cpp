@@ -52,12 +52,17 @@ const std::map<char, std::vector<Stroke>>& strokeFont() {
 }
 
 // The strokes of a word set in capitals of height h (pixels), centred on (cx, cy).
-std::vector<Stroke> layWord(const RecipeLine& line, const std::string& word, double cx, double cy, double h) {
+// The width of a word laid out by layWord in letters h high.
+double wordWidth(const std::string& word, double h) {
     const double unit = h / 6, advance = 5.6 * unit, space = 3.5 * unit;
     double width = 0;
     for (char c : word) width += c == ' ' ? space : advance;
-    width -= advance - 4 * unit;
-    double x = cx - width / 2;
+    return width - (advance - 4 * unit);
+}
+
+std::vector<Stroke> layWord(const RecipeLine& line, const std::string& word, double cx, double cy, double h) {
+    const double unit = h / 6, advance = 5.6 * unit, space = 3.5 * unit;
+    double x = cx - wordWidth(word, h) / 2;
     std::vector<Stroke> strokes;
     for (char c : word) {
         if (c == ' ') {
@@ -195,8 +200,11 @@ ArtFrames card(const RecipeLine& line, double scale) {
     overlay(picture, hull, static_cast<int>(wu * 0.48 * scale - hull.width() / 2.0),
             static_cast<int>(hu * 0.42 * scale - hull.height() / 2.0));
     Canvas title(picture.width(), picture.height());
-    const double letterH = hu * 0.13 * scale, tx = wu * 0.74 * scale, ty = hu * 0.78 * scale;
-    drawLetters(title, layWord(line, campaign ? "CAMPAIGN" : "FREE TRADE", tx, ty, letterH), letterH * 0.08,
+    // The title stands right of the ship, ending a margin short of the card's rim.
+    const std::string word = campaign ? "CAMPAIGN" : "FREE TRADE";
+    const double letterH = hu * 0.13 * scale, ty = hu * 0.78 * scale;
+    const double tx = std::min(wu * 0.74 * scale, picture.width() * 0.95 - wordWidth(word, letterH) / 2);
+    drawLetters(title, layWord(line, word, tx, ty, letterH), letterH * 0.08,
                 ty - letterH / 2, ty + letterH / 2);
     overlay(picture, title.toPixmap(), 0, 0);
     return {picture};

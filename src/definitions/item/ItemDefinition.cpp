@@ -201,6 +201,13 @@ std::string ItemDefinition::humanStatName(const std::string& stat) const {
     return stat;
 }
 
+std::string ItemDefinition::humanStatValue(const std::string& stat) const {
+    const core::Dynamic value = core::getField(*this, stat);
+    // Stored in ticks of 10 ms; a player reads seconds.
+    if (stat == "rechargeTicks" && value.isNumber()) return core::numberToText(value.asNumber() / 100) + " s";
+    return value.toString();
+}
+
 ItemDefinition::Ptr ItemDefinition::getTemplate(int position) {
     if (!allDefinitions || position < 0 || position >= static_cast<int>(allDefinitions->size())) return nullptr;
     return (*allDefinitions)[static_cast<std::size_t>(position)];

@@ -63,6 +63,9 @@ public:
     // getStats and "weaponSprite", which every item reads from its record.
     virtual std::vector<std::string> getAllStats() const;
     virtual std::string humanStatName(const std::string& stat) const;
+    // The stat's value as the shops show it: a recharge in seconds with its unit, the others
+    // as they are stored.
+    std::string humanStatValue(const std::string& stat) const;
     // A new battle part reading this item, or none for an item that builds no part.
     virtual std::shared_ptr<battle::parts::ShipPart> getShipPart() { return nullptr; }
     // Refills this copy from its template: pictures, name, price and every stat.

@@ -176,7 +176,7 @@ TEST_F(Display, TheIconAreaOfABattleWithTwoBaysAndThreeDevices) {
     for (std::size_t i = 0; i < 6; ++i) {
         const auto& icon = *ui->abilityIcons[i];
         EXPECT_EQ(icon.position->x, xs[i] + half) << i;
-        EXPECT_EQ(icon.position->y, 565) << i;
+        EXPECT_EQ(icon.position->y, 560) << i << ": the names on the icons clear the console's rim";
         EXPECT_EQ(icon.number, static_cast<int>(i));
         EXPECT_EQ(icon.activated, i == 0) << "the first starts selected";
         EXPECT_EQ(icon.activateable, i < 2);

@@ -31,7 +31,7 @@ TEST_F(Notoriety, ShowsTheTruncatedHonourOnTheBar) {
         EXPECT_EQ(textOf(*display->repDisplay), c.text);
     }
     const double w = widthOf("reputation-bar.png");
-    EXPECT_EQ(display->position->x, 960 - w / 2 + 8) << "its right edge 8 units past the screen's";
+    EXPECT_EQ(display->position->x, 960 - w / 2 - 8) << "its right edge 8 units inside the screen's";
     EXPECT_EQ(display->position->y, 560);
     EXPECT_EQ(display->repDisplay->childOffsetX, -0.3 * w);
 }

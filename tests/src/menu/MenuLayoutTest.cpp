@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "dialog/DialogPromptStageDisplayOption.h"
+#include "gui/SaveProblemNotify.h"
 #include "menu/CreateProfileMenu.h"
 #include "menu/HorizSlider.h"
 #include "qor/Config.h"
@@ -66,6 +68,41 @@ TEST_F(MenuLayout, TheMenuOverItsDemonstrationBattle) {
     for (const auto& t : lines) {
         if (!t.box.overlaps(title)) continue;
         EXPECT_GT(layerIndex(t.layer), layerIndex("AfterGUI")) << t;
+    }
+}
+
+// The menu's notices stand below the logo, whose letters would cover their captions, and
+// each answer's label stands in the middle of its wide button (build/menu-notice-*.png).
+TEST_F(MenuLayout, TheMenusNoticesStandBelowTheLogoWithTheirAnswersCentred) {
+    struct Case {
+        const char* shot;
+        const char* title;
+        const char* ok;
+        const char* other;
+    } cases[] = {{"menu-notice-damaged.png", "Saved Game Damaged", "OK", ""},
+                 {"menu-notice-unsaved.png", "Captain Not Saved", "Play unsaved", "Back"}};
+    open(720);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        const auto notice = gui::SaveProblemNotify::create(c.title, "The game could not be saved in /tmp/a/b: Not a directory.",
+                                                           c.ok, c.other);
+        tick(60);
+        shoot(c.shot);
+        textsInsideTheFrame();
+        const auto logo = support::boundsOf(*menu->logo, *menu);
+        const auto texts = support::textsUnder(support::laidOutTexts(*menu), *notice);
+        ASSERT_GE(texts.size(), 2u);
+        for (const auto& t : texts) EXPECT_FALSE(t.box.overlaps(logo)) << t << " under the logo " << logo;
+        for (const auto& answer : {notice->ok, notice->other}) {
+            if (!answer) continue;
+            const auto button = support::boundsOf(*answer, *menu);
+            const auto label = support::textsUnder(texts, *answer->text);
+            ASSERT_EQ(label.size(), 1u);
+            EXPECT_NEAR((label[0].box.left + label[0].box.right) / 2, (button.left + button.right) / 2, 3) << label[0];
+            EXPECT_NEAR((label[0].box.top + label[0].box.bottom) / 2, (button.top + button.bottom) / 2, 3) << label[0];
+        }
+        notice->remove();
+        tick(60);
     }
 }
 

@@ -168,12 +168,17 @@ TEST_F(BarPanels, AGiverOffersThenAcceptsTheMissionAndOpensItsDialog) {
     giver->quest->reward = 12500;
     giver->quest->acceptDialog = 3;
     giver->quest->dialogFile = "dialog_galili.dat";
+    // Mission Info tells what the job asks first, between its name and its pay.
+    auto first = std::make_shared<definitions::quest::QuestStage>();
+    first->description = "Land at Greywater";
+    giver->quest->stages = {first};
     const auto row = rowFor(giver, panel);
     EXPECT_EQ(BarItem::buttonLabel(*giver), "Mission Info");
     row->doQuestTalk();
-    ASSERT_EQ(row->text.size(), 2u);
+    ASSERT_EQ(row->text.size(), 3u);
     EXPECT_EQ(row->text[0]->vars->get("originalText").toString(), "Job: Ore Run");
-    EXPECT_EQ(row->text[1]->vars->get("originalText").toString(), "Reward: $12,500");
+    EXPECT_EQ(row->text[1]->vars->get("originalText").toString(), "Land at Greywater");
+    EXPECT_EQ(row->text[2]->vars->get("originalText").toString(), "Reward: $12,500");
     row->doQuestTalk();
     EXPECT_TRUE(row->assigned);
     EXPECT_TRUE(row->drinkButton->isHidden());

@@ -22,7 +22,9 @@
 #include "docked/ShopItem.h"
 #include "galaxy/PlanetIcon.h"
 #include "galaxy/PlayerShipIcon.h"
+#include "gui/LargeIcon.h"
 #include "gui/PlayerUserInterface.h"
+#include "gui/ReputationDisplay.h"
 #include "gui/VerticalSlider.h"
 #include "objects/TextMarquee.h"
 #include "panels/BarItem.h"
@@ -340,3 +342,39 @@ TEST_F(LandedPortInAWindow, EveryTextOfThePortListsLiesInsideTheWindowAndItsRow)
         EXPECT_TRUE(support::screenshot("port-" + name + ".png")) << platform::Lib::lastError();
     }
 }
+
+namespace {
+
+// The display's boxes on the map and in port, in a 1382x864 window: the Notoriety bar stands
+// whole inside the window with its text on it, and the console's weapon names lie inside the
+// window and clear of the console's lower rim (build/port-console.png).
+TEST_F(LandedPortInAWindow, TheDisplaysBoxesAndTheConsoleKeepTheirTextsWhole) {
+    constexpr double RIM = 3;  // the console's lower rim, in game units
+    const auto consoleNames = [](qor::game::Scene& scene, gui::PlayerUserInterface& hud) {
+        ASSERT_FALSE(hud.abilityIcons.empty());
+        const auto texts = support::laidOutTexts(scene);
+        for (const auto& icon : hud.abilityIcons) {
+            if (!icon->nameOverlay) continue;
+            const auto names = support::textsUnder(texts, *icon->nameOverlay);
+            ASSERT_EQ(names.size(), 1u);
+            EXPECT_TRUE(support::window().contains(names[0].box)) << names[0];
+            EXPECT_LE(names[0].box.bottom, 600 - RIM) << "clear of the console's rim: " << names[0];
+        }
+    };
+    frame();
+    const auto& hud = map->playerUserInterface;
+    ASSERT_TRUE(hud && hud->reputationDisplay);
+    const auto bar = support::boundsOf(*hud->reputationDisplay, *map);
+    EXPECT_TRUE(support::window().contains(bar)) << "the Notoriety bar stands whole: " << bar;
+    const auto notoriety = support::textsUnder(support::laidOutTexts(*map), *hud->reputationDisplay);
+    ASSERT_EQ(notoriety.size(), 1u);
+    EXPECT_TRUE(bar.contains(notoriety[0].box)) << notoriety[0];
+    consoleNames(*map, *hud);
+    const auto port = land();
+    ASSERT_TRUE(port);
+    frame();
+    consoleNames(*port, *port->playerUserInterface);
+    EXPECT_TRUE(support::screenshot("port-console.png")) << platform::Lib::lastError();
+}
+
+}  // namespace

@@ -57,12 +57,14 @@ std::shared_ptr<ItemDefinition> item(const std::string& name, int price, int wea
 
 class Shops : public ::testing::Test {
 protected:
+    static constexpr int OLD_TUB = 99;  // the captain's hull is none of the tables' the tests make
     support::PromptWorld world;
     support::PanelSheets sheets;
     definitions::character::PlayerDefinition& player = *world.world->player;
 
     void SetUp() override {
         player.ships = {hull("Old Tub", 1000)};
+        player.ships[0]->templateNumber = OLD_TUB;
         player.money = 5000;
         player.skills = {1, 5, 1, 1};
     }
@@ -70,7 +72,9 @@ protected:
         ShipDefinition::allDefinitions = nullptr;
         ItemDefinition::allDefinitions = nullptr;
     }
+    // The hull table, each template numbered by its place as the loader numbers it.
     static void ships(std::vector<std::shared_ptr<ShipDefinition>> all) {
+        for (std::size_t i = 0; i < all.size(); ++i) all[i]->templateNumber = static_cast<int>(i);
         ShipDefinition::allDefinitions = std::make_shared<std::vector<ShipDefinition::Ptr>>(std::move(all));
     }
     static void items(std::vector<std::shared_ptr<ItemDefinition>> all) {
@@ -94,6 +98,16 @@ TEST_F(Shops, TheShipyardOffersEachPriceAndPilotingOnceCheapestFirst) {
 
     ships({});
     EXPECT_TRUE(yard->generateShipDefinitions().empty()) << "no hulls, no offer";
+}
+
+TEST_F(Shops, TheShipyardDoesNotOfferTheHullTheCaptainFlies) {
+    ships({hull("Sparrow", 2000), hull("Skiff", 3000, 1, 40)});
+    player.ships = {ShipDefinition::getTemplate(0)->copyForNewShip()};
+    core::PlainRandom::seed(4);
+    const auto yard = ShipMerchant::create();
+    std::vector<std::string> rows;
+    for (const auto& row : yard->shopItems) rows.push_back(row->tag.as<ShipDefinition>()->name);
+    EXPECT_EQ(rows, (std::vector<std::string>{"Sparrow", "Skiff"})) << "the Sparrow flown, then only the Skiff";
 }
 
 TEST_F(Shops, AnEscapePodIsOfferedTheCheapestHullWhenTheTableIsShort) {
