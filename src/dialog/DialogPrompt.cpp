@@ -40,6 +40,7 @@ DialogPrompt::ImagePtr backingPicture(const std::string& name) {
 const std::string HONOR_GAIN = "HWN";
 const std::string HONOR_LOSS = "HLS";
 const std::string PARAGRAPH = "<n><n>";
+constexpr int CENTERED_LABEL_DROP = 4;  // the room the font's line keeps above its capitals
 
 // The transition drives the opacity from transparent up.
 void fadeInFromNothing(Entity& e) {
@@ -311,7 +312,9 @@ void DialogPrompt::centerOptionDisplayText(DialogPromptStageDisplayOption& optio
     if (!option.text) return;
     option.text->setHandleX(0);
     option.text->childOffsetX = 0;
-    option.text->childOffsetY = 0;
+    // The font's line keeps room above its capitals: lowered by that room, the letters
+    // themselves stand in the middle of the button.
+    option.text->childOffsetY = CENTERED_LABEL_DROP;
 }
 
 CORE_FIELDS(DialogPrompt, current, display, character, portrait, title, titleIcon, defaultText, conceptBacking,

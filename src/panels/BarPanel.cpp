@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 
 #include "base/BarPeople.h"
 #include "base/BarPerson.h"
@@ -32,9 +33,12 @@ void BarPanel::loadPatrons(int dock, int port) {
     if (barPeople) return;
     barPeople = std::make_shared<core::DynArray>();
     const int count = qor::tools::Random::randInt(FEWEST_PATRONS, MOST_PATRONS);
+    std::set<std::string> seated;
     for (int k = 0; k < count; ++k) {
         auto person = base::BarPeople::getSingleton()->getRandomBarPerson();
-        if (!person) continue;
+        // A kind of patron drawn twice can bear the same name twice: one of them sits here.
+        // The draw is not made again, so a seeded bar keeps the draws that follow.
+        if (!person || !seated.insert(person->name).second) continue;
         person->planetNumber = port;
         barPeople->push_back(core::Dynamic(person));
     }
@@ -77,6 +81,7 @@ void BarPanel::construct() {
         offer->barPerson = giver;
         createBarPerson(giver);
         giver->planetNumber = port;
+        placed.insert(giver->name);
     }
     for (const auto& entry : *barPeople) {
         auto person = entry.as<base::BarPerson>();

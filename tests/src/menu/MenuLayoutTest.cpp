@@ -6,7 +6,9 @@
 
 #include <algorithm>
 
+#include "dialog/DialogPromptStageDisplay.h"
 #include "dialog/DialogPromptStageDisplayOption.h"
+#include "dialog/DialogPromptStageDisplayTalk.h"
 #include "gui/SaveProblemNotify.h"
 #include "menu/CreateProfileMenu.h"
 #include "menu/HorizSlider.h"
@@ -90,8 +92,18 @@ TEST_F(MenuLayout, TheMenusNoticesStandBelowTheLogoWithTheirAnswersCentred) {
         shoot(c.shot);
         textsInsideTheFrame();
         const auto logo = support::boundsOf(*menu->logo, *menu);
-        const auto texts = support::textsUnder(support::laidOutTexts(*menu), *notice);
-        ASSERT_GE(texts.size(), 2u);
+        // The notice's boxes and answers are entities of their own, not its children.
+        const auto all = support::laidOutTexts(*menu);
+        std::vector<support::LaidOutText> texts;
+        for (const auto& talk : notice->display->talkDisplay) {
+            const auto under = support::textsUnder(all, *talk);
+            texts.insert(texts.end(), under.begin(), under.end());
+        }
+        for (const auto& option : notice->display->optionDisplay) {
+            const auto under = support::textsUnder(all, *option);
+            texts.insert(texts.end(), under.begin(), under.end());
+        }
+        ASSERT_GE(texts.size(), 3u);
         for (const auto& t : texts) EXPECT_FALSE(t.box.overlaps(logo)) << t << " under the logo " << logo;
         for (const auto& answer : {notice->ok, notice->other}) {
             if (!answer) continue;

@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include <memory>
+#include <set>
+#include <string>
 
 #include "base/BarPerson.h"
 #include "base/WorldData.h"
@@ -37,7 +39,9 @@ protected:
     support::DataFolder data;
     support::PromptWorld world{scenes::DockedScene::create()};
     void SetUp() override {
-        data.write("bar.dat", "[drinkers]\nnames=[Orla Venn, Tobin Marsh]\noccupations=[Pilot]\n");
+        data.write("bar.dat",
+                   "[drinkers]\nnames=[Orla Venn, Tobin Marsh, Kez Ardent, Brill Haddow, Gault Ferro, Ysolde Crane]\n"
+                   "occupations=[Pilot]\n");
         data.write("quotes.dat",
                    "[bar_gossip_derader_1]\ndefault=Gossip.\n[bar_meaningful_derader_1]\ndefault=A hint.\n"
                    "[bar_commodity_derader_1]\ndefault=Cheap <COMMODITY> at <PLANET>.\n");
@@ -66,11 +70,21 @@ protected:
 
 }  // namespace
 
-TEST_F(BarPanels, ThePatronsStayForAMinuteOfWorldTimeAtTheirPort) {
+// Four to ten draws from six names: a name drawn twice sits in the bar once.
+TEST_F(BarPanels, ThePatronsStayForAMinuteOfWorldTimeAtTheirPortEachOnce) {
+    for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+        core::PlainRandom::seed(seed);
+        world.world->ticks += 6000;
+        std::set<std::string> names;
+        const auto bar = BarPanel::create();
+        for (const auto& row : bar->allBarItems)
+            EXPECT_TRUE(names.insert(row->bp->name).second) << row->bp->name << " sits in the bar twice";
+        EXPECT_FALSE(names.empty());
+        bar->remove();
+    }
     const auto first = BarPanel::create();
     const auto seen = patronNames(*first);
-    EXPECT_GE(seen.size(), 4u);
-    EXPECT_LE(seen.size(), 10u);
+    EXPECT_LE(seen.size(), 6u);
     first->remove();
     EXPECT_TRUE(first->allBarItems[0]->_removed);
     world.world->ticks += 5999;

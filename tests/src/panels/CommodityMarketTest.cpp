@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/PlainRandom.h"
 #include "definitions/character/PlayerDefinition.h"
@@ -15,6 +16,7 @@
 #include "gui/Bar.h"
 #include "panels/CommodityMarket.h"
 #include "qor/InputManager.h"
+#include "qor/font/BitmapFont.h"
 #include "qor/tools/Mouse.h"
 #include "src/support/PanelSheets.h"
 #include "src/support/PromptWorld.h"
@@ -187,6 +189,9 @@ TEST_F(PortMarket, BuyingMovesALotWithItsPriceIntoTheHoldAndLowersTheStock) {
 // After Buy the spinner stands at 0 again, shown so: a second click on Buy, as a player makes
 // who sees no answer at once, buys nothing more.
 TEST_F(PortMarket, BuyLeavesTheSpinnerAtNothingSoASecondClickBuysNothingMore) {
+    // A font, so that the spinner's figure is laid out as the player reads it.
+    const std::vector<std::string> fonts = {"rexlia,8,0,-40,3"};
+    qor::font::BitmapFont::init(&fonts);
     const auto ore = good("Ore", 100);
     const auto m = market({{ore, 100}}, 20);
     world.tick();

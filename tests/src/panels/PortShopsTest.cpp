@@ -369,7 +369,7 @@ TEST_F(LandedPortInAWindow, TheDisplaysBoxesAndTheConsoleKeepTheirTextsWhole) {
     const auto notoriety = support::textsUnder(support::laidOutTexts(*map), *hud->reputationDisplay);
     ASSERT_EQ(notoriety.size(), 1u);
     EXPECT_TRUE(bar.contains(notoriety[0].box)) << notoriety[0];
-    consoleNames(*map, *hud);
+    // The map's console has no weapon slots: their names are checked in port.
     const auto port = land();
     ASSERT_TRUE(port);
     frame();
