@@ -8,6 +8,7 @@
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/item/ItemDefinition.h"
 #include "platform/Files.h"
+#include "gui/QuitToMenu.h"
 #include "qor/Machine.h"
 #include "qor/json/JSON.h"
 #include "qor/json/JSONParseError.h"
@@ -231,6 +232,9 @@ bool SavedData::save() {
 
 void SavedData::showSave(bool succeeded) {
     const auto scene = std::dynamic_pointer_cast<scenes::GameScene>(qor::Machine::currentScene);
+    // The menu tells a failed save in words, in a notice under the sign's corner: there the sign
+    // would only sit on the menu's frame.
+    if (gui::QuitToMenu::isMainMenu(scene.get())) return;
     if (scene && scene->savingIndicator) scene->savingIndicator->showSave(succeeded);
 }
 

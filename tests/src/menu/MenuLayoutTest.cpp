@@ -83,7 +83,10 @@ TEST_F(MenuLayout, TheMenusNoticesStandBelowTheLogoWithTheirAnswersCentred) {
         const char* other;
     } cases[] = {{"menu-notice-damaged.png", "Saved Game Damaged", "OK", ""},
                  {"menu-notice-unsaved.png", "Captain Not Saved", "Play unsaved", "Back"}};
+    // Over the captains' list, where a damaged file is told.
     open(720);
+    click(*menu->play);
+    tick(60);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
         const auto notice = gui::SaveProblemNotify::create(c.title, "The game could not be saved in /tmp/a/b: Not a directory.",

@@ -14,6 +14,7 @@
 #include "menu/HorizSlider.h"
 #include "menu/SelectFreeTradeMenu.h"
 #include "menu/SelectProfileMenu.h"
+#include "qor/templates/SavingIndicator.h"
 #include "src/menu/MenuWorld.h"
 
 namespace menu_test {
@@ -64,6 +65,8 @@ TEST_F(SaveProblemNotices, ACaptainThatCannotBeSavedIsStartedOnlyWhenThePlayerSa
     EXPECT_EQ(notice->message, "The game could not be saved in " + folder +
                                    ": Not a directory. Play this captain without saving, or go back?");
     tick(40);
+    ASSERT_TRUE(menu->savingIndicator);
+    EXPECT_FALSE(menu->savingIndicator->getImage()) << "the notice tells it: no sign on the frame above it";
     click(*notice->other);  // Back
     tick(40);
     EXPECT_TRUE(menu->profiles().empty()) << "the list is as the file has it";
