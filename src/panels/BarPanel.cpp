@@ -36,13 +36,25 @@ void BarPanel::loadPatrons(int dock, int port) {
     std::set<std::string> seated;
     for (int k = 0; k < count; ++k) {
         auto person = base::BarPeople::getSingleton()->getRandomBarPerson();
-        // A kind of patron drawn twice can bear the same name twice: one of them sits here.
-        // The draw is not made again, so a seeded bar keeps the draws that follow.
-        if (!person || !seated.insert(person->name).second) continue;
+        if (!person || !seatUnderAFreeName(*person, seated)) continue;
         person->planetNumber = port;
         barPeople->push_back(core::Dynamic(person));
     }
     if (world) world->setTimedData(patronsKey(dock), core::Dynamic(barPeople));
+}
+
+bool BarPanel::seatUnderAFreeName(base::BarPerson& person, std::set<std::string>& seated) {
+    if (seated.insert(person.name).second) return true;
+    // A kind of patron drawn twice can come with a name already in the bar: he takes the first
+    // name of his kind that is free, without a new draw, so that a seeded bar keeps its rows
+    // and the draws that follow. A kind whose names are all taken sends him away.
+    if (person.names)
+        for (const auto& name : *person.names)
+            if (seated.insert(name).second) {
+                person.name = name;
+                return true;
+            }
+    return false;
 }
 
 void BarPanel::construct() {

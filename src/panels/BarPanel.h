@@ -5,6 +5,8 @@
 // People of an accepted mission head the list; the rest follow in their drawn order.
 
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "core/Dynamic.h"
@@ -47,6 +49,8 @@ public:
 
 private:
     void loadPatrons(int dock, int port);
+    // Seats a drawn patron under a name no one in the bar bears; false when his kind has none left.
+    static bool seatUnderAFreeName(base::BarPerson& person, std::set<std::string>& seated);
     void clipTree(qor::game::Entity& e) const;
     void untie();
 };
