@@ -1,8 +1,6 @@
 #include "panels/ShipItems.h"
 
 #include <algorithm>
-#include <set>
-#include <string>
 
 #include "base/WorldData.h"
 #include "definitions/character/Money.h"
@@ -111,10 +109,6 @@ ShipItems::Items ShipItems::generateItemDefinitions() {
         if (!found) break;
         stock.push_back(found);
     }
-    // A template can be drawn twice: the dealer offers it once. The later copies are dropped
-    // after the draws, so a seeded port keeps the draws that follow.
-    std::set<std::string> offered;
-    std::erase_if(stock, [&offered](const Item& item) { return !offered.insert(item->getName()).second; });
     std::stable_sort(stock.begin(), stock.end(), [this](const Item& a, const Item& b) { return sdefs(a, b) < 0; });
     return stock;
 }

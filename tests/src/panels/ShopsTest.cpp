@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <set>
 #include <string>
 
 #include "core/PlainRandom.h"
@@ -78,9 +77,7 @@ protected:
         for (std::size_t i = 0; i < all.size(); ++i) all[i]->templateNumber = static_cast<int>(i);
         ShipDefinition::allDefinitions = std::make_shared<std::vector<ShipDefinition::Ptr>>(std::move(all));
     }
-    // The item table, numbered the same way: a copy from the dealer takes its template's name.
     static void items(std::vector<std::shared_ptr<ItemDefinition>> all) {
-        for (std::size_t i = 0; i < all.size(); ++i) all[i]->templateNumber = static_cast<int>(i);
         ItemDefinition::allDefinitions = std::make_shared<ItemDefinition::List>(all.begin(), all.end());
     }
 };
@@ -156,38 +153,24 @@ TEST_F(Shops, BuyingTradesInHalfTheBasePriceAndRefusesWhatCanNoLongerBePaid) {
     EXPECT_EQ(player.ships[0]->name, "New");
 }
 
-// Twelve to eighteen draws; a template drawn twice is offered once, so a table of two gives
-// two rows and a table of forty gives no row twice.
-TEST_F(Shops, TheDealerOffersEachDrawnItemOnceNeverEnginesAndGivesUpOnAnEmptyTable) {
+TEST_F(Shops, TheDealerStocksTwelveToEighteenItemsNeverEnginesAndGivesUpOnAnEmptyTable) {
     auto old = item("Relic", 10);
     old->deprecated = true;
-    const auto expectSortedAndDistinct = [](const ShipItems::Items& stock) {
-        std::set<std::string> names;
-        for (std::size_t i = 0; i < stock.size(); ++i) {
-            EXPECT_TRUE(names.insert(stock[i]->name).second) << stock[i]->name << " offered twice";
-            if (i) {
-                EXPECT_LE(stock[i - 1]->price, stock[i]->price);
-            }
-        }
-    };
     items({item("Laser", 300), item("Bay", 100), definitions::item::EngineDefinition::create(), old,
            item("Cannon", 200, 12)});
     for (std::uint32_t seed = 1; seed <= 5; ++seed) {
         core::PlainRandom::seed(seed);
         const auto stock = ShipItems::create()->generateItemDefinitions();
-        ASSERT_EQ(stock.size(), 2u) << "neither the relic, the engine, nor the cannon ten levels above the skill";
-        EXPECT_EQ(stock[0]->name, "Bay");
-        EXPECT_EQ(stock[1]->name, "Laser");
-    }
-    std::vector<std::shared_ptr<ItemDefinition>> many;
-    for (int k = 0; k < 40; ++k) many.push_back(item("Item " + std::to_string(k), 100 + k));
-    items(many);
-    for (std::uint32_t seed = 1; seed <= 5; ++seed) {
-        core::PlainRandom::seed(seed);
-        const auto stock = ShipItems::create()->generateItemDefinitions();
-        EXPECT_GE(stock.size(), 9u);
+        EXPECT_GE(stock.size(), 12u);
         EXPECT_LE(stock.size(), 18u);
-        expectSortedAndDistinct(stock);
+        for (std::size_t i = 0; i < stock.size(); ++i) {
+            EXPECT_NE(stock[i]->name, "Relic");
+            EXPECT_NE(stock[i]->name, "Cannon") << "ten levels above the weapons skill";
+            EXPECT_FALSE(std::dynamic_pointer_cast<definitions::item::EngineDefinition>(stock[i]));
+            if (i) {
+                EXPECT_LE(stock[i - 1]->price, stock[i]->price);
+            }
+        }
     }
     items({definitions::item::EngineDefinition::create(), old});
     EXPECT_TRUE(ShipItems::create()->generateItemDefinitions().empty()) << "no template qualifies: no endless draw";
@@ -197,7 +180,7 @@ TEST_F(Shops, AStockIsKeptAndAnItemBoughtIsGoneOnReopening) {
     items({item("Laser", 300), item("Bay", 100)});
     auto dealer = ShipItems::create();
     const auto offered = dealer->sellingList.size();
-    ASSERT_EQ(offered, 2u) << "each template once";
+    ASSERT_GE(offered, 12u);
     world.tick(5);  // the dealer's buttons wait out the click that opened it
     auto row = dealer->shopItems.at(0);
     world.click(*row->buy, 40, 20);
