@@ -9,12 +9,18 @@
 //     traversal that turns the sprites into triangle batches (drawn by no one).
 //   BM_BattleSetUp: building the field and six ships when the battle becomes current, its
 //     pages decoded beforehand as the fade before it leaves them.
-//   BM_BattlePictures: decoding those pages, which the fade before the battle spreads over
-//     its ticks.
+//   BM_BattlePictures: decoding those pages, which worker threads do while the fade before
+//     the battle runs.
+//   BM_FadeTicksIntoBattle: that fade's ticks against the real clock, each making ready the
+//     pages the workers have done: how long until all are, and the dearest tick.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <memory>
+#include <thread>
 
 #include "HeadlessGame.h"
 #include "base/WorldData.h"
@@ -88,7 +94,7 @@ struct Battle : bench::HeadlessGame {
         qor::resource::SpriteSheetCollection::clear(true, sheets);
         qor::resource::DecodeQueue queue;
         queue.start(sheets);
-        queue.finish();
+        queue.finish(true);
     }
     // The set-up, as the machine runs it when the scene becomes current.
     void initialise() {
@@ -189,10 +195,53 @@ void BM_BattlePictures(benchmark::State& state) {
         state.ResumeTiming();
         qor::resource::DecodeQueue queue;
         queue.start(sheets);
-        queue.finish();
+        queue.finish(true);
     }
     state.counters["pages"] = static_cast<double>(sheets.size());
 }
 BENCHMARK(BM_BattlePictures)->Unit(benchmark::kMillisecond);
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The fade into a battle against the real clock: a tick every 10 ms, each making ready what the
+// workers have decoded (the fade's 20 ticks, then as many as the last pages take). The figure is
+// the time until every page is ready; max_tick (seconds) the most processor time the game's
+// thread spent in one of those ticks, which is to stay under the 10 ms tick.
+void BM_FadeTicksIntoBattle(benchmark::State& state) {
+    Battle battle;
+    battle.makeScene();
+    const auto sheets = battle.scene->sheetsAhead();
+    constexpr int FADE_TICKS = 20;
+    double most = 0;
+    int ticks = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        qor::resource::SpriteSheetCollection::clear(true);
+        state.ResumeTiming();
+        qor::resource::DecodeQueue queue;
+        queue.start(sheets);
+        for (int tick = 0;; ++tick) {
+            const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(10);
+            const double start = threadCpuMs();
+            bool ready = false;
+            if (tick < FADE_TICKS) queue.step(FADE_TICKS - tick, false);
+            else ready = queue.finish(false);
+            most = std::max(most, threadCpuMs() - start);
+            if (ready) {
+                ticks = tick + 1;
+                break;
+            }
+            std::this_thread::sleep_until(due);
+        }
+    }
+    state.counters["max_tick"] = most / 1e3;
+    state.counters["ticks"] = ticks;
+    state.counters["pages"] = static_cast<double>(sheets.size());
+}
+BENCHMARK(BM_FadeTicksIntoBattle)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "core/Trace.h"
+#include "platform/CoverGrid.h"
 #include "platform/Files.h"
 #include "platform/Video.h"
 
@@ -152,22 +153,57 @@ bool sideInRange(std::int64_t side) { return side > 0 && side <= BitmapData::MAX
 std::string sizeText(std::int64_t w, std::int64_t h) { return std::to_string(w) + " x " + std::to_string(h); }
 }  // namespace
 
-// libpng writes the rows straight into the bitmap's own buffer, in the order of our
-// 0xAARRGGBB words, with straight alpha: no surface in between and no buffer cleared first.
-std::shared_ptr<BitmapData> BitmapData::decodePng(const std::vector<std::uint8_t>& bytes) {
+// libpng writes the rows straight into the given buffer, in the order of our 0xAARRGGBB
+// words, with straight alpha: no surface in between and no buffer cleared first.
+bool BitmapData::decodePngPixels(const std::uint8_t* data, std::size_t size, Pixels& pixels, int& width, int& height,
+                                 std::string& error) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
-        return failLoad(std::string("not a readable image (") + image.message + ")");
+    if (!png_image_begin_read_from_memory(&image, data, size)) {
+        error = std::string("not a readable image (") + image.message + ")";
+        return false;
+    }
     if (!sideInRange(image.width) || !sideInRange(image.height)) {
         png_image_free(&image);
-        return failLoad("image size out of range: " + sizeText(image.width, image.height));
+        error = "image size out of range: " + sizeText(image.width, image.height);
+        return false;
     }
     image.format = SDL_BYTEORDER == SDL_LIL_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
-    auto b = unfilled(static_cast<int>(image.width), static_cast<int>(image.height));
-    if (!png_image_finish_read(&image, nullptr, b->pixels_.data(), static_cast<png_int_32>(image.width * 4), nullptr))
-        return failLoad(std::string("not a readable image (") + image.message + ")");
+    width = static_cast<int>(image.width);
+    height = static_cast<int>(image.height);
+    pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), static_cast<png_int_32>(image.width * 4), nullptr)) {
+        error = std::string("not a readable image (") + image.message + ")";
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<BitmapData> BitmapData::decodePng(const std::vector<std::uint8_t>& bytes) {
+    Pixels pixels;
+    int width = 0, height = 0;
+    std::string error;
+    if (!decodePngPixels(bytes.data(), bytes.size(), pixels, width, height, error)) return failLoad(error);
+    return adopt(width, height, std::move(pixels));
+}
+
+std::shared_ptr<BitmapData> BitmapData::noPicture(const std::string& why) { return failLoad(why); }
+
+std::shared_ptr<BitmapData> BitmapData::adopt(int width, int height, Pixels pixels) {
+    if (width <= 0 || height <= 0 || width > MAX_SIDE || height > MAX_SIDE ||
+        pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+        throw std::invalid_argument("Invalid bitmap pixels for " + std::to_string(width) + " x " + std::to_string(height));
+    auto b = std::make_shared<BitmapData>();
+    b->width_ = width;
+    b->height_ = height;
+    b->pixels_ = std::move(pixels);
+    b->markAllChanged();
     return b;
+}
+
+void BitmapData::setCover(std::shared_ptr<const CoverGrid> cover) {
+    cover_ = std::move(cover);
+    coverChanges_ = changes_;
 }
 
 // Other formats (the window icon's BMP) through SDL_image, converted into the bitmap's buffer.
@@ -336,6 +372,7 @@ void BitmapData::adjustBrightness(double amount) {
 
 void BitmapData::dispose() {
     destroyTexture();
+    cover_.reset();
     Pixels().swap(pixels_);
     width_ = height_ = 0;
     textureOnly_ = false;

@@ -20,6 +20,8 @@ struct SDL_Texture;
 
 namespace platform {
 
+class CoverGrid;
+
 class BitmapData : public core::Object {
 public:
     CORE_CLASS(BitmapData, "platform.BitmapData", core::Object)
@@ -49,6 +51,14 @@ public:
     static std::shared_ptr<BitmapData> load(const std::string& path);
     static std::shared_ptr<BitmapData> loadFromBytes(const std::vector<std::uint8_t>& bytes);
     static const std::string& lastError();
+    // Decodes PNG bytes into pixels of this class's layout, touching nothing shared: a worker
+    // thread decodes pictures with it. False with the reason in `error`.
+    static bool decodePngPixels(const std::uint8_t* data, std::size_t size, Pixels& pixels, int& width,
+                                int& height, std::string& error);
+    // No bitmap: the reason is traced and kept in lastError() as a failed load's is.
+    static std::shared_ptr<BitmapData> noPicture(const std::string& why);
+    // A bitmap that takes the pixels as they are (width × height of them), without a copy.
+    static std::shared_ptr<BitmapData> adopt(int width, int height, Pixels pixels);
 
     // Writes the picture to the path as given (not through the data or save folder): PNG,
     // or a 32-bit BMP that keeps the alpha channel. False when the bitmap is disposed or
@@ -94,6 +104,11 @@ public:
     void releaseTexture();
     bool hasTexture() const { return texture_ != nullptr; }
 
+    // Where the picture shows anything, as made from its pixels when it was decoded; null when
+    // it has none or its pixels changed since.
+    const CoverGrid* cover() const { return cover_ && coverChanges_ == changes_ ? cover_.get() : nullptr; }
+    void setCover(std::shared_ptr<const CoverGrid> cover);
+
     // Raised by every change of the pixels.
     std::uint64_t changeCount() const { return changes_; }
     // Different for every bitmap the program makes, even one made where a freed one was.
@@ -126,6 +141,9 @@ private:
     std::uint64_t changes_ = 0;
     std::uint64_t serial_ = nextSerial();
     bool textureOnly_ = false;
+
+    std::shared_ptr<const CoverGrid> cover_;
+    std::uint64_t coverChanges_ = 0;
 
     SDL_Texture* texture_ = nullptr;
     std::uint64_t textureGeneration_ = 0;  // the renderer the texture belongs to

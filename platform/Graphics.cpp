@@ -7,7 +7,7 @@
 
 #include "core/Trace.h"
 #include "platform/BitmapData.h"
-#include "platform/FrameDigest.h"
+#include "platform/FrameList.h"
 #include "platform/Lib.h"
 #include "platform/Video.h"
 
@@ -149,51 +149,36 @@ void Graphics::cull(std::span<const double> vertices, std::span<const int> indic
 }
 
 void Graphics::submit(int blendMode, std::span<const double> viewport, const std::uint32_t* colors) {
-    SDL_Renderer* renderer = Video::renderer();
-    SDL_Texture* texture = fill_ ? fill_->texture() : nullptr;
-    if (!renderer || !texture || !Lib::drawsFrames()) return;
+    if (!fill_ || fill_->disposed() || !Video::renderer() || !Lib::drawsFrames()) return;
     if (indexData_ && indexCount_ == 0) return;
-    SDL_Rect clip{0, 0, 0, 0};
+    FrameList::Clip clip;
     if (!viewport.empty()) {
         if (!drawable(viewport[0]) || !drawable(viewport[1]) || !drawable(viewport[2]) || !drawable(viewport[3]))
             return;
         const long x0 = std::lround(viewport[0]), y0 = std::lround(viewport[1]);
         const long x1 = std::lround(viewport[0] + viewport[2]), y1 = std::lround(viewport[1] + viewport[3]);
         if (x1 <= x0 || y1 <= y0) return;  // nothing of the frame is inside
-        clip = SDL_Rect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
-        SDL_RenderSetClipRect(renderer, &clip);
+        clip = FrameList::Clip{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                               static_cast<int>(y1 - y0), true};
     }
-    addToDigest(blendMode, clip, colors);
-    SDL_SetTextureBlendMode(texture, blendMode == BLEND_ADD ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, fillSmooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    const int stride = 2 * static_cast<int>(sizeof(float));
-    const int failed = SDL_RenderGeometryRaw(renderer, texture, xy_.data(), stride,
-                                             reinterpret_cast<const SDL_Color*>(colors),
-                                             static_cast<int>(sizeof(std::uint32_t)), uv_.data(), stride,
-                                             vertexCount_, indexData_, indexCount_, static_cast<int>(sizeof(int)));
-    if (!viewport.empty()) SDL_RenderSetClipRect(renderer, nullptr);
-    if (failed) {
+    const auto n = static_cast<std::size_t>(vertexCount_);
+    FrameList::Geometry geometry;
+    geometry.xy = std::span<const float>(xy_.data(), 2 * n);
+    geometry.uv = std::span<const float>(uv_.data(), 2 * n);
+    geometry.colors = std::span<const std::uint32_t>(colors, n);
+    geometry.indices = std::span<const int>(indexData_, indexData_ ? static_cast<std::size_t>(indexCount_) : 0);
+    // A window's frame is drawn once it is complete, and only when it shows something new;
+    // the off-screen frame of a headless run is drawn as the calls come.
+    if (Video::recordsFrames()) {
+        Video::frame().add(fill_, blendMode, fillSmooth_, clip, geometry);
+    } else if (!fill_->texture()) {
+        return;
+    } else if (!FrameList::draw(Video::renderer(), *fill_, blendMode, fillSmooth_, clip, geometry)) {
         CORE_TRACE(std::string("drawing failed: ") + SDL_GetError());
         return;
     }
     ++drawCalls_;
     triangles_ += (indexData_ ? indexCount_ : vertexCount_) / 3;
-}
-
-void Graphics::addToDigest(int blendMode, const SDL_Rect& clip, const std::uint32_t* colors) const {
-    // The texture by the bitmap it shows and how far its pixels have changed: a bitmap
-    // drawn on since the last frame makes a new picture though the triangles stay put.
-    FrameDigest& digest = Video::digest();
-    digest.add(fill_->serial());
-    digest.add(fill_->changeCount());
-    digest.add(static_cast<std::uint64_t>(blendMode) << 1 | (fillSmooth_ ? 1u : 0u));
-    digest.add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(clip.x)) << 32 | static_cast<std::uint32_t>(clip.y));
-    digest.add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(clip.w)) << 32 | static_cast<std::uint32_t>(clip.h));
-    const auto n = static_cast<std::size_t>(vertexCount_);
-    digest.add(std::span<const float>(xy_.data(), 2 * n));
-    digest.add(std::span<const float>(uv_.data(), 2 * n));
-    digest.add(std::span<const std::uint32_t>(colors, n));
-    digest.add(std::span<const int>(indexData_, indexData_ ? static_cast<std::size_t>(indexCount_) : 0));
 }
 
 void Graphics::drawRect(double x, double y, double width, double height) {

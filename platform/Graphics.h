@@ -13,8 +13,6 @@
 #include "platform/GraphicsCall.h"
 #include "platform/Matrix.h"
 
-struct SDL_Rect;
-
 namespace platform {
 
 class BitmapData;
@@ -59,7 +57,6 @@ private:
     void cull(std::span<const double> vertices, std::span<const int> indices, int culling);
     bool addRepeats(double u0, double u1, double v0, double v1, const Matrix& m);
     void submit(int blendMode, std::span<const double> viewport, const std::uint32_t* colors);
-    void addToDigest(int blendMode, const SDL_Rect& clip, const std::uint32_t* colors) const;
     void record(GraphicsCall&& call);
 
     std::shared_ptr<BitmapData> fill_;

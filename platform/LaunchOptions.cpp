@@ -40,6 +40,7 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args) {
         } else if (a == "--input") o.input = valueOf(args, i);
         else if (a == "--data") o.dataDir = valueOf(args, i);
         else if (a == "--save-dir") o.saveDir = valueOf(args, i);
+        else if (a == "--stats") o.stats = valueOf(args, i);
         else throw std::invalid_argument("unknown option " + a);
     }
     return o;
@@ -61,6 +62,7 @@ std::string LaunchOptions::usage() {
            "  --data DIR             the folder of the game's content (default: data/)\n"
            "  --save-dir DIR         where save.dat and the other written files live\n"
            "  --windowed             open a window instead of going full screen\n"
+           "  --stats FILE           write the frame figures of the run to FILE when the game stops\n"
            "  --help                 show this text\n";
 }
 

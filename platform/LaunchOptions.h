@@ -18,6 +18,7 @@ public:
     std::string input;
     std::string dataDir;
     std::string saveDir;
+    std::string stats;  // where the frame figures go when the game stops
     bool help = false;
 
     // Throws std::invalid_argument with a message for the player on a bad command line.

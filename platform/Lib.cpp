@@ -18,9 +18,11 @@
 #include "platform/BitmapData.h"
 #include "platform/DisplayLoss.h"
 #include "platform/EventQueue.h"
+#include "platform/FrameStats.h"
 #include "platform/InputScript.h"
 #include "platform/KeyCodes.h"
 #include "platform/Letterbox.h"
+#include "platform/PictureDecoder.h"
 #include "platform/SoundChannel.h"
 #include "platform/Sprite.h"
 #include "platform/Stage.h"
@@ -51,19 +53,25 @@ struct State {
     bool textInputOn = false;
     std::string lastError;
     // Windowed, the frames have a rate of their own: at most the requested rate and the
-    // display's refresh, and lower when frames are dear (see frameShown).
-    double frameInterval = 0;  // ms between two frames shown, at the most
+    // display's refresh (see frameShown).
+    double frameInterval = 0;  // ms between two frames, at the least
     double nextFrame = 0;      // when the next frame is due, in ms of the program's clock
-    double frameCost = 0;      // ms a frame's timer event took, a running average
-    double frameCpu = 0;       // ms of processor time it took, a running average
     bool frameDue = true;      // the timer event under way draws the frame
     bool answerDue = false;    // a click or a key came since the last frame: its answer is shown at once
+    // A script plays in a window: the clock counts timer events as headless (one period each),
+    // so that its input meets the game at the ticks it was written for, while the timer
+    // events keep to real time.
+    bool scripted = false;
+    double realOffset = -1;    // real ms at virtual time 0 (-1: not yet set)
+    FrameStats stats;
 };
 
 State& state() {
     static State s;
     return s;
 }
+
+bool stepped(const State& s) { return !s.headless && s.scripted; }
 
 // The topmost visible text field on the root takes typed text.
 std::shared_ptr<TextField> focusedTextField() {
@@ -76,8 +84,13 @@ std::shared_ptr<TextField> focusedTextField() {
     return nullptr;
 }
 
+double nowMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - programStart).count();
+}
+
 void deliver(Event& event) {
     State& s = state();
+    if (event.type != Event::MOUSE_MOVE) s.stats.input(nowMs());
     if (event.type == InputScript::TEXT_INPUT) {
         if (auto field = focusedTextField()) field->appendTyped(event.text);
         return;
@@ -190,6 +203,31 @@ void injectScript(int timerEvent) {
     }
 }
 
+// A scripted window's clock: the timer comes due when real time reaches its virtual time, and
+// then the clock moves to it. Timer events late by a few periods follow each other at once; a
+// longer stall is not caught up, as the machine drops such a backlog of ticks.
+bool waitSteppedTimer(const std::shared_ptr<Timer>& timer) {
+    State& s = state();
+    constexpr double MOST_BEHIND = 50;
+    const double now = nowMs();
+    if (s.realOffset < 0) s.realOffset = now - s.virtualNow;
+    if (!timer) {
+        SDL_WaitEventTimeout(nullptr, 10);
+        return true;
+    }
+    double due = s.realOffset + timer->due();
+    if (now - due > MOST_BEHIND) {
+        s.realOffset = now - timer->due();
+        due = now;
+    }
+    if (due > now) {
+        SDL_WaitEventTimeout(nullptr, std::clamp(static_cast<int>(std::ceil(due - now)), 1, 10));
+        if (nowMs() < due) return true;
+    }
+    s.virtualNow = std::max(s.virtualNow, timer->due());
+    return true;
+}
+
 // Waits for the next timer or for input, whichever comes first. Returns false when
 // nothing is left that could ever happen (headless without a running timer).
 bool waitForTimer(const std::shared_ptr<Timer>& timer) {
@@ -199,6 +237,7 @@ bool waitForTimer(const std::shared_ptr<Timer>& timer) {
         s.virtualNow = std::max(s.virtualNow, timer->due());
         return true;
     }
+    if (stepped(s)) return waitSteppedTimer(timer);
     const int now = Lib::getTimer();
     if (timer && timer->due() <= now) return true;
     const int wait = timer ? timer->due() - now : 10;
@@ -206,17 +245,13 @@ bool waitForTimer(const std::shared_ptr<Timer>& timer) {
     return true;
 }
 
-double nowMs() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - programStart).count();
-}
-
 // Whether the timer event starting now draws a frame. Headless every event may (drawsFrames
 // picks the ones it draws); in a window a frame is due once its interval has passed.
 bool frameDueAt(double now) {
     State& s = state();
     if (s.headless || s.frameInterval <= 0) return true;
-    // A frame that answers a click is not held back by the spacing of dear frames: the
-    // player would click again on a button that seems not to have heard.
+    // A frame that answers a click is not held back to the frame rate: the player would
+    // click again on a button that seems not to have heard.
     return now >= s.nextFrame || !s.dueShots.empty() || s.answerDue;
 }
 
@@ -228,25 +263,16 @@ double cpuMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-// A frame was drawn and shown, from start to now: the next one comes an interval later, or
-// later still when frames are dear, so that the ticks keep their time and the game does not
-// keep the machine busy for its pictures: a frame takes at most half of the real time and a
-// quarter of one processor's. Drawn in software (a virtual display, a machine without a
-// graphics driver), a frame costs tens of milliseconds of processor time, and the game's own
-// steps want room beside it under the processor time a screen of the menu may use.
-void frameShown(double start, double startCpu) {
+// A frame was drawn: the next one comes an interval after it was due. A frame that took longer
+// than that leaves the next one due at once, so the frames come as fast as their cost allows
+// up to the rate; after a stall the count starts again from now, and the frames missed are
+// not drawn in a burst.
+void frameShown() {
     State& s = state();
     s.answerDue = false;
     if (s.headless || s.frameInterval <= 0) return;
     const double now = nowMs();
-    constexpr double SMOOTHING = 0.125;
-    s.frameCost += (now - start - s.frameCost) * SMOOTHING;
-    s.frameCpu += (cpuMs() - startCpu - s.frameCpu) * SMOOTHING;
     s.nextFrame += s.frameInterval;
-    constexpr double REAL_TIME_SHARE = 2, PROCESSOR_SHARE = 4;  // the inverse of each share
-    const double spacing = std::max(REAL_TIME_SHARE * s.frameCost, PROCESSOR_SHARE * s.frameCpu);
-    if (spacing > s.frameInterval) s.nextFrame = std::max(s.nextFrame, start + spacing);
-    // After a stall the count starts again: the missed frames are not drawn in a burst.
     if (s.nextFrame < now) s.nextFrame = now;
 }
 
@@ -298,8 +324,6 @@ void Lib::create(const std::function<void()>& ready, int width, int height, doub
         if (const int refresh = Video::refreshRate(); refresh > 0) rate = std::min(rate, static_cast<double>(refresh));
         s.frameInterval = 1000.0 / rate;
         s.nextFrame = 0;
-        s.frameCost = 0;
-        s.frameCpu = 0;
     }
     // Headless too, SDL's events carry the quit that SIGTERM and SIGINT ask for.
     if (s.headless && SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
@@ -338,13 +362,14 @@ void Lib::run() {
         const double start = nowMs();
         injectScript(event);
         s.frameDue = frameDueAt(start);
-        const double startCpu = s.frameDue ? cpuMs() : 0;
         if (s.tickHook) s.tickHook(event);
         timer->fire(getTimer());
         if (!s.running) break;
         if (s.frameDue) {
+            const int shown = Video::presents();
             Video::present();
-            frameShown(start, startCpu);
+            if (Video::presents() != shown) s.stats.frameShown(nowMs(), cpuMs());
+            frameShown();
         }
         writeDueShots();
         if (s.stopAfter > 0 && s.timerEvents >= s.stopAfter) s.running = false;
@@ -355,16 +380,21 @@ void Lib::run() {
 }
 
 void Lib::exit() { state().running = false; }
+
+void Lib::setFrameLabel(std::string_view name) { state().stats.label(name); }
+const FrameStats& Lib::frameStats() { return state().stats; }
 bool Lib::running() { return state().running; }
 
 int Lib::getTimer() {
-    if (state().headless) return state().virtualNow;
+    if (state().headless || stepped(state())) return state().virtualNow;
     auto elapsed = std::chrono::steady_clock::now() - programStart;
     return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
 }
 
 void Lib::stopAfterTimerEvents(int count) { state().stopAfter = std::max(count, 0); }
 int Lib::timerEvents() { return state().timerEvents; }
+
+bool Lib::realTime() { return !state().headless && !stepped(state()) && Video::window(); }
 
 bool Lib::drawsFrames() {
     const State& s = state();
@@ -373,8 +403,9 @@ bool Lib::drawsFrames() {
 }
 
 void Lib::setInputScript(const InputScript& script) {
-    auto& queue = state().script;
-    queue.assign(script.entries().begin(), script.entries().end());
+    State& s = state();
+    s.script.assign(script.entries().begin(), script.entries().end());
+    s.scripted = !s.script.empty();
 }
 
 void Lib::setShotFolder(const std::string& folder) { state().shotFolder = folder.empty() ? "." : folder; }
@@ -425,6 +456,7 @@ void Lib::reset() {
     URLLoader::reset();
     SoundChannel::reset();
     EventQueue::reset();
+    PictureDecoder::reset();
     if (s.root) s.root->removeChildren();
     Video::close();
     Audio::close();

@@ -5,25 +5,28 @@
 // and shows a frame at its own rate, until exit() or the window closes; between timer
 // events it sleeps until the next one or the next input. The game's ticks stay at their
 // timer's rate (100 a second), while a window gets at most the frame rate given to create()
-// and the display's refresh rate, fewer when frames are dear (a frame takes at most half
-// of the real time and a quarter of one processor's), and only frames whose drawing changed
-// the picture are shown.
+// and the display's refresh rate (as many as the frames' cost allows below that), and only
+// frames whose drawing changed the picture are drawn and shown.
 //
 // Headless (setHeadless before create), there is no window and no sound device: the game
 // draws through SDL's software renderer into an off-screen frame of the window's size,
 // and the clock is virtual, advancing by exactly one timer period per timer event, so a
-// headless run is repeatable and never waits.
+// headless run is repeatable and never waits. A window that plays an input script counts
+// its clock the same way, one period per timer event, while its timer events keep to real
+// time: the script meets the game at the same ticks as headless.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/Event.h"
 
 namespace platform {
 
 class BitmapData;
+class FrameStats;
 class InputScript;
 class Sprite;
 class Stage;
@@ -49,6 +52,10 @@ public:
     static std::shared_ptr<Stage> stage();
 
     static void run();
+    // Names what the next frames show (the game's scene), for the frame figures.
+    static void setFrameLabel(std::string_view name);
+    // The frames shown in the window so far, by what they showed.
+    static const FrameStats& frameStats();
     // One pass of the event pump: the window's input, waiting platform events (loads,
     // finished sounds), URL transfers. run() calls it; tests call it directly.
     static void pump();
@@ -65,6 +72,10 @@ public:
     // only its last frame, the one a screenshot keeps: nobody sees the others, and drawing
     // them is most of the run's time. Outside run() it is always true.
     static bool drawsFrames();
+    // Whether the game plays against the real clock: a window that no script drives. Work that
+    // other threads do for it (pictures decoded) may then come late; otherwise (headless, or
+    // a script) the game waits for it, so that the same run shows the same frames.
+    static bool realTime();
     // Its events reach the stage just before the timer event of their tick.
     static void setInputScript(const InputScript& script);
     // Where a script's "shot NAME" writes NAME.png (default: the current folder).

@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "core/Trace.h"
+#include "platform/BatchTrimmer.h"
 #include "platform/BitmapData.h"
+#include "platform/CoverGrid.h"
 #include "platform/Files.h"
+#include "platform/LayerCache.h"
 #include "platform/Letterbox.h"
 
 namespace platform {
@@ -20,12 +23,14 @@ struct State {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* surface = nullptr;  // the headless frame
-    SDL_Texture* target = nullptr;   // the windowed frame
     std::uint64_t generation = 0;
     std::string lastError;
-    FrameDigest digest;
-    std::uint64_t shown = 0;   // the digest of the frame the window shows
-    bool windowStale = true;   // the window needs a frame whatever the digest says
+    FrameList recording;       // the window's frame drawn since the last clear
+    FrameList shown;           // the frame the window shows
+    BatchTrimmer trimmer;
+    LayerCache layers;         // the window's parts that stood still, drawn as one picture each
+    bool recordingNew = false; // cleared and drawn since the last present
+    bool windowStale = true;   // the window needs a frame whatever the digests say
     int presents = 0;
 };
 
@@ -82,13 +87,48 @@ void openWindow(State& s) {
         s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
     if (!s.renderer) fail("cannot make a renderer");
-    // The game draws into a texture of the window's size: the frame can then be read
-    // back after it was shown, for screenshots, whatever the driver does with its buffers.
-    s.target = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                 s.settings.width, s.settings.height);
-    if (!s.target || SDL_SetRenderTarget(s.renderer, s.target) != 0) fail("cannot make the frame texture");
-    // The frame is opaque: shown in the window, it replaces what is there, with no blending.
-    SDL_SetTextureBlendMode(s.target, SDL_BLENDMODE_NONE);
+}
+
+// The frame's background, and black bars where the window has another shape than the frame:
+// what is drawn after it lands in the frame's box, scaled to it.
+void startWindowFrame(State& s, std::uint32_t background) {
+    SDL_SetRenderTarget(s.renderer, nullptr);
+    SDL_RenderSetViewport(s.renderer, nullptr);
+    SDL_RenderSetScale(s.renderer, 1, 1);
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(s.renderer, &w, &h) != 0) SDL_GetWindowSize(s.window, &w, &h);
+    const Letterbox box = Letterbox::fit(s.settings.width, s.settings.height, w, h);
+    const std::uint32_t c = background;
+    if (box.x == 0 && box.y == 0 && box.width >= w && box.height >= h) {
+        SDL_SetRenderDrawColor(s.renderer, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 0xFF);
+        SDL_RenderClear(s.renderer);
+        return;
+    }
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 0xFF);
+    SDL_RenderClear(s.renderer);
+    const SDL_Rect place{box.x, box.y, box.width, box.height};
+    SDL_RenderSetViewport(s.renderer, &place);
+    SDL_RenderSetScale(s.renderer, static_cast<float>(box.width) / static_cast<float>(s.settings.width),
+                       static_cast<float>(box.height) / static_cast<float>(s.settings.height));
+    const SDL_Rect frame{0, 0, s.settings.width, s.settings.height};
+    SDL_SetRenderDrawColor(s.renderer, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 0xFF);
+    SDL_RenderFillRect(s.renderer, &frame);
+}
+
+// A batch as the window draws it: the clear parts of large pictures are left out, for blending
+// nothing there changes nothing.
+FrameList::Geometry shapeOf(State& s, const FrameList& frame, const FrameList::Batch& batch) {
+    FrameList::Geometry geometry = frame.geometry(batch);
+    if (const CoverGrid* cover = batch.bitmap ? batch.bitmap->cover() : nullptr)
+        geometry = s.trimmer.trim(geometry, *cover, batch.bitmap->width(), batch.bitmap->height());
+    return geometry;
+}
+
+void drawBatches(State& s, const FrameList& frame) {
+    for (const auto& batch : frame.batches()) {
+        if (!batch.bitmap || batch.bitmap->disposed()) continue;
+        FrameList::draw(s.renderer, *batch.bitmap, batch.blendMode, batch.smooth, batch.clip, shapeOf(s, frame, batch));
+    }
 }
 
 }  // namespace
@@ -113,12 +153,7 @@ void Video::close() {
     // Destroying the renderer frees every texture made with it; the generation tells
     // the bitmaps that theirs are gone.
     if (s.renderer) {
-        // The frame texture goes first, as the target no more: a renderer destroyed with its
-        // target set loses a buffer of the window when the window was resized.
-        if (s.target) {
-            SDL_SetRenderTarget(s.renderer, nullptr);
-            SDL_DestroyTexture(s.target);
-        }
+        s.layers.forget();
         SDL_DestroyRenderer(s.renderer);
         ++s.generation;
     }
@@ -130,7 +165,10 @@ void Video::close() {
     s.renderer = nullptr;
     s.surface = nullptr;
     s.window = nullptr;
-    s.target = nullptr;
+    // The recorded frames let go of their bitmaps.
+    s.recording = FrameList();
+    s.shown = FrameList();
+    s.recordingNew = false;
     s.windowStale = true;
     s.presents = 0;
 }
@@ -147,42 +185,34 @@ void Video::clear() {
     State& s = state();
     if (!s.renderer) return;
     const std::uint32_t c = s.settings.background;
+    if (s.window) {
+        s.recording.restart(c);
+        s.recordingNew = true;
+        return;
+    }
     SDL_RenderSetClipRect(s.renderer, nullptr);
     SDL_SetRenderDrawColor(s.renderer, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 0xFF);
     SDL_RenderClear(s.renderer);
-    s.digest.restart(c);
 }
+
+bool Video::recordsFrames() { return state().window != nullptr; }
+FrameList& Video::frame() { return state().recording; }
 
 void Video::present() {
     State& s = state();
-    if (!s.window || !s.renderer) return;
-    if (!s.windowStale && s.digest.value() == s.shown) {
-        // The window shows this picture already. The frame's drawing still goes through,
-        // into the frame texture, so that the renderer's queue does not grow.
-        SDL_RenderFlush(s.renderer);
-        return;
-    }
-    s.shown = s.digest.value();
+    if (!s.window || !s.renderer || !s.recordingNew) return;
+    s.recordingNew = false;
+    // The window shows this picture already: nothing is drawn.
+    if (!s.windowStale && s.presents > 0 && s.recording.digest() == s.shown.digest()) return;
     s.windowStale = false;
     ++s.presents;
-    SDL_SetRenderTarget(s.renderer, nullptr);
-    // The window may have another shape than the frame (full screen, or resized by the
-    // player): the frame keeps its proportions, centred between black bars.
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(s.renderer, &w, &h) != 0) SDL_GetWindowSize(s.window, &w, &h);
-    const Letterbox box = Letterbox::fit(s.settings.width, s.settings.height, w, h);
-    const SDL_Rect place{box.x, box.y, box.width, box.height};
-    // The bars only: a frame that fills the window covers every pixel of it already.
-    if (box.x > 0 || box.y > 0 || box.width < w || box.height < h) {
-        SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 0xFF);
-        SDL_RenderClear(s.renderer);
-    }
-    SDL_RenderCopy(s.renderer, s.target, nullptr, &place);
+    startWindowFrame(s, s.recording.background());
+    s.layers.draw(s.renderer, s.recording, s.settings.width, s.settings.height,
+                  [&s](const FrameList::Batch& batch) { return shapeOf(s, s.recording, batch); });
     SDL_RenderPresent(s.renderer);
-    SDL_SetRenderTarget(s.renderer, s.target);
+    s.shown.swap(s.recording);
 }
 
-FrameDigest& Video::digest() { return state().digest; }
 void Video::windowChanged() { state().windowStale = true; }
 int Video::presents() { return state().presents; }
 
@@ -200,12 +230,44 @@ Letterbox Video::place() {
     return Letterbox::fit(s.settings.width, s.settings.height, w, h);
 }
 
+namespace {
+
+// Draws the window's last frame again into a texture of the frame's size, for reading.
+SDL_Texture* redrawFrame(State& s) {
+    SDL_Texture* target = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                            s.settings.width, s.settings.height);
+    if (!target || SDL_SetRenderTarget(s.renderer, target) != 0) {
+        if (target) SDL_DestroyTexture(target);
+        return nullptr;
+    }
+    const FrameList& frame = s.recordingNew ? s.recording : s.shown;
+    const std::uint32_t c = frame.background();
+    SDL_RenderSetViewport(s.renderer, nullptr);
+    SDL_RenderSetScale(s.renderer, 1, 1);
+    SDL_SetRenderDrawColor(s.renderer, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 0xFF);
+    SDL_RenderClear(s.renderer);
+    drawBatches(s, frame);
+    return target;
+}
+
+}  // namespace
+
 std::shared_ptr<BitmapData> Video::capture() {
     State& s = state();
     if (!s.renderer) return nullptr;
     const int w = s.settings.width, h = s.settings.height;
+    SDL_Texture* target = nullptr;
+    if (s.window && !(target = redrawFrame(s))) {
+        s.lastError = std::string("cannot draw the frame to read it: ") + SDL_GetError();
+        return nullptr;
+    }
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    if (SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0) {
+    const int read = SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4);
+    if (target) {
+        SDL_SetRenderTarget(s.renderer, nullptr);
+        SDL_DestroyTexture(target);
+    }
+    if (read != 0) {
         s.lastError = std::string("cannot read the frame: ") + SDL_GetError();
         return nullptr;
     }

@@ -1,14 +1,16 @@
 #pragma once
 // The frame the game draws into, for the platform's own use: a window with a renderer
-// (windowed) or SDL's software renderer on an off-screen surface (headless). In both
-// modes the game draws into a frame of the window's size that can be read back at any
-// time, so a screenshot shows exactly what the window shows.
+// (windowed) or SDL's software renderer on an off-screen surface (headless). Headless, the
+// game's drawing goes into the off-screen frame as it comes. In a window it is recorded
+// (a FrameList) and drawn straight into the window once the frame is complete, and only when
+// it shows something else than the window does; a screenshot draws the recorded frame again
+// into a texture of the frame's size and reads that, so it shows what the window shows.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "platform/FrameDigest.h"
+#include "platform/FrameList.h"
 #include "platform/Letterbox.h"
 
 struct SDL_Renderer;
@@ -46,12 +48,14 @@ public:
     static std::uint32_t background();
 
     static void clear();    // the whole frame to the background colour
-    // Shows the frame in the window, letterboxed when the window has another shape
-    // (nothing to do headless). A frame that shows what the window shows already is not
-    // shown again, unless the window changed since (see windowChanged).
+    // Whether drawing is recorded into frame() (a window) or done at once (headless).
+    static bool recordsFrames();
+    // The window's frame being recorded since the last clear.
+    static FrameList& frame();
+    // Draws the recorded frame into the window and shows it, letterboxed when the window has
+    // another shape (nothing to do headless). A frame that shows what the window shows
+    // already is neither drawn nor shown, unless the window changed since (see windowChanged).
     static void present();
-    // What the frame drawn since the last clear shows; every drawing call adds to it.
-    static FrameDigest& digest();
     // The window was uncovered, resized or otherwise changed: the next frame is shown
     // whatever it holds.
     static void windowChanged();
@@ -64,6 +68,8 @@ public:
     // Without a window (headless) positions are frame pixels already: it maps them as they are.
     static Letterbox place();
 
+    // The frame as it stands: headless the off-screen frame; in a window the last frame
+    // recorded, drawn again into a texture of the frame's size.
     static std::shared_ptr<BitmapData> capture();
     // Writes the frame as a PNG; false with the reason in lastError() when it fails.
     static bool savePng(const std::string& path);

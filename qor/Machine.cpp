@@ -207,6 +207,7 @@ void Machine::makeCurrent(const ScenePtr& scene) {
     cycle = updateOf(scene.get());
     preRenderCycle = preRenderOf(scene.get());
     activeView = scene->view;
+    platform::Lib::setFrameLabel(scene->getClass().name());
 }
 
 void Machine::prepareScene(const ScenePtr& scene) {
@@ -313,7 +314,7 @@ void Machine::decodeAhead() {
         decodeQueued_ = true;
         decodeQueue.start(currentScene->sheetsAhead());
     }
-    decodeQueue.step(previousScene->fader->ticksLeft());
+    decodeQueue.step(previousScene->fader->ticksLeft(), !platform::Lib::realTime());
 }
 
 void Machine::handleSceneChange() {
@@ -328,7 +329,8 @@ void Machine::handleSceneChange() {
     }
     // A fader that finishes at once leaves the whole decoding to this tick.
     if (!decodeQueued_) decodeAhead();
-    decodeQueue.finish();
+    // Against the real clock the change waits, dark, for the pages the workers have not done.
+    if (!decodeQueue.finish(!platform::Lib::realTime())) return;
     // The pages decoded for the incoming scene stay, and so do those of a scene set up
     // before it was pushed.
     auto spared = decodeQueue.sheets();

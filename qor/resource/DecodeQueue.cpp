@@ -1,6 +1,7 @@
 #include "qor/resource/DecodeQueue.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "qor/resource/SpriteSheet.h"
 
@@ -14,10 +15,20 @@ void DecodeQueue::start(std::vector<SheetPtr> sheets) {
         if (std::find(unique.begin(), unique.end(), sheet) == unique.end()) unique.push_back(std::move(sheet));
     sheets_ = std::move(unique);
     next_ = 0;
+    for (const auto& sheet : sheets_) sheet->requestDecode();
 }
 
-void DecodeQueue::step(int ticksLeft) {
-    // Pages already decoded cost nothing and are not counted.
+void DecodeQueue::step(int ticksLeft, bool wait) {
+    if (!wait) {
+        const auto start = std::chrono::steady_clock::now();
+        for (const auto& sheet : sheets_) {
+            if (sheet->ready() || !sheet->takeDecoded()) continue;
+            const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+            if (spent.count() >= TICK_BUDGET_MS) return;
+        }
+        return;
+    }
+    // Pages already ready cost nothing and are not counted.
     while (!done() && sheets_[next_]->ready()) ++next_;
     if (done()) return;
     const std::size_t left = sheets_.size() - next_;
@@ -30,11 +41,22 @@ void DecodeQueue::step(int ticksLeft) {
     }
 }
 
-void DecodeQueue::finish() {
-    // Every sheet, not only those left: one found ready at the start may have been let go
-    // since, having gone undrawn too long.
-    for (const auto& sheet : sheets_) sheet->reload();
-    next_ = sheets_.size();
+bool DecodeQueue::finish(bool wait) {
+    if (wait) {
+        // Every sheet, not only those left: one found ready at the start may have been let
+        // go since, having gone undrawn too long.
+        for (const auto& sheet : sheets_) sheet->reload();
+        next_ = sheets_.size();
+        return true;
+    }
+    step(0, false);
+    bool all = true;
+    for (const auto& sheet : sheets_) {
+        if (sheet->ready()) continue;
+        sheet->requestDecode();
+        all = false;
+    }
+    return all;
 }
 
 void DecodeQueue::clear() {

@@ -8,6 +8,8 @@
 #include "core/Number.h"
 #include "core/StaticReset.h"
 #include "core/Trace.h"
+#include "platform/Files.h"
+#include "platform/Lib.h"
 #include "qor/Config.h"
 #include "qor/flash/display/Image.h"
 
@@ -30,6 +32,10 @@ bool SpriteSheet::fullColor(const std::string&) const { return true; }
 void SpriteSheet::clear(bool force) {
     // A failed read is tried again once a new scene wants the sheet.
     loadFailed = false;
+    // A page under way is not wanted any more; its worker's work is dropped.
+    pending_ = nullptr;
+    masks_ = nullptr;
+    maskedFrames_.clear();
     if (!native) return;
     if (force || !keepInMemory) {
         native->dispose();
@@ -56,27 +62,84 @@ int SpriteSheet::vmemUsed() const {
 
 void SpriteSheet::reload() { loadPage(true); }
 
-void SpriteSheet::loadPage(bool makeTexture) {
-    loaded = true;
+void SpriteSheet::requestDecode() {
     // A page that kept only its texture has nothing left once its renderer went.
     if (native && !native->usable()) native = nullptr;
-    if (native || loadFailed) return;
+    if (native || loadFailed || pending_) return;
+    // The frames' hit masks are read from the decoded pixels by the worker too.
+    masks_ = std::make_shared<Masks>();
+    maskedFrames_.clear();
+    for (const auto& [frameName, image] : cachedImages) {
+        if (image->alphaMask) continue;
+        const int x = core::toInt32(std::min(image->u0, image->u1)), y = core::toInt32(std::min(image->v0, image->v1));
+        const int w = core::toInt32(std::abs(image->u1 - image->u0)), h = core::toInt32(std::abs(image->v1 - image->v0));
+        masks_->rectangles.push_back({x, y, w, h});
+        maskedFrames_.push_back(image);
+    }
+    auto step = [masks = masks_](const std::uint32_t* pixels, int width, int height) {
+        masks->made.reserve(masks->rectangles.size());
+        for (const auto& [x, y, w, h] : masks->rectangles)
+            masks->made.push_back(flash::display::AlphaMask::of(pixels, width, height, x, y, w, h));
+    };
+    if (bytes) {
+        const auto& encoded = bytes->bytes();
+        pending_ = platform::PictureDecoder::decodeBytes(
+            std::make_shared<const std::vector<std::uint8_t>>(encoded.begin(), encoded.end()), std::move(step));
+    } else {
+        // The path is found here: the worker reads the file and touches nothing of ours.
+        const std::string path = platform::Files::resolve(imagePath());
+        pending_ = platform::PictureDecoder::decodeFile(path.empty() ? imagePath() : path, std::move(step));
+    }
+}
+
+bool SpriteSheet::takeDecoded() {
+    if (ready()) return true;
+    if (!pending_ || !platform::PictureDecoder::done(pending_)) return false;
+    finishPage(true);
+    return ready();
+}
+
+bool SpriteSheet::readyToDraw() {
+    if (ready()) return native != nullptr;
+    if (!platform::Lib::realTime()) {
+        reload();
+        return native != nullptr;
+    }
+    requestDecode();
+    platform::PictureDecoder::hurry(pending_);
+    return takeDecoded() && native;
+}
+
+void SpriteSheet::loadPage(bool makeTexture) {
+    loaded = true;
+    requestDecode();
+    if (pending_) finishPage(makeTexture);
+}
+
+void SpriteSheet::finishPage(bool makeTexture) {
+    loaded = true;
     lastRender = 0;
     lowColor = !fullColor(name);
-    native = decodePage();
-    if (native) {
-        nativeWidth = native->width();
-        nativeHeight = native->height();
-        makeMasks(*native);
-        native->keepTextureOnly();
-        // The texture is made at once, so that the pixels go now: a scene that decodes its
-        // pages ahead would otherwise hold all of them twice when it first draws them.
-        if (makeTexture && !framesCopied) native->texture();
-    } else {
+    native = platform::PictureDecoder::take(pending_);
+    pending_ = nullptr;
+    const auto masks = std::move(masks_);
+    const auto frames = std::move(maskedFrames_);
+    maskedFrames_.clear();
+    if (!native) {
         loadFailed = true;
         CORE_TRACE("got null hardware iamge");
         reportMissingFile(imagePath());
+        return;
     }
+    nativeWidth = native->width();
+    nativeHeight = native->height();
+    if (masks && masks->made.size() == frames.size())
+        for (std::size_t i = 0; i < frames.size(); ++i)
+            if (!frames[i]->alphaMask) frames[i]->alphaMask = masks->made[i];
+    native->keepTextureOnly();
+    // The texture is made at once, so that the pixels go now: a scene that decodes its
+    // pages ahead would otherwise hold all of them twice when it first draws them.
+    if (makeTexture && !framesCopied) native->texture();
 }
 
 bool SpriteSheet::ready() const { return loadFailed || (native && native->usable()); }
@@ -84,15 +147,6 @@ bool SpriteSheet::ready() const { return loadFailed || (native && native->usable
 std::shared_ptr<platform::BitmapData> SpriteSheet::decodePage() {
     if (bytes) return platform::BitmapData::loadFromBytes(bytes->bytes());
     return platform::BitmapData::load(imagePath());
-}
-
-void SpriteSheet::makeMasks(const platform::BitmapData& page) {
-    for (const auto& [frameName, image] : cachedImages) {
-        if (image->alphaMask) continue;
-        const int x = core::toInt32(std::min(image->u0, image->u1)), y = core::toInt32(std::min(image->v0, image->v1));
-        const int w = core::toInt32(std::abs(image->u1 - image->u0)), h = core::toInt32(std::abs(image->v1 - image->v0));
-        image->alphaMask = flash::display::AlphaMask::of(page, x, y, w, h);
-    }
 }
 
 std::shared_ptr<platform::BitmapData> SpriteSheet::copyFrame(const Image& frame) {

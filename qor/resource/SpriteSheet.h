@@ -3,9 +3,10 @@
 // The frames become Image objects once, when the table is read, and stay valid for the
 // whole run; the texture (the decoded PNG) comes and goes: it is loaded on demand, dropped
 // at scene changes or when no sprite drew from it for a while, and brought back by the
-// next draw. A decoded page becomes its texture at once and keeps no pixels; each frame's
-// hit mask is made from them first.
+// next draw. A page is decoded on a worker thread (with each frame's hit mask), and becomes
+// its texture on the game's thread once taken from there, keeping no pixels.
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,8 +16,10 @@
 #include "core/TextHash.h"
 #include "platform/BitmapData.h"
 #include "platform/ByteArray.h"
+#include "platform/PictureDecoder.h"
 
 namespace qor::flash::display {
+class AlphaMask;
 class Image;
 }
 
@@ -63,10 +66,22 @@ public:
     virtual void preloadBytes();
     virtual int pixelsLoaded() const;
     virtual int vmemUsed() const;
+    // Makes the page ready now: taken from the worker that decodes it, waited for, or decoded
+    // here when no worker has started on it.
     virtual void reload();
     // Nothing for reload to do: the page can be drawn, or it could not be read since the
     // last clear.
     bool ready() const;
+    // Starts decoding the page on a worker, unless it is ready or under way already.
+    void requestDecode();
+    // Whether a worker decodes the page (or has it done, waiting to be taken).
+    bool decoding() const { return pending_ != nullptr; }
+    // Makes the page ready when its worker is done with it; false while it is not.
+    bool takeDecoded();
+    // The page for a draw: ready at once when the game waits for its pictures (headless, or a
+    // script playing); against the real clock only once its worker is done, asking for it
+    // first, so that a draw never decodes. True when the page can be drawn.
+    bool readyToDraw();
     virtual std::shared_ptr<flash::display::Image> getImage(std::string_view frameName);
     // Makes, caches and returns the Image of one frame entry of the table.
     virtual std::shared_ptr<flash::display::Image> generateImage(const std::string& frameName,
@@ -85,9 +100,18 @@ public:
 private:
     // reload's work; with makeTexture the page becomes a texture at once and lets its pixels go.
     void loadPage(bool makeTexture);
+    // The page taken from its worker: its bitmap, its frames' hit masks, its texture.
+    void finishPage(bool makeTexture);
     std::shared_ptr<platform::BitmapData> decodePage();
-    // Gives every frame without one its hit mask, from the decoded page.
-    void makeMasks(const platform::BitmapData& page);
+    platform::PictureDecoder::Ticket pending_;
+    // The frames whose hit masks the worker makes, and what it makes: the masks are read from
+    // the decoded pixels on the worker and given to the frames once the page is taken.
+    struct Masks {
+        std::vector<std::array<int, 4>> rectangles;  // x, y, width, height in the page
+        std::vector<std::shared_ptr<const flash::display::AlphaMask>> made;
+    };
+    std::vector<std::shared_ptr<flash::display::Image>> maskedFrames_;
+    std::shared_ptr<Masks> masks_;
 };
 
 }  // namespace qor::resource

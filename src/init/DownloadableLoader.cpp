@@ -1,9 +1,11 @@
 #include "init/DownloadableLoader.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/WorldData.h"
 #include "menu/MainMenu.h"
+#include "platform/Lib.h"
 #include "qor/Machine.h"
 #include "qor/audio/GameSound.h"
 #include "qor/resource/Resources.h"
@@ -75,35 +77,57 @@ void DownloadableLoader::initialise() {
         if (!keepInMemory(sheet->name) || sheet->page > 0) sheet->keepInMemory = false;
     for (const auto& sheet : sheets->sheets)
         if (sheet->keepInMemory) spriteSheetsToLoad.push_back(sheet);
+    // The loader's own pictures are there for its first frame; the workers decode the kept
+    // sheets meanwhile, and each is made ready in its turn.
+    for (const auto& entity : {backing, loadbarBacking, loadbar})
+        if (const auto image = entity->getImage())
+            if (const auto sheet = image->spriteSheet.lock()) sheet->reload();
+    for (const auto& sheet : spriteSheetsToLoad) sheet->requestDecode();
 }
 
 void DownloadableLoader::_update() {
     if (ticks == SOUND_TICK)
         for (const auto& name : soundNames()) qor::audio::GameSound::get(name);
-    if (ticks > FIRST_SHEET_TICK && ticks % SHEET_INTERVAL == 0) {
-        if (!spriteSheetsToLoad.empty()) {
-            const auto sheet = spriteSheetsToLoad.front();
-            spriteSheetsToLoad.pop_front();
-            sheet->reload();
-            ++loadProgress;
-        } else {
-            handOver();
-        }
-    }
+    if (menu_) handOver();
+    else if (ticks > FIRST_SHEET_TICK && ticks % SHEET_INTERVAL == 0) loadNextSheet();
     clipBar();
+}
+
+void DownloadableLoader::loadNextSheet() {
+    if (spriteSheetsToLoad.empty()) {
+        handOver();
+        return;
+    }
+    // Against the real clock a sheet the workers have not done yet waits for a later turn.
+    const auto sheet = spriteSheetsToLoad.front();
+    if (platform::Lib::realTime() && !sheet->takeDecoded()) return;
+    spriteSheetsToLoad.pop_front();
+    sheet->reload();
+    ++loadProgress;
 }
 
 void DownloadableLoader::handOver() {
     if (handedOver_) return;
+    if (!menu_) {
+        base::WorldData::loadDone = true;
+        base::WorldData::getSingleton();
+        menu_ = makeMenu ? makeMenu() : ::menu::MainMenu::create();
+        if (!menu_) {
+            handedOver_ = true;
+            return;
+        }
+        menuPictures_.start(menu_->sheetsAhead());
+    }
+    // Against the real clock the menu waits under the full bar, a tick at a time, for the
+    // pictures the workers decode for it.
+    if (!menuPictures_.finish(!platform::Lib::realTime())) return;
     handedOver_ = true;
-    base::WorldData::loadDone = true;
-    base::WorldData::getSingleton();
-    const std::shared_ptr<qor::game::Scene> next = makeMenu ? makeMenu() : ::menu::MainMenu::create();
-    if (!next) return;
+    const auto next = std::exchange(menu_, nullptr);
+    menuPictures_.clear();
     const auto m = machine.lock();
     if (!m) return;
-    // The menu's demonstration battle decodes its pictures here, under the full load bar,
-    // instead of in a black pause once the loader has faded.
+    // The menu's demonstration battle is set up here, under the full load bar, instead of in
+    // a black pause once the loader has faded.
     m->prepareScene(next);
     m->pushScene(next);
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The program's first scene: a backdrop and a load bar while the game gets ready. In its
 // 80th tick it registers the game's sounds; from tick 105 it makes one resident sprite sheet
-// (keptSheets) ready every fifth tick (the bar grows by a 25th each time); when none is left it builds
-// the world, sets the main menu up (its demonstration battle's pictures included) and pushes it,
-// and the menu covers it for the rest of the run.
+// (keptSheets) ready every fifth tick (the bar grows by a 25th each time), which worker threads
+// decode meanwhile; when none is left it builds the world, sets the main menu up (its
+// demonstration battle's pictures included, decoded by the workers first) and pushes it, and
+// the menu covers it for the rest of the run.
 
 #include <deque>
 #include <functional>
@@ -13,6 +14,7 @@
 
 #include "qor/game/Entity.h"
 #include "qor/game/Scene.h"
+#include "qor/resource/DecodeQueue.h"
 
 namespace qor::resource {
 class SpriteSheet;
@@ -57,7 +59,12 @@ public:
 
 private:
     bool handedOver_ = false;  // the menu is pushed once, however long this scene runs on
+    std::shared_ptr<qor::game::Scene> menu_;  // made, waiting for its pictures
+    qor::resource::DecodeQueue menuPictures_;
     qor::game::Entity::Ptr barPicture(const char* image);
+    void loadNextSheet();
+    // Builds the world and makes the menu, then sets it up and pushes it once its pictures
+    // are decoded.
     void handOver();
     void clipBar();
 };

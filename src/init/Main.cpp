@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -18,6 +19,7 @@
 #include "platform/Capabilities.h"
 #include "platform/DisplayLoss.h"
 #include "platform/Files.h"
+#include "platform/FrameStats.h"
 #include "platform/InputScript.h"
 #include "platform/Letterbox.h"
 #include "platform/Lib.h"
@@ -165,8 +167,18 @@ int Main::run(const platform::LaunchOptions& options) {
         std::fprintf(stderr, "Error : %s\n", platform::Lib::lastError().c_str());
         status = 1;
     }
+    if (!options.stats.empty() && !writeStats(options.stats)) status = 1;
     reset();
     return status;
+}
+
+bool Main::writeStats(const std::string& path) {
+    // Written where the path says, as the screenshot is: a measuring tool's file, not a save.
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << platform::Lib::frameStats().report();
+    if (out.flush()) return true;
+    std::fprintf(stderr, "Error : the frame figures were not written to %s\n", path.c_str());
+    return false;
 }
 
 namespace {

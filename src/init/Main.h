@@ -59,6 +59,8 @@ public:
     static void returnFreedPages();
     static int run(int argc, const char* const* argv);
     static int run(const platform::LaunchOptions& options);
+    // The run's frame figures (--stats); false, with a message, when the file cannot be written.
+    static bool writeStats(const std::string& path);
 
     static void reset();  // for tests
 };

@@ -6,14 +6,18 @@
 #include <SDL.h>
 
 #include <ctime>
+#include <chrono>
 #include <functional>
+#include <string>
 #include <memory>
 #include <vector>
 
 #include "platform/BitmapData.h"
 #include "platform/Graphics.h"
+#include "platform/InputScript.h"
 #include "platform/Lib.h"
 #include "platform/Sprite.h"
+#include "platform/Stage.h"
 #include "platform/Timer.h"
 #include "platform/Video.h"
 
@@ -183,26 +187,35 @@ TEST_F(FrameRateTest, AWindowDrawsAtItsFrameRateWhileTheTicksKeepTheirs) {
     EXPECT_TRUE(Lib::drawsFrames());
 }
 
-TEST_F(FrameRateTest, FramesThatTakeLongerThanTheirIntervalComeLessOften) {
-    // A frame costs 25 ms, more than the interval: without a lower rate every timer event
-    // would draw, and the ticks would wait for the drawing.
+TEST_F(FrameRateTest, FramesDearerThanTheirIntervalComeAsOftenAsTheirCostAllows) {
+    // A frame costs 25 ms, more than the 10 ms interval: every timer event draws one, for the
+    // frame rate is never lowered below what the frames' cost allows.
     open(100, 25);
     run(10);
     run(40);
     EXPECT_EQ(events, 40);
-    EXPECT_LT(frames, 20) << "the frames leave at least half of the time to the ticks";
-    EXPECT_GE(frames, 5);
+    EXPECT_GE(frames, 38);
 }
 
-TEST_F(FrameRateTest, FramesTakeAtMostAQuarterOfTheProcessor) {
-    // 10 ms of processor time a frame, as long as the interval: only the processor's share
-    // spaces the frames out.
-    open(100, 10, true);
-    run(30);
-    const double processor = processorMs();
-    const int elapsed = run(200);
-    const double used = processorMs() - processor;
-    EXPECT_EQ(events, 200);
-    EXPECT_GE(frames, 5);
-    EXPECT_LE(used, 0.27 * elapsed + 10) << frames << " frames in " << elapsed << " ms";
+TEST_F(FrameRateTest, AWindowThatAScriptDrivesCountsItsClockInTimerEventsKeepingToRealTime) {
+    // The script is given before the window opens, as the game's start-up does.
+    Lib::setHeadless(false);
+    Lib::setInputScript(platform::InputScript::parse("3 keydown 65\n"));
+    open(60, 0);
+    std::vector<int> clock;
+    std::vector<std::string> log;
+    Lib::stage()->addEventListener(platform::Event::KEY_DOWN, [&](const platform::Event&) { log.push_back("key"); });
+    timer->run = [&] {
+        clock.push_back(Lib::getTimer());
+        log.push_back("tick");
+    };
+    const auto start = std::chrono::steady_clock::now();
+    Lib::stopAfterTimerEvents(Lib::timerEvents() + 20);
+    Lib::run();
+    const double elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_EQ(clock.size(), 20u);
+    for (std::size_t i = 0; i < clock.size(); ++i) EXPECT_EQ(clock[i], 10 * static_cast<int>(i + 1));
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 4), (std::vector<std::string>{"tick", "tick", "key", "tick"}))
+        << "the script's key comes just before the third timer event";
+    EXPECT_GE(elapsed, 150) << "20 timer events of 10 ms do not come faster than the real clock";
 }

@@ -8,6 +8,11 @@ namespace qor::flash::display {
 
 std::shared_ptr<const AlphaMask> AlphaMask::of(const platform::BitmapData& page, int x, int y, int width,
                                                int height) {
+    return of(page.hasPixels() ? page.pixels().data() : nullptr, page.width(), page.height(), x, y, width, height);
+}
+
+std::shared_ptr<const AlphaMask> AlphaMask::of(const std::uint32_t* pixels, int pageWidth, int pageHeight, int x, int y,
+                                               int width, int height) {
     auto mask = std::make_shared<AlphaMask>();
     mask->x_ = x;
     mask->y_ = y;
@@ -15,12 +20,11 @@ std::shared_ptr<const AlphaMask> AlphaMask::of(const platform::BitmapData& page,
     mask->height_ = std::max(height, 0);
     const std::size_t count = static_cast<std::size_t>(mask->width_) * static_cast<std::size_t>(mask->height_);
     auto bits = std::make_shared<std::vector<std::uint64_t>>((count + 63) / 64, 0);
-    const int x0 = std::max(x, 0), x1 = std::min(x + mask->width_, page.width());
-    const int y0 = std::max(y, 0), y1 = std::min(y + mask->height_, page.height());
-    if (page.hasPixels()) {
-        const auto& pixels = page.pixels();
+    const int x0 = std::max(x, 0), x1 = std::min(x + mask->width_, pageWidth);
+    const int y0 = std::max(y, 0), y1 = std::min(y + mask->height_, pageHeight);
+    if (pixels) {
         for (int py = y0; py < y1; ++py) {
-            const std::uint32_t* row = pixels.data() + static_cast<std::size_t>(py) * page.width();
+            const std::uint32_t* row = pixels + static_cast<std::size_t>(py) * pageWidth;
             const std::size_t rowStart = static_cast<std::size_t>(py - y) * static_cast<std::size_t>(mask->width_);
             for (int px = x0; px < x1; ++px) {
                 if ((row[px] >> 24) == 0) continue;

@@ -18,6 +18,10 @@ class AlphaMask {
 public:
     // The rectangle (x, y, width, height) of the page; parts outside the page read as clear.
     static std::shared_ptr<const AlphaMask> of(const platform::BitmapData& page, int x, int y, int width, int height);
+    // The same from the page's pixels (0xAARRGGBB, rows of pageWidth; null reads as clear):
+    // it touches nothing else, so a worker thread that decoded the page may make the masks.
+    static std::shared_ptr<const AlphaMask> of(const std::uint32_t* pixels, int pageWidth, int pageHeight, int x, int y,
+                                               int width, int height);
 
     // The same bits placed with their top-left corner at (x, y).
     std::shared_ptr<const AlphaMask> movedTo(int x, int y) const;

@@ -100,9 +100,13 @@ void Sprite::render(double offsetX, double offsetY) {
             CORE_TRACE("Reloading: " + sheet->name + " due to " + img.id);
             sheet->loaded = true;
         }
-        if (!sheet->native || !sheet->native->usable()) sheet->reload();
         sheet->lastRender = 0;
-        if (!img.native) texture = &sheet->native;
+        // A page that is not there yet is asked for and drawn once it is: a draw decodes no
+        // picture (unless the game waits for its pictures, when the page is made ready here).
+        if (!img.native) {
+            if (!sheet->readyToDraw()) return;
+            texture = &sheet->native;
+        }
     }
     if (!*texture) {
         CORE_TRACE("rendering with null image native!");

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -11,6 +14,9 @@
 #include "platform/Files.h"
 #include "qor/Config.h"
 #include "platform/BitmapData.h"
+#include "platform/ByteArray.h"
+#include "platform/Lib.h"
+#include "platform/PictureDecoder.h"
 #include "platform/Video.h"
 #include "qor/flash/display/Image.h"
 #include "qor/flash/display/Sprite.h"
@@ -255,6 +261,58 @@ TEST_F(DrawnPageTest, APageWhoseTextureWentWithItsRendererIsDecodedAgainWhenDraw
     ASSERT_TRUE(sheet->native);
     EXPECT_TRUE(sheet->native->usable());
     EXPECT_EQ(sheet->lastRender, 0);
+}
+
+// Against the real clock (a window no script drives) a draw never decodes: a page that is not
+// there is asked of the workers and left out of the frame, and drawn from the first frame after
+// a worker has done it.
+TEST_F(DrawnPageTest, AgainstTheRealClockADrawAsksForItsPageAndDrawsItOnceAWorkerHasDoneIt) {
+    platform::Lib::reset();
+    platform::Lib::setHeadless(false);
+    platform::Lib::create(nullptr, 64, 48, 60, 0, 0, "pages");
+    ASSERT_TRUE(platform::Lib::realTime());
+    // Every worker is kept busy until released, so that the page waits in the queue.
+    const unsigned cores = std::thread::hardware_concurrency();
+    const int workers = static_cast<int>(std::clamp(cores > 1 ? cores - 1 : 1u, 1u, platform::PictureDecoder::MOST_WORKERS));
+    std::atomic<int> busy{0};
+    std::atomic<bool> release{false};
+    const auto png = platform::ByteArray::readFile("page.png");
+    ASSERT_TRUE(png);
+    const auto bytes = std::make_shared<const std::vector<std::uint8_t>>(png->bytes().begin(), png->bytes().end());
+    std::vector<platform::PictureDecoder::Ticket> blockers;
+    for (int i = 0; i < 3; ++i)
+        blockers.push_back(platform::PictureDecoder::decodeBytes(bytes, [&](const std::uint32_t*, int, int) {
+            ++busy;
+            while (!release) std::this_thread::yield();
+        }));
+    while (busy < workers) std::this_thread::yield();
+
+    auto sprite = qor::flash::display::Sprite::create();
+    sprite->image = frame("a.png");
+    sprite->alpha = 1;
+    const auto draw = [&] {
+        platform::Video::clear();
+        qor::flash::display::Sprite::reset();
+        sprite->render(0, 0);
+        qor::flash::display::Sprite::finaliseRender();
+        return !platform::Video::frame().empty();
+    };
+    EXPECT_FALSE(draw()) << "the page is not there: nothing is drawn";
+    EXPECT_FALSE(sheet->native);
+    EXPECT_TRUE(sheet->decoding()) << "it was asked for";
+    release = true;
+    bool drawn = false;
+    for (int i = 0; i < 5000 && !drawn; ++i) {
+        drawn = draw();
+        if (!drawn) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(drawn) << "drawn once a worker had done it";
+    ASSERT_TRUE(sheet->native);
+    EXPECT_TRUE(sheet->native->hasTexture());
+    EXPECT_TRUE(frame("a.png")->pixelCheck(0.5, 1.0)) << "its masks came with it";
+    for (const auto& b : blockers) platform::PictureDecoder::take(b);
+    platform::Lib::reset();
+    platform::Lib::setHeadless(true);
 }
 
 TEST_F(SheetFilesTest, AnUnreadablePictureIsNotReadAgainUntilTheNextSceneChange) {

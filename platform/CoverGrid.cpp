@@ -1,0 +1,34 @@
+#include "platform/CoverGrid.h"
+
+#include <algorithm>
+
+namespace platform {
+
+std::shared_ptr<const CoverGrid> CoverGrid::of(const std::uint32_t* pixels, int width, int height) {
+    if (!pixels || width < SMALLEST_SIDE || height < SMALLEST_SIDE) return nullptr;
+    auto grid = std::make_shared<CoverGrid>();
+    grid->columns_ = (width + CELL - 1) / CELL;
+    grid->rows_ = (height + CELL - 1) / CELL;
+    grid->cells_.resize(static_cast<std::size_t>(grid->columns_) * static_cast<std::size_t>(grid->rows_));
+    for (int row = 0; row < grid->rows_; ++row) {
+        const int y0 = std::max(row * CELL - MARGIN, 0), y1 = std::min((row + 1) * CELL + MARGIN, height);
+        for (int column = 0; column < grid->columns_; ++column) {
+            const int x0 = std::max(column * CELL - MARGIN, 0), x1 = std::min((column + 1) * CELL + MARGIN, width);
+            std::uint32_t most = 0, least = 0xFF;
+            for (int y = y0; y < y1; ++y) {
+                const std::uint32_t* p = pixels + static_cast<std::size_t>(y) * width;
+                for (int x = x0; x < x1; ++x) {
+                    const std::uint32_t alpha = p[x] >> 24;
+                    most = std::max(most, alpha);
+                    least = std::min(least, alpha);
+                }
+            }
+            const Cover cover = most == 0 ? CLEAR : least == 0xFF ? OPAQUE : PARTLY;
+            grid->cells_[static_cast<std::size_t>(row) * grid->columns_ + column] = cover;
+            grid->anyClear_ = grid->anyClear_ || cover == CLEAR;
+        }
+    }
+    return grid;
+}
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+// Where a large picture shows anything, cell by cell: each square of CELL by CELL pixels is
+// clear (no pixel within MARGIN of it shows anything), opaque (every such pixel is fully
+// opaque) or partly covered. Made once from a picture's pixels when it is decoded, it lets a
+// window's frame leave out the clear parts of a large picture (a frame's empty middle)
+// instead of blending them: a smoothed texture read there finds nothing to blend either.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+class CoverGrid {
+public:
+    static constexpr int CELL = 32;
+    // A smoothed read blends the texels around its point: a cell counts its neighbours' pixels
+    // this far off.
+    static constexpr int MARGIN = 2;
+    // Smaller pictures are drawn whole: there is too little to leave out.
+    static constexpr int SMALLEST_SIDE = 128;
+    enum Cover : std::uint8_t { CLEAR = 0, PARTLY = 1, OPAQUE = 2 };
+
+    // Null for a picture with a side below SMALLEST_SIDE. Pixels are 0xAARRGGBB, rows of `width`.
+    static std::shared_ptr<const CoverGrid> of(const std::uint32_t* pixels, int width, int height);
+
+    int columns() const { return columns_; }
+    int rows() const { return rows_; }
+    Cover at(int column, int row) const { return cells_[static_cast<std::size_t>(row) * columns_ + column]; }
+    bool anyClear() const { return anyClear_; }
+
+private:
+    int columns_ = 0, rows_ = 0;
+    bool anyClear_ = false;
+    std::vector<Cover> cells_;
+};
+
+}  // namespace platform

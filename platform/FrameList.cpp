@@ -1,0 +1,94 @@
+#include "platform/FrameList.h"
+
+#include <SDL.h>
+
+#include "platform/BitmapData.h"
+#include "platform/Graphics.h"
+
+namespace platform {
+
+void FrameList::restart(std::uint32_t background) {
+    background_ = background;
+    digest_.restart(background);
+    batches_.clear();
+    xy_.clear();
+    uv_.clear();
+    colors_.clear();
+    indices_.clear();
+}
+
+void FrameList::add(const std::shared_ptr<BitmapData>& bitmap, int blendMode, bool smooth, const Clip& clip,
+                    const Geometry& g) {
+    Batch b;
+    b.bitmap = bitmap;
+    b.blendMode = blendMode;
+    b.smooth = smooth;
+    b.clip = clip;
+    b.firstVertex = xy_.size() / 2;
+    b.vertexCount = g.xy.size() / 2;
+    b.firstIndex = indices_.size();
+    b.indexCount = g.indices.size();
+    b.indexed = !g.indices.empty();
+    xy_.insert(xy_.end(), g.xy.begin(), g.xy.end());
+    uv_.insert(uv_.end(), g.uv.begin(), g.uv.end());
+    colors_.insert(colors_.end(), g.colors.begin(), g.colors.end());
+    indices_.insert(indices_.end(), g.indices.begin(), g.indices.end());
+    // The texture by the bitmap it shows and how far its pixels have changed: a bitmap drawn
+    // on since the last frame makes a new picture though the triangles stay put.
+    FrameDigest d;
+    d.restart(0);
+    d.add(bitmap->serial());
+    d.add(bitmap->changeCount());
+    d.add(static_cast<std::uint64_t>(blendMode) << 1 | (smooth ? 1u : 0u));
+    d.add(static_cast<std::uint64_t>(clip.on) << 63 | static_cast<std::uint64_t>(static_cast<std::uint32_t>(clip.x)) << 32 |
+          static_cast<std::uint32_t>(clip.y));
+    d.add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(clip.width)) << 32 |
+          static_cast<std::uint32_t>(clip.height));
+    d.add(g.xy);
+    d.add(g.uv);
+    d.add(g.colors);
+    d.add(g.indices);
+    b.digest = d.value();
+    digest_.add(b.digest);
+    batches_.push_back(std::move(b));
+}
+
+FrameList::Geometry FrameList::geometry(const Batch& b) const {
+    Geometry g;
+    g.xy = std::span<const float>(xy_.data() + 2 * b.firstVertex, 2 * b.vertexCount);
+    g.uv = std::span<const float>(uv_.data() + 2 * b.firstVertex, 2 * b.vertexCount);
+    g.colors = std::span<const std::uint32_t>(colors_.data() + b.firstVertex, b.vertexCount);
+    g.indices = std::span<const int>(indices_.data() + b.firstIndex, b.indexCount);
+    return g;
+}
+
+void FrameList::swap(FrameList& other) noexcept {
+    std::swap(background_, other.background_);
+    std::swap(digest_, other.digest_);
+    batches_.swap(other.batches_);
+    xy_.swap(other.xy_);
+    uv_.swap(other.uv_);
+    colors_.swap(other.colors_);
+    indices_.swap(other.indices_);
+}
+
+bool FrameList::draw(SDL_Renderer* renderer, BitmapData& bitmap, int blendMode, bool smooth, const Clip& clip,
+                     const Geometry& g) {
+    SDL_Texture* texture = bitmap.texture();
+    if (!renderer || !texture) return false;
+    if (clip.on) {
+        const SDL_Rect rect{clip.x, clip.y, clip.width, clip.height};
+        SDL_RenderSetClipRect(renderer, &rect);
+    }
+    SDL_SetTextureBlendMode(texture, blendMode == Graphics::BLEND_ADD ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    const int stride = 2 * static_cast<int>(sizeof(float));
+    const int failed = SDL_RenderGeometryRaw(
+        renderer, texture, g.xy.data(), stride, reinterpret_cast<const SDL_Color*>(g.colors.data()),
+        static_cast<int>(sizeof(std::uint32_t)), g.uv.data(), stride, static_cast<int>(g.xy.size() / 2),
+        g.indices.empty() ? nullptr : g.indices.data(), static_cast<int>(g.indices.size()), static_cast<int>(sizeof(int)));
+    if (clip.on) SDL_RenderSetClipRect(renderer, nullptr);
+    return failed == 0;
+}
+
+}  // namespace platform

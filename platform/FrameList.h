@@ -1,0 +1,74 @@
+#pragma once
+// One window frame as a list of batches of textured triangles, recorded while the game draws
+// and drawn only once the frame is complete. Its digest is known before a pixel is drawn, so a
+// frame that shows what the window shows already costs no drawing at all; and the list can be
+// drawn again at will, into the window or into a texture that a screenshot reads.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/FrameDigest.h"
+
+struct SDL_Renderer;
+
+namespace platform {
+
+class BitmapData;
+
+class FrameList {
+public:
+    struct Clip {
+        int x = 0, y = 0, width = 0, height = 0;
+        bool on = false;
+    };
+    // The arrays of one batch as the renderer takes them: x, y and u, v pairs as floats, one
+    // colour per vertex (bytes red, green, blue, alpha) and three indices per triangle (none:
+    // the vertices in order).
+    struct Geometry {
+        std::span<const float> xy;
+        std::span<const float> uv;
+        std::span<const std::uint32_t> colors;
+        std::span<const int> indices;
+    };
+    struct Batch {
+        std::shared_ptr<BitmapData> bitmap;
+        int blendMode = 0;
+        bool smooth = false;
+        Clip clip;
+        std::size_t firstVertex = 0, vertexCount = 0;
+        std::size_t firstIndex = 0, indexCount = 0;
+        bool indexed = false;
+        std::uint64_t digest = 0;  // of this batch alone
+    };
+
+    // A new frame on the background colour (0xRRGGBB).
+    void restart(std::uint32_t background);
+    void add(const std::shared_ptr<BitmapData>& bitmap, int blendMode, bool smooth, const Clip& clip,
+             const Geometry& geometry);
+
+    std::uint32_t background() const { return background_; }
+    std::uint64_t digest() const { return digest_.value(); }
+    bool empty() const { return batches_.empty(); }
+    const std::vector<Batch>& batches() const { return batches_; }
+    Geometry geometry(const Batch& batch) const;
+    void swap(FrameList& other) noexcept;
+
+    // Draws one batch's triangles with the renderer as it stands (target, viewport, scale);
+    // false when the renderer refused them. Headless drawing goes through it at once.
+    static bool draw(SDL_Renderer* renderer, BitmapData& bitmap, int blendMode, bool smooth, const Clip& clip,
+                     const Geometry& geometry);
+
+private:
+    std::uint32_t background_ = 0;
+    FrameDigest digest_;
+    std::vector<Batch> batches_;
+    // Every batch's arrays, one after the other: kept between frames, so a warmed-up frame
+    // allocates nothing.
+    std::vector<float> xy_, uv_;
+    std::vector<std::uint32_t> colors_;
+    std::vector<int> indices_;
+};
+
+}  // namespace platform

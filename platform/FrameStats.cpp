@@ -1,0 +1,45 @@
+#include "platform/FrameStats.h"
+
+#include <cstdio>
+
+namespace platform {
+
+void FrameStats::frameShown(double ms, double cpuMs) {
+    if (stretches_.empty() || stretches_.back().label != label_) {
+        Stretch s;
+        s.label = label_;
+        s.firstFrameMs = ms;
+        s.inputBeforeMs = lastInputMs_;
+        stretches_.push_back(std::move(s));
+    }
+    Stretch& s = stretches_.back();
+    ++s.frames;
+    if (ms - s.firstFrameMs < SETTLING_MS) return;
+    if (s.settledStartMs < 0) {
+        // The first settled frame starts the count: the frames after it are those measured.
+        s.settledStartMs = ms;
+        s.settledStartCpuMs = cpuMs;
+        return;
+    }
+    ++s.settledFrames;
+    s.settledMs = ms - s.settledStartMs;
+    s.settledCpuMs = cpuMs - s.settledStartCpuMs;
+}
+
+std::string FrameStats::report() const {
+    std::string text;
+    char line[512];
+    for (const auto& s : stretches_) {
+        const double fps = s.settledMs > 0 ? s.settledFrames * 1000.0 / s.settledMs : 0;
+        const double cpuPerFrame = s.settledFrames > 0 ? s.settledCpuMs / s.settledFrames : 0;
+        std::snprintf(line, sizeof line,
+                      "scene %s first_frame_ms %.0f input_before_ms %.0f frames %d settled_frames %d "
+                      "settled_seconds %.2f settled_cpu_ms_per_frame %.1f settled_frames_per_second %.1f\n",
+                      s.label.empty() ? "-" : s.label.c_str(), s.firstFrameMs, s.inputBeforeMs, s.frames,
+                      s.settledFrames, s.settledMs / 1000, cpuPerFrame, fps);
+        text += line;
+    }
+    return text;
+}
+
+}  // namespace platform

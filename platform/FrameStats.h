@@ -1,0 +1,48 @@
+#pragma once
+// The figures of a run's frames, for measuring (--stats FILE): when the first frame was shown,
+// and for each stretch of the run that showed one scene (named by the game, see
+// Lib::setFrameLabel) when its first frame came, how long after the last scripted or typed
+// input, and how many frames it showed in how much real and processor time once it had
+// settled (its first second left out: pictures decoded, the renderer warming up).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class FrameStats {
+public:
+    static constexpr double SETTLING_MS = 1000;
+
+    struct Stretch {
+        std::string label;
+        double firstFrameMs = 0;      // since the program started
+        double inputBeforeMs = -1;    // the last input before that frame, or -1
+        int frames = 0;               // frames shown in the whole stretch
+        int settledFrames = 0;        // of those, after its first second
+        double settledStartMs = -1;   // real and processor time at the first of those
+        double settledStartCpuMs = 0;
+        double settledMs = 0;         // real and processor time from then to its last frame
+        double settledCpuMs = 0;
+    };
+
+    // The scene whose picture the next frames show.
+    void label(std::string_view name) { label_ = name; }
+    // Input reached the game at that time.
+    void input(double ms) { lastInputMs_ = ms; }
+    // A frame was shown in the window at that real and processor time.
+    void frameShown(double ms, double cpuMs);
+
+    const std::vector<Stretch>& stretches() const { return stretches_; }
+    // One line a stretch: "scene NAME first_frame_ms N input_before_ms N frames N
+    // settled_frames N settled_seconds N settled_cpu_ms_per_frame N settled_frames_per_second N".
+    std::string report() const;
+
+private:
+    std::string label_;
+    double lastInputMs_ = -1;
+    std::vector<Stretch> stretches_;
+};
+
+}  // namespace platform

@@ -1,0 +1,215 @@
+#include "platform/LayerCache.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/BitmapData.h"
+#include "platform/FrameDigest.h"
+
+namespace platform {
+
+namespace {
+
+// The area the triangles of a batch cover (counting overlaps twice), and their box.
+void addTriangles(const FrameList::Geometry& g, double& area, double& x0, double& y0, double& x1, double& y1) {
+    const std::size_t count = g.indices.empty() ? g.xy.size() / 2 : g.indices.size();
+    for (std::size_t t = 0; t + 2 < count; t += 3) {
+        double x[3], y[3];
+        for (std::size_t k = 0; k < 3; ++k) {
+            const auto v = static_cast<std::size_t>(g.indices.empty() ? t + k : static_cast<std::size_t>(g.indices[t + k]));
+            x[k] = g.xy[2 * v];
+            y[k] = g.xy[2 * v + 1];
+            x0 = std::min(x0, x[k]), y0 = std::min(y0, y[k]);
+            x1 = std::max(x1, x[k]), y1 = std::max(y1, y[k]);
+        }
+        area += std::abs((x[1] - x[0]) * (y[2] - y[0]) - (x[2] - x[0]) * (y[1] - y[0])) / 2;
+    }
+}
+
+}  // namespace
+
+LayerCache::~LayerCache() { forget(); }
+
+void LayerCache::forget() {
+    // The textures went with their renderer when it was destroyed; those of a living one go here.
+    for (auto& layer : layers_)
+        if (layer.texture && supported_ > 0) SDL_DestroyTexture(layer.texture);
+    layers_.clear();
+    previous_.clear();
+    previousRuns_.clear();
+    supported_ = -1;
+}
+
+bool LayerCache::supported(SDL_Renderer* renderer) {
+    if (supported_ >= 0) return supported_ > 0;
+    // A layer laid over others adds its premultiplied colours to what is below as far as it is
+    // not opaque: a blending the renderer must know.
+    const SDL_BlendMode mode = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                                          SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                                          SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    SDL_Texture* probe = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 4, 4);
+    supported_ = probe && SDL_SetTextureBlendMode(probe, mode) == 0 ? 1 : 0;
+    if (probe) SDL_DestroyTexture(probe);
+    premultiplied_ = mode;
+    return supported_ > 0;
+}
+
+void LayerCache::measure(const FrameList& frame, Run& run, const Shape& shape, int frameWidth, int frameHeight) {
+    FrameDigest key;
+    key.restart(run.first == 0 ? frame.background() | 0x1000000u : 0);
+    double area = 0, x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    const auto& batches = frame.batches();
+    for (std::size_t i = run.first; i < run.end; ++i) {
+        key.add(batches[i].digest);
+        double bx0 = 1e9, by0 = 1e9, bx1 = -1e9, by1 = -1e9;
+        addTriangles(shape(batches[i]), area, bx0, by0, bx1, by1);
+        const auto& clip = batches[i].clip;
+        if (clip.on) {
+            bx0 = std::max(bx0, static_cast<double>(clip.x)), by0 = std::max(by0, static_cast<double>(clip.y));
+            bx1 = std::min(bx1, static_cast<double>(clip.x + clip.width));
+            by1 = std::min(by1, static_cast<double>(clip.y + clip.height));
+        }
+        if (bx1 <= bx0 || by1 <= by0) continue;
+        x0 = std::min(x0, bx0), y0 = std::min(y0, by0), x1 = std::max(x1, bx1), y1 = std::max(y1, by1);
+    }
+    run.key = key.value();
+    run.area = area;
+    // The bottom layer holds the whole frame, its background included.
+    if (run.first == 0) {
+        run.x0 = run.y0 = 0, run.x1 = frameWidth, run.y1 = frameHeight;
+        return;
+    }
+    run.x0 = std::clamp(static_cast<int>(std::floor(x0)) - 1, 0, frameWidth);
+    run.y0 = std::clamp(static_cast<int>(std::floor(y0)) - 1, 0, frameHeight);
+    run.x1 = std::clamp(static_cast<int>(std::ceil(x1)) + 1, run.x0, frameWidth);
+    run.y1 = std::clamp(static_cast<int>(std::ceil(y1)) + 1, run.y0, frameHeight);
+}
+
+bool LayerCache::worthALayer(const Run& run, int frameWidth, int frameHeight) const {
+    const double box = static_cast<double>(run.x1 - run.x0) * (run.y1 - run.y0);
+    // Copied without blending, the bottom layer costs less than the batches it replaces as
+    // soon as they cover the frame once.
+    if (run.first == 0) return run.area >= static_cast<double>(frameWidth) * frameHeight;
+    return run.end - run.first >= 2 && box >= SMALLEST_BOX && run.area >= OVERDRAW * box;
+}
+
+LayerCache::Layer* LayerCache::find(std::uint64_t key) {
+    for (auto& layer : layers_)
+        if (layer.key == key) return &layer;
+    return nullptr;
+}
+
+void LayerCache::drawBatch(SDL_Renderer* renderer, const FrameList::Batch& batch, const FrameList::Geometry& geometry,
+                           float dx, float dy) {
+    if (!batch.bitmap || batch.bitmap->disposed()) return;
+    FrameList::Geometry g = geometry;
+    FrameList::Clip clip = batch.clip;
+    if (dx != 0 || dy != 0) {
+        shifted_.assign(geometry.xy.begin(), geometry.xy.end());
+        for (std::size_t i = 0; i + 1 < shifted_.size(); i += 2) shifted_[i] += dx, shifted_[i + 1] += dy;
+        g.xy = shifted_;
+        clip.x += static_cast<int>(dx);
+        clip.y += static_cast<int>(dy);
+    }
+    FrameList::draw(renderer, *batch.bitmap, batch.blendMode, batch.smooth, clip, g);
+}
+
+LayerCache::Layer* LayerCache::build(SDL_Renderer* renderer, const FrameList& frame, const Run& run, const Shape& shape) {
+    Layer layer;
+    layer.key = run.key;
+    layer.x = run.x0, layer.y = run.y0, layer.width = run.x1 - run.x0, layer.height = run.y1 - run.y0;
+    layer.bottom = run.first == 0;
+    if (layer.width <= 0 || layer.height <= 0) return nullptr;
+    layer.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, layer.width, layer.height);
+    if (!layer.texture) return nullptr;
+    SDL_Rect viewport;
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetViewport(renderer, &viewport);
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    if (SDL_SetRenderTarget(renderer, layer.texture) != 0) {
+        SDL_DestroyTexture(layer.texture);
+        return nullptr;
+    }
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_RenderSetScale(renderer, 1, 1);
+    const std::uint32_t c = frame.background();
+    if (layer.bottom) SDL_SetRenderDrawColor(renderer, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 0xFF);
+    else SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    const auto& batches = frame.batches();
+    for (std::size_t i = run.first; i < run.end; ++i)
+        drawBatch(renderer, batches[i], shape(batches[i]), static_cast<float>(-layer.x), static_cast<float>(-layer.y));
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetViewport(renderer, &viewport);
+    SDL_RenderSetScale(renderer, scaleX, scaleY);
+    SDL_SetTextureBlendMode(layer.texture,
+                            layer.bottom ? SDL_BLENDMODE_NONE : static_cast<SDL_BlendMode>(premultiplied_));
+    layers_.push_back(layer);
+    return &layers_.back();
+}
+
+void LayerCache::lay(SDL_Renderer* renderer, const Layer& layer) {
+    // Pixel for pixel when the frame fills the window; smoothed when the window scales it.
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    SDL_SetTextureScaleMode(layer.texture, scaleX == 1 && scaleY == 1 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    const SDL_Rect place{layer.x, layer.y, layer.width, layer.height};
+    SDL_RenderCopy(renderer, layer.texture, nullptr, &place);
+    ++layersDrawn_;
+}
+
+void LayerCache::draw(SDL_Renderer* renderer, const FrameList& frame, int frameWidth, int frameHeight,
+                      const Shape& shape) {
+    const auto& batches = frame.batches();
+    layersDrawn_ = 0;
+    if (!supported(renderer)) {
+        for (const auto& batch : batches) drawBatch(renderer, batch, shape(batch), 0, 0);
+        return;
+    }
+    for (auto& layer : layers_) layer.used = false;
+    std::vector<std::uint64_t> runs;
+    for (std::size_t i = 0; i < batches.size();) {
+        const auto steady = [&](std::size_t k) {
+            return std::binary_search(previous_.begin(), previous_.end(), batches[k].digest);
+        };
+        if (!steady(i)) {
+            drawBatch(renderer, batches[i], shape(batches[i]), 0, 0);
+            ++i;
+            continue;
+        }
+        Run run;
+        run.first = i;
+        run.end = i;
+        while (run.end < batches.size() && steady(run.end)) ++run.end;
+        i = run.end;
+        measure(frame, run, shape, frameWidth, frameHeight);
+        Layer* layer = nullptr;
+        if (worthALayer(run, frameWidth, frameHeight)) {
+            runs.push_back(run.key);
+            layer = find(run.key);
+            // A run becomes a layer once it has stood two frames: one that changes every other
+            // frame would cost a layer a frame.
+            const bool stood = std::find(previousRuns_.begin(), previousRuns_.end(), run.key) != previousRuns_.end();
+            if (!layer && stood && layers_.size() < MOST_LAYERS) layer = build(renderer, frame, run, shape);
+        }
+        if (layer) {
+            layer->used = true;
+            lay(renderer, *layer);
+            continue;
+        }
+        for (std::size_t k = run.first; k < run.end; ++k) drawBatch(renderer, batches[k], shape(batches[k]), 0, 0);
+    }
+    std::erase_if(layers_, [](const Layer& layer) {
+        if (layer.used) return false;
+        SDL_DestroyTexture(layer.texture);
+        return true;
+    });
+    previous_.clear();
+    for (const auto& batch : batches) previous_.push_back(batch.digest);
+    std::sort(previous_.begin(), previous_.end());
+    previousRuns_ = std::move(runs);
+}
+
+}  // namespace platform

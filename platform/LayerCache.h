@@ -1,0 +1,83 @@
+#pragma once
+// Keeps the parts of a window's frame that did not change in textures of their own, so that a
+// frame draws each of them as one picture instead of blending all of their batches again: the
+// menu's frame, logo and buttons over its moving battle, a port's backdrop under its people.
+//
+// A run of batches that drew the same in the last frame becomes a layer once it has stood so
+// for two frames running, when drawing it as one picture is cheaper than drawing its batches:
+// the run at the bottom of the frame, with the frame's background, is an opaque picture copied
+// in place without blending; a run above is drawn into a clear texture, which holds it as
+// premultiplied colours, and laid over what is below it as such, which gives what blending its
+// batches there one by one gives (to a rounding step). A layer not used in a frame is dropped.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/FrameList.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform {
+
+class LayerCache {
+public:
+    // A batch as the window draws it (the clear parts of large pictures left out).
+    using Shape = std::function<FrameList::Geometry(const FrameList::Batch&)>;
+
+    // A layer above the bottom pays when its batches cover this many times its box.
+    static constexpr double OVERDRAW = 1.5;
+    // Smaller runs are drawn as they are.
+    static constexpr double SMALLEST_BOX = 128.0 * 128.0;
+    static constexpr std::size_t MOST_LAYERS = 4;
+
+    LayerCache() = default;
+    LayerCache(const LayerCache&) = delete;
+    LayerCache& operator=(const LayerCache&) = delete;
+    ~LayerCache();
+
+    // Draws the frame into the renderer's window as it stands (viewport and scale set), its
+    // steady runs from layers; a renderer that cannot lay premultiplied pictures over others
+    // draws every batch.
+    void draw(SDL_Renderer* renderer, const FrameList& frame, int frameWidth, int frameHeight, const Shape& shape);
+    // The renderer went or changes: its textures are gone.
+    void forget();
+
+    std::size_t layers() const { return layers_.size(); }
+    int layersDrawn() const { return layersDrawn_; }  // in the last frame
+
+private:
+    struct Layer {
+        std::uint64_t key = 0;
+        SDL_Texture* texture = nullptr;
+        int x = 0, y = 0, width = 0, height = 0;
+        bool bottom = false;
+        bool used = false;
+    };
+    struct Run {
+        std::size_t first = 0, end = 0;
+        std::uint64_t key = 0;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        double area = 0;
+    };
+
+    bool supported(SDL_Renderer* renderer);
+    void measure(const FrameList& frame, Run& run, const Shape& shape, int frameWidth, int frameHeight);
+    bool worthALayer(const Run& run, int frameWidth, int frameHeight) const;
+    Layer* find(std::uint64_t key);
+    Layer* build(SDL_Renderer* renderer, const FrameList& frame, const Run& run, const Shape& shape);
+    void lay(SDL_Renderer* renderer, const Layer& layer);
+    void drawBatch(SDL_Renderer* renderer, const FrameList::Batch& batch, const FrameList::Geometry& geometry,
+                   float dx, float dy);
+
+    std::vector<std::uint64_t> previous_;      // the last frame's batches, sorted
+    std::vector<std::uint64_t> previousRuns_;  // the last frame's steady runs
+    std::vector<Layer> layers_;
+    std::vector<float> shifted_;
+    int supported_ = -1;                       // unknown, no, yes
+    int premultiplied_ = 0;                    // SDL_BlendMode of a layer laid over others
+    int layersDrawn_ = 0;
+};
+
+}  // namespace platform
