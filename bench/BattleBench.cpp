@@ -185,18 +185,22 @@ void BM_BattleSetUp(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleSetUp)->Unit(benchmark::kMillisecond);
 
+// A queue set on the pages, every page of the game let go first (outside the timing).
+qor::resource::DecodeQueue freshQueue(benchmark::State& state,
+                                      const std::vector<std::shared_ptr<qor::resource::SpriteSheet>>& sheets) {
+    state.PauseTiming();
+    qor::resource::SpriteSheetCollection::clear(true);
+    state.ResumeTiming();
+    qor::resource::DecodeQueue queue;
+    queue.start(sheets);
+    return queue;
+}
+
 void BM_BattlePictures(benchmark::State& state) {
     Battle battle;
     battle.makeScene();
     const auto sheets = battle.scene->sheetsAhead();
-    for (auto _ : state) {
-        state.PauseTiming();
-        qor::resource::SpriteSheetCollection::clear(true);
-        state.ResumeTiming();
-        qor::resource::DecodeQueue queue;
-        queue.start(sheets);
-        queue.finish(true);
-    }
+    for (auto _ : state) freshQueue(state, sheets).finish(true);
     state.counters["pages"] = static_cast<double>(sheets.size());
 }
 BENCHMARK(BM_BattlePictures)->Unit(benchmark::kMillisecond);
@@ -219,11 +223,7 @@ void BM_FadeTicksIntoBattle(benchmark::State& state) {
     double most = 0;
     int ticks = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        qor::resource::SpriteSheetCollection::clear(true);
-        state.ResumeTiming();
-        qor::resource::DecodeQueue queue;
-        queue.start(sheets);
+        auto queue = freshQueue(state, sheets);
         for (int tick = 0;; ++tick) {
             const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(10);
             const double start = threadCpuMs();

@@ -111,15 +111,7 @@ std::shared_ptr<BitmapData> BitmapData::copyOf(const BitmapData& source, int x, 
 }
 
 std::shared_ptr<BitmapData> BitmapData::fromPixels(int width, int height, std::vector<std::uint32_t> pixels) {
-    if (width <= 0 || height <= 0 || width > MAX_SIDE || height > MAX_SIDE ||
-        pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
-        throw std::invalid_argument("Invalid bitmap pixels for " + std::to_string(width) + " x " + std::to_string(height));
-    auto b = std::make_shared<BitmapData>();
-    b->width_ = width;
-    b->height_ = height;
-    b->pixels_.assign(pixels.begin(), pixels.end());
-    b->markAllChanged();
-    return b;
+    return adopt(width, height, Pixels(pixels.begin(), pixels.end()));
 }
 
 std::shared_ptr<BitmapData> BitmapData::unfilled(int width, int height) {
@@ -432,7 +424,8 @@ SDL_Texture* BitmapData::texture() {
             return nullptr;
         }
         textureGeneration_ = Video::generation();
-        markAllChanged();
+        // A new texture takes every pixel; the pixels themselves did not change.
+        dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = width_, dirtyY1_ = height_;
     } else if (uploadedChanges_ == changes_) {
         return texture_;
     }

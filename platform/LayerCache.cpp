@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/BitmapData.h"
@@ -12,19 +13,25 @@ namespace platform {
 
 namespace {
 
-// The area the triangles of a batch cover (counting overlaps twice), and their box.
-void addTriangles(const FrameList::Geometry& g, double& area, double& x0, double& y0, double& x1, double& y1) {
+// Calls `each` with the box of every triangle of a batch (within its clip) and its area.
+template <class Each> void forTriangles(const FrameList::Geometry& g, const FrameList::Clip& clip, Each each) {
     const std::size_t count = g.indices.empty() ? g.xy.size() / 2 : g.indices.size();
     for (std::size_t t = 0; t + 2 < count; t += 3) {
         double x[3], y[3];
         for (std::size_t k = 0; k < 3; ++k) {
-            const auto v = static_cast<std::size_t>(g.indices.empty() ? t + k : static_cast<std::size_t>(g.indices[t + k]));
+            const auto v = g.indices.empty() ? t + k : static_cast<std::size_t>(g.indices[t + k]);
             x[k] = g.xy[2 * v];
             y[k] = g.xy[2 * v + 1];
-            x0 = std::min(x0, x[k]), y0 = std::min(y0, y[k]);
-            x1 = std::max(x1, x[k]), y1 = std::max(y1, y[k]);
         }
-        area += std::abs((x[1] - x[0]) * (y[2] - y[0]) - (x[2] - x[0]) * (y[1] - y[0])) / 2;
+        double x0 = std::min({x[0], x[1], x[2]}), x1 = std::max({x[0], x[1], x[2]});
+        double y0 = std::min({y[0], y[1], y[2]}), y1 = std::max({y[0], y[1], y[2]});
+        if (clip.on) {
+            x0 = std::max(x0, static_cast<double>(clip.x)), y0 = std::max(y0, static_cast<double>(clip.y));
+            x1 = std::min(x1, static_cast<double>(clip.x + clip.width));
+            y1 = std::min(y1, static_cast<double>(clip.y + clip.height));
+        }
+        if (x1 <= x0 || y1 <= y0) continue;
+        each(x0, y0, x1, y1, std::abs((x[1] - x[0]) * (y[2] - y[0]) - (x[2] - x[0]) * (y[1] - y[0])) / 2);
     }
 }
 
@@ -59,40 +66,77 @@ bool LayerCache::supported(SDL_Renderer* renderer) {
 void LayerCache::measure(const FrameList& frame, Run& run, const Shape& shape, int frameWidth, int frameHeight) {
     FrameDigest key;
     key.restart(run.first == 0 ? frame.background() | 0x1000000u : 0);
+    columns_ = (frameWidth + CELL - 1) / CELL;
+    rows_ = (frameHeight + CELL - 1) / CELL;
+    cells_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), 0);
     double area = 0, x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
     const auto& batches = frame.batches();
     for (std::size_t i = run.first; i < run.end; ++i) {
         key.add(batches[i].digest);
-        double bx0 = 1e9, by0 = 1e9, bx1 = -1e9, by1 = -1e9;
-        addTriangles(shape(batches[i]), area, bx0, by0, bx1, by1);
-        const auto& clip = batches[i].clip;
-        if (clip.on) {
-            bx0 = std::max(bx0, static_cast<double>(clip.x)), by0 = std::max(by0, static_cast<double>(clip.y));
-            bx1 = std::min(bx1, static_cast<double>(clip.x + clip.width));
-            by1 = std::min(by1, static_cast<double>(clip.y + clip.height));
-        }
-        if (bx1 <= bx0 || by1 <= by0) continue;
-        x0 = std::min(x0, bx0), y0 = std::min(y0, by0), x1 = std::max(x1, bx1), y1 = std::max(y1, by1);
+        forTriangles(shape(batches[i]), batches[i].clip, [&](double tx0, double ty0, double tx1, double ty1, double a) {
+            area += a;
+            x0 = std::min(x0, tx0), y0 = std::min(y0, ty0), x1 = std::max(x1, tx1), y1 = std::max(y1, ty1);
+            const int c0 = std::clamp(static_cast<int>(tx0) / CELL, 0, columns_ - 1);
+            const int c1 = std::clamp(static_cast<int>(std::ceil(tx1)) / CELL, 0, columns_ - 1);
+            const int r0 = std::clamp(static_cast<int>(ty0) / CELL, 0, rows_ - 1);
+            const int r1 = std::clamp(static_cast<int>(std::ceil(ty1)) / CELL, 0, rows_ - 1);
+            for (int r = r0; r <= r1; ++r)
+                std::fill_n(cells_.begin() + static_cast<std::ptrdiff_t>(r) * columns_ + c0, c1 - c0 + 1, 1);
+        });
     }
     run.key = key.value();
     run.area = area;
     // The bottom layer holds the whole frame, its background included.
     if (run.first == 0) {
         run.x0 = run.y0 = 0, run.x1 = frameWidth, run.y1 = frameHeight;
+        run.shown = static_cast<double>(frameWidth) * frameHeight;
         return;
     }
+    run.shown = 0;
+    for (const auto& piece : pieces(frameWidth, frameHeight)) run.shown += static_cast<double>(piece.width) * piece.height;
     run.x0 = std::clamp(static_cast<int>(std::floor(x0)) - 1, 0, frameWidth);
     run.y0 = std::clamp(static_cast<int>(std::floor(y0)) - 1, 0, frameHeight);
     run.x1 = std::clamp(static_cast<int>(std::ceil(x1)) + 1, run.x0, frameWidth);
     run.y1 = std::clamp(static_cast<int>(std::ceil(y1)) + 1, run.y0, frameHeight);
 }
 
+std::vector<LayerCache::Piece> LayerCache::pieces(int frameWidth, int frameHeight) const {
+    // Runs of marked cells, row by row; a run the row above had too grows down.
+    std::vector<Piece> done;
+    std::vector<std::array<int, 3>> open, next;  // first column, end column, first row
+    const auto close = [&](const std::array<int, 3>& r, int endRow) {
+        const int x = r[0] * CELL, y = r[2] * CELL;
+        done.push_back({x, y, std::min(r[1] * CELL, frameWidth) - x, std::min(endRow * CELL, frameHeight) - y});
+    };
+    for (int row = 0; row < rows_; ++row) {
+        next.clear();
+        for (int column = 0; column < columns_;) {
+            if (!cells_[static_cast<std::size_t>(row) * columns_ + column]) {
+                ++column;
+                continue;
+            }
+            const int start = column;
+            while (column < columns_ && cells_[static_cast<std::size_t>(row) * columns_ + column]) ++column;
+            const auto same = std::find_if(open.begin(), open.end(), [&](const auto& r) { return r[0] == start && r[1] == column; });
+            if (same != open.end()) {
+                next.push_back(*same);
+                open.erase(same);
+            } else {
+                next.push_back({start, column, row});
+            }
+        }
+        for (const auto& r : open) close(r, row);
+        open.swap(next);
+    }
+    for (const auto& r : open) close(r, rows_);
+    return done;
+}
+
 bool LayerCache::worthALayer(const Run& run, int frameWidth, int frameHeight) const {
-    const double box = static_cast<double>(run.x1 - run.x0) * (run.y1 - run.y0);
     // Copied without blending, the bottom layer costs less than the batches it replaces as
     // soon as they cover the frame once.
     if (run.first == 0) return run.area >= static_cast<double>(frameWidth) * frameHeight;
-    return run.end - run.first >= 2 && box >= SMALLEST_BOX && run.area >= OVERDRAW * box;
+    return run.end - run.first >= 2 && run.shown >= SMALLEST_AREA && run.area >= OVERDRAW * run.shown;
 }
 
 LayerCache::Layer* LayerCache::find(std::uint64_t key) {
@@ -116,12 +160,16 @@ void LayerCache::drawBatch(SDL_Renderer* renderer, const FrameList::Batch& batch
     FrameList::draw(renderer, *batch.bitmap, batch.blendMode, batch.smooth, clip, g);
 }
 
-LayerCache::Layer* LayerCache::build(SDL_Renderer* renderer, const FrameList& frame, const Run& run, const Shape& shape) {
+LayerCache::Layer* LayerCache::build(SDL_Renderer* renderer, const FrameList& frame, const Run& run, const Shape& shape,
+                                     int frameWidth, int frameHeight) {
     Layer layer;
     layer.key = run.key;
     layer.x = run.x0, layer.y = run.y0, layer.width = run.x1 - run.x0, layer.height = run.y1 - run.y0;
     layer.bottom = run.first == 0;
     if (layer.width <= 0 || layer.height <= 0) return nullptr;
+    // The cells of the run measured last, which is this one.
+    if (layer.bottom) layer.pieces = {{0, 0, frameWidth, frameHeight}};
+    else layer.pieces = pieces(frameWidth, frameHeight);
     layer.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, layer.width, layer.height);
     if (!layer.texture) return nullptr;
     SDL_Rect viewport;
@@ -155,8 +203,16 @@ void LayerCache::lay(SDL_Renderer* renderer, const Layer& layer) {
     float scaleX = 1, scaleY = 1;
     SDL_RenderGetScale(renderer, &scaleX, &scaleY);
     SDL_SetTextureScaleMode(layer.texture, scaleX == 1 && scaleY == 1 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    const SDL_Rect place{layer.x, layer.y, layer.width, layer.height};
-    SDL_RenderCopy(renderer, layer.texture, nullptr, &place);
+    for (const auto& piece : layer.pieces) {
+        // The piece within the layer's box (the cells may reach past it).
+        const int x0 = std::max(piece.x, layer.x), y0 = std::max(piece.y, layer.y);
+        const int x1 = std::min(piece.x + piece.width, layer.x + layer.width);
+        const int y1 = std::min(piece.y + piece.height, layer.y + layer.height);
+        if (x1 <= x0 || y1 <= y0) continue;
+        const SDL_Rect from{x0 - layer.x, y0 - layer.y, x1 - x0, y1 - y0};
+        const SDL_Rect place{x0, y0, x1 - x0, y1 - y0};
+        SDL_RenderCopy(renderer, layer.texture, &from, &place);
+    }
     ++layersDrawn_;
 }
 
@@ -192,7 +248,8 @@ void LayerCache::draw(SDL_Renderer* renderer, const FrameList& frame, int frameW
             // A run becomes a layer once it has stood two frames: one that changes every other
             // frame would cost a layer a frame.
             const bool stood = std::find(previousRuns_.begin(), previousRuns_.end(), run.key) != previousRuns_.end();
-            if (!layer && stood && layers_.size() < MOST_LAYERS) layer = build(renderer, frame, run, shape);
+            if (!layer && stood && layers_.size() < MOST_LAYERS)
+                layer = build(renderer, frame, run, shape, frameWidth, frameHeight);
         }
         if (layer) {
             layer->used = true;

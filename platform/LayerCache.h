@@ -7,8 +7,10 @@
 // for two frames running, when drawing it as one picture is cheaper than drawing its batches:
 // the run at the bottom of the frame, with the frame's background, is an opaque picture copied
 // in place without blending; a run above is drawn into a clear texture, which holds it as
-// premultiplied colours, and laid over what is below it as such, which gives what blending its
-// batches there one by one gives (to a rounding step). A layer not used in a frame is dropped.
+// premultiplied colours, and laid over what is below it as such, pixel for pixel and only on
+// the cells of the frame its batches reach, which gives what blending its batches there one by
+// one gives (to a rounding step) without smoothing a texture for each. A layer not used in a
+// frame is dropped.
 
 #include <cstdint>
 #include <functional>
@@ -26,10 +28,13 @@ public:
     // A batch as the window draws it (the clear parts of large pictures left out).
     using Shape = std::function<FrameList::Geometry(const FrameList::Batch&)>;
 
-    // A layer above the bottom pays when its batches cover this many times its box.
-    static constexpr double OVERDRAW = 1.5;
+    // A layer above the bottom pays when its batches cover this many times the cells it is laid
+    // on: laying it is a plain pixel for pixel blend, where each batch smooths its texture.
+    static constexpr double OVERDRAW = 1.0;
     // Smaller runs are drawn as they are.
-    static constexpr double SMALLEST_BOX = 128.0 * 128.0;
+    static constexpr double SMALLEST_AREA = 128.0 * 128.0;
+    // The frame is marked in cells of this many pixels square where a layer's batches reach.
+    static constexpr int CELL = 32;
     static constexpr std::size_t MOST_LAYERS = 4;
 
     LayerCache() = default;
@@ -48,25 +53,33 @@ public:
     int layersDrawn() const { return layersDrawn_; }  // in the last frame
 
 private:
+    struct Piece {
+        int x = 0, y = 0, width = 0, height = 0;  // in the frame
+    };
     struct Layer {
         std::uint64_t key = 0;
         SDL_Texture* texture = nullptr;
-        int x = 0, y = 0, width = 0, height = 0;
+        int x = 0, y = 0, width = 0, height = 0;  // its box in the frame
         bool bottom = false;
         bool used = false;
+        std::vector<Piece> pieces;  // where it is laid
     };
     struct Run {
         std::size_t first = 0, end = 0;
         std::uint64_t key = 0;
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        double area = 0;
+        double area = 0;   // of its batches' triangles
+        double shown = 0;  // of the frame's cells they reach
     };
 
     bool supported(SDL_Renderer* renderer);
     void measure(const FrameList& frame, Run& run, const Shape& shape, int frameWidth, int frameHeight);
+    // The rectangles of the marked cells, merged row by row.
+    std::vector<Piece> pieces(int frameWidth, int frameHeight) const;
     bool worthALayer(const Run& run, int frameWidth, int frameHeight) const;
     Layer* find(std::uint64_t key);
-    Layer* build(SDL_Renderer* renderer, const FrameList& frame, const Run& run, const Shape& shape);
+    Layer* build(SDL_Renderer* renderer, const FrameList& frame, const Run& run, const Shape& shape, int frameWidth,
+                 int frameHeight);
     void lay(SDL_Renderer* renderer, const Layer& layer);
     void drawBatch(SDL_Renderer* renderer, const FrameList::Batch& batch, const FrameList::Geometry& geometry,
                    float dx, float dy);
@@ -75,6 +88,8 @@ private:
     std::vector<std::uint64_t> previousRuns_;  // the last frame's steady runs
     std::vector<Layer> layers_;
     std::vector<float> shifted_;
+    std::vector<std::uint8_t> cells_;  // the last run measured: the frame's cells its batches reach
+    int columns_ = 0, rows_ = 0;
     int supported_ = -1;                       // unknown, no, yes
     int premultiplied_ = 0;                    // SDL_BlendMode of a layer laid over others
     int layersDrawn_ = 0;
