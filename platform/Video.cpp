@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <stdexcept>
 #include <vector>
 
@@ -65,7 +69,20 @@ void openHeadless(State& s) {
     if (!s.renderer) fail("cannot make the software renderer");
 }
 
+// A renderer drawing in software frees its frame's working memory (the binned commands, a
+// layer's pixels) at every flush. The C library gives the freed top of the heap back to the
+// system each time, and with the renderer's threads running on every core each give-back
+// stops them all to flush their address caches: in a port that was two thirds of the game
+// thread's time. Up to 64 MB of freed memory is kept for the next frame instead (a scene
+// change still gives it all back).
+void keepFreedMemory() {
+#if defined(__GLIBC__)
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
+}
+
 void openWindow(State& s) {
+    keepFreedMemory();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot start the video");
     // A window the player may resize; the frame keeps its size and is scaled to fit.
     Uint32 windowFlags = SDL_WINDOW_SHOWN;
