@@ -24,9 +24,8 @@ std::optional<Screen>& chosenScreen() {
     return screen;
 }
 
-Screen desktop() {
-    if (chosenScreen()) return *chosenScreen();
-    if (Lib::headless()) return {HEADLESS_WIDTH, HEADLESS_HEIGHT};
+// The screen as the video system reports it (nothing when it cannot be asked).
+Screen askDesktop() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         CORE_TRACE(std::string("cannot ask the screen size: ") + SDL_GetError());
         return {};
@@ -39,13 +38,31 @@ Screen desktop() {
     return screen;
 }
 
+// The screen is asked once: the width and the height must come from one answer. Each asking
+// starts the video system again, and one that cannot reach the display that moment falls back
+// to another driver with a screen of its own size, which gave a window of a shape of neither.
+std::optional<Screen>& askedScreen() {
+    static std::optional<Screen> screen;
+    return screen;
+}
+
+Screen desktop() {
+    if (chosenScreen()) return *chosenScreen();
+    if (Lib::headless()) return {HEADLESS_WIDTH, HEADLESS_HEIGHT};
+    if (!askedScreen()) askedScreen() = askDesktop();
+    return *askedScreen();
+}
+
 }  // namespace
 
 double Capabilities::screenResolutionX() { return desktop().x; }
 double Capabilities::screenResolutionY() { return desktop().y; }
 
 void Capabilities::setScreenResolution(double x, double y) { chosenScreen() = Screen{x, y}; }
-void Capabilities::reset() { chosenScreen().reset(); }
+void Capabilities::reset() {
+    chosenScreen().reset();
+    askedScreen().reset();
+}
 CORE_RESET(Capabilities::reset);
 
 }  // namespace platform

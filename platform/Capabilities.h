@@ -5,8 +5,8 @@ namespace platform {
 
 class Capabilities {
 public:
-    // In pixels, as the system reports them; 0 when the screen cannot be asked. Headless,
-    // a virtual 1280 by 800 screen. A screen set with setScreenResolution wins over both.
+    // In pixels, as the system reports them (asked once, both from one answer); 0 when the
+    // screen cannot be asked. Headless, a virtual 1280 by 800 screen. A screen set with setScreenResolution wins over both.
     static double screenResolutionX();
     static double screenResolutionY();
 
