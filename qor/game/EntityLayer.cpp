@@ -38,15 +38,18 @@ void EntityLayer::pushToBack(const std::shared_ptr<Entity>& e) {
     displayContainer->pushToBack(e->transformedDisplayObject);
 }
 
+// The list runs front to back and the container back to front, so one step toward the
+// front is one place toward the head of the list and one child later in the container:
+// the pick order follows what is drawn.
 void EntityLayer::bringForward(const std::shared_ptr<Entity>& e) {
     const auto at = entities.indexOf(e);
-    if (at + 1 < entities.size()) entities.swapAt(at, at + 1);
+    if (at > 0 && at < entities.size()) entities.swapAt(at, at - 1);
     displayContainer->bringForward(e->transformedDisplayObject);
 }
 
 void EntityLayer::pushBack(const std::shared_ptr<Entity>& e) {
     const auto at = entities.indexOf(e);
-    if (at > 0 && at < entities.size()) entities.swapAt(at, at - 1);
+    if (at + 1 < entities.size()) entities.swapAt(at, at + 1);
     displayContainer->pushBack(e->transformedDisplayObject);
 }
 

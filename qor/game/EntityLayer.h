@@ -32,9 +32,11 @@ public:
     virtual void bringToFront(const std::shared_ptr<Entity>& e);
     // Drawn under every other entity of the layer: last in the list, first in the container.
     virtual void pushToBack(const std::shared_ptr<Entity>& e);
-    // One place: the entity swaps with its successor in the list; its sprite with the next.
+    // One place forward: the entity swaps with its predecessor in the list (the one in front
+    // of it) and its sprite with the next child, drawn over it until now.
     virtual void bringForward(const std::shared_ptr<Entity>& e);
-    // One place: the entity swaps with its predecessor in the list; its sprite with the one before.
+    // One place back: the entity swaps with its successor in the list and its sprite with the
+    // child before it.
     virtual void pushBack(const std::shared_ptr<Entity>& e);
 };
 

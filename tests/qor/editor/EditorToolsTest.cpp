@@ -204,6 +204,28 @@ TEST_F(ToolsTest, DepthStepsComeEveryTwentyFirstTickWhileTheKeyIsHeld) {
     EXPECT_EQ(drawn.items(), order) << "back and forward in one tick";
 }
 
+// Page Down brings the selection over the crate drawn in front of it; a press where both
+// lie then picks the one now drawn on top.
+TEST_F(ToolsTest, AStepForwardIsDrawnAndPickedInFront) {
+    auto under = place("editor_test.Crate", 300, 200);
+    auto over = place("editor_test.Crate", 300, 200);  // made last: drawn over
+    const auto& drawn = editor->defaultLayer->displayContainer->children;
+    box().selectedEntities = std::vector<std::shared_ptr<Entity>>{under};
+    editor->editorTools->lastZAdjust = editor->ticks;
+    hold(qor::Key::PAGE_DOWN);
+    tick(21);
+    letGo(qor::Key::PAGE_DOWN);
+    ASSERT_GT(drawn.indexOf(under->transformedDisplayObject), drawn.indexOf(over->transformedDisplayObject))
+        << "drawn in front";
+    const auto& cam = *editor->view->camera;
+    press(static_cast<int>(300 - cam.x), static_cast<int>(200 - cam.y));
+    tick();
+    EXPECT_EQ(under->layer.lock(), editor->frontLayer) << "the one drawn in front is lifted";
+    EXPECT_EQ(over->layer.lock(), editor->defaultLayer);
+    release();
+    tick();
+}
+
 TEST_F(ToolsTest, GSwitchesTheEdgeMarkersAndNoKeyActsWhileAPanelIsOpen) {
     auto& markers = *editor->levelEdgeDisplay;
     key('G');

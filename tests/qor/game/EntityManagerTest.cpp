@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -228,16 +229,21 @@ TEST_F(EntityLayerTest, FrontAndBackMoveAnEntityToTheEndsOfTheDrawingOrder) {
         {&EntityLayer::bringToFront, 1, "XZYW", "wyzx"},  // drawn over all, the others in order
         {&EntityLayer::pushToBack, 1, "ZYWX", "xwyz"},    // drawn under all
         {&EntityLayer::bringToFront, 3, "ZYXW", "wxyz"},  // already in front: unchanged
-        {&EntityLayer::bringForward, 1, "ZYWX", "wyxz"},
-        {&EntityLayer::bringForward, 3, "YZXW", "wxyz"},  // already the last child
-        {&EntityLayer::pushBack, 2, "YZXW", "wyxz"},
-        {&EntityLayer::pushBack, 0, "ZYWX", "wxyz"},      // already the first child
+        // One place: picked as it is drawn, in front of the one it passed.
+        {&EntityLayer::bringForward, 1, "ZXYW", "wyxz"},
+        {&EntityLayer::bringForward, 3, "ZYXW", "wxyz"},  // already in front
+        {&EntityLayer::pushBack, 2, "ZXYW", "wyxz"},
+        {&EntityLayer::pushBack, 0, "ZYXW", "wxyz"},      // already at the back
     };
     for (const auto& c : cases) {
         SetUpFresh();
         (layer.get()->*c.op)(e[static_cast<std::size_t>(c.which)]);
         EXPECT_EQ(listed(), c.listed) << c.which;
         EXPECT_EQ(drawn(), c.drawn) << c.which;
+        // What a click picks first is what is drawn last.
+        std::string picked = listed();
+        for (char& letter : picked) letter = static_cast<char>(std::tolower(letter));
+        EXPECT_EQ(std::string(picked.rbegin(), picked.rend()), drawn()) << c.which;
     }
 }
 
