@@ -1,5 +1,6 @@
 #include "qor/audio/Channel.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/StaticReset.h"
@@ -76,7 +77,7 @@ double Channel::fadingOutVolume() const {
 bool Channel::playing() const { return fadeOut != 0 ? false : _playing; }
 
 double Channel::vol() const {
-    if (!Machine::singleton || !Machine::singleton->active) return 0;
+    if (!Machine::singleton || !Machine::singleton->active || covered_) return 0;
     if (!gs) return 1;
     return currentVolume * gs->eqVolume * (gs->isMusic ? GameSound::globalMusicVolume : GameSound::globalSoundVolume);
 }
@@ -85,6 +86,12 @@ double Channel::position() const { return chan ? chan->position() : 0; }
 
 void Channel::update() {
     if (!chan) return;
+    const Tie now = tie();
+    if (now == Tie::Ended) {
+        stop();
+        return;
+    }
+    covered_ = now == Tie::Covered;
     if (fadingIn > 0) {
         fadingIn += TICK_FADE_STEP;
         if (fadingIn >= 100) fadingIn = 0;
@@ -109,18 +116,21 @@ void Channel::update() {
     } else {
         applyTransform(vol() * fadingOutVolume(), 0);
     }
-    if (tieBroken()) {
-        stop();
-        return;
-    }
     if (fadeOut != 0 && fadeOutTime + fadeOut < p) stop();
 }
 
-bool Channel::tieBroken() {
-    if (!tied_) return false;
-    auto entity = tiedObject.lock();
-    if (!entity || entity->_removed) return true;
-    return entity->getScene() != Machine::currentlyUpdatingScene;
+Channel::Tie Channel::tie() const {
+    if (!tied_) return Tie::Heard;
+    const auto entity = tiedObject.lock();
+    if (!entity || entity->_removed) return Tie::Ended;
+    const auto scene = entity->getScene();
+    if (!scene) return Tie::Ended;
+    if (scene == Machine::currentlyUpdatingScene) return Tie::Heard;
+    // Another scene runs over the entity's own, which waits below it on the stack.
+    const auto& machine = Machine::singleton;
+    if (machine && std::find(machine->scenes.begin(), machine->scenes.end(), scene) != machine->scenes.end())
+        return Tie::Covered;
+    return Tie::Ended;
 }
 
 void Channel::stop(double fade) {
@@ -139,6 +149,7 @@ void Channel::end() {
     _playing = false;
     tiedObject.reset();
     tied_ = false;
+    covered_ = false;
     _remove = true;
     auto keep = self<Channel>();  // the list may hold the last reference
     allChannels.removeAll(keep);

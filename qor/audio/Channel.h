@@ -2,8 +2,10 @@
 // One playing of a GameSound. Every tick it recomputes the platform channel's volume from
 // its own volume, the sound's equalising volume and the global volumes, runs its fades (by
 // playing position in milliseconds, and by ticks), restarts a looping sound when it ends,
-// and stops when the entity it is tied to leaves the scene. Playing channels are listed in
-// allChannels; a channel leaves the list when it ends.
+// and keeps to the entity it is tied to: silent while another scene runs over the entity's
+// own (a dialog or a battle over the port), heard again when that scene is back on top, and
+// ended once the entity is removed or its scene has left the stack. Playing channels are
+// listed in allChannels; a channel leaves the list when it ends.
 //
 // An empty channel (no sound, no platform channel) is what a refused play gives: it is
 // never listed and every operation on it does nothing.
@@ -56,6 +58,8 @@ public:
     virtual void setVolume(double volume);
     virtual double fadingOutVolume() const;
     virtual bool playing() const;
+    // The volume the channel plays at: 0 while the machine is inactive or the tied entity's
+    // scene is covered.
     virtual double vol() const;
     virtual void update();  // once a tick
     // With a fade (milliseconds of playing position) the channel fades out and ends when
@@ -71,13 +75,20 @@ public:
     static void updateAll();
     static void reset();  // stops and forgets every channel (for tests)
 
+    // Whether the tied entity's scene is covered by another one: the channel is silent.
+    bool covered() const { return covered_; }
+
 private:
+    // What the tie asks of the channel this tick.
+    enum class Tie { Heard, Covered, Ended };
+
     void listen();
     void end();
     void applyTransform(double volume, double panning);
-    bool tieBroken();
+    Tie tie() const;
 
-    bool tied_ = false;  // tieTo was called (the entity may be gone since)
+    bool tied_ = false;    // tieTo was called (the entity may be gone since)
+    bool covered_ = false;  // the tie's scene lies under another one
 };
 
 }  // namespace qor::audio

@@ -20,8 +20,8 @@
 
 // Every port of the shipped trade.dat as the docked scene reads it: a backdrop whose
 // pictures are drawn, buildings named for their trade location, pads with their small
-// ships, animated props with their frames, a battle backdrop digit, the extra data's asteroids
-// and fog, and the services the game's road needs (a market on every planet, a port with
+// ships, animated props with their frames, a battle backdrop digit, the extra data's asteroids,
+// fog and ambient loop (a sound of data/, the deep-space hiss on a dead place), and the services the game's road needs (a market on every planet, a port with
 // all five in each system).
 
 namespace {
@@ -106,6 +106,14 @@ TEST_F(DockBackdrops, EveryPortHasANameABackdropAndABattleDigit) {
             const auto parts = scenes::DockedScene::parseArraySyntax(p.extra.at("fog"));
             EXPECT_EQ(parts.size(), 8u) << "dock " << p.number;
             for (const auto& part : parts) EXPECT_TRUE(isInteger(part)) << "dock " << p.number;
+        }
+        ASSERT_TRUE(p.extra.count("ambientloop")) << "a silent port: dock " << p.number;
+        const auto& loop = p.extra.at("ambientloop");
+        EXPECT_TRUE(std::filesystem::exists(std::string(VELLUMAR_SOURCE_DIR) + "/data/" +
+                                            core::replaceAll(loop, ".mp3", ".ogg")))
+            << loop;
+        if (p.dead) {
+            EXPECT_EQ(loop, "dockambient-deepspace.mp3") << "dock " << p.number;
         }
         if (p.record.count("track")) {
             EXPECT_TRUE(std::filesystem::exists(std::string(VELLUMAR_SOURCE_DIR) + "/data/" +

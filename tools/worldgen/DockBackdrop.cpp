@@ -12,14 +12,22 @@ struct Theme {
     int asteroids;
     const char* fog;         // 8 integers, or none
     const char* emitter;     // "smokespawner.png", "snowspawner.png" or none
+    const char* ambient;     // the sound the port loops while the ship stands there
 };
 
-const Theme GREEN{"islandbattle1.png", "islandmiddle.png", "islandfront.png", true, 0, nullptr, nullptr};
-const Theme DESERT{"desertbattle4.png", "desertmiddle.png", "desertfront.png", true, 0, "[40, 255, 200, 140, 0, 255, 220, 160]", nullptr};
-const Theme ICE{"snowbattle3.png", "snowmiddle.png", "snowfront.png", true, 0, "[50, 220, 236, 255, 0, 200, 220, 255]", "snowspawner.png"};
-const Theme FOUNDRY{"lavabattle2.png", "lavamiddle.png", "lavafront.png", true, 0, "[60, 255, 90, 40, 0, 60, 20, 10]", "smokespawner.png"};
-const Theme STATION{"spacebattle0.png", "stationmiddle.png", nullptr, true, 6, nullptr, nullptr};
-const Theme DEAD{"asteroidbattle5.png", "asteroidmiddle.png", nullptr, false, 25, nullptr, nullptr};
+// A green world hums with life, a desert and an ice world are wind-swept, a foundry rumbles,
+// a station drones with its machinery and a dead rock has only the hiss of deep space.
+const Theme GREEN{"islandbattle1.png", "islandmiddle.png", "islandfront.png", true, 0, nullptr, nullptr,
+                  "dockambient-jungle.mp3"};
+const Theme DESERT{"desertbattle4.png", "desertmiddle.png", "desertfront.png", true, 0,
+                   "[40, 255, 200, 140, 0, 255, 220, 160]", nullptr, "dockambient-snow.mp3"};
+const Theme ICE{"snowbattle3.png", "snowmiddle.png", "snowfront.png", true, 0, "[50, 220, 236, 255, 0, 200, 220, 255]",
+                "snowspawner.png", "dockambient-snow.mp3"};
+const Theme FOUNDRY{"lavabattle2.png", "lavamiddle.png", "lavafront.png", true, 0, "[60, 255, 90, 40, 0, 60, 20, 10]",
+                    "smokespawner.png", "dockambient-lava.mp3"};
+const Theme STATION{"spacebattle0.png", "stationmiddle.png", nullptr, true, 6, nullptr, nullptr, "dockambient-space.mp3"};
+const Theme DEAD{"asteroidbattle5.png", "asteroidmiddle.png", nullptr, false, 25, nullptr, nullptr,
+                 "dockambient-deepspace.mp3"};
 
 const Theme& themeOf(const Place& p) {
     if (p.kind == "deadworld" || p.kind == "deadspace") return DEAD;
@@ -85,5 +93,6 @@ std::vector<std::pair<std::string, std::string>> DockBackdrop::extra(const Place
     std::vector<std::pair<std::string, std::string>> out;
     if (t.asteroids > 0) out.emplace_back("asteroids", std::to_string(t.asteroids));
     if (t.fog) out.emplace_back("fog", t.fog);
+    out.emplace_back("ambientloop", t.ambient);
     return out;
 }

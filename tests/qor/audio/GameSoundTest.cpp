@@ -235,6 +235,59 @@ TEST_F(ChannelTest, ATiedChannelStopsWithItsEntity) {
     }
 }
 
+// A scene that keeps its place under the one pushed over it, as the map and the port do.
+struct KeptScene : qor::game::Scene {
+    bool replaceOnStack() const override { return false; }
+    static std::shared_ptr<qor::game::Scene> make() {
+        auto scene = std::make_shared<KeptScene>();
+        scene->construct();
+        return scene;
+    }
+};
+
+// A loop tied to an entity of a scene on the stack waits in silence while a scene pushed
+// over it runs, plays again once that scene is popped, and ends when its own scene is popped.
+TEST_F(ChannelTest, ATiedLoopIsSilentUnderACoveringSceneAndEndsWithItsOwn) {
+    auto sound = loaded();
+    const auto run = [this](int ticks) {
+        for (int i = 0; i < ticks; ++i) {
+            machine->internalCycle();
+            if (const auto step = machine->cycle) step();
+        }
+    };
+    const auto base = qor::game::Scene::create();
+    machine->pushScene(base);
+    const auto own = KeptScene::make();
+    machine->pushScene(own);
+    run(50);
+    ASSERT_EQ(qor::Machine::currentlyUpdatingScene, own);
+    auto entity = qor::game::Entity::create();
+    auto loop = sound->play(true);
+    loop->tieTo(entity);
+    run(1);
+    EXPECT_GT(platformVolume(*loop), 0);
+
+    const auto over = qor::game::Scene::create();
+    machine->pushScene(over);
+    run(50);
+    ASSERT_EQ(qor::Machine::currentlyUpdatingScene, over);
+    EXPECT_TRUE(listed(loop)) << "waiting, not ended";
+    EXPECT_TRUE(loop->covered());
+    EXPECT_EQ(platformVolume(*loop), 0);
+
+    over->popScene();
+    run(50);
+    ASSERT_EQ(qor::Machine::currentlyUpdatingScene, own);
+    EXPECT_TRUE(listed(loop));
+    EXPECT_FALSE(loop->covered());
+    EXPECT_GT(platformVolume(*loop), 0);
+
+    own->popScene();
+    run(50);
+    EXPECT_FALSE(listed(loop)) << "its scene has gone";
+    EXPECT_FALSE(loop->playing());
+}
+
 TEST_F(ChannelTest, AChannelEndingInTheTickCostsTheNextOneNothing) {
     auto sound = loaded();
     auto entity = qor::game::Entity::create();

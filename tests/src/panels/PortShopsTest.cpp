@@ -1,6 +1,7 @@
 // The start port on the game's own data, landed by the map ship's landing: every shop loops
 // its own workshop sound while it is open and the loop ends with the panel; the port's own
-// record may loop a sound on the landed ship, which ends when the port is left; and the
+// record loops the sound of its kind of place on the landed ship, which ends when the port is
+// left; the loops wait in silence under a full-screen dialog and are heard after it; and the
 // equipment dealer's tabs show which mode is on (drawn to build/panel-shipitems-sell.png
 // for a person to look at); and the lists of the port lay their texts out where a player can
 // read them.
@@ -8,17 +9,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <string>
 
-#include <unistd.h>
 
 #include "base/WorldData.h"
 #include "battle/CapitalShip.h"
-#include "core/PlainRandom.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/world/DockLocationDefinition.h"
+#include "dialog/DialogContainer.h"
 #include "docked/ShopItem.h"
 #include "galaxy/PlanetIcon.h"
 #include "galaxy/PlayerShipIcon.h"
@@ -34,7 +33,6 @@
 #include "panels/ShipItems.h"
 #include "panels/ShipMerchant.h"
 #include "panels/ShipPanel.h"
-#include "platform/Files.h"
 #include "platform/Sprite.h"
 #include "platform/Lib.h"
 #include "qor/Config.h"
@@ -44,75 +42,48 @@
 #include "qor/audio/Channel.h"
 #include "qor/audio/GameSound.h"
 #include "qor/flash/display/View.h"
-#include "qor/font/BitmapFont.h"
 #include "qor/game/EntityManager.h"
 #include "qor/plugins/EntityButton.h"
 #include "qor/resource/SpriteSheetCollection.h"
 #include "qor/tools/Mouse.h"
 #include "qor/tools/Point.h"
+#include "scenes/DialogScene.h"
 #include "scenes/DockedScene.h"
 #include "scenes/GalaxyScene.h"
 #include "support/HeadlessPlatform.h"
 #include "support/Screenshot.h"
+#include "src/support/StartMap.h"
 #include "support/TextBounds.h"
 
-namespace fs = std::filesystem;
 using qor::audio::Channel;
 
 namespace {
 
-class LandedPort : public ::testing::Test {
+class LandedPort : public support::StartMap {
 protected:
     static constexpr int CALDER = 3;
     LandedPort() : LandedPort(960, 600) {}
     // The game drawn into a window of this many pixels, as the program sets it up for one.
-    LandedPort(int width, int height, bool everyPicture = false) : platform{width, height}, everyPicture(everyPicture) {
+    LandedPort(int width, int height, bool everyPicture = false)
+        : StartMap("landed", width, height), everyPicture(everyPicture) {
         qor::Config::devicePixelWidth = width;
         qor::Config::devicePixelHeight = height;
         qor::Config::deviceGameWidthRatio = static_cast<double>(width) / qor::Config::gameWindowWidth;
         qor::Config::deviceGameHeightRatio = static_cast<double>(height) / qor::Config::gameWindowHeight;
     }
-    support::HeadlessPlatform platform;
     // Every sheet the game has, known before the world is made as the loader does: the hulls'
     // pictures are read with the ship table.
     bool everyPicture = false;
-    fs::path saves = fs::temp_directory_path() / ("vellumar-landed-" + std::to_string(::getpid()));
-    std::shared_ptr<base::WorldData> world;
-    std::shared_ptr<qor::Machine> machine;
-    std::shared_ptr<scenes::GalaxyScene> map;
 
-    void SetUp() override {
-        fs::remove_all(saves);
-        fs::create_directories(saves);
-        platform::Files::setDataDir(std::string(VELLUMAR_SOURCE_DIR) + "/data");
-        platform::Files::setSaveDir(saves.string());
+    void loadSheets() override {
         if (everyPicture) qor::resource::SpriteSheetCollection::create();
         else qor::resource::SpriteSheetCollection::createWith(
             {"interface", "icons", "galaxy", "galaxy0001", "shipicons", "docked", "islandback1", "islandmiddle0001",
              "middlegroundprop1", "commodities_backing", "mechanic_backing", "insideship_backing", "hexbacking"});
-        const std::vector<std::string> fonts = {"rexlia,8,0,-40,3", "Pixelation,1,0,0,-25"};
-        qor::font::BitmapFont::init(&fonts);
-        base::WorldData::loadDone = true;
-        world = base::WorldData::getSingleton();
-        machine = qor::Machine::create(960, 600);
-        machine->activate();
-        core::PlainRandom::seed(5);
-        map = scenes::GalaxyScene::create();
-        map->worldNumber = 1;
-        map->solarSystem = true;
-        machine->pushScene(map);
-        tick(30);
     }
-    void TearDown() override {
-        qor::Machine::reset();
-        platform::Files::reset();
-        fs::remove_all(saves);
-    }
+    void SetUp() override { openMap(30); }
     void tick(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            machine->internalCycle();
-            if (const auto step = machine->cycle) step();
-        }
+        for (int i = 0; i < n; ++i) step();
     }
     // The map ship is put on Calder, the start system's port with every shop, and lands there
     // just after a landing roll so that no chance encounter takes the input; the port is left
@@ -237,12 +208,14 @@ TEST_F(LandedPort, EachShopLoopsItsSoundWhileOpenAndTheLoopEndsWithThePanel) {
     EXPECT_FALSE(loopOf("ambient-mechanics.mp3"));
 }
 
+// Calder's record in data/ names the loop of its kind of place; the landing plays it on the
+// landed ship, and taking off leaves it behind.
 TEST_F(LandedPort, ThePortsOwnLoopPlaysOnTheLandedShipUntilThePortIsLeft) {
-    ASSERT_TRUE(calder());
-    calder()->definition->ambientLoop = "dockambient-snow.mp3";
     const auto port = land();
     ASSERT_TRUE(port);
-    const auto loop = loopOf("dockambient-snow.mp3");
+    const std::string ambience = port->definition->ambientLoop;
+    EXPECT_EQ(ambience.rfind("dockambient-", 0), 0u) << "Calder's record names its ambience: " << ambience;
+    const auto loop = loopOf(ambience);
     ASSERT_TRUE(loop);
     EXPECT_EQ(loop->tiedObject.lock(), std::static_pointer_cast<qor::game::Entity>(port->playerShip));
 
@@ -251,7 +224,43 @@ TEST_F(LandedPort, ThePortsOwnLoopPlaysOnTheLandedShipUntilThePortIsLeft) {
     qor::InputManager::keyboard->HandleKeyUp(qor::Key::ESCAPE);
     tick(700);
     ASSERT_EQ(qor::Machine::currentScene, map) << "taken off";
-    EXPECT_FALSE(loopOf("dockambient-snow.mp3")) << "the port's sound stays behind";
+    EXPECT_FALSE(loopOf(ambience)) << "the port's sound stays behind";
+}
+
+// A scripted dialog shown full screen over the port: the port's ambience and the open bar's
+// loop fall silent while it is up and are heard again when the dialog ends, the same loops.
+TEST_F(LandedPort, APortsLoopsAreSilentUnderAFullScreenDialogAndComeBackAfterIt) {
+    const auto port = land();
+    ASSERT_TRUE(port);
+    port->playerUserInterface->setActiveTabByName("Bar");
+    tick(5);
+    const auto ambience = loopOf(port->definition->ambientLoop);
+    const auto bar = loopOf("ambient-bar.mp3");
+    ASSERT_TRUE(ambience && bar);
+    const auto volume = [](const Channel& c) { return c.chan ? c.chan->soundTransform().volume : -1.0; };
+    EXPECT_GT(volume(*ambience), 0);
+    EXPECT_GT(volume(*bar), 0);
+
+    scenes::DialogScene::create(2, "dialog_derader.dat", true);  // two plain stages, no choice
+    tick(60);
+    const auto dialog = std::dynamic_pointer_cast<scenes::DialogScene>(qor::Machine::currentScene);
+    ASSERT_TRUE(dialog && dialog->dc) << "the dialog is up";
+    for (const auto& c : {ambience, bar}) {
+        EXPECT_TRUE(c->playing()) << c->gs->fileName << " waits under the dialog";
+        EXPECT_TRUE(c->covered());
+        EXPECT_EQ(volume(*c), 0) << c->gs->fileName;
+    }
+
+    ASSERT_TRUE(dialog->dc->skip);
+    click(*dialog->dc->skip);
+    tick(80);
+    ASSERT_EQ(qor::Machine::currentScene, port) << "the dialog is over";
+    EXPECT_EQ(loopOf(port->definition->ambientLoop), ambience);
+    EXPECT_EQ(loopOf("ambient-bar.mp3"), bar);
+    for (const auto& c : {ambience, bar}) {
+        EXPECT_FALSE(c->covered());
+        EXPECT_GT(volume(*c), 0) << c->gs->fileName;
+    }
 }
 
 // The port in a 1382x864 window, as a player saw it.
