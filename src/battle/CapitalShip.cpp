@@ -209,6 +209,9 @@ void CapitalShip::keepFormation() {
 
 void CapitalShip::updateHint() {
     if (scenes::BattleScene::clickToFireCreated || !isPlayerShip()) return;
+    // The menu's demonstration fight has no player at the controls: the one hint is kept
+    // for the first battle a player fights.
+    if (const auto battle = bs.lock(); battle && battle->mainMenu) return;
     if (internalTicks >= HINT_TICKS) {
         scenes::BattleScene::clickToFireCreated = true;
         return;

@@ -144,7 +144,8 @@ void CreateProfileMenu::close() {
 }
 
 void CreateProfileMenu::_update() {
-    // Fading out, it reads no keys: a second Enter must not hand the name on again.
+    // Fading out, it reads no keys and takes no clicks: a second Enter or OK must not hand
+    // the name on again, nor Cancel take it back.
     if (closing) return;
     type();
     showName();
@@ -157,6 +158,7 @@ void CreateProfileMenu::_update() {
         choice->portraitName = portraits[static_cast<std::size_t>(curPortrait)];
         choice->name = name;
         if (menu) menu->registerButtons({choice});
+        return;  // a Cancel in the same tick comes too late
     }
     if (name.empty())
         ok->button->disable();

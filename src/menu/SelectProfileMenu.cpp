@@ -102,25 +102,32 @@ void SelectProfileMenu::createProfileDisplay(const Profile& profile, int) {
 }
 
 void SelectProfileMenu::slideOut() {
+    closing = true;
     back->getGUIHelper()->fadeOut();
     for (const auto& row : profiles) row->getGUIHelper()->fadeOut();
 }
 
 void SelectProfileMenu::_update() {
+    // On its way out the list takes no more clicks: a second click on New would open a
+    // second creation screen, a second Play start the game twice.
+    if (closing) return;
     const auto menu = MainMenu::current();
     if (back->getHelper()->mHit()) {
         slideOut();
         if (const auto s = getScene()) s->guiLayerPop();
         if (menu) menu->setupButtons();
+        return;
     }
     for (std::size_t i = 0; i < playButtons.size(); ++i) {
         if (!playButtons[i]->getHelper()->mHit()) continue;
         if (playerProfiles[i]) {
+            closing = true;
             playerProfiles[i]->runGame();
         } else {
             slideOut();
             if (menu) menu->registerButtons({CreateProfileMenu::create()});
         }
+        return;
     }
     for (std::size_t i = 0; i < deleteButtons.size(); ++i) {
         if (!deleteButtons[i]->getHelper()->mHit() || !playerProfiles[i]) continue;

@@ -40,6 +40,7 @@ public:
     Ptr back;
     int Y = 0;
     int profileCount = 0;
+    bool closing = false;  // Back, Play or New has been taken; the list is on its way out
 
     void _update() override;
     void _remove() override;

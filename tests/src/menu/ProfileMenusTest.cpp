@@ -4,18 +4,27 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "base/GalaxyCharacters.h"
+#include "battle/CapitalShip.h"
+#include "battle/parts/ShipPart.h"
 #include "definitions/character/PlayerDefinition.h"
+#include "definitions/factions/FactionDefinition.h"
 #include "definitions/quest/QuestDefinition.h"
+#include "dialog/DialogClassBattle.h"
 #include "dialog/DialogPromptStageDisplayOption.h"
+#include "gui/LargeIcon.h"
 #include "gui/Portrait.h"
 #include "qor/game/EntityGUIHelper.h"
 #include "menu/CreateProfileMenu.h"
 #include "menu/DeleteProfileMenu.h"
 #include "menu/SelectFreeTradeMenu.h"
 #include "menu/SelectProfileMenu.h"
+#include "objects/Hint.h"
 #include "qor/plugins/EntityButton.h"
 #include "qor/plugins/Transition.h"
+#include "scenes/BattleScene.h"
 #include "scenes/GalaxyScene.h"
 #include "src/menu/MenuWorld.h"
 
@@ -166,6 +175,31 @@ TEST_F(ProfileMenus, ASecondEnterWhileTheScreenFadesOutIsNotTaken) {
     EXPECT_EQ(count<SelectFreeTradeMenu>(), 1u);
 }
 
+// While the list and the name screen fade out they take no clicks: a double click on New
+// opens one creation screen, and a Cancel in the tick of the Enter that took the name does
+// not take it back.
+TEST_F(ProfileMenus, ClicksWhileAScreenFadesOutAreNotTaken) {
+    open();
+    const auto list = showList();
+    ASSERT_TRUE(list);
+    click(*list->playButtons.back());
+    click(*list->playButtons.back());
+    tick(30);
+    EXPECT_EQ(count<CreateProfileMenu>(), 1u) << "one creation screen";
+
+    const auto creation = find<CreateProfileMenu>();
+    ASSERT_TRUE(creation);
+    type("ada");
+    keys().HandleKeyDown(13);
+    click(*creation->cancel);
+    keys().HandleKeyUp(13);
+    tick(40);
+    const auto choice = find<SelectFreeTradeMenu>();
+    ASSERT_TRUE(choice) << "the name was taken";
+    EXPECT_EQ(choice->name, "Ada");
+    EXPECT_TRUE(menu->play->_removed) << "Cancel came too late: the main buttons stay away";
+}
+
 TEST_F(ProfileMenus, TheCampaignWinsATieAndStartsTwentyTicksAfterTheClick) {
     open();
     auto creation = showCreation();
@@ -218,6 +252,49 @@ TEST_F(ProfileMenus, FreeTradeStartsWithoutQuestsOrTheIntro) {
     EXPECT_TRUE(lee->freeTrade);
     EXPECT_TRUE(lee->quests.empty());
     EXPECT_EQ(machine->scenes.size(), 3u) << "no dialog";
+}
+
+// The demonstration fight behind the menu runs for seconds before a captain is made; the
+// captain's first fight, met on the map and taken up with Fight, still shows "Click to fire!"
+// over the laser bay the new ship carries first.
+TEST_F(ProfileMenus, TheFirstFightAfterTheMenuStillHintsClickToFire) {
+    open();
+    tick(400);
+    auto creation = showCreation();
+    type("lee");
+    press(13);
+    tick(40);
+    const auto choice = find<SelectFreeTradeMenu>();
+    ASSERT_TRUE(choice);
+    clickAt(screenX(*choice->bottom), screenY(*choice->bottom) + 60);
+    tick(60);
+    const auto map = std::dynamic_pointer_cast<scenes::GalaxyScene>(qor::Machine::currentScene);
+    ASSERT_TRUE(map && map->solarSystem) << "the captain is on the map";
+
+    // A pirate turns on the captain, as a hostile ship met in flight does.
+    const auto pirate = dialog::DialogClassBattle::create();
+    pirate->character = base::GalaxyCharacters::getSingleton()->getCharacter(
+        definitions::factions::FactionDefinition::FACTION_PIRATES, 1);
+    pirate->context = "beingattacked";
+    tick(40);
+    const auto fight = pirate->getOptionDisplay("Fight");
+    ASSERT_TRUE(fight);
+    fight->preRender();
+    const auto& camera = *map->view->camera;
+    clickAt(static_cast<int>(fight->getGlobalX() - camera.x), static_cast<int>(fight->getGlobalY() - camera.y));
+    tick(60);
+    const auto battle = std::dynamic_pointer_cast<scenes::BattleScene>(qor::Machine::currentScene);
+    ASSERT_TRUE(battle && !battle->mainMenu && battle->playerShip) << "the fight is on";
+    const auto& bays = battle->playerShip->specialWeapons;
+    ASSERT_FALSE(bays.empty());
+    ASSERT_TRUE(bays[0] && bays[0]->extraButton);
+    std::vector<std::shared_ptr<objects::Hint>> hints;
+    for (const auto& h : objects::Hint::allHints)
+        if (!h->_removed && h->getScene() == battle) hints.push_back(h);
+    ASSERT_EQ(hints.size(), 1u) << "the firing hint";
+    EXPECT_EQ(hints[0]->over.lock(), bays[0]->extraButton);
+    ASSERT_EQ(hints[0]->lineEntities.size(), 1u);
+    EXPECT_EQ(hints[0]->lineEntities[0]->vars->get("oldText").toString(), "Click to fire!");
 }
 
 TEST_F(ProfileMenus, DeleteAsksThenTakesTheProfileOutOfTheListOnly) {
