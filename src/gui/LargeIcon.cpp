@@ -8,6 +8,7 @@
 #include "definitions/item/BridgeItem.h"
 #include "definitions/item/BridgeItemFlee.h"
 #include "definitions/item/SpecialWeapon.h"
+#include "objects/ToolTip.h"
 #include "qor/Config.h"
 #include "qor/InputManager.h"
 #include "qor/game/EntityHelper.h"
@@ -17,6 +18,7 @@
 #include "qor/tools/ImageManager.h"
 #include "scenes/BattleScene.h"
 #include "scenes/DockedScene.h"
+#include "scenes/GalaxyScene.h"
 
 namespace gui {
 
@@ -124,8 +126,11 @@ void LargeIcon::placePicture() {
 
 void LargeIcon::_update() {
     const auto bridge = std::dynamic_pointer_cast<BridgeItem>(definition);
-    // A used-up device leaves the row; the flee device is never used up.
-    if (bridge && !std::dynamic_pointer_cast<definitions::item::BridgeItemFlee>(bridge) && bridge->quantity == 0) remove();
+    // A used-up device leaves the row once its last use has run (a map device's use lives on
+    // its icon); the flee device is never used up.
+    if (bridge && !std::dynamic_pointer_cast<definitions::item::BridgeItemFlee>(bridge) && bridge->quantity == 0 &&
+        !inUse)
+        remove();
     if (!iconImage) return;
     if (internalTicks < 50) {
         // Kept above whatever the display puts on the layer while it is being built.
@@ -133,6 +138,7 @@ void LargeIcon::_update() {
         activeOverlay->setLayer(activeOverlay->layer.lock(), true);
     }
     handleSelection();
+    if (BridgeItem* device = mapDevice()) runMapUse(*device);
     const auto s = getScene();
     const bool inBattle = std::dynamic_pointer_cast<scenes::BattleScene>(s) != nullptr;
     setTextActive(progress >= 1 && sceneAppropriate());
@@ -144,7 +150,8 @@ void LargeIcon::_update() {
     inUseOverlay->setAlpha(0);
     if (!activateable) showBridgeState();
     else showWeaponGlow();
-    if (!inBattle) activeOverlay->hide();
+    // Outside a battle only a device that can be used here glows.
+    if (!inBattle && !(mapDevice() && sceneAppropriate())) activeOverlay->hide();
     Icon::_update();
     if (std::dynamic_pointer_cast<scenes::DockedScene>(s)) {
         // In port nothing can be used: every picture stays covered.
@@ -218,7 +225,33 @@ void LargeIcon::setTextActive(bool active) {
 }
 
 bool LargeIcon::sceneAppropriate() {
-    return definition && std::dynamic_pointer_cast<scenes::BattleScene>(getScene()) != nullptr;
+    if (!definition) return false;
+    const auto s = getScene();
+    if (std::dynamic_pointer_cast<scenes::BattleScene>(s)) return true;
+    BridgeItem* device = mapDevice();
+    return device && device->sceneAppropriate(s);
+}
+
+BridgeItem* LargeIcon::mapDevice() {
+    auto* device = dynamic_cast<BridgeItem*>(definition.get());
+    if (!device || !device->usedOnMap()) return nullptr;
+    return std::dynamic_pointer_cast<scenes::GalaxyScene>(getScene()) ? device : nullptr;
+}
+
+// As a bridge part runs a use in battle: the click on the charged icon starts it, and it
+// lasts the device's active time and one tick more.
+void LargeIcon::runMapUse(BridgeItem& device) {
+    if (inUse && ++inUseTicks > device.activeTicks) {
+        inUse = false;
+        inUseTicks = 0;
+    }
+    if (getHelper()->mOverPixelCheck()) objects::ToolTip::createOver(self<Entity>(), device.toolTip());
+    if (inUse || !getHelper()->mHit() || !sceneAppropriate() || !canClick() || device.getProgress() < 1) return;
+    device.startUse(nullptr);
+    if (device.activeTicks > 0) {
+        inUse = true;
+        inUseTicks = 0;
+    }
 }
 
 bool LargeIcon::canClick() {
@@ -269,6 +302,7 @@ CORE_REGISTER(LargeIcon) {
     b.field("definition", &LargeIcon::definition);
     b.field("activateable", &LargeIcon::activateable);
     b.field("activated", &LargeIcon::activated);
+    b.field("inUseTicks", &LargeIcon::inUseTicks);
 }
 
 }  // namespace gui

@@ -5,7 +5,10 @@
 // glow when the item is ready or selected, a looping overlay while a device is in use and a
 // highlight under the mouse, and turns hot keys and clicks into the selection of a bay.
 // In battle the ship part built from the same item writes `progress` and `inUse` and reads
-// `activated`; elsewhere the icon only shows the item's state.
+// `activated`. On the galaxy map the icon of a map device is the device's use: a click on
+// the charged icon starts it, and the icon holds it in use for the device's active time
+// (the map's ship reads the device from the icons in use). Elsewhere the icon only shows the
+// item's state.
 
 #include <memory>
 #include <string>
@@ -13,6 +16,7 @@
 #include "gui/Icon.h"
 
 namespace definitions::item {
+class BridgeItem;
 class ItemDefinition;
 }
 
@@ -48,13 +52,15 @@ public:
     ItemPtr definition;
     bool activateable = false;  // a special weapon bay; bridge devices are not selected
     bool activated = false;     // the selected bay
+    int inUseTicks = 0;         // ticks of a use started on the map
 
     void _update() override;
     void _remove() override;
     std::string imageName() override { return "abilitysinglecontainer.png"; }
     std::string backingName() override { return ""; }
     virtual void setTextActive(bool active);
-    // No item is of use outside a battle.
+    // Whether the item can be used here: every item in a battle, a map device on the map
+    // when the device itself allows it.
     virtual bool sceneAppropriate();
     virtual bool canClick();
     // The ship shown on the landing pad while docked.
@@ -65,6 +71,10 @@ public:
     virtual int hotKeyNumber(int n);
 
 private:
+    // The item, when it is a map device and the icon is on the galaxy map.
+    definitions::item::BridgeItem* mapDevice();
+    // A map device's use: the click that starts it, its ticks, its tool tip.
+    void runMapUse(definitions::item::BridgeItem& device);
     void buildOverlays();
     void placePicture();
     void handleSelection();

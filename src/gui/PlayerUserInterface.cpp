@@ -9,6 +9,7 @@
 #include "core/PlainRandom.h"
 #include "core/RandomAside.h"
 #include "definitions/character/PlayerDefinition.h"
+#include "definitions/item/BridgeItem.h"
 #include "definitions/item/BridgeItemFlee.h"
 #include "definitions/ship/ShipDefinition.h"
 #include "definitions/world/DockLocationDefinition.h"
@@ -53,6 +54,8 @@ constexpr int MAX_SYSTEM_NEWS = 5;         // news picks from the solar system p
 constexpr double CONTRIBUTOR_CHANCE = 0.2;  // a contributor's line joins the news
 constexpr double ICON_ROW_X = 117;          // the left edge of the icon area
 constexpr double BAR_RAISE = 62;            // the bars stand above the icon area
+constexpr double MAP_ICONS_GAP = 30;        // the map's devices stand this far right of the console
+constexpr double MAP_ICONS_LIFT = 35;       // and this high above the bottom of the screen
 
 // The panel each tab opens, by the tab's name. A panel joins as its class is built.
 struct TabPanel {
@@ -116,7 +119,9 @@ void PlayerUserInterface::construct(const std::shared_ptr<galaxy::PlayerShipIcon
     buildCashFigure();
     if (kind == SceneKind::SolarSystem) buildWarnings();
     if (kind == SceneKind::SolarSystem || kind == SceneKind::Docked) buildSideColumn();
-    if ((kind == SceneKind::Battle || kind == SceneKind::Docked) && !Config::capturingVideo) createIcons();
+    if ((kind == SceneKind::Battle || kind == SceneKind::Docked || kind == SceneKind::SolarSystem) &&
+        !Config::capturingVideo)
+        createIcons();
     reputationDisplay = ReputationDisplay::create();
     setupHealthBars();
 }
@@ -144,6 +149,7 @@ void PlayerUserInterface::buildConsole() {
     if (kind != SceneKind::SolarSystem) return;
     // The map's console reaches further right, under the warnings.
     auto extension = Entity::create();
+    mapExtension = extension;
     extension->setImage(Resources::getImage("main0002.png"));
     extension->setIsScreenCoordinates(true);
     extension->position->x = getWidth() - 3;
@@ -299,6 +305,10 @@ void PlayerUserInterface::setupHealthBars() {
 }
 
 void PlayerUserInterface::createIcons() {
+    if (kind == SceneKind::SolarSystem) {
+        createMapIcons();
+        return;
+    }
     setupSlotCounts();
     const int groups = kind == SceneKind::Battle ? 3 : 2;
     // A slot is 54 wide; groups stand 26 apart.
@@ -329,6 +339,52 @@ void PlayerUserInterface::createIcons() {
     fleeDefinition = definitions::item::BridgeItemFlee::create();
     const auto battle = std::dynamic_pointer_cast<scenes::BattleScene>(getScene());
     if (battle && (!battle->questBattle || battle->allowFleeInQuest)) addIcon(fleeDefinition, 2);
+}
+
+// The map's row: the devices that work on the map, in bridge order, as one group beside the
+// console's extension; no row without one. The whole bridge is noted, so that a change of
+// fittings (a purchase in port, a device used up) rebuilds the row.
+void PlayerUserInterface::createMapIcons() {
+    removeIconArea();
+    for (const auto& icon : abilityIcons) icon->remove();
+    abilityIcons.clear();
+    curIconNumber = 0;
+    createdShip = firstShip(playerDefinition.get());
+    createdWeapons = createdShip ? createdShip->specialWeapons : ItemList();
+    createdBridge = createdShip ? createdShip->bridge : ItemList();
+    ItemList devices;
+    for (const auto& item : createdBridge)
+        if (const auto device = std::dynamic_pointer_cast<definitions::item::BridgeItem>(item); device && device->usedOnMap())
+            devices.push_back(item);
+    slotCounts = {0, static_cast<int>(devices.size()), 0};
+    if (devices.empty()) return;
+    const double right = mapExtension ? mapExtension->position->x + mapExtension->getWidth() : ICON_ROW_X;
+    slotStartPos = {0, right + MAP_ICONS_GAP - ICON_ROW_X, 0};
+    buildMapCaps(static_cast<int>(devices.size()));
+    for (const auto& device : devices) addIcon(device, 1);
+}
+
+void PlayerUserInterface::buildMapCaps(int slots) {
+    const double top = Config::gameWindowHeight - MAP_ICONS_LIFT;
+    const double left = ICON_ROW_X + slotStartPos[1];
+    auto cap = [this, top](const char* image, double x) {
+        auto e = Entity::create();
+        e->setImage(Resources::getImage(image));
+        e->setIsScreenCoordinates(true);
+        e->setLayerByName("gui5");
+        e->position->x = x;
+        e->position->y = top;
+        iconArea.push_back(e);
+        return e;
+    };
+    auto leftCap = cap("abilitycapleft.png", 0);
+    leftCap->position->x = left - leftCap->getWidth() / 2;
+    auto rightCap = cap("abilitycapright.png", 0);
+    rightCap->position->x = left + SLOT_WIDTH * slots + rightCap->getWidth() / 2;
+}
+
+bool PlayerUserInterface::iconInUse() const {
+    return std::any_of(abilityIcons.begin(), abilityIcons.end(), [](const auto& icon) { return icon && icon->inUse; });
 }
 
 // A rebuild replaces the icon area whole: the previous backings and caps go with it.
@@ -576,7 +632,9 @@ void PlayerUserInterface::_update() {
     }
     const auto ship = firstShip(playerDefinition.get());
     if (ship && healthBar && ship->totalHealth > 0) healthBar->setProgress(ship->health / ship->totalHealth);
-    if (checkChangedBridge() && kind == SceneKind::Docked && !capturing) createIcons();
+    // On the map a rebuild waits for the device in use: its icon holds the use.
+    const bool rebuild = kind == SceneKind::Docked || (kind == SceneKind::SolarSystem && !iconInUse());
+    if (rebuild && !capturing && checkChangedBridge()) createIcons();
     updateFigures(capturing);
     InterfaceBase::_update();
     updateMenuButton();
@@ -670,7 +728,9 @@ bool PlayerUserInterface::isMouseOver() {
     if (ticks == mouseOverUpdate) return mouseOverValue;
     mouseOverUpdate = ticks;
     mouseOverValue = getHelper()->mOverPixelCheck() || (buttonBacking && buttonBacking->getHelper()->mOverPixelCheck()) ||
-                     (abilityBarBacking && abilityBarBacking->getHelper()->mOverPixelCheck());
+                     (abilityBarBacking && abilityBarBacking->getHelper()->mOverPixelCheck()) ||
+                     std::any_of(abilityIcons.begin(), abilityIcons.end(),
+                                 [](const auto& icon) { return icon && icon->getHelper()->mOver(); });
     return mouseOverValue;
 }
 

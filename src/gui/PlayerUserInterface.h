@@ -2,7 +2,8 @@
 // The player's heads-up display: the console along the bottom-left of the screen with the
 // captain's portrait, the cash figure, the cargo and sabotage warnings, the column of side
 // buttons and tabs along the left edge, the ability icons of the ship's bays and bridge
-// devices, the experience and health bars, and the wanted, notoriety, unlocking and news
+// devices (on the map, of the devices used there, whose clicks use them), the experience
+// and health bars, and the wanted, notoriety, unlocking and news
 // read-outs. The galaxy, docked and battle scenes each make one; what it builds depends on
 // the kind of scene being built. It is itself the console entity and makes every other
 // element as a separate entity of the same scene.
@@ -141,6 +142,10 @@ public:
     virtual bool isMouseOver();
     virtual void setupHealthBars();
     virtual void createIcons();
+    // The map's row of the devices used on the map.
+    virtual void createMapIcons();
+    // An icon holds a device's use now.
+    bool iconInUse() const;
     virtual bool checkChangedBridge();
     virtual std::shared_ptr<std::vector<std::string>> toolTipText();
     virtual std::shared_ptr<LargeIcon> addIcon(const std::shared_ptr<definitions::item::ItemDefinition>& item, int group);
@@ -160,6 +165,7 @@ private:
     Ptr makeWarning(const std::string& frames, double y);
     void buildIconBackings();
     void buildGroupCaps(int group);
+    void buildMapCaps(int slots);
     void removeIconArea();
     void updateFigures(bool capturing);
     void updateWarning(const Ptr& warning, bool shown, const char* tip);
@@ -167,6 +173,7 @@ private:
     static bool isPanel(const Ptr& e);
     static std::shared_ptr<definitions::world::DockLocationDefinition> planetDock(const std::shared_ptr<galaxy::PlanetIcon>& planet);
     std::vector<Ptr> iconArea;  // the backings and caps of the last build, taken down by a rebuild
+    Ptr mapExtension;           // the map console's part under the warnings
     int shownMoney = -1;        // the figure the cash text shows
     bool cashShown = false;
     bool pirateIconOn = false;  // the picture the pirate button shows

@@ -76,6 +76,9 @@ public:
     // Whether the device may be triggered in that scene: in a battle, unless a kind says
     // otherwise.
     virtual bool sceneAppropriate(const ScenePtr& scene);
+    // A device of the galaxy map: the map's heads-up display shows its icon, whose click is
+    // its use there.
+    virtual bool usedOnMap() const { return false; }
     // Each tick of a use.
     virtual void update(const ShipPtr& ship) { _update(ship); }
     virtual void _update(const ShipPtr&) {}

@@ -18,6 +18,7 @@ public:
 
     std::string imageName() const override { return "hyper_generator.png"; }
     bool sceneAppropriate(const ScenePtr& scene) override;
+    bool usedOnMap() const override { return true; }
 };
 
 }  // namespace definitions::item

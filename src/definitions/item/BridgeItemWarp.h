@@ -17,6 +17,7 @@ public:
 
     std::string imageName() const override { return "warp.png"; }
     bool sceneAppropriate(const ScenePtr& scene) override;
+    bool usedOnMap() const override { return true; }
     void _startUse(const ShipPtr& ship) override;
 };
 

@@ -24,10 +24,16 @@
 #include "gui/MiscPrompt.h"
 #include "gui/PlayerUserInterface.h"
 #include "objects/TextNotifier.h"
+#include "platform/Files.h"
+#include "qor/InputManager.h"
 #include "qor/Machine.h"
+#include "qor/flash/display/View.h"
+#include "qor/resource/SpriteSheetCollection.h"
+#include "qor/tools/Mouse.h"
 #include "scenes/DockedScene.h"
 #include "src/galaxy/MapFixture.h"
 #include "src/support/FixtureGalaxy.h"
+#include "support/HeadlessPlatform.h"
 
 using definitions::factions::FactionDefinition;
 using galaxy::NpcShipIcon;
@@ -274,6 +280,10 @@ TEST(ContactOutcome, EachContactAndLandingEndsWhereItShould) {
              EXPECT_EQ(m.player.currentWorld, 1);
          }},
     };
+    // The display's pictures: a click finds the device's icon by its opaque pixels.
+    support::HeadlessPlatform platform{960, 600};
+    platform::Files::setDataDir(std::string(VELLUMAR_SOURCE_DIR) + "/data");
+    qor::resource::SpriteSheetCollection::createWith({"interface", "icons"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         scenes::GalaxyScene::reset();
@@ -284,6 +294,7 @@ TEST(ContactOutcome, EachContactAndLandingEndsWhereItShould) {
         if (c.extortion >= 0) {
             auto device = definitions::item::BridgeItemExtortion::create();
             device->attribute = c.extortion;
+            device->activeTicks = 1000;
             hull->bridge = {device};
         }
         player.ships = {hull};
@@ -302,16 +313,23 @@ TEST(ContactOutcome, EachContactAndLandingEndsWhereItShould) {
         ASSERT_TRUE(system->initialised);
         for (int i = 0; i < 10; ++i) fixture.tick();  // the display settles and takes input
         for (const auto& ship : *system->entities->every<NpcShipIcon>()) ship->remove();
-        // A device is in use when the display's icon for it says so. (The map's display
-        // builds no icons of its own: the port's and the battle's do.)
+        // The device is used as a player uses it: a click on its icon on the map's display.
         if (c.extortion >= 0) {
-            qor::Machine::currentlyUpdatingScene = system;
-            auto icon = gui::LargeIcon::create(0, hull->bridge.front());
-            icon->inUse = true;
-            system->playerUserInterface->abilityIcons.push_back(icon);
+            const auto& icons = system->playerUserInterface->abilityIcons;
+            ASSERT_EQ(icons.size(), 1u) << "the map shows the device";
+            // The frame's placing of the pictures, which the pointer is tested against.
+            if (const auto place = fixture.machine->preRenderCycle) place();
+            const auto& camera = *system->view->camera;
+            const int x = static_cast<int>(icons[0]->getGlobalX() - camera.x);
+            const int y = static_cast<int>(icons[0]->getGlobalY() - camera.y);
+            qor::InputManager::mouse->handleMouseMove(x, y);
+            qor::InputManager::mouse->handleMouseClick(x, y);
+            fixture.tick();
+            ASSERT_TRUE(icons[0]->inUse);
         }
         ContactMap m{fixture, overview, system, player};
         c.act(m);
         c.check(m);
     }
+    platform::Files::reset();
 }
