@@ -15,7 +15,6 @@
 #include "chance/ChancePanelSpotted.h"
 #include "chance/ChancePanelTrade.h"
 #include "core/PlainRandom.h"
-#include "core/Text.h"
 #include "definitions/TradeableDefinition.h"
 #include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/character/CharacterDefinition.h"
@@ -197,16 +196,21 @@ double standingOf(const galaxy::NpcShipIcon& ship) {
     return captain && captain->faction ? captain->faction->affiliation() : 1;
 }
 
-// A ship met in flight turns on the player: the negotiation opens with the attacker's
-// line, found in the quotes by its faction's short name (the section's default without one).
-void negotiateAsAttacked(const galaxy::NpcShipIcon& ship) {
-    const auto& captain = ship.character;
-    const std::string key = captain && captain->faction ? core::lowerCase(captain->faction->shortName) : "";
+// A ship met in flight turns on the player, opening with the given line.
+void negotiateAsAttacked(const galaxy::NpcShipIcon& ship, const std::string& line) {
     const auto prompt = dialog::DialogClassBattle::create();
-    prompt->character = captain;
-    prompt->defaultText = base::Quotes::getSingleton()->get("beingattacked", key);
+    prompt->character = ship.character;
+    prompt->defaultText = line;
     prompt->questBattle = ship.createQuestBattle;
     prompt->context = "beingattacked";
+}
+
+// A beacon's trap: the caller's line is found in the quotes under its faction's name (the
+// section's default without one).
+std::string beaconTrapLine(const galaxy::NpcShipIcon& ship) {
+    const auto& captain = ship.character;
+    const std::string key = captain && captain->faction ? captain->faction->name : "";
+    return base::Quotes::getSingleton()->get("beingattacked", key);
 }
 
 }  // namespace
@@ -234,7 +238,7 @@ void ChancePanelBase::createRandomly(const Npc& ship) {
         _createRandomly(ship);
         return;
     }
-    negotiateAsAttacked(*ship);
+    negotiateAsAttacked(*ship, beaconTrapLine(*ship));
 }
 
 bool ChancePanelBase::_createRandomly(const Npc& ship) {
@@ -243,8 +247,9 @@ bool ChancePanelBase::_createRandomly(const Npc& ship) {
     for (;;) {
         switch (qor::tools::Random::randInt(0, 4)) {
         case 0:
+            // An attack out of the general draw opens without a line.
             if (standing >= FRIENDLY) break;
-            negotiateAsAttacked(*ship);
+            negotiateAsAttacked(*ship, "");
             return true;
         case 1:
             if (standing >= FRIENDLY) break;

@@ -331,32 +331,38 @@ TEST_F(FlightContact, TheGeneralDrawAlwaysRaisesSomethingAndAFriendlyPirateOnlyT
     }
 }
 
-TEST_F(FlightContact, AShipThatTurnsOnThePlayerOpensWithItsFactionsLine) {
-    data.write("quotes.dat", "[beingattacked]\npirates=Drop your cargo.\ndefault=Stand by.\n");
+// A beacon's trap opens with the line the quotes keep under the caller's faction name (the
+// section's default for a faction without one); an attack out of the general draw opens with
+// no line at all.
+TEST_F(FlightContact, ABeaconsTrapOpensWithItsFactionsLineAndAnAttackWithNone) {
+    data.write("quotes.dat", "[beingattacked]\nThe Pirates=A beacon, and you came to it.\npirates=Not by short name.\n"
+                             "default=Stand by.\n");
     base::Quotes::reset();
     const int pirates = definitions::factions::FactionDefinition::FACTION_PIRATES;
     player.factionAffiliation[static_cast<std::size_t>(pirates)] = 0.1;
     struct Case {
         bool beacon;
-        const char* shortName;
+        const char* factionName;
         const char* line;
-    } cases[] = {{true, "pirates", "Drop your cargo."}, {false, "pirates", "Drop your cargo."},
-                 {false, "nobody", "Stand by."}};
+    } cases[] = {{true, "The Pirates", "A beacon, and you came to it."},
+                 {true, "The Nobodies", "Stand by."},
+                 {false, "The Pirates", ""}};
     for (const auto& c : cases) {
         std::shared_ptr<galaxy::NpcShipIcon> ship;
         if (c.beacon) ship = met<galaxy::NpcShipBeacon>(pirates);
         else ship = met<galaxy::NpcShipIcon>(pirates);
-        ship->character->faction->shortName = c.shortName;
+        ship->character->faction->name = c.factionName;
+        ship->character->faction->shortName = "pirates";
         // A beacon's trap, or the attack of the general draw.
         core::PlainRandom::script({c.beacon ? 0.2 : roll(0, 5)});
         ChancePanelBase::createRandomly(ship);
         std::vector<std::shared_ptr<qor::game::Entity>> prompts;
         for (const auto& e : *world.scene->entities->every<dialog::DialogClassBattle>())
             if (!e->_removed) prompts.push_back(e);
-        ASSERT_EQ(prompts.size(), 1u) << c.shortName;
+        ASSERT_EQ(prompts.size(), 1u) << c.factionName;
         const auto& prompt = static_cast<dialog::DialogClassBattle&>(*prompts[0]);
         EXPECT_EQ(prompt.context, "beingattacked");
-        EXPECT_EQ(prompt.defaultText, c.line) << c.beacon << " " << c.shortName;
+        EXPECT_EQ(prompt.defaultText, c.line) << c.beacon << " " << c.factionName;
         prompts[0]->remove();
         prompts[0]->remove();
     }

@@ -98,10 +98,12 @@ TEST_F(RealDialogs, TheNegotiationAndPromptTextsAreThereWithTheirDefaults) {
 TEST_F(RealDialogs, FactionTextsAreKeyedByTheLowerCaseShortNamesAndTheChanceTextsAreThere) {
     const auto quotes = base::Quotes::getSingleton();
     std::set<std::string> keys{"default", "name"};
+    std::set<std::string> fullNames;  // a beacon's trap is told under the caller's faction name
     for (int n = 1; n <= 9; ++n) {
         const std::string shortName = quotes->get("factions", "shortname" + std::to_string(n));
         EXPECT_EQ(shortName, core::lowerCase(shortName));
         keys.insert(shortName);
+        fullNames.insert(quotes->get("factions", "name" + std::to_string(n)));
     }
     ASSERT_EQ(keys.size(), 11u) << "nine factions";
     const auto section = [&quotes](const std::string& name) -> const core::DynMap* {
@@ -120,7 +122,8 @@ TEST_F(RealDialogs, FactionTextsAreKeyedByTheLowerCaseShortNamesAndTheChanceText
         for (const auto& [key, value] : *record) {
             std::string faction = key;
             while (!faction.empty() && std::isdigit(static_cast<unsigned char>(faction.back()))) faction.pop_back();
-            EXPECT_TRUE(keys.count(faction)) << name << ": " << key;
+            const bool trap = std::string(name) == "beingattacked" && fullNames.count(key);
+            EXPECT_TRUE(keys.count(faction) || trap) << name << ": " << key;
         }
     }
     struct Text {
