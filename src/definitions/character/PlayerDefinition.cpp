@@ -161,15 +161,28 @@ void PlayerDefinition::load() {
     setUpQuests();
 }
 
-// A quest whose template is gone (a changed quest file) cannot run: it is set aside, and
-// tried again the next time a profile is read.
+// A quest whose template is gone (a changed quest file) cannot run: it is set aside with
+// its place, and tried again the next time a profile is read.
 void PlayerDefinition::setUpQuests() {
-    std::vector<QuestPtr> all = std::move(setAsideQuests);
-    all.insert(all.end(), quests.begin(), quests.end());
+    const std::vector<QuestPtr> all = heldQuests();
     quests.clear();
     setAsideQuests.clear();
-    for (const auto& quest : all)
-        if (quest) (quest->setup() ? quests : setAsideQuests).push_back(quest);
+    std::size_t place = 0;
+    for (const auto& quest : all) {
+        if (!quest) continue;
+        if (quest->setup()) quests.push_back(quest);
+        else setAsideQuests.push_back({place, quest});
+        ++place;
+    }
+}
+
+std::vector<PlayerDefinition::QuestPtr> PlayerDefinition::heldQuests() const {
+    std::vector<QuestPtr> all = quests;
+    // By rising place, so that each goes back where it stood; a place past the end (missions
+    // finished meanwhile) is the end.
+    for (const auto& aside : setAsideQuests)
+        all.insert(all.begin() + static_cast<std::ptrdiff_t>(std::min(aside.place, all.size())), aside.quest);
+    return all;
 }
 
 // A profile written by an older game, or edited, may lack lists or hold short ones: each
@@ -618,15 +631,10 @@ CORE_REGISTER(PlayerDefinition) {
     b.save({"items", "money", "ships", "commodities", "portraitName", "name"});
     CORE_FOR_EACH(CORE_SAVED_ONE, PlayerDefinition, level, miningProgress, skills, experience, freeSkillPoints, currentWorld,
               currentPlanet, wantedLevels, aggressivePlanets, factionAffiliation, factionAggressive, autoRepair)
-    // The profile holds the missions set aside too; read back, they are all in `quests`
-    // until load() sets them up.
+    // The profile holds the missions set aside too, in their places; read back, they are all
+    // in `quests` until load() sets them up.
     b.property(
-         "quests",
-         +[](const PlayerDefinition& p) {
-             std::vector<PlayerDefinition::QuestPtr> all = p.setAsideQuests;
-             all.insert(all.end(), p.quests.begin(), p.quests.end());
-             return all;
-         },
+         "quests", +[](const PlayerDefinition& p) { return p.heldQuests(); },
          +[](PlayerDefinition& p, std::vector<PlayerDefinition::QuestPtr> read) { p.quests = std::move(read); })
         .save({"quests"});
     CORE_FOR_EACH(CORE_SAVED_ONE, PlayerDefinition, doneIntro, freeTrade, character, act, campaign_completed, id,

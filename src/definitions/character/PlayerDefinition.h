@@ -104,10 +104,19 @@ public:
     std::vector<std::vector<int>> miningProgress = std::vector<std::vector<int>>(MINING_SYSTEMS);
     bool autoRepair = false;
     std::vector<QuestPtr> quests;  // the last is the current quest
-    // Saved missions the quest file no longer describes: they cannot run, but they are
-    // written back with the profile (ahead of the running ones), so that a changed quest
-    // file never costs a captain a mission. Not a field of its own in the profile.
-    std::vector<QuestPtr> setAsideQuests;
+    // A saved mission the quest file no longer describes, and its place among all the
+    // missions held (running or set aside).
+    struct SetAsideQuest {
+        std::size_t place = 0;
+        QuestPtr quest;
+    };
+    // Missions that cannot run, by place: they are written back with the profile, each in
+    // its place among the running ones, so that a changed quest file never costs a captain a
+    // mission nor, once the file describes it again, its place. Not a field of its own in the
+    // profile.
+    std::vector<SetAsideQuest> setAsideQuests;
+    // Every mission held, the running ones and those set aside, each in its place.
+    std::vector<QuestPtr> heldQuests() const;
     bool doneIntro = false;
     bool galfordOpen = false;      // not saved
     bool freeTrade = false;

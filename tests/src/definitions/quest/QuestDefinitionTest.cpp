@@ -124,6 +124,9 @@ TEST_F(QuestLife, ACopyTakesTheTemplatesTextsButNotItsOffer) {
     EXPECT_EQ(copy->stages[0]->dialogFile, "dialog_galili.dat");
 }
 
+// The mission under way (the last) loses its template: it is set aside and kept in the
+// profile; once the quest file describes it again it comes back in its place, the current
+// mission again.
 TEST_F(QuestLife, ARestoredQuestWithoutItsTemplateIsSetAsideAndKeptInTheProfile) {
     loadQuests();
     auto kept = QuestDefinition::getSpecific(100);
@@ -134,7 +137,9 @@ TEST_F(QuestLife, ARestoredQuestWithoutItsTemplateIsSetAsideAndKeptInTheProfile)
     player.load();
     ASSERT_EQ(player.quests.size(), 1u) << "only what can run runs";
     EXPECT_EQ(player.quests[0], kept);
-    EXPECT_EQ(player.setAsideQuests, std::vector<QuestDefinition::Ptr>{lost});
+    ASSERT_EQ(player.setAsideQuests.size(), 1u);
+    EXPECT_EQ(player.setAsideQuests[0].quest, lost);
+    EXPECT_EQ(player.setAsideQuests[0].place, 1u);
 
     // Saved and read again with the same quest file: still there, still set aside.
     const auto profile = [](const std::shared_ptr<definitions::character::PlayerDefinition>& p) {
@@ -148,7 +153,7 @@ TEST_F(QuestLife, ARestoredQuestWithoutItsTemplateIsSetAsideAndKeptInTheProfile)
     ASSERT_EQ(again->quests.size(), 1u);
     EXPECT_EQ(again->quests[0]->templateNumber, 100);
     ASSERT_EQ(again->setAsideQuests.size(), 1u);
-    EXPECT_EQ(again->setAsideQuests[0]->templateNumber, 57);
+    EXPECT_EQ(again->setAsideQuests[0].quest->templateNumber, 57);
 
     // A quest file that describes the mission again brings it back where it stood.
     QuestDefinition::allQuests[57] = QuestDefinition::allQuests[100];
@@ -156,10 +161,11 @@ TEST_F(QuestLife, ARestoredQuestWithoutItsTemplateIsSetAsideAndKeptInTheProfile)
     ASSERT_TRUE(restored);
     EXPECT_TRUE(restored->setAsideQuests.empty());
     ASSERT_EQ(restored->quests.size(), 2u);
-    EXPECT_EQ(restored->quests[0]->templateNumber, 57);
-    EXPECT_EQ(restored->quests[0]->stage, 2);
-    EXPECT_FALSE(restored->quests[0]->stages.empty());
-    EXPECT_EQ(restored->getCurrentQuest()->templateNumber, 100) << "the mission under way stays the current one";
+    EXPECT_EQ(restored->quests[0]->templateNumber, 100);
+    EXPECT_EQ(restored->quests[1]->templateNumber, 57);
+    EXPECT_EQ(restored->quests[1]->stage, 2);
+    EXPECT_FALSE(restored->quests[1]->stages.empty());
+    EXPECT_EQ(restored->getCurrentQuest()->templateNumber, 57) << "the mission under way is the current one again";
 }
 
 TEST_F(QuestLife, TheBarOffersSideQuestsNotHeldOrFinished) {
