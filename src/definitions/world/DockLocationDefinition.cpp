@@ -118,28 +118,32 @@ base::SalePricing& DockLocationDefinition::pricing() {
 
 int DockLocationDefinition::solarSystemNumber() const { return solarSystem ? solarSystem->number : 0; }
 
-std::shared_ptr<core::DynArray> DockLocationDefinition::getCommoditySellingList(const EventPtr& event) {
+std::shared_ptr<core::DynArray> DockLocationDefinition::offeredCommodities() {
     const std::string key = timedKey("forsale_");
-    std::shared_ptr<core::DynArray> offers = world().getTimedData(key, MARKET_MAX_AGE).arrayPtr();
-    if (!offers) {
-        const int skill = TradeableDefinition::runningPlayerTradeSkill();
-        std::vector<Commodity> picked;
-        for (const Commodity& c : CommodityDefinition::allCommodities()) {
-            // A good from elsewhere still turns up one time in five.
-            if (!c->availableInSolarSystem(solarSystemNumber()) && core::PlainRandom::next() < 0.8) continue;
-            if (!c->buyable) continue;
-            if (c->rarity != 0 && c->rarity / 100.0 < core::PlainRandom::next()) continue;
-            if (!pricing().isAllowed(c->getShortName()) || c->tradeLevel() > skill + 5) continue;
-            // The market's own copy: this dock's marks never reach the templates or other docks.
-            picked.push_back(qor::tools::Reflection::copyAs(c));
-        }
-        std::stable_sort(picked.begin(), picked.end(),
-                         [this](const Commodity& a, const Commodity& b) { return sortCommodity(*a, *b) < 0; });
-        offers = std::make_shared<core::DynArray>();
-        for (const Commodity& c : picked) offers->push_back(core::Dynamic(c));
-        world().setTimedData(key, core::Dynamic(offers));
+    if (auto offers = world().getTimedData(key, MARKET_MAX_AGE).arrayPtr()) return offers;
+    const int skill = TradeableDefinition::runningPlayerTradeSkill();
+    std::vector<Commodity> picked;
+    for (const Commodity& c : CommodityDefinition::allCommodities()) {
+        // A good from elsewhere still turns up one time in five.
+        if (!c->availableInSolarSystem(solarSystemNumber()) && core::PlainRandom::next() < 0.8) continue;
+        if (!c->buyable) continue;
+        if (c->rarity != 0 && c->rarity / 100.0 < core::PlainRandom::next()) continue;
+        if (!pricing().isAllowed(c->getShortName()) || c->tradeLevel() > skill + 5) continue;
+        // The market's own copy: this dock's marks never reach the templates or other docks.
+        picked.push_back(qor::tools::Reflection::copyAs(c));
     }
-    // Every request marks the offer anew from the template's own flag and the event now in force.
+    std::stable_sort(picked.begin(), picked.end(),
+                     [this](const Commodity& a, const Commodity& b) { return sortCommodity(*a, *b) < 0; });
+    auto offers = std::make_shared<core::DynArray>();
+    for (const Commodity& c : picked) offers->push_back(core::Dynamic(c));
+    world().setTimedData(key, core::Dynamic(offers));
+    return offers;
+}
+
+std::shared_ptr<core::DynArray> DockLocationDefinition::getCommoditySellingList(const EventPtr& event) {
+    auto offers = offeredCommodities();
+    // The market's request marks the offer anew from the template's own flag and the event
+    // now in force.
     for (const core::Dynamic& entry : *offers) {
         auto c = entry.as<CommodityDefinition>();
         auto original = CommodityDefinition::getTemplate(c->templateNumber);
@@ -179,7 +183,8 @@ double DockLocationDefinition::randPriceMult(int basePrice) const {
 }
 
 std::string DockLocationDefinition::getExtremePrice(bool high) {
-    auto offers = getCommoditySellingList(nullptr);
+    // Gossip only reads the offer: the plague and ban marks the market put on it stay.
+    auto offers = offeredCommodities();
     auto prices = getCommodityPrices(nullptr);
     for (const core::Dynamic& entry : *offers) {
         auto c = entry.as<CommodityDefinition>();

@@ -97,6 +97,8 @@ public:
     // The goods the market offers, dearest first, with this dock's contraband and plague
     // marks from its current event (or none).
     virtual std::shared_ptr<core::DynArray> getCommoditySellingList(const EventPtr& event);
+    // The same list as it stands, drawn when stale, its marks left as they are.
+    std::shared_ptr<core::DynArray> offeredCommodities();
     // Dearest base price first: -1 when a costs more than b, 1 when less, 0 when equal.
     virtual int sortCommodity(const commodity::CommodityDefinition& a, const commodity::CommodityDefinition& b) const;
     // Unit price by commodity display name, for every commodity.

@@ -193,7 +193,12 @@ TEST_F(Offers, EventMarksStayWithTheDockAndTheRequest) {
     EXPECT_TRUE(CommodityDefinition::allCommodities()[1]->illegal);
     EXPECT_FALSE(CommodityDefinition::allCommodities()[2]->illegal);
 
-    // A later request at the same dock marks from its own event; none clears the event's marks.
+    // Gossip in a bar reads the offer and leaves its marks.
+    here->getExtremePrice(true);
+    EXPECT_TRUE(find(*marked, "G0")->infected) << "still under the plague";
+    EXPECT_TRUE(find(*marked, "G2")->illegal) << "still banned";
+
+    // A later request of the market marks from its own event; none clears the event's marks.
     auto again = here->getCommoditySellingList(nullptr);
     EXPECT_EQ(again, marked);
     EXPECT_FALSE(find(*again, "G0")->infected);
