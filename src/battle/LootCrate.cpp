@@ -38,8 +38,10 @@ void LootCrate::_update() {
     pointerCollect();
     if (const auto collector = target.lock()) pullIn(collector);
     if (_removed) return;
+    // A crate left far behind the view is lost; a scene without a camera leaves it be.
     const auto scene = getScene();
-    if (scene && position->x < scene->view->camera->x - LOST_BEHIND) remove();
+    const auto* camera = scene && scene->view ? scene->view->camera.get() : nullptr;
+    if (camera && position->x < camera->x - LOST_BEHIND) remove();
 }
 
 void LootCrate::pointerCollect() {

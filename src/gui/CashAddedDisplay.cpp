@@ -27,8 +27,10 @@ std::shared_ptr<CashAddedDisplay> CashAddedDisplay::create() {
 void CashAddedDisplay::addCashAmount(int amount) {
     fadeOffTicks = 0;
     // Held at the limits: a balance taken back from below zero adds more than an int holds.
+    // The limits are the same on both sides, so the figure's size is always an int too.
+    constexpr long long LIMIT = std::numeric_limits<int>::max();
     const long long sum = static_cast<long long>(total) + amount;
-    total = static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    total = static_cast<int>(std::clamp<long long>(sum, -LIMIT, LIMIT));
 }
 
 void CashAddedDisplay::_init() {

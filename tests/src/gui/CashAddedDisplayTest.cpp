@@ -3,6 +3,8 @@
 
 #include "GuiWorld.h"
 
+#include <limits>
+
 #include "gui/CashAddedDisplay.h"
 #include "gui/PlayerUserInterface.h"
 #include "scenes/GameScene.h"
@@ -19,8 +21,9 @@ protected:
         ui = gui::PlayerUserInterface::create();
     }
     std::shared_ptr<CashAddedDisplay> shown() const {
-        const auto& all = *scene->entities->every<CashAddedDisplay>();
-        return all.empty() ? nullptr : std::static_pointer_cast<CashAddedDisplay>(all.front());
+        for (const auto& e : *scene->entities->every<CashAddedDisplay>())
+            if (!e->_removed) return std::static_pointer_cast<CashAddedDisplay>(e);
+        return nullptr;
     }
     static std::string colourOf(const qor::game::Entity& e) { return e.vars->get("oldColor").toString(); }
     std::shared_ptr<gui::PlayerUserInterface> ui;
@@ -70,4 +73,19 @@ TEST_F(CashChanges, FadesAfterFiveSecondsAndGoesAfterSix) {
     ui->createCashDisplay(7);
     EXPECT_NE(shown(), nullptr);
     EXPECT_EQ(count<CashAddedDisplay>(), 1u) << "a fresh display after the last one went";
+}
+
+// The largest loss a balance can show (a fortune spent down past the bottom of the range)
+// stops at the largest figure the display writes, whichever way it is reached.
+TEST_F(CashChanges, TheLargestLossShowsTheLargestFigure) {
+    for (const int second : {0, -5}) {
+        ui->createCashDisplay(std::numeric_limits<int>::min());
+        if (second) ui->createCashDisplay(second);
+        tick();
+        const auto display = shown();
+        ASSERT_TRUE(display);
+        EXPECT_EQ(textOf(*display), "-$2,147,483,647") << second;
+        display->remove();
+        tick();
+    }
 }
