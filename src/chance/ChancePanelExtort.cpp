@@ -49,7 +49,7 @@ void ChancePanelExtort::_okHit() {
 
 void ChancePanelExtort::_otherHit() {
     const auto world = base::WorldData::getSingleton();
-    if (world && world->player) world->player->setMoney(world->player->money - money);
+    if (world && world->player) world->player->changeMoney(-std::int64_t{money});
 }
 
 CORE_FIELDS(ChancePanelExtort, money, source)

@@ -51,7 +51,7 @@ void ChancePanelFine::_update() {
 void ChancePanelFine::_otherHit() {
     const auto world = base::WorldData::getSingleton();
     if (!world) return;
-    if (world->player) world->player->setMoney(world->player->money - amount);
+    if (world->player) world->player->changeMoney(-std::int64_t{amount});
     world->setTimedData("tax_" + std::to_string(worldNumber), core::Dynamic());
 }
 

@@ -63,7 +63,7 @@ void ChancePanelIllegalGoods::_update() {
         if (world && world->player && item) {
             const int price = item->getTotalPrice();
             world->player->addCommodity(item);
-            world->player->setMoney(world->player->money - price);
+            world->player->changeMoney(-std::int64_t{price});
         }
         remove();
     } else if (hit("decline")) {

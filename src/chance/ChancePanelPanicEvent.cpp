@@ -43,7 +43,7 @@ void ChancePanelPanicEvent::_okHit() {
 void ChancePanelPanicEvent::_otherHit() {
     if (!chargesFee()) return;
     const auto world = base::WorldData::getSingleton();
-    if (world && world->player) world->player->setMoney(world->player->money - fee());
+    if (world && world->player) world->player->changeMoney(-std::int64_t{fee()});
 }
 
 CORE_FIELDS(ChancePanelPanicEvent, panicEvent)

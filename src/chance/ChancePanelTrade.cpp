@@ -67,7 +67,7 @@ void ChancePanelTrade::_otherHit() {
         p->addItem(owned);
     else if (auto lot = std::dynamic_pointer_cast<definitions::commodity::CommodityDefinition>(item))
         p->addCommodity(lot);
-    p->setMoney(p->money - price);
+    p->changeMoney(-std::int64_t{price});
 }
 
 CORE_FIELDS(ChancePanelTrade, price, item)

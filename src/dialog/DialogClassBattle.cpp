@@ -206,7 +206,7 @@ bool DialogClassBattle::answerBribe() {
         if (!hit("bribe" + std::to_string(n))) continue;
         const bool won = lastHitSuccessful;
         const int paid = n == 1 ? fullBribeAmount() : n == 2 ? halfBribeAmount() : 0;
-        if (const auto p = player()) p->setMoney(p->money - paid);
+        if (const auto p = player()) p->changeMoney(-std::int64_t{paid});
         if (won)
             setup(getText("bribesuccessful"), {"End"});
         else
@@ -226,7 +226,7 @@ void DialogClassBattle::_update() {
         remove();
     } else if (hit("Pay Compensation")) {
         const auto p = player();
-        if (p) p->setMoney(p->money - compensation);
+        if (p) p->changeMoney(-std::int64_t{compensation});
         pacify();
         if (p) p->clearWantedLevel();
     } else if (hit("Free Pass")) {

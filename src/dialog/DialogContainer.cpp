@@ -9,7 +9,6 @@
 #include "base/PortraitNames.h"
 #include "core/Text.h"
 #include "core/Trace.h"
-#include "definitions/character/Money.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/quest/DialogDefinition.h"
 #include "definitions/quest/QuestDefinition.h"
@@ -376,7 +375,7 @@ void DialogContainer::pay(const std::string& written) {
     const int amount = leadingInteger(written);
     // Only an amount written plainly pays: no sign in front, no leading zeros, no blanks.
     if (std::to_string(amount) != written) return;
-    if (const auto p = base::WorldData::runningPlayer()) p->setMoney(definitions::character::Money::add(p->money, amount));
+    if (const auto p = base::WorldData::runningPlayer()) p->changeMoney(amount);
 }
 
 void DialogContainer::startBattle(const DialogStage& stage) {

@@ -30,7 +30,7 @@ void DialogPromptClearWantedLevel::_update() {
     if (hit("pay")) {
         const auto world = base::WorldData::getSingleton();
         if (world && world->player) {
-            world->player->setMoney(world->player->money - price);
+            world->player->changeMoney(-std::int64_t{price});
             world->player->modifyWantedLevel(CLEAR_ALL);
         }
         remove();

@@ -5,7 +5,6 @@
 #include "base/WorldData.h"
 #include "core/PlainRandom.h"
 #include "definitions/TradeableDefinition.h"
-#include "definitions/character/Money.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/item/ItemDefinition.h"
@@ -54,7 +53,7 @@ void DialogPromptLootNotify::workOutLoot() {
     const auto world = base::WorldData::getSingleton();
     const auto player = world ? world->player : nullptr;
     if (player) {
-        player->setMoney(definitions::character::Money::add(player->money, reward));
+        player->changeMoney(reward);
         player->lootProfit += reward;
     }
     rewardCash = reward;

@@ -213,7 +213,7 @@ int DialogStage::choicesHit() {
     for (std::size_t i = 0; i < choiceButtons.size(); ++i) {
         if (!choiceButtons[i]->getHelper()->mHit()) continue;
         if (i == 0 && price != 0)
-            if (const auto p = base::WorldData::runningPlayer()) p->setMoney(p->money - price);
+            if (const auto p = base::WorldData::runningPlayer()) p->changeMoney(-std::int64_t{price});
         return static_cast<int>(i);
     }
     return -1;

@@ -7,7 +7,6 @@
 #include "base/WorldData.h"
 #include "core/PlainRandom.h"
 #include "definitions/PlayerBattleData.h"
-#include "definitions/character/Money.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
 #include "definitions/item/BridgeItemCloak.h"
@@ -295,7 +294,7 @@ void PlayerShipIcon::extort(NpcShipIcon& ship, double chance) {
         std::string gain = "$";
         gain += std::to_string(amount);
         objects::TextNotifier::create(gain, ship.position->x, ship.position->y, WHITE);
-        if (playerDefinition) playerDefinition->setMoney(definitions::character::Money::add(playerDefinition->money, amount));
+        if (playerDefinition) playerDefinition->changeMoney(amount);
         return;
     }
     openNegotiation(ship.character, "extortfailed", "", false, "");

@@ -1,7 +1,6 @@
 #include "objects/CashCounter.h"
 
 #include "base/WorldData.h"
-#include "definitions/character/Money.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "qor/Config.h"
 #include "qor/game/EntityHelper.h"
@@ -21,7 +20,7 @@ void CashCounter::construct(int amount) {
     setLayerByName("gui3");
     getHelper()->setText(qor::tools::HumanReadable::formatMoney(cash), 12, qor::Config::defaultTextColor);
     const auto world = base::WorldData::getSingleton();
-    if (world && world->player) world->player->setMoney(definitions::character::Money::add(world->player->money, cash));
+    if (world && world->player) world->player->changeMoney(cash);
 }
 
 void CashCounter::_update() {

@@ -222,7 +222,7 @@ void BarItem::talk() {
         gui::LowMoneyNotify::create();
         return;
     }
-    player->setMoney(player->money - DRINK_PRICE);
+    player->changeMoney(-std::int64_t{DRINK_PRICE});
     qor::audio::GameSound::playSound("buydrink.mp3");
     say(drinkLine());
 }

@@ -5,7 +5,6 @@
 
 #include "base/WorldData.h"
 #include "core/PlainRandom.h"
-#include "definitions/character/Money.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/quest/QuestDefinition.h"
@@ -170,7 +169,7 @@ void CommodityMarket::sell(const Row& row) {
     if (player->removeCommodity(c, n)) {
         setAvailable(c, getAvailable(c) + n);
         row->changeAmountDisplay(getAvailable(c));
-        player->setMoney(definitions::character::Money::add(player->money, std::int64_t{price} * n));
+        player->changeMoney(std::int64_t{price} * n);
         qor::audio::GameSound::playSound("sell.mp3");
         const int profit = static_cast<int>(static_cast<double>(n) * (price - paid));
         player->tradingProfit += profit;
@@ -201,7 +200,7 @@ void CommodityMarket::buy(const Row& row) {
     auto lot = qor::tools::Reflection::copyAs(c);
     lot->amount = n;
     lot->paidPrice = price;
-    player->setMoney(definitions::character::Money::add(player->money, -std::int64_t{price} * n));
+    player->changeMoney(-std::int64_t{price} * n);
     player->addCommodity(lot);
     // The lot is bought: the spinner starts again from nothing, so that a second click on Buy
     // buys nothing more until the player asks for it.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/WorldData.h"
-#include "definitions/character/Money.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/item/BridgeItem.h"
 #include "definitions/item/EngineDefinition.h"
@@ -176,7 +175,7 @@ bool ShipItems::sell(const Row& row) {
     const auto item = row->tag.as<ItemDefinition>();
     if (!player || !item) return false;
     player->removeItem(item);
-    player->setMoney(definitions::character::Money::add(player->money, item->getPrice()));
+    player->changeMoney(item->getPrice());
     sellingList.push_back(item);
     qor::audio::GameSound::playSound("sell.mp3");
     std::erase(shopItems, row);
@@ -191,7 +190,7 @@ void ShipItems::buy(const Row& row) {
     const bool able = item->weaponsLevel <= weaponsSkill() && item->getPrice() <= player->money;
     if (!able && !Config::buyAnything) return;
     player->addItem(item);
-    if (!Config::buyAnything) player->setMoney(player->money - item->getPrice());
+    if (!Config::buyAnything) player->changeMoney(-std::int64_t{item->getPrice()});
     std::erase(sellingList, item);
     if (baseList) std::erase_if(*baseList, [&](const core::Dynamic& v) { return v.as<ItemDefinition>() == item; });
     qor::audio::GameSound::playSound("buy.mp3");

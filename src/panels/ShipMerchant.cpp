@@ -6,7 +6,6 @@
 #include "base/WorldData.h"
 #include "battle/CapitalShip.h"
 #include "core/PlainRandom.h"
-#include "definitions/character/Money.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/modifier/ModifierArmor.h"
 #include "definitions/modifier/ModifierCriticalHit.h"
@@ -297,8 +296,8 @@ int ShipMerchant::buyShip(docked::ShopItem& row) {
     if (old)
         for (const auto& item : old->equippedItems())
             if (item) player->items.push_back(item);
-    player->setMoney(player->money - row.amount);
-    player->setMoney(definitions::character::Money::add(player->money, tradeIn));
+    player->changeMoney(-std::int64_t{row.amount});
+    player->changeMoney(tradeIn);
     qor::audio::GameSound::playSound("buy.mp3");
     qor::audio::GameSound::playSound("sting-levelup.mp3");
     if (const auto s = getScene())

@@ -763,7 +763,7 @@ void DockedScene::doAutoRepair() {
     } else {
         objects::TextNotifier::create("Ship Auto Repaired for $" + qor::tools::HumanReadable::formatInteger(price), x,
                                       y, REPAIR_COLOUR);
-        player->setMoney(player->money - price);
+        player->changeMoney(-std::int64_t{price});
     }
     ship->health = ship->totalHealth;
     for (const auto& e : *entities->every<battle::CapitalShip>()) {

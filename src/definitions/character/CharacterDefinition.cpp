@@ -9,6 +9,7 @@
 #include "base/PortraitNames.h"
 #include "base/WorldData.h"
 #include "core/StaticReset.h"
+#include "definitions/character/Money.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
@@ -133,6 +134,8 @@ int CharacterDefinition::setMoney(int value) {
     money = value;
     return value;
 }
+
+int CharacterDefinition::changeMoney(std::int64_t change) { return setMoney(Money::add(money, change)); }
 
 void CharacterDefinition::showCashChange(int change) const {
     const auto scene = std::dynamic_pointer_cast<scenes::GameScene>(qor::Machine::currentScene);

@@ -7,6 +7,7 @@
 // A captain made before the world exists (a profile read at start-up) stops after its texts:
 // no portrait, fleet, stores or cargo until the reading or the game's start fills them.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -71,6 +72,9 @@ public:
     virtual std::shared_ptr<qor::flash::display::Image> getPortrait();
     // Any amount, negative too; the running player's heads-up display shows the change.
     virtual int setMoney(int value);
+    // Every gain and payment goes this way: the balance moves by the change, held within the
+    // 32-bit range instead of wrapping round to the other sign.
+    int changeMoney(std::int64_t change);
     virtual void createSetNames();
     // A blockade's fleet for the level.
     virtual void redoOccupationShips();

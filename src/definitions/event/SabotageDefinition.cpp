@@ -100,7 +100,7 @@ void SabotageDefinition::applyEffect(int effect, Player& player) {
         player.sabotagedEnginesTimer = ENGINE_FAILURE_TICKS;
         break;
     case EFFECT_MONEY_MISSING:
-        player.setMoney(player.money - MONEY_TAKEN);
+        player.changeMoney(-std::int64_t{MONEY_TAKEN});
         break;
     case EFFECT_COMMODOTIES_MISSING:
         player.removeRandomCommodity();

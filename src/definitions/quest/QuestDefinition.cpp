@@ -7,7 +7,6 @@
 #include "core/StaticReset.h"
 #include "core/Trace.h"
 #include "definitions/TradeableDefinition.h"
-#include "definitions/character/Money.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/quest/QuestStageGetCommodity.h"
 #include "definitions/quest/QuestStageGoToBar.h"
@@ -312,7 +311,7 @@ void QuestDefinition::update() {
 
 void QuestDefinition::finishStage(QuestStage& finished) {
     const auto holder = player();
-    if (finished.payment != 0 && holder) holder->setMoney(definitions::character::Money::add(holder->money, finished.payment));
+    if (finished.payment != 0 && holder) holder->changeMoney(finished.payment);
     if (!finished.endDialog.empty())
         scenes::DialogScene::create(QuestStage::leadingInt(finished.endDialog) - 1, dialogFile,
                                     finished.fullScreenDialog != 0);
@@ -337,7 +336,7 @@ void QuestDefinition::advanceStage() {
 void QuestDefinition::doFinished() {
     const auto holder = player();
     if (!holder) return;
-    holder->setMoney(definitions::character::Money::add(holder->money, reward));
+    holder->changeMoney(reward);
     const auto self = shared_from_this();
     const auto at = std::find_if(holder->quests.begin(), holder->quests.end(),
                                  [&](const Ptr& q) { return q == self; });

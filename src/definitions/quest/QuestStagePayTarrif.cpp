@@ -25,7 +25,7 @@ void QuestStagePayTarrif::update(QuestDefinition&) {
         return;
     }
     showDialog(sufficientDialog - 1, true);
-    player.setMoney(player.money - tarrif);
+    player.changeMoney(-std::int64_t{tarrif});
     done = true;
 }
 

@@ -1,7 +1,11 @@
 // Captains: what exists before the world, faces unlike the player's, fleets for a level or
-// a story role, and money changes shown on the player's heads-up display.
+// a story role, and money changes shown on the player's heads-up display and held within the
+// 32-bit range.
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
 
 #include "base/WorldData.h"
 #include "core/PlainRandom.h"
@@ -93,4 +97,24 @@ TEST(Captains, ThePlayersMoneyChangesShowOnItsDisplay) {
     EXPECT_EQ(std::static_pointer_cast<gui::CashAddedDisplay>(*shown.begin())->total, -120) << "a captain's money is its own";
     qor::Machine::currentScene = nullptr;
     qor::Machine::currentlyUpdatingScene = nullptr;
+}
+
+// Every gain and payment moves the balance by its change and stops at either end of the
+// 32-bit range instead of wrapping round to the other sign.
+TEST(Captains, AChangeOfMoneyStopsAtTheEndsOfTheRange) {
+    items_test::ItemWorld world;
+    player_test::build(world);
+    auto& player = *base::WorldData::_singleton->player;
+    constexpr int LOW = std::numeric_limits<int>::min(), HIGH = std::numeric_limits<int>::max();
+    struct Case {
+        int balance;
+        std::int64_t change;
+        int after;
+    } cases[] = {{1000, -250, 750},       {LOW + 5, -10, LOW}, {HIGH - 5, 10, HIGH},
+                 {LOW, std::int64_t{HIGH} * 3, HIGH}, {-40, 40, 0}};
+    for (const auto& c : cases) {
+        player.money = c.balance;
+        EXPECT_EQ(player.changeMoney(c.change), c.after) << c.balance << " " << c.change;
+        EXPECT_EQ(player.money, c.after);
+    }
 }
