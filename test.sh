@@ -23,4 +23,6 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
-vellumar_timed "tests (ctest)" ctest --test-dir "$build" --output-on-failure -j "$vellumar_jobs" --timeout 300
+# Each test carries its own time limit (tests/CMakeLists.txt: five minutes, the main road
+# fifteen): a limit given here would override them all.
+vellumar_timed "tests (ctest)" ctest --test-dir "$build" --output-on-failure -j "$vellumar_jobs"
