@@ -189,7 +189,8 @@ TEST_F(Display, TheIconAreaOfABattleWithTwoBaysAndThreeDevices) {
     const std::vector<double> expected = {16 - cap, 124, 150 - cap, 312, 338 - cap, 500};
     EXPECT_EQ(offsets, expected);
     EXPECT_EQ(ui->abilityBarBacking->children->front()->position->y + 0, ui->abilityBarBacking->position->y +
-              heightOf("abilitybacking0001.png") / 2 - 1.5 * heightOf("abilitycapleft.png") - 10);
+              heightOf("abilitybacking0001.png") / 2 - 1.5 * heightOf("abilitycapleft.png") - 10 -
+                                                                           PlayerUserInterface::ICON_ROW_LIFT);
 }
 
 TEST_F(Display, AQuestBattleWithoutFlightHasNoFleeIconButKeepsItsCaps) {
