@@ -156,7 +156,7 @@ void BM_BattleTickWithShots(benchmark::State& state) {
     battle.fill();
     for (auto _ : state) battle.tick();
 }
-BENCHMARK(BM_BattleTickWithShots)->Arg(150)->Arg(600)->Arg(1200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleTickWithShots)->Arg(150)->Arg(600)->Arg(1200)->Arg(2400)->Arg(4800)->Unit(benchmark::kMicrosecond);
 
 void BM_BattleDrawCpu(benchmark::State& state) {
     Battle battle;

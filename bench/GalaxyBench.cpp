@@ -1,9 +1,10 @@
 // The galaxy map and the saved profiles on the game's own data. A tick of the first solar
 // system's map (its planets, lanes and ships, the spawning and the player's record), also at
 // its busiest with 80 ships, fights, explosions, roaming hazards and a full load of lane
-// fields, must leave the 10 ms tick to everything else; twenty captains' profiles must be
-// encoded and compressed within one tick, as a save on landing does, and read back within
-// another, as the menu does; the write through a temporary file is reported beside them.
+// fields, and crowded with thousands of ships, must leave the 10 ms tick to everything else;
+// twenty captains' profiles must be encoded and compressed within one tick, as a save on
+// landing does, and read back within another, as the menu does; the write through a
+// temporary file is reported beside them.
 
 #include <benchmark/benchmark.h>
 
@@ -110,6 +111,28 @@ void BM_GalaxySystemTickBusy(benchmark::State& state) {
     state.counters["fields"] = static_cast<double>(map->phenomenaManager->fixed_phenomena.size());
 }
 BENCHMARK(BM_GalaxySystemTickBusy)->Unit(benchmark::kMicrosecond);
+
+// The same map crowded with N ships of every faction, set out from its planets: they fly the
+// lanes, pass each other, start fights and meet the player's ship. A point of the curve of
+// the map's tick against its ships: each ship's look for an enemy at fighting distance and
+// the player's look for a ship in contact grow with the ships, not with their square.
+void BM_GalaxyTickWithShips(benchmark::State& state) {
+    RealWorld real;
+    RunningMap running;
+    const auto& map = running.map;
+    const int ships = static_cast<int>(state.range(0));
+    qor::Machine::currentlyUpdatingScene = map;
+    for (int i = 0; i < ships; ++i) {
+        auto ship = galaxy::NpcShipIcon::create();
+        ship->setFaction(i % 9);
+        ship->onPlanet = map->allPlanets[static_cast<std::size_t>(i) % map->allPlanets.size()];
+    }
+    qor::Machine::currentlyUpdatingScene = nullptr;
+    for (int i = 0; i < 100; ++i) running.tick();
+    for (auto _ : state) running.tick();
+    state.counters["ships"] = static_cast<double>(map->entities->every<galaxy::NpcShipIcon>()->size());
+}
+BENCHMARK(BM_GalaxyTickWithShips)->Arg(325)->Arg(650)->Arg(1300)->Arg(2600)->Unit(benchmark::kMicrosecond);
 
 std::shared_ptr<init::SavedData> twentyCaptains() {
     init::SavedData::available = true;
