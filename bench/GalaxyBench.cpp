@@ -116,6 +116,8 @@ BENCHMARK(BM_GalaxySystemTickBusy)->Unit(benchmark::kMicrosecond);
 // lanes, pass each other, start fights and meet the player's ship. A point of the curve of
 // the map's tick against its ships: each ship's look for an enemy at fighting distance and
 // the player's look for a ship in contact grow with the ships, not with their square.
+// The counters give what the last measured tick carried: its ships, its fights under way
+// (more ships meet more often) and all its entities.
 void BM_GalaxyTickWithShips(benchmark::State& state) {
     RealWorld real;
     RunningMap running;
@@ -131,6 +133,8 @@ void BM_GalaxyTickWithShips(benchmark::State& state) {
     for (int i = 0; i < 100; ++i) running.tick();
     for (auto _ : state) running.tick();
     state.counters["ships"] = static_cast<double>(map->entities->every<galaxy::NpcShipIcon>()->size());
+    state.counters["fights"] = static_cast<double>(map->entities->every<galaxy::ShipBattle>()->size());
+    state.counters["entities"] = static_cast<double>(map->entities->allEntities->size());
 }
 BENCHMARK(BM_GalaxyTickWithShips)->Arg(325)->Arg(650)->Arg(1300)->Arg(2600)->Unit(benchmark::kMicrosecond);
 
