@@ -123,8 +123,9 @@ std::shared_ptr<Actor> Actor::createDamage(double x, double y, double damage, bo
         last = hit;
     };
     // In a battle's tick only the actors filed near the point are tested; elsewhere every one.
-    // The actor dealing the damage may have moved in the update under way.
-    DamageGrid::refile(*this);
+    // The actor dealing the damage may have moved in the update under way: filed again when
+    // the damage can reach it.
+    if (hitOwnSide) DamageGrid::refile(*this);
     DamageGrid* grid = DamageGrid::openFor(*scene->entities);
     if (grid && grid->visitNear(x, y, DAMAGE_SQUARE / 2, side, hitOwnSide, tryHit)) return last;
     scene->entities->every<Actor>()->walkInPlace(
@@ -184,6 +185,11 @@ bool Actor::offScreen() { return !getHelper()->onScreen(true, true); }
 void Actor::update() {
     qor::game::Entity::update();
     DamageGrid::refile(*this);
+}
+
+void Actor::setImage(const std::shared_ptr<qor::flash::display::Image>& image) {
+    qor::game::Entity::setImage(image);
+    DamageGrid::pictureChanged(*this);
 }
 
 void Actor::_update() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "qor/game/Entity.h"
+#include "qor/game/TickGrid.h"
 
 namespace scenes {
 class BattleScene;
@@ -84,6 +85,8 @@ public:
     // update left it.
     void update() override;
     void _update() override;
+    // The entity's picture, which an open damage grid then knows may be hit.
+    void setImage(const std::shared_ptr<qor::flash::display::Image>& image) override;
 
 private:
     friend class DamageGrid;
@@ -99,8 +102,7 @@ private:
     std::weak_ptr<qor::game::Scene> coloringScene_;
     const std::vector<int>* coloring_ = nullptr;
     // The actor's place in the damage grid that filed it last, valid for that filing only.
-    std::uint64_t damageGeneration_ = 0;
-    std::uint32_t damageSlot_ = 0;
+    qor::game::TickGrid::Place damagePlace_;
 };
 
 }  // namespace battle

@@ -263,3 +263,34 @@ TEST_F(DamageSearch, ABattlesTickHitsWhatATestOfEveryActorHits) {
 }
 
 }  // namespace
+
+namespace {
+
+// Gives another actor a picture in its own update.
+class Painter : public battle::Actor {
+public:
+    std::shared_ptr<battle::Actor> painted;
+    std::shared_ptr<qor::flash::display::Image> picture;
+    void _update() override {
+        Actor::_update();
+        painted->setImage(picture);
+    }
+};
+
+}  // namespace
+
+// An actor without a picture cannot be hit and is left out of the search; given a picture by
+// another actor after the tick's first hit, it is hit by a shot later in the same tick.
+TEST_F(DamageSearch, AnActorGivenAPictureDuringTheTickIsHitAtOnce) {
+    makePictures();
+    const auto target = make<Target>(500, 500, 1, nullptr);
+    target->health = 10;
+    make<Shot>(100, 100, 0, pictures[0]);  // the tick's first hit, far away
+    auto painter = std::make_shared<Painter>();
+    painter->construct();
+    painter->painted = target;
+    painter->picture = pictures[1];
+    make<Shot>(500, 500, 0, pictures[0]);
+    battle->update();
+    EXPECT_DOUBLE_EQ(target->health, 9.5);
+}
