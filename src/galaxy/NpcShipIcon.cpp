@@ -25,6 +25,7 @@
 #include "galaxy/PlanetIcon.h"
 #include "galaxy/PlayerShipIcon.h"
 #include "galaxy/ShipBattle.h"
+#include "galaxy/ShipGrid.h"
 #include "galaxy/TradeLane.h"
 #include "gui/Bar.h"
 #include "gui/PlayerUserInterface.h"
@@ -234,6 +235,11 @@ void NpcShipIcon::_remove() {
 
 // ---- Each tick
 
+void NpcShipIcon::update() {
+    ShipIcon::update();
+    ShipGrid::refile(*this);
+}
+
 void NpcShipIcon::_update() {
     const auto* scene = liveScene();
     if (scene && !scene->guiLayerOK(0)) return;
@@ -414,8 +420,9 @@ std::vector<std::shared_ptr<TradeLane>> NpcShipIcon::freeLanes(bool uncounted) {
 // ---- Hostility and fights
 
 bool NpcShipIcon::hostileToPlayer() const {
-    const bool guard = dynamic_cast<const NpcShipOccupation*>(this) || dynamic_cast<const NpcShipBlockade*>(this);
-    if (!isAShip && !guard) return false;
+    // Asked of every ship every tick: the guards' kinds are looked up only for what is not a ship.
+    if (!isAShip && !dynamic_cast<const NpcShipOccupation*>(this) && !dynamic_cast<const NpcShipBlockade*>(this))
+        return false;
     if ((character && character->pacified) || forceNotHostile) return false;
     // A ship without a faction is judged by its own flags alone.
     return factionHostileToPlayer(faction.get()) || hostile || searching || wantedLevelHunter;
@@ -456,19 +463,20 @@ void NpcShipIcon::testEnemiesClose() {
     if (!isAShip || randTicks % LOOK_TICKS != 0 || !validForBattle(*this) || !faction) return;
     const auto scene = getScene();
     if (!scene) return;
-    for (const auto& e : *scene->entities->every<NpcShipIcon>()) {
-        if (e.get() == this) continue;
-        const auto& other = static_cast<const NpcShipIcon&>(*e);
-        if (!other.faction || !validForBattle(other)) continue;
-        // Squared, straight from the positions: every ship looks at every other.
+    NpcShipIcon* enemy = nullptr;
+    const auto fights = [this, &enemy](NpcShipIcon& other) {
+        if (&other == this || !other.faction || !validForBattle(other)) return false;
+        // Squared, straight from the positions.
         const double dx = other.position->x - position->x, dy = other.position->y - position->y;
         const double d2 = dx * dx + dy * dy;
-        if (d2 > FIGHT_NEAR * FIGHT_NEAR && d2 < FIGHT_FAR * FIGHT_FAR &&
-            factionsCollide(other.faction->number, faction->number)) {
-            ShipBattle::create(self<NpcShipIcon>(), std::static_pointer_cast<NpcShipIcon>(e));
-            return;
-        }
-    }
+        if (!(d2 > FIGHT_NEAR * FIGHT_NEAR && d2 < FIGHT_FAR * FIGHT_FAR &&
+              factionsCollide(other.faction->number, faction->number)))
+            return false;
+        enemy = &other;
+        return true;
+    };
+    ShipGrid::lookNear(*scene->entities, position->x, position->y, FIGHT_FAR, fights);
+    if (enemy) ShipBattle::create(self<NpcShipIcon>(), enemy->self<NpcShipIcon>());
 }
 
 void NpcShipIcon::createChanceEvent() { chance::ChancePanelBase::createRandomly(self<NpcShipIcon>()); }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "galaxy/ShipIcon.h"
+#include "qor/game/TickGrid.h"
 
 namespace definitions::character {
 class CharacterDefinition;
@@ -126,6 +127,8 @@ public:
     virtual void setPlanet(int number);
 
     void _init() override;
+    // The entity's update, after which the map's open grid files the ship where it went.
+    void update() override;
     void _update() override;
     void _remove() override;
     bool visible() override;
@@ -143,11 +146,15 @@ protected:
     std::vector<std::shared_ptr<TradeLane>> freeLanes(bool uncounted);
 
 private:
+    friend class ShipGrid;
     void leave();
     void repairAtPlanet();
     bool takeLaneTo(const Planet& other, bool avoid, std::vector<Planet>& candidates);
     void buildCard();
     void fadeCard(double step);
+
+    // The ship's place in the map's grid that filed it last, valid for that filing only.
+    qor::game::TickGrid::Place gridPlace_;
 };
 
 }  // namespace galaxy

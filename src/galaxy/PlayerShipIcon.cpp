@@ -27,6 +27,7 @@
 #include "galaxy/NpcShipOccupation.h"
 #include "galaxy/PathfindGalaxy.h"
 #include "galaxy/PlanetIcon.h"
+#include "galaxy/ShipGrid.h"
 #include "galaxy/TradeLane.h"
 #include "gui/Bar.h"
 #include "gui/MiscPrompt.h"
@@ -248,13 +249,14 @@ void PlayerShipIcon::testContact() {
     const auto scene = getScene();
     const auto map = galaxy();
     if (!scene || isEscapePod() || (map && map->forcePlanetsVisible)) return;
-    std::shared_ptr<NpcShipIcon> met;
-    for (const auto& e : *scene->entities->every<NpcShipIcon>()) {
-        if (getHelper()->distanceTo(*e) >= CONTACT_DISTANCE) continue;
-        met = std::static_pointer_cast<NpcShipIcon>(e);
-        break;
-    }
-    if (met) handleCollision(met);
+    NpcShipIcon* met = nullptr;
+    const auto touches = [this, &met](NpcShipIcon& ship) {
+        if (getHelper()->distanceTo(ship) >= CONTACT_DISTANCE) return false;
+        met = &ship;
+        return true;
+    };
+    ShipGrid::lookNear(*scene->entities, position->x, position->y, CONTACT_DISTANCE, touches);
+    if (met) handleCollision(met->self<NpcShipIcon>());
 }
 
 void PlayerShipIcon::handleCollision(const std::shared_ptr<NpcShipIcon>& ship) {

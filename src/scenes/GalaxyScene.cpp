@@ -353,6 +353,11 @@ void GalaxyScene::handlePop() {
 
 // ---- One tick
 
+void GalaxyScene::update() {
+    const galaxy::ShipGrid::Opening open(shipGrid, entities.get());
+    GameScene::update();
+}
+
 void GalaxyScene::_update() {
     act3_ = computeAct3();
     wrapMoney();

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "galaxy/ShipGrid.h"
 #include "scenes/GameScene.h"
 
 namespace base {
@@ -93,6 +94,7 @@ public:
     bool allPlanetsRevealed = false;
     bool createNoShips = false;
     std::shared_ptr<galaxy::PathfindGalaxy> pathfinding;
+    galaxy::ShipGrid shipGrid;  // where the tick's looks of the ships for each other go
 
     static int targetSolarSystem;
     static int fromSolarSystem;
@@ -106,6 +108,8 @@ public:
     // Before the set-up: the map's atlas, its backdrop, the ships' icons, the dust and the
     // display's pages.
     Sheets sheetsAhead() const override;
+    // The tick, with the ships' grid open.
+    void update() override;
     void _update() override;
     void handlePop() override;
     void cleanUp() override;
