@@ -12,8 +12,8 @@
 namespace battle {
 
 namespace {
-constexpr double POD_SCALE = 0.5, JET_SCALE = 0.7, JET_OFFSET_X = -70, JET_FADE = 0.02;
-constexpr int JET_FRAME_TICKS = 5, LATE_SCENE_TICKS = 100;
+constexpr double POD_SCALE = 0.5, JET_SCALE = 0.7, JET_OFFSET_X = -70, POD_JET_FADE = 0.02;
+constexpr int POD_JET_FRAME_TICKS = 5, POD_LATE_SCENE_TICKS = 100;
 constexpr double BLAST_FLASH_SCALE = 3;
 }  // namespace
 
@@ -47,15 +47,15 @@ void EscapePod::updateJetGlow() {
         jet->setLayerByName(docked ? "JustBeforePlayer" : own && own->name == "BeforePlayer" ? "Background" : "BeforePlayer");
         jet->setImage(qor::resource::Resources::getImage("jets0000.png"));
         jetAnim = qor::resource::Resources::getImageArray("jets.png");
-        if (scene && scene->ticks > LATE_SCENE_TICKS) jet->alpha = 0;
+        if (scene && scene->ticks > POD_LATE_SCENE_TICKS) jet->alpha = 0;
     }
     const double k = scaleOnDepth ? depth : 1;
     jet->position->setValues(position->x + JET_OFFSET_X * k, position->y);
     if (jetAnim && !jetAnim->empty())
-        jet->setImage((*jetAnim)[static_cast<std::size_t>(internalTicks / JET_FRAME_TICKS) % jetAnim->size()]);
+        jet->setImage((*jetAnim)[static_cast<std::size_t>(internalTicks / POD_JET_FRAME_TICKS) % jetAnim->size()]);
     jet->scaleX = scaleX * JET_SCALE;
     jet->scaleY = scaleY * JET_SCALE;
-    jet->alpha = std::min(jet->alpha + JET_FADE, 1.0);
+    jet->alpha = std::min(jet->alpha + POD_JET_FADE, 1.0);
 }
 
 void EscapePod::damaged(double, const std::shared_ptr<Actor>&) {

@@ -24,7 +24,7 @@ constexpr double DEG = std::numbers::pi / 180;
 constexpr double DRIFT_DECAY = 0.98;
 constexpr double WANDER = 0.05;
 constexpr double WANDER_PERIOD = 100;
-constexpr double FAR_PLANE = 0.5;
+constexpr double FIGHTER_FAR_PLANE = 0.5;
 constexpr double FAR_SIZE = 1.2;
 constexpr int CREATION_FRAME_TICKS = 5;
 constexpr int FLIGHT_FRAME_TICKS = 10;
@@ -155,7 +155,7 @@ void Fighter::changeLayer() {
         depth = 1;
         setLayerByName("AfterPlayer");
     } else {
-        depth = FAR_PLANE;
+        depth = FIGHTER_FAR_PLANE;
         setLayerByName("BeforePlayer");
     }
     const bool enemyPlane = side == 0 ? depth < 1 : depth == 1;

@@ -11,7 +11,7 @@
 namespace battle {
 
 namespace {
-const parts::ItemField DAMAGE("damage");
+const parts::ItemField MISSILE_DAMAGE("damage");
 }
 
 std::shared_ptr<Missile> Missile::create() {
@@ -34,7 +34,7 @@ void Missile::_init() {
 }
 
 void Missile::_update() {
-    const int hitDamage = DAMAGE.readInt(definition.get());
+    const int hitDamage = MISSILE_DAMAGE.readInt(definition.get());
     Munition::_update();
     moveTowardsDest();
     const double heading = getHelper()->angleToPoint(2 * getX() - lastX, 2 * getY() - lastY);

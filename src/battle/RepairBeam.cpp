@@ -11,7 +11,7 @@ namespace battle {
 
 namespace {
 constexpr int FRAME_TICKS = 5;
-constexpr double FLICKER_BASE = 0.8, FLICKER = 0.2;
+constexpr double BEAM_FLICKER_BASE = 0.8, BEAM_FLICKER = 0.2;
 }  // namespace
 
 std::shared_ptr<RepairBeam> RepairBeam::create() {
@@ -40,7 +40,7 @@ void RepairBeam::_update() {
     const double h = getHeight();
     scaleY = h > 0 ? length / h : 0;
     rotation = std::atan2(ddy, ddx) * 180 / std::numbers::pi + 90;
-    setAlpha(FLICKER_BASE + FLICKER * core::PlainRandom::next());
+    setAlpha(BEAM_FLICKER_BASE + BEAM_FLICKER * core::PlainRandom::next());
     if (anim) setImage((*anim)[static_cast<std::size_t>(internalTicks / FRAME_TICKS) % anim->size()]);
     if (internalTicks > LIFE_TICKS) remove();
 }

@@ -10,7 +10,7 @@ namespace battle {
 
 namespace {
 constexpr double SIZE = 0.5;
-constexpr int FRAME_TICKS = 4;
+constexpr int DROID_FRAME_TICKS = 4;
 }  // namespace
 
 std::shared_ptr<RepairDroid> RepairDroid::create() {
@@ -27,7 +27,7 @@ void RepairDroid::construct() {
 
 void RepairDroid::_init() {
     ShipDroid::_init();
-    if (auto anim = qor::resource::Resources::getImageArray("pod.png")) getHelper()->animate(anim, FRAME_TICKS);
+    if (auto anim = qor::resource::Resources::getImageArray("pod.png")) getHelper()->animate(anim, DROID_FRAME_TICKS);
 }
 
 void RepairDroid::_update() {

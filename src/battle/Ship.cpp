@@ -92,7 +92,7 @@ constexpr int RING_SPEED = 4, FUEL_RING_SPEED = 3, DYING_EXPLOSION_SPEED = 3;
 constexpr double FLASH_WIDTH = 40, FUEL_FLASH_SCALE = 3;
 constexpr double FUEL_TANK_REACH = 400, FUEL_FLASH_OFFSET = 60;
 constexpr int FLARE_DELAY = 5;
-constexpr double NEAR_PLANE = 0.9;
+constexpr double SHIP_NEAR_PLANE = 0.9;
 constexpr int SHRAPNEL_PER_RING = 6;
 constexpr double SMOKE_SPREAD = 20;
 constexpr int SMALL_DYING_MIN = 50, SMALL_DYING_MAX = 100, DYING_MIN = 100, DYING_MAX = 150;
@@ -865,7 +865,7 @@ void Ship::fuelTankExplode() {
 void Ship::destroy() {
     if (destroyed) return;
     for (const auto& spot : criticalParts) spot->explode();
-    const bool far = depth < NEAR_PLANE;
+    const bool far = depth < SHIP_NEAR_PLANE;
     auto flare = qor::game::Entity::create();
     flare->position->setValues(position->x, position->y);
     flare->setLayerByName(far ? "BeforePlayer" : "AfterPlayer");

@@ -16,7 +16,7 @@
 namespace battle {
 
 namespace {
-const parts::ItemField DAMAGE("damage");
+const parts::ItemField DROID_DAMAGE("damage");
 constexpr double LIFE_BASE = 500, LIFE_SPREAD = 200;
 constexpr double START_SPREAD_X = 24, START_SPREAD_Y = 16;
 constexpr double AIM_SHARE = 0.6;
@@ -70,7 +70,7 @@ std::shared_ptr<Laser> WeaponDroid::fireMunition() {
     if (!curTarget) return nullptr;
     auto laser = Laser::create();
     // Without a cannon in the item table the drone's lasers carry no damage.
-    laser->damage = DAMAGE.readInt(definition.get());
+    laser->damage = DROID_DAMAGE.readInt(definition.get());
     laser->endX = laser->endY = 0;
     laser->setX(getX() + (core::PlainRandom::next() - 0.5) * START_SPREAD_X);
     laser->setY(getY() + (core::PlainRandom::next() - 0.5) * START_SPREAD_Y);

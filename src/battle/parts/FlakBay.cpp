@@ -10,7 +10,7 @@
 namespace battle::parts {
 
 namespace {
-const ItemField LAUNCH_COUNT("launchCount");
+const ItemField FLAK_LAUNCH_COUNT("launchCount");
 }
 
 std::shared_ptr<FlakBay> FlakBay::create() {
@@ -35,7 +35,7 @@ void FlakBay::_update() {
 
 void FlakBay::fire() {
     auto shell = fireMunition<FlakBullet>();
-    shell->extras = core::toInt32(LAUNCH_COUNT.read(definition.get()) - 1);
+    shell->extras = core::toInt32(FLAK_LAUNCH_COUNT.read(definition.get()) - 1);
     shell->extraX = shell->endX;
     shell->extraY = shell->endY;
 }

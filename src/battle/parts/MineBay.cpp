@@ -10,7 +10,7 @@
 namespace battle::parts {
 
 namespace {
-const ItemField DAMAGE("damage");
+const ItemField MINE_DAMAGE("damage");
 }
 
 std::shared_ptr<MineBay> MineBay::create() {
@@ -41,7 +41,7 @@ void MineBay::_launch() {
     objects::Effect::createFlash(getX(), getY());
     qor::audio::GameSound::playSound("mine-launch.mp3");
     auto mine = fireMunition<Mine>();
-    mine->damage = DAMAGE.readInt(definition.get());
+    mine->damage = MINE_DAMAGE.readInt(definition.get());
     mine->litFrame = qor::resource::Resources::getImage(litName(definition ? definition->weaponSprite : std::string()));
 }
 

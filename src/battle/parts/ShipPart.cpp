@@ -24,9 +24,9 @@
 namespace battle::parts {
 
 namespace {
-const ItemField DAMAGE("damage");
+const ItemField PART_DAMAGE("damage");
 constexpr double START_SPREAD_X = 24, START_SPREAD_Y = 16;
-constexpr double TARGET_SHARE = 0.6;
+constexpr double PART_TARGET_SHARE = 0.6;
 }  // namespace
 
 std::shared_ptr<ShipPart> ShipPart::create() {
@@ -152,7 +152,7 @@ bool ShipPart::ownAimedShot() const {
 
 void ShipPart::fillMunition(Munition& m) {
     recoil += 1;
-    m.damage = DAMAGE.readInt(definition.get());
+    m.damage = PART_DAMAGE.readInt(definition.get());
     m.endX = mouseX + (core::PlainRandom::next() - 0.5) * recoil * m.recoilAmount;
     m.endY = mouseY + (core::PlainRandom::next() - 0.5) * recoil * m.recoilAmount;
     m.setX(getX() + (core::PlainRandom::next() - 0.5) * START_SPREAD_X);
@@ -169,8 +169,8 @@ void ShipPart::fillMunition(Munition& m) {
     if (!m.anim) m.anim = std::make_shared<Munition::Frames>(1, qor::resource::Resources::getImage(sprite));
     if (!m.anim->front()) core::trace("null anim: " + sprite);
     if (!ownAimedShot() && m.target) {
-        m.endX = m.target->getX() + (core::PlainRandom::next() - 0.5) * TARGET_SHARE * m.target->getWidth();
-        m.endY = m.target->getY() + (core::PlainRandom::next() - 0.5) * TARGET_SHARE * m.target->getHeight();
+        m.endX = m.target->getX() + (core::PlainRandom::next() - 0.5) * PART_TARGET_SHARE * m.target->getWidth();
+        m.endY = m.target->getY() + (core::PlainRandom::next() - 0.5) * PART_TARGET_SHARE * m.target->getHeight();
     }
 }
 

@@ -12,7 +12,7 @@ namespace battle::parts {
 
 namespace {
 const ItemField RATE_OF_FIRE("rateOfFire");
-const ItemField DAMAGE("damage");
+const ItemField WEAPON_DAMAGE("damage");
 constexpr double PER_TICK = 0.01;
 constexpr double MUZZLE_SCALE = 0.2;
 constexpr double MUZZLE_X = -13, MUZZLE_Y = 14;
@@ -41,7 +41,7 @@ void ShipPartWeapon::fireLaser(const char* beam) {
     auto laser = Laser::create();
     laser->anim = qor::resource::Resources::getImageArray(beam);
     laser->muzzleScale = MUZZLE_SCALE;
-    laser->damage = DAMAGE.readInt(definition.get());
+    laser->damage = WEAPON_DAMAGE.readInt(definition.get());
     laser->bay = self<Actor>();
     laser->initialX = getX() + MUZZLE_X * scaleX;
     laser->initialY = getY() + MUZZLE_Y * scaleY;

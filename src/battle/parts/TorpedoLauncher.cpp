@@ -13,10 +13,10 @@
 namespace battle::parts {
 
 namespace {
-const ItemField DAMAGE("damage");
+const ItemField TORPEDO_DAMAGE("damage");
 constexpr double GLIDE_SHARE = 5, GLIDE_SPREAD = 40;
 constexpr double RISE_BASE = 80, RISE_SPREAD = 20;
-constexpr double PORT_Y = 12;
+constexpr double TORPEDO_PORT_Y = 12;
 constexpr double START_DEPTH = 1, END_DEPTH = 0.5;
 constexpr double HIT_CHANCE_ABOVE = 0.2;
 }  // namespace
@@ -50,7 +50,7 @@ void TorpedoLauncher::_launch() {
     qor::audio::GameSound::playSound("torpedo.mp3");
     auto torpedo = Torpedo::create();
     torpedo->startX = getX();
-    torpedo->startY = getY() + PORT_Y;
+    torpedo->startY = getY() + TORPEDO_PORT_Y;
     double rise = -(core::PlainRandom::next() * RISE_SPREAD + RISE_BASE);
     if (side == 1) rise = -rise;
     torpedo->endX = getX() + glide;
@@ -59,7 +59,7 @@ void TorpedoLauncher::_launch() {
     torpedo->endDepth = END_DEPTH;
     torpedo->hits = core::PlainRandom::next() > HIT_CHANCE_ABOVE;
     torpedo->target = target;
-    torpedo->damage = DAMAGE.readInt(definition.get());
+    torpedo->damage = TORPEDO_DAMAGE.readInt(definition.get());
     torpedo->setX(torpedo->startX);
     torpedo->setY(torpedo->startY);
     if (side == 1) torpedo->getHelper()->spawnParticle();
