@@ -28,7 +28,7 @@ using qor::resource::Resources;
 
 namespace {
 
-constexpr int WHITE = static_cast<int>(0xFFFFFFFFu);
+constexpr int ICON_WHITE = static_cast<int>(0xFFFFFFFFu);
 constexpr int GREY = static_cast<int>(0xFF888888u);
 // A bridge device shows as fully charged when its icon is made.
 constexpr int LONG_AGO = -99999999;
@@ -77,7 +77,7 @@ void LargeIcon::construct(int n, const ItemPtr& item) {
     buildOverlays();
     placePicture();
     nameOverlay = overlay(*this);
-    setNameText(*nameOverlay, name, WHITE);
+    setNameText(*nameOverlay, name, ICON_WHITE);
     addChild(nameOverlay, 3, 27);
     if (const auto bridge = std::dynamic_pointer_cast<BridgeItem>(definition)) bridge->lastFiredWorldTicks = LONG_AGO;
 }
@@ -221,7 +221,7 @@ void LargeIcon::setTextActive(bool active) {
     if (!nameOverlay || (textShown && active == textActive)) return;
     textShown = true;
     textActive = active;
-    setNameText(*nameOverlay, displayName(), active ? WHITE : GREY);
+    setNameText(*nameOverlay, displayName(), active ? ICON_WHITE : GREY);
 }
 
 bool LargeIcon::sceneAppropriate() {

@@ -19,7 +19,7 @@ using qor::resource::Resources;
 
 namespace {
 
-constexpr int WHITE = static_cast<int>(0xFFFFFFFFu);
+constexpr int BUTTON_WHITE = static_cast<int>(0xFFFFFFFFu);
 
 }  // namespace
 
@@ -39,7 +39,7 @@ void MinimizingButton::construct(const std::string& label, const std::string& ic
     pickByPixel = false;
     end = Entity::create();
     setImage(Resources::getImage("side-button-exe.png"));
-    getHelper()->setupButton(name, "", qor::Config::buttonFontSize, WHITE);
+    getHelper()->setupButton(name, "", qor::Config::buttonFontSize, BUTTON_WHITE);
     button->displayDisabled = Resources::getImage("side-button-exe-disabled.png");
     button->displayOver = Resources::getImage("side-button-exe-highlighted.png");
     if (children && !children->empty()) {

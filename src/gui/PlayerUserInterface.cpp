@@ -49,7 +49,7 @@ using qor::resource::Resources;
 
 namespace {
 
-constexpr int WHITE = static_cast<int>(0xFFFFFFFFu);
+constexpr int HUD_WHITE = static_cast<int>(0xFFFFFFFFu);
 constexpr int MAX_SYSTEM_NEWS = 5;         // news picks from the solar system per port
 constexpr double CONTRIBUTOR_CHANCE = 0.2;  // a contributor's line joins the news
 constexpr double ICON_ROW_X = 117;          // the left edge of the icon area
@@ -650,7 +650,7 @@ void PlayerUserInterface::updateFigures(bool capturing) {
         if (!cashShown || playerDefinition->money != shownMoney) {
             shownMoney = playerDefinition->money;
             cashShown = true;
-            cashDisplay->getHelper()->setText(qor::tools::HumanReadable::formatMoney(shownMoney), 11, WHITE);
+            cashDisplay->getHelper()->setText(qor::tools::HumanReadable::formatMoney(shownMoney), 11, HUD_WHITE);
         }
         if (capturing) cashDisplay->hide();
     }

@@ -19,7 +19,7 @@ constexpr int NAME_COLOUR = 0xBF988D;
 constexpr int ILLEGAL_COLOUR = 0xFF484D;
 constexpr int INFECTED_COLOUR = 0x3BEB64;
 constexpr int WHITE = -1;
-constexpr double NAME_X = -236;
+constexpr double CARGO_NAME_X = -236;
 constexpr double NAME_WIDTH = 186;
 }  // namespace
 
@@ -93,7 +93,7 @@ void CargoCommodityItem::buildName() {
     name->getHelper()->setText(label, 12, colour);
     name->setHandleX(-1);
     const double width = name->getWidth();
-    part(name, NAME_X - std::max(0.0, width - NAME_WIDTH), -10);
+    part(name, CARGO_NAME_X - std::max(0.0, width - NAME_WIDTH), -10);
 }
 
 void CargoCommodityItem::_update() {

@@ -17,7 +17,7 @@ namespace panels {
 using qor::resource::Resources;
 
 namespace {
-constexpr int NAME_COLOUR = 0xBF988D;
+constexpr int ITEM_NAME_COLOUR = 0xBF988D;
 constexpr int WARN_COLOUR = 0xFF0000;
 constexpr int LINE = 15;
 }  // namespace
@@ -38,9 +38,9 @@ void CargoItemItem::construct(const std::shared_ptr<definitions::item::ItemDefin
     setImage(Resources::getImage("shop-itemcontainer0001.png"));
     if (!item) return;
     icon = ItemRow::addIcon(*this, *item, -252, 20);
-    cost = ItemRow::text(qor::tools::HumanReadable::formatMoney(item->getPrice()), NAME_COLOUR);
+    cost = ItemRow::text(qor::tools::HumanReadable::formatMoney(item->getPrice()), ITEM_NAME_COLOUR);
     addChild(cost, -277, -10);
-    name = ItemRow::text(item->getName(), NAME_COLOUR);
+    name = ItemRow::text(item->getName(), ITEM_NAME_COLOUR);
     addChild(name, -277, -30);
     const auto world = base::WorldData::getSingleton();
     const int weapons = world && world->player && !world->player->skills.empty() ? world->player->skills[0] : 0;

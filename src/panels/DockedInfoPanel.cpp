@@ -19,7 +19,7 @@ using definitions::world::DockLocationDefinition;
 namespace {
 
 constexpr int TITLE_COLOUR = 0xFFFFFF;
-constexpr int WHITE = static_cast<int>(0xFFFFFFFFu);
+constexpr int INFO_WHITE = static_cast<int>(0xFFFFFFFFu);
 constexpr int QUOTE_COLOUR = static_cast<int>(0xFFAAFFAAu);
 const char* const SIGNATURE = "Commander Hardgrove";
 
@@ -86,7 +86,7 @@ void DockedInfoPanel::_init() {
     // The green run is the quotation and its signature; a port without a quotation has none.
     bool quoteEnded = dock->info.size() < 4 || dock->info[3].empty();
     for (std::size_t k = 0; k < lines.size(); ++k) {
-        const int colour = k < WHITE_LINES ? WHITE : quoteEnded ? qor::Config::defaultTextColor : QUOTE_COLOUR;
+        const int colour = k < WHITE_LINES ? INFO_WHITE : quoteEnded ? qor::Config::defaultTextColor : QUOTE_COLOUR;
         if (lines[k].find(SIGNATURE) != std::string::npos) quoteEnded = true;
         auto line = Entity::create();
         line->setLayerByName("gui5");

@@ -29,12 +29,12 @@ using qor::tools::Point;
 
 namespace {
 
-constexpr int WHITE = static_cast<int>(0xFFFFFFFFu);
+constexpr int MAP_WHITE = static_cast<int>(0xFFFFFFFFu);
 constexpr int GREY = static_cast<int>(0xFFAAAAAAu);
 constexpr int LABEL_SIZE = 12;
 constexpr double WINDOW_X = 146, WINDOW_Y = 42, WINDOW_W = 618, WINDOW_H = 486;
 constexpr double CENTER_X = 455, CENTER_Y = 285;
-constexpr double NAME_X = 300, NAME_Y = 120;
+constexpr double MAP_NAME_X = 300, NAME_Y = 120;
 constexpr double SETTLED = 0.1;  // closer than this to its target the map stops gliding
 constexpr const char* PLANET_KEY = "planeticon";
 
@@ -79,8 +79,8 @@ void GalaxyMapPanel::construct() {
     name->setIsScreenCoordinates(true);
     name->updateDespitePaused = true;
     name->setLayerByName("AfterGUI");
-    addChild(name, NAME_X, NAME_Y);
-    if (scene && scene->solarSystem) name->getHelper()->setText(systemName(scene->worldNumber), -1, WHITE);
+    addChild(name, MAP_NAME_X, NAME_Y);
+    if (scene && scene->solarSystem) name->getHelper()->setText(systemName(scene->worldNumber), -1, MAP_WHITE);
 
     mapViewPort = qor::game::EntityBounds::create();
     mapViewPort->topLeft = std::make_shared<Point>(WINDOW_X, WINDOW_Y);
@@ -158,7 +158,7 @@ void GalaxyMapPanel::addPlanet(const std::shared_ptr<galaxy::PlanetIcon>& planet
 void GalaxyMapPanel::addLabel(const galaxy::PlanetIcon& planet, const Point& at) {
     const bool dead = planet.definition->dead && !planet.definition->beacon;
     auto label = mark(nullptr, "gui6");
-    label->getHelper()->setText(dead ? planet.name + " (Dead)" : planet.name, LABEL_SIZE, dead ? GREY : WHITE);
+    label->getHelper()->setText(dead ? planet.name + " (Dead)" : planet.name, LABEL_SIZE, dead ? GREY : MAP_WHITE);
     map->addChild(label, at.x, at.y - visibleHeight(planet.getImage()));
 }
 

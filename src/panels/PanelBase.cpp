@@ -27,11 +27,11 @@ namespace {
 constexpr double CONTENT_SHIFT_X = 70;
 constexpr double CONTENT_SHIFT_Y = -30;
 constexpr double OFFSET_SHIFT_Y = -25;  // an explicit offset moves less than a position
-constexpr int NAME_COLOUR = 0xBF988D;
-constexpr int ILLEGAL_COLOUR = 0xFF484D;
-constexpr int INFECTED_COLOUR = 0x3BEB64;
-constexpr int NAME_X = -236;
-constexpr int NAME_WIDTH = 186;  // a wider name is moved left so that it ends at the same place
+constexpr int BASE_NAME_COLOUR = 0xBF988D;
+constexpr int BASE_ILLEGAL_COLOUR = 0xFF484D;
+constexpr int BASE_INFECTED_COLOUR = 0x3BEB64;
+constexpr int BASE_NAME_X = -236;
+constexpr int BASE_NAME_WIDTH = 186;  // a wider name is moved left so that it ends at the same place
 
 Entity::Ptr framePart(const std::string& image, double x, double y) {
     auto e = Entity::create();
@@ -234,10 +234,10 @@ void PanelBase::addRowName(docked::ShopItem& row, const Tradeable& t) const {
         if (auto commodity = std::dynamic_pointer_cast<definitions::commodity::CommodityDefinition>(t))
             illegal = illegal || panicEvent->isIllegal(*commodity);
     const bool infected = t->isInfected();
-    const int colour = infected ? INFECTED_COLOUR : illegal ? ILLEGAL_COLOUR : NAME_COLOUR;
+    const int colour = infected ? BASE_INFECTED_COLOUR : illegal ? BASE_ILLEGAL_COLOUR : BASE_NAME_COLOUR;
     auto name = textPart((infected ? "Plagued " : "") + t->getName(), 12, colour, -1);
     const double width = name->getWidth();
-    addRowPart(row, name, NAME_X - std::max(0.0, width - NAME_WIDTH), -10);
+    addRowPart(row, name, BASE_NAME_X - std::max(0.0, width - BASE_NAME_WIDTH), -10);
 }
 
 PanelBase::Row PanelBase::createShopItem(const Tradeable& t, int kind, int normalCost) {

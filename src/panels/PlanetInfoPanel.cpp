@@ -24,7 +24,7 @@ using qor::resource::Resources;
 
 namespace {
 
-constexpr int WHITE = 0xFFFFFF;
+constexpr int PLANET_WHITE = 0xFFFFFF;
 const char* const INFO_LABELS[] = {"State: ", "Population: ", "Capital: ", ""};
 
 std::shared_ptr<scenes::GalaxyScene> solarSystemMap() {
@@ -93,7 +93,7 @@ void PlanetInfoPanel::addPlanet(const Planet& planet) {
     auto label = Entity::create();
     const auto font = qor::tools::ImageManager::curFont;
     qor::tools::ImageManager::curFont = "Pixelation";
-    label->getHelper()->setText(planet->definition ? planet->definition->name : std::string(), 7, WHITE);
+    label->getHelper()->setText(planet->definition ? planet->definition->name : std::string(), 7, PLANET_WHITE);
     qor::tools::ImageManager::curFont = font;
     label->setLayer(layer.lock());
     label->setIsScreenCoordinates(true);
@@ -118,7 +118,7 @@ void PlanetInfoPanel::createPlanetInfo(const definitions::world::DockLocationDef
     allLines.clear();
     header = Entity::create();
     header->setLayer(layer.lock());
-    header->getHelper()->setText(d.subtitle.empty() ? d.name : d.name + " - " + d.subtitle, 16, WHITE);
+    header->getHelper()->setText(d.subtitle.empty() ? d.name : d.name + " - " + d.subtitle, 16, PLANET_WHITE);
     header->setHandleX(-1);
     header->setIsScreenCoordinates(true);
     addChild(header, -360, -118);

@@ -19,7 +19,7 @@ namespace {
 
 const char* const SKILLS[] = {"Weapons", "Piloting", "Navigation", "Trade"};
 constexpr int X0 = 110;
-constexpr int WHITE = 0xFFFFFF;
+constexpr int PLAYER_WHITE = 0xFFFFFF;
 constexpr int SCROLL_SHIFT = 103 - 13;
 
 std::string lower(std::string text) {
@@ -57,7 +57,7 @@ void PlayerPanel::construct() {
     definition = world ? world->player : nullptr;
     if (!definition) return;
     const int y0 = scrollAreaStart + 45;
-    createTextDisplay(definition->name, X0, y0, 16, WHITE)->setHandleX(-1);
+    createTextDisplay(definition->name, X0, y0, 16, PLAYER_WHITE)->setHandleX(-1);
     createTextDisplay("Level: " + std::to_string(definition->level), X0, y0 + 20)->setHandleX(-1);
 
     auto bar = gui::Bar::create("experience-backing.png", "experience-front.png", "gui5");

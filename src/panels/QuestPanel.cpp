@@ -20,7 +20,7 @@ constexpr int TITLE_WIDTH = 460;
 constexpr int TEXT_WIDTH = 560;
 constexpr int LINE_MARGIN = 24;  // a box's lines start this far inside its left edge
 constexpr int COUNT_RISE = 12;   // the completed count stands this far above the divider
-constexpr std::uint32_t WHITE = 0xFFFFFFFFu;
+constexpr std::uint32_t QUEST_WHITE = 0xFFFFFFFFu;
 
 Entity::Ptr text(const std::string& line, int size, int colour, double handleX) {
     auto e = Entity::create();
@@ -54,7 +54,7 @@ void QuestPanel::construct() {
 void QuestPanel::addCompletedCount(int done) {
     completedCount = text("Side Quests Completed: " + std::to_string(done) + "/" +
                           std::to_string(definitions::quest::QuestDefinition::totalQuestCount()),
-                      12, static_cast<int>(WHITE), 1);
+                      12, static_cast<int>(QUEST_WHITE), 1);
     completedCount->setIsScreenCoordinates(true);
     const auto box = qor::resource::Resources::getImage("shop-bigcontainer0001.png");
     const double right = ROW_X + totalOffsetX + (box ? box->getWidth() / 2 : TEXT_WIDTH / 2.0) - LINE_MARGIN;
@@ -65,7 +65,7 @@ void QuestPanel::addCompletedCount(int done) {
 }
 
 void QuestPanel::addLine(Entity& box, const std::string& line, double y, bool title) {
-    auto e = title ? text(line, 16, static_cast<int>(WHITE), -1) : text(line, 12, qor::Config::defaultTextColor, -1);
+    auto e = title ? text(line, 16, static_cast<int>(QUEST_WHITE), -1) : text(line, 12, qor::Config::defaultTextColor, -1);
     e->viewportY1 = box.viewportY1;
     e->viewportY2 = box.viewportY2;
     e->setIsScreenCoordinates(true);

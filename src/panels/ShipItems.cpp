@@ -30,15 +30,15 @@ using qor::game::Entity;
 
 namespace {
 
-constexpr int NAME_COLOUR = 0xBF988D;
-constexpr int WARN_COLOUR = 0xFF0000;
+constexpr int ITEMS_NAME_COLOUR = 0xBF988D;
+constexpr int ITEMS_WARN_COLOUR = 0xFF0000;
 
 int weaponsSkill() {
     const auto player = base::WorldData::runningPlayer();
     return player && !player->skills.empty() ? player->skills[0] : 0;
 }
 
-Entity::Ptr rowText(const std::string& text, int colour) { return ItemRow::text(text, colour); }
+Entity::Ptr itemsRowText(const std::string& text, int colour) { return ItemRow::text(text, colour); }
 
 }  // namespace
 
@@ -140,15 +140,15 @@ PanelBase::Row ShipItems::createShopItem(const Tradeable& t, int, int normalCost
     setViewport(*row);
     scrollingExtent += ROW_SPACING;
     ItemRow::addIcon(*row, *item, -252, 20);
-    row->addChild(rowText(item->getName(), NAME_COLOUR), -277, -30);
-    row->costDisplay = rowText("", NAME_COLOUR);
+    row->addChild(itemsRowText(item->getName(), ITEMS_NAME_COLOUR), -277, -30);
+    row->costDisplay = itemsRowText("", ITEMS_NAME_COLOUR);
     row->normalCost = normalCost;
     row->changeCostDisplay(row->cost);
     row->addChild(row->costDisplay, -277, -10);
     ItemRow::addDetails(*row, *item, -56, 124, -30);
     if (item->weaponsLevel > 1)
-        row->addChild(rowText("Min Weapons Level " + std::to_string(item->weaponsLevel),
-                              item->weaponsLevel > weaponsSkill() ? WARN_COLOUR : Config::defaultTextColor),
+        row->addChild(itemsRowText("Min Weapons Level " + std::to_string(item->weaponsLevel),
+                              item->weaponsLevel > weaponsSkill() ? ITEMS_WARN_COLOUR : Config::defaultTextColor),
                       -56, 30);
 
     auto button = Entity::create();
@@ -162,7 +162,7 @@ PanelBase::Row ShipItems::createShopItem(const Tradeable& t, int, int normalCost
     if (!selling && !Config::buyAnything && (!player || item->getTotalPrice() > player->money)) {
         button->button->disable();
         // Out of reach: the price in red, as the market and the shipyard show theirs.
-        row->costDisplay->getHelper()->setText(qor::tools::HumanReadable::formatMoney(row->cost), 11, WARN_COLOUR);
+        row->costDisplay->getHelper()->setText(qor::tools::HumanReadable::formatMoney(row->cost), 11, ITEMS_WARN_COLOUR);
     }
     row->buy = button;
     ItemRow::clipChildren(*row);

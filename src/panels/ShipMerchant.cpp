@@ -35,8 +35,8 @@ using qor::resource::Resources;
 
 namespace {
 
-constexpr int NAME_COLOUR = 0xBF988D;
-constexpr int WARN_COLOUR = 0xFF0000;
+constexpr int MERCHANT_NAME_COLOUR = 0xBF988D;
+constexpr int MERCHANT_WARN_COLOUR = 0xFF0000;
 constexpr double PICTURE_SCALE = 0.25;
 constexpr double PICTURE_MAX_WIDTH = 100;
 constexpr double FAR_AWAY = 10000;
@@ -60,7 +60,7 @@ std::string storeKey() {
 
 std::string wholeNumber(double v) { return std::to_string(static_cast<long long>(std::trunc(v))); }
 
-Entity::Ptr rowText(const std::string& text, int colour) {
+Entity::Ptr merchantRowText(const std::string& text, int colour) {
     auto e = Entity::create();
     e->setLayerByName("gui5");
     e->getHelper()->setText(text, 12, colour);
@@ -192,7 +192,7 @@ void ShipMerchant::constructShop() {
 
 void ShipMerchant::addStat(docked::ShopItem& row, const std::string& label, const std::string& value, bool warn) {
     statsLevel += 1;
-    row.addChild(rowText(label + value, warn ? WARN_COLOUR : qor::Config::defaultTextColor), -174, 14 * statsLevel - 32);
+    row.addChild(merchantRowText(label + value, warn ? MERCHANT_WARN_COLOUR : qor::Config::defaultTextColor), -174, 14 * statsLevel - 32);
 }
 
 PanelBase::Row ShipMerchant::createShipItem(const Ship& ship, bool isFirst) {
@@ -214,8 +214,8 @@ PanelBase::Row ShipMerchant::createShipItem(const Ship& ship, bool isFirst) {
     picture->scaleX = picture->scaleY = width * PICTURE_SCALE > PICTURE_MAX_WIDTH ? PICTURE_MAX_WIDTH / width : PICTURE_SCALE;
     picture->setHandleY(-1);
     row->addChild(picture, -230, -65);
-    row->addChild(rowText(ship->name.empty() ? "Ship" : ship->name, NAME_COLOUR), -174, -65);
-    row->addChild(rowText(ship->group + " Class", qor::Config::defaultTextColor), -174, -45);
+    row->addChild(merchantRowText(ship->name.empty() ? "Ship" : ship->name, MERCHANT_NAME_COLOUR), -174, -65);
+    row->addChild(merchantRowText(ship->group + " Class", qor::Config::defaultTextColor), -174, -45);
     statsLevel = 0;
     addStat(*row, "Cargo Space: ", std::to_string(ship->cargoSpace));
     addStat(*row, "Hull Strength: ", wholeNumber(ship->totalHealth));
@@ -224,7 +224,7 @@ PanelBase::Row ShipMerchant::createShipItem(const Ship& ship, bool isFirst) {
     addStat(*row, "", "");
     addStat(*row, "Min Piloting Level ", std::to_string(ship->pilotingLevel), ship->pilotingLevel > piloting());
     const std::string price = isFirst ? "Your Current Ship" : qor::tools::HumanReadable::formatMoney(row->cost);
-    row->addChild(rowText(price, !isFirst && row->cost > money ? WARN_COLOUR : NAME_COLOUR), 48, -65);
+    row->addChild(merchantRowText(price, !isFirst && row->cost > money ? MERCHANT_WARN_COLOUR : MERCHANT_NAME_COLOUR), 48, -65);
 
     auto button = Entity::create();
     button->setLayerByName("gui5");

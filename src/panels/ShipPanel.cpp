@@ -31,10 +31,10 @@ using qor::resource::Resources;
 
 namespace {
 
-constexpr int NAME_COLOUR = 0xBF988D;
+constexpr int PANEL_NAME_COLOUR = 0xBF988D;
 constexpr double PREVIEW_HEIGHT = 80;
 
-std::shared_ptr<definitions::ship::ShipDefinition> currentShip() {
+std::shared_ptr<definitions::ship::ShipDefinition> shipInUse() {
     const auto player = base::WorldData::runningPlayer();
     return player && !player->ships.empty() ? player->ships.front() : nullptr;
 }
@@ -60,7 +60,7 @@ void ShipPanel::construct() {
 }
 
 void ShipPanel::buildPreview() {
-    const auto ship = currentShip();
+    const auto ship = shipInUse();
     if (!ship) return;
     cs = battle::CapitalShip::create(0);
     cs->position->x = totalOffsetX + 205;
@@ -75,7 +75,7 @@ void ShipPanel::buildPreview() {
 }
 
 void ShipPanel::buildHealthMeter() {
-    const auto ship = currentShip();
+    const auto ship = shipInUse();
     healthCost = ship ? ship->healthCost() : 0;
     healthMeter = gui::Bar::create("hslider-big-backing.png", "hslider-big-front.png", "gui5");
     healthMeter->position->x = 560;
@@ -108,7 +108,7 @@ ShipPanel::Items ShipPanel::sortList(const Items& items) {
 }
 
 void ShipPanel::buildItems() {
-    const auto ship = currentShip();
+    const auto ship = shipInUse();
     const auto player = base::WorldData::runningPlayer();
     const Items fitted = ship ? ship->equippedItems() : Items{};
     if (!keepOrder) {
@@ -148,10 +148,10 @@ PanelBase::Row ShipPanel::createShopItem(const Tradeable& t, int, int normalCost
     row->viewportY2 = scrollAreaEnd;
     scrollingExtent += ROW_SPACING;
     ItemRow::addIcon(*row, *item, -252, 20);
-    row->addChild(ItemRow::text(item->getName(), NAME_COLOUR), -277, -30);
+    row->addChild(ItemRow::text(item->getName(), PANEL_NAME_COLOUR), -277, -30);
     if (dynamic_cast<definitions::item::BridgeItem*>(item.get()))
-        row->addChild(ItemRow::text("Quantity: " + std::to_string(item->quantity), NAME_COLOUR, "gui5", 12), -277, -13);
-    row->costDisplay = ItemRow::text("", NAME_COLOUR);
+        row->addChild(ItemRow::text("Quantity: " + std::to_string(item->quantity), PANEL_NAME_COLOUR, "gui5", 12), -277, -13);
+    row->costDisplay = ItemRow::text("", PANEL_NAME_COLOUR);
     row->normalCost = normalCost;
     row->changeCostDisplay(row->cost);
     row->addChild(row->costDisplay, -277, -10);
@@ -174,7 +174,7 @@ PanelBase::Row ShipPanel::createShopItem(const Tradeable& t, int, int normalCost
 // True when the ship's fit changed.
 bool ShipPanel::toggle(docked::ShopItem& row) {
     const auto player = base::WorldData::runningPlayer();
-    const auto ship = currentShip();
+    const auto ship = shipInUse();
     const auto item = row.tag.as<ItemDefinition>();
     if (!player || !ship || !item) return false;
     if (row.equipped) {
@@ -200,7 +200,7 @@ void ShipPanel::_update() {
         changed = toggle(*row) || changed;
         if (const auto s = getScene())
             for (const auto& e : *s->entities->every<battle::CapitalShip>())
-                std::static_pointer_cast<battle::CapitalShip>(e)->setDefinition(currentShip());
+                std::static_pointer_cast<battle::CapitalShip>(e)->setDefinition(shipInUse());
     }
     if (changed) buildItems();
     PanelBase::_update();
