@@ -9,13 +9,13 @@
 namespace qor::game {
 
 namespace {
-const tools::Point& origin() {
+const tools::Point& noCamera() {
     static const tools::Point zero;
     return zero;
 }
 }  // namespace
 
-EntityPixelTest::EntityPixelTest(const Entity& e) : EntityPixelTest(e, origin()) {}
+EntityPixelTest::EntityPixelTest(const Entity& e) : EntityPixelTest(e, noCamera()) {}
 
 EntityPixelTest::EntityPixelTest(const Entity& e, const tools::Point& camera) : image_(e.getImage()) {
     left_ = e.getGlobalX() - camera.x - e.getWidth() * e.scaleX * (e.handleX + 1) / 2;

@@ -30,7 +30,7 @@ const char* const PORT_NOTICE =
     "Notice from Port Authorities: Records indicate you have previously violated the contraband regulations of this "
     "harbour. Your vessel is not welcome in our airspace, please depart at once.";
 
-bool flyingEscapePod() {
+bool searchedInEscapePod() {
     const auto p = base::WorldData::runningPlayer();
     return p && !p->ships.empty() &&
            std::dynamic_pointer_cast<definitions::ship::ShipDefinitionEscape>(p->ships[0]) != nullptr;
@@ -94,12 +94,12 @@ std::string ChancePanelSearched::text() {
 std::string ChancePanelSearched::okName() {
     // Caught before in an escape pod, the player could neither accept nor fight: the notice
     // must still close, so it takes the plain answer.
-    if (alreadyCaught) return flyingEscapePod() ? "OK" : "";
+    if (alreadyCaught) return searchedInEscapePod() ? "OK" : "";
     return "Accept";
 }
 
 std::string ChancePanelSearched::otherName() {
-    if (flyingEscapePod()) return "";
+    if (searchedInEscapePod()) return "";
     if (alreadyCaught) return "Fight!";
     return anyConfs ? "Fight!" : "";
 }

@@ -43,7 +43,7 @@ const std::string PARAGRAPH = "<n><n>";
 constexpr int CENTERED_LABEL_DROP = 4;  // the room the font's line keeps above its capitals
 
 // The transition drives the opacity from transparent up.
-void fadeInFromNothing(Entity& e) {
+void fadePromptInFromNothing(Entity& e) {
     const auto gui = e.getGUIHelper();
     gui->fadeAlpha();
     gui->fadeIn(0, DialogPrompt::FADE_SPEED);
@@ -72,12 +72,12 @@ void DialogPrompt::construct() {
     conceptBacking->setLayerByName("gui6");
     conceptBacking->setImage(backingPicture(getConceptBackingName()));
     addChild(conceptBacking);
-    fadeInFromNothing(*conceptBacking);
+    fadePromptInFromNothing(*conceptBacking);
     qor::Config::widescreenTransform(*conceptBacking);
     qor::Config::widescreenTransform(*this);
     setIsScreenCoordinates(true);
     setLayerByName("gui7");
-    fadeInFromNothing(*this);
+    fadePromptInFromNothing(*this);
     overrideIcon.clear();
 }
 

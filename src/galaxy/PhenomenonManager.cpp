@@ -34,7 +34,7 @@ namespace {
 constexpr std::array<int, 25> FIELDS_PER_LANE = {0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1,
                                                  1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2};
 
-int truncated(double v) { return static_cast<int>(std::trunc(v)); }
+int truncatedToInt(double v) { return static_cast<int>(std::trunc(v)); }
 
 template <class T> void eraseOne(std::vector<T>& list, const T& item) {
     const auto at = std::find(list.begin(), list.end(), item);
@@ -68,12 +68,12 @@ void PhenomenonManager::construct(const std::shared_ptr<scenes::GalaxyScene>& sc
     lane_asteroid_definition = lane != definition->phenomena_definitions.end()
                                    ? lane->second
                                    : std::make_shared<definitions::world::PhenomenonDefinition>();
-    kill_age = truncated(lane_asteroid_definition->max_age * TICKS_PER_UNIT);
+    kill_age = truncatedToInt(lane_asteroid_definition->max_age * TICKS_PER_UNIT);
     kill_list.clear();
     findDangerLanes();
 }
 
-int PhenomenonManager::spawnPeriod() const { return truncated(definition->phenomena_rate * TICKS_PER_UNIT); }
+int PhenomenonManager::spawnPeriod() const { return truncatedToInt(definition->phenomena_rate * TICKS_PER_UNIT); }
 
 // Roaming phenomena start anywhere within the map's objects, which always take in (0, 0),
 // widened by half a screen on every side.

@@ -17,7 +17,7 @@ using definitions::character::PlayerDefinition;
 
 namespace {
 
-constexpr int WHITE = static_cast<int>(0xFFFFFFFFu);
+constexpr int UNLOCK_WHITE = static_cast<int>(0xFFFFFFFFu);
 constexpr int RED = static_cast<int>(0xFFFF0000u);
 
 std::string levelText(const std::string& words, int level) { return words + std::to_string(std::max(1, level)); }
@@ -58,7 +58,7 @@ void UnlockingPlanetDisplay::initialiseDisplay() {
         if (planet->dockLocationDefinition) {
             textDisplay = Entity::create();
             const int level = worldData && worldData->player ? worldData->player->unlockSkill : 1;
-            textDisplay->getHelper()->setText(levelText("Nav Level ", level), CAPTION_SIZE, WHITE);
+            textDisplay->getHelper()->setText(levelText("Nav Level ", level), CAPTION_SIZE, UNLOCK_WHITE);
             textDisplay->setLayerByName(LAYER);
             textDisplay->position->x = bar->position->x;
             textDisplay->position->y = bar->position->y - CAPTION_ABOVE;

@@ -103,7 +103,7 @@ constexpr LocationWord LOCATION_WORDS[] = {
     {"shipitems", "Ship Items"}, {"mechanic", "Mechanic"},
 };
 
-bool contains(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
+bool dockedContains(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
 
 std::string imageNameOf(const Entity& e) {
     if (!e.vars || !e.vars->exists("imageName")) return {};
@@ -184,7 +184,7 @@ std::uint32_t DockedScene::combineStrings(const std::string& a, const std::strin
 std::pair<std::string, std::string> DockedScene::locationType(const std::string& imageName) {
     std::pair<std::string, std::string> found;
     for (const auto& w : LOCATION_WORDS)
-        if (contains(imageName, w.word)) found = {w.word, w.displayName};
+        if (dockedContains(imageName, w.word)) found = {w.word, w.displayName};
     return found;
 }
 
@@ -336,7 +336,7 @@ void DockedScene::readBackdropRoles() {
     for (const auto& e : entitiesOf(*this)) {
         const auto imageName = imageNameOf(*e);
         if (imageName.empty()) continue;
-        if (contains(imageName, "firesmoke") && !inAct3()) {
+        if (dockedContains(imageName, "firesmoke") && !inAct3()) {
             e->remove();
             continue;
         }
@@ -345,7 +345,7 @@ void DockedScene::readBackdropRoles() {
         const int h = image ? static_cast<int>(image->getHeight()) : 0;
         if (w == 800 && h == 800) middle = e;
         if (w == 800 && h == 1200) foreground = e;
-        if (contains(imageName, "battle") && w == 800 && h == 600 && e->getIsScreenCoordinates() &&
+        if (dockedContains(imageName, "battle") && w == 800 && h == 600 && e->getIsScreenCoordinates() &&
             imageName.size() >= 5) {
             const char digit = imageName[imageName.size() - 5];
             if (digit >= '0' && digit <= '9') BattleScene::backgroundNumber = digit - '0';
@@ -356,14 +356,14 @@ void DockedScene::readBackdropRoles() {
 void DockedScene::buildLocationsAndPads() {
     for (const auto& e : entitiesOf(*this)) {
         const auto imageName = imageNameOf(*e);
-        if (contains(imageName, "icon")) {
+        if (dockedContains(imageName, "icon")) {
             const auto [type, displayName] = locationType(imageName);
             if (!type.empty()) {
                 createTradeLocation(type, displayName, e->position->x, e->position->y, e->getImage());
                 e->remove();
             }
         }
-        if (contains(imageName, "smallshippad")) {
+        if (dockedContains(imageName, "smallshippad")) {
             auto pad = objects::DockedShipPad::create();
             pad->shipName = core::replaceAll(imageName, "smallshippad", "smallship");
             pad->setImage(e->getImage());
@@ -378,8 +378,8 @@ void DockedScene::buildEmitters() {
     for (const auto& e : entitiesOf(*this)) {
         const auto imageName = imageNameOf(*e);
         std::string kind;
-        if (contains(imageName, "smokespawner")) kind = "Smoke";
-        if (contains(imageName, "snowspawner")) kind = "Snow";
+        if (dockedContains(imageName, "smokespawner")) kind = "Smoke";
+        if (dockedContains(imageName, "snowspawner")) kind = "Snow";
         if (kind.empty()) continue;
         auto emitter = particles::Emitter::create();
         emitter->position->x = e->position->x;
@@ -393,7 +393,7 @@ void DockedScene::animateProps() {
     for (const auto& e : entitiesOf(*this)) {
         const auto imageName = imageNameOf(*e);
         const auto image = e->getImage();
-        if (!contains(imageName, "00") || (image && static_cast<int>(image->getWidth()) == 800)) continue;
+        if (!dockedContains(imageName, "00") || (image && static_cast<int>(image->getWidth()) == 800)) continue;
         const auto frames = Resources::getImageArray(core::without(imageName, "0123456789"));
         if (!frames || frames->empty()) continue;
         auto animator = qor::game::EntityAnimator::create();

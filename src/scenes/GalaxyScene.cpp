@@ -89,7 +89,7 @@ constexpr int HUNTERS_PER_LEVEL = 5;
 constexpr int DEAD_SHIPS_FOR_ANY_LANE = 3;
 constexpr int DRONES_PER_PLANET = 3;
 
-bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+bool galaxyContains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 std::string withoutPng(std::string name) {
     for (std::size_t at = name.find(".png"); at != std::string::npos; at = name.find(".png")) name.erase(at, 4);
@@ -239,7 +239,7 @@ GalaxyScene::Planet GalaxyScene::buildPlanets() {
         icon->number = location->number;
         icon->scaleX = location->scaleX;
         icon->scaleY = location->scaleY;
-        icon->isJumpGate = contains(icon->name, "jumpgate");
+        icon->isJumpGate = galaxyContains(icon->name, "jumpgate");
         if (solarSystem) {
             const bool known = location->number >= 0 && static_cast<std::size_t>(location->number) < docks.size() &&
                                docks[static_cast<std::size_t>(location->number)];
@@ -279,13 +279,13 @@ void GalaxyScene::buildDecals() {
         if (!entity) continue;
         if (decal->additive) additive.push_back(entity);
         const std::string& image = decal->imName;
-        if (contains(image, "galaxyoverlay")) backing = entity;
-        if (contains(image, "twinkletwinkle") || contains(image, "atmosphere")) {
+        if (galaxyContains(image, "galaxyoverlay")) backing = entity;
+        if (galaxyContains(image, "twinkletwinkle") || galaxyContains(image, "atmosphere")) {
             entity->remove();
-        } else if (contains(image, "decal-planet")) {
+        } else if (galaxyContains(image, "decal-planet")) {
             planetDecals.push_back(entity);
             entity->setLayerByName("BeforeGUI");
-        } else if (contains(image, "orbitalstation")) {
+        } else if (galaxyContains(image, "orbitalstation")) {
             entity->setLayerByName("BeforeGUI");
         }
     }

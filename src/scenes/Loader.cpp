@@ -35,7 +35,7 @@ namespace {
 constexpr int NEWS_WIDTH = 380;
 constexpr int NEWS_COLOUR = 0xAC233F;
 constexpr int TEXT_COLOUR = static_cast<int>(0xFFFFFFFFu);
-constexpr int BLACK = static_cast<int>(0xFF000000u);
+constexpr int LOADER_BLACK = static_cast<int>(0xFF000000u);
 constexpr double MEGABYTE = 1048576;
 
 Entity::Ptr picture(const char* name) {
@@ -124,7 +124,7 @@ void Loader::buildScreen() {
     auto black = Entity::create();
     black->setHandleX(-1);
     black->setHandleY(-1);
-    black->setImage(qor::flash::display::Image::create(800, 600, false, BLACK));
+    black->setImage(qor::flash::display::Image::create(800, 600, false, LOADER_BLACK));
 
     backing = picture("menu0001.png");
     backing->setHandleX(-1);

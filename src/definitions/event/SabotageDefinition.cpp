@@ -32,7 +32,7 @@ namespace {
 
 constexpr std::string_view REASONS_SECTION = "sabotage_reasons";
 
-bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+bool textContains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 // The ship the player flies; none without one.
 ship::ShipDefinition* shipInUse(const character::PlayerDefinition& player) {
@@ -54,7 +54,7 @@ void SabotageDefinition::construct(const std::string& sectionName, const core::D
     portrait = qor::resource::Resources::getImage(section.get("portrait").str());
     effects.clear();
     for (const auto& [key, value] : section) {
-        if (!contains(key, "target")) continue;
+        if (!textContains(key, "target")) continue;
         const auto words = core::split(value.str(), ",");
         for (auto word = words.rbegin(); word != words.rend(); ++word)
             if (const int effect = parseEffect(*word); effect != EFFECT_INVALID) effects.push_back(effect);
@@ -135,8 +135,8 @@ const SabotageDefinition::List& SabotageDefinition::getEvents() {
         const std::string& section = name->str();
         if (section == REASONS_SECTION) {
             for (const auto& [key, value] : *record)
-                if (contains(key, "reason_")) _reasons->push_back(value.str());
-        } else if (contains(section, "sabotage_")) {
+                if (textContains(key, "reason_")) _reasons->push_back(value.str());
+        } else if (textContains(section, "sabotage_")) {
             _events->push_back(create(section, *record));
         }
     }

@@ -9,7 +9,7 @@ namespace definitions::quest {
 
 namespace {
 
-constexpr int DOCKED_TICKS = 200;
+constexpr int SEARCH_DOCKED_TICKS = 200;
 
 }  // namespace
 
@@ -86,7 +86,7 @@ void QuestStageSearch::update(QuestDefinition&) {
 
 void QuestStageSearch::updateDocked() {
     const auto ds = dockedScene();
-    if (!ds || !validPlanet(dockNumber(*ds)) || ds->ticks <= DOCKED_TICKS || ds->createdQuestPods) return;
+    if (!ds || !validPlanet(dockNumber(*ds)) || ds->ticks <= SEARCH_DOCKED_TICKS || ds->createdQuestPods) return;
     ds->createdQuestPods = true;
     createSearchPods(*ds);
 }
