@@ -15,8 +15,8 @@
 namespace {
 
 // A running world with its factions and player but no geography yet.
-struct World : bench::GameData {
-    World() {
+struct DataWorld : bench::GameData {
+    DataWorld() {
         world = std::make_shared<base::WorldData>();
         world->player = std::make_shared<definitions::character::PlayerDefinition>();
         for (int i = 0; i < base::WorldData::FACTION_RECORDS; ++i) {
@@ -29,14 +29,14 @@ struct World : bench::GameData {
 };
 
 void BM_BuildTheWorld(benchmark::State& state) {
-    World w;
+    DataWorld w;
     for (auto _ : state) benchmark::DoNotOptimize(definitions::world::WorldDefinition::create());
 }
 BENCHMARK(BM_BuildTheWorld)->Unit(benchmark::kMillisecond);
 
 // Every placed dock's market drawn anew, as after a long time away.
 void BM_DrawEveryMarket(benchmark::State& state) {
-    World w;
+    DataWorld w;
     auto galaxy = definitions::world::GalaxyDefinition::create();
     std::int64_t markets = 0;
     for (auto _ : state) {

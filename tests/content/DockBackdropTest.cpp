@@ -28,7 +28,7 @@ namespace {
 
 using qor::resource::Resources;
 
-const GalaxyFiles& files() {
+const GalaxyFiles& galaxyFiles() {
     static const GalaxyFiles galaxy(ContentFolder::data());
     return galaxy;
 }
@@ -51,15 +51,15 @@ struct Port {
 
 std::vector<Port> ports() {
     std::vector<Port> out;
-    const auto& maps = files().maps();
+    const auto& maps = galaxyFiles().maps();
     for (std::size_t s = 1; s < maps.size(); ++s)
         for (std::size_t i = 0; i < maps[s].locations.size(); ++i) {
             Port p;
             p.number = static_cast<int>((s - 1) * 1000 + i);
-            const auto extra = files().dock(p.number);
+            const auto extra = galaxyFiles().dock(p.number);
             if (!extra) continue;
             p.extra = *extra;
-            p.record = files().dockRecord(p.number);
+            p.record = galaxyFiles().dockRecord(p.number);
             // A beacon is drawn as a planet picture of its own and trades nothing.
             const auto& picture = maps[s].locations[i].picture;
             p.planet = picture.find("planet") != std::string::npos && picture != "planet0046.png";
@@ -71,7 +71,7 @@ std::vector<Port> ports() {
     return out;
 }
 
-std::set<std::string> locationsOf(const Port& p) { return files().services(p.number); }
+std::set<std::string> locationsOf(const Port& p) { return galaxyFiles().services(p.number); }
 
 class DockBackdrops : public ::testing::Test {
 protected:

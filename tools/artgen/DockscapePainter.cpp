@@ -7,14 +7,10 @@
 #include "Noise.h"
 #include "Palette.h"
 #include "Sdf.h"
+#include "Smoothstep.h"
 #include "ToolRandom.h"
 
 namespace {
-
-double smoothstep(double a, double b, double x) {
-    double t = std::clamp((x - a) / (b - a), 0.0, 1.0);
-    return t * t * (3 - 2 * t);
-}
 
 struct Scape {
     int w = 0, h = 0;

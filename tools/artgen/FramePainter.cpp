@@ -5,15 +5,7 @@
 
 #include "Noise.h"
 #include "Sdf.h"
-
-namespace {
-
-double smoothstep(double a, double b, double x) {
-    double t = std::clamp((x - a) / (b - a), 0.0, 1.0);
-    return t * t * (3 - 2 * t);
-}
-
-}  // namespace
+#include "Smoothstep.h"
 
 // How much the edge at (x, y) faces the light (top left): -1 .. 1, from the shape's
 // distance gradient, which points outwards.

@@ -4,14 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace {
-
-double smoothstep(double a, double b, double x) {
-    double t = std::clamp((x - a) / (b - a), 0.0, 1.0);
-    return t * t * (3 - 2 * t);
-}
-
-}  // namespace
+#include "Smoothstep.h"
 
 double Lighting::degrees() { return std::atan2(dirY, dirX) * 180 / std::numbers::pi + 360; }
 

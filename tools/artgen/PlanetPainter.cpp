@@ -9,6 +9,7 @@
 #include "Lighting.h"
 #include "Noise.h"
 #include "Palette.h"
+#include "Smoothstep.h"
 #include "ToolRandom.h"
 
 namespace {
@@ -39,11 +40,6 @@ Rgba rampAt(const Ramp& r, double t) {
     t = std::clamp(t, 0.0, 1.0) * 3;
     int i = std::min(2, static_cast<int>(t));
     return Rgba::mix(Palette::hex(r.colours[static_cast<std::size_t>(i)]), Palette::hex(r.colours[static_cast<std::size_t>(i) + 1]), t - i);
-}
-
-double smoothstep(double a, double b, double x) {
-    double t = std::clamp((x - a) / (b - a), 0.0, 1.0);
-    return t * t * (3 - 2 * t);
 }
 
 struct Crater {

@@ -7,16 +7,8 @@
 #include "Noise.h"
 #include "Palette.h"
 #include "Sdf.h"
+#include "Smoothstep.h"
 #include "ToolRandom.h"
-
-namespace {
-
-double smoothstep(double a, double b, double x) {
-    double t = std::clamp((x - a) / (b - a), 0.0, 1.0);
-    return t * t * (3 - 2 * t);
-}
-
-}  // namespace
 
 ArtFrames SkyPainter::paint(const RecipeLine& line, double scale) {
     int w = pixelsFor(line.number("w", 960, 8, 4000), scale), h = pixelsFor(line.number("h", 600, 8, 4000), scale);

@@ -7,10 +7,10 @@
 using qor::tools::ShapeContact;
 
 namespace {
-const ShapeContact::Polygon kSquare{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+const ShapeContact::Polygon kContactSquare{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 const ShapeContact::Polygon kTriangle{{0, 0}, {2, 0}, {0, 2}};
 
-bool squaresTouch(double x2, double y2) { return ShapeContact::test(kSquare, 0, 0, 1, 1, 0, kSquare, x2, y2, 1, 1, 0); }
+bool squaresTouch(double x2, double y2) { return ShapeContact::test(kContactSquare, 0, 0, 1, 1, 0, kContactSquare, x2, y2, 1, 1, 0); }
 }  // namespace
 
 TEST(ShapeContact, PolynomialSineAndCosine) {
@@ -33,24 +33,24 @@ TEST(ShapeContact, SeparatingAxes) {
     EXPECT_FALSE(squaresTouch(1, 0));  // each placed square is a hair narrower than 1
     EXPECT_TRUE(squaresTouch(0.99, 0));
     // A triangle whose slanted edge passes the square's corner: only that edge's axis separates.
-    EXPECT_FALSE(ShapeContact::test(kTriangle, 0, 0, 1, 1, 0, kSquare, 1.2, 1.2, 1, 1, 0));
-    EXPECT_TRUE(ShapeContact::test(kTriangle, 0, 0, 1, 1, 0, kSquare, 0.8, 0.8, 1, 1, 0));
+    EXPECT_FALSE(ShapeContact::test(kTriangle, 0, 0, 1, 1, 0, kContactSquare, 1.2, 1.2, 1, 1, 0));
+    EXPECT_TRUE(ShapeContact::test(kTriangle, 0, 0, 1, 1, 0, kContactSquare, 0.8, 0.8, 1, 1, 0));
     for (double x : {0.5, 1.5, 3.0}) {  // the order of the two polygons does not matter
-        EXPECT_EQ(ShapeContact::test(kTriangle, 0, 0, 2, 1, 0.3, kSquare, x, 0.2, 1, 1, 1),
-                  ShapeContact::test(kSquare, x, 0.2, 1, 1, 1, kTriangle, 0, 0, 2, 1, 0.3))
+        EXPECT_EQ(ShapeContact::test(kTriangle, 0, 0, 2, 1, 0.3, kContactSquare, x, 0.2, 1, 1, 1),
+                  ShapeContact::test(kContactSquare, x, 0.2, 1, 1, 1, kTriangle, 0, 0, 2, 1, 0.3))
             << x;
     }
 }
 
 TEST(ShapeContact, PoolsAndOddPolygons) {
-    ShapeContact::test(kSquare, 0, 0, 1, 1, 0, kTriangle, 0, 0, 1, 1, 0);
+    ShapeContact::test(kContactSquare, 0, 0, 1, 1, 0, kTriangle, 0, 0, 1, 1, 0);
     EXPECT_EQ(ShapeContact::ProjectedA.size(), ShapeContact::kPoolSize);
     EXPECT_EQ(ShapeContact::ProjectedB.size(), ShapeContact::kPoolSize);
 
-    EXPECT_FALSE(ShapeContact::test({}, 0, 0, 1, 1, 0, kSquare, 0, 0, 1, 1, 0));
+    EXPECT_FALSE(ShapeContact::test({}, 0, 0, 1, 1, 0, kContactSquare, 0, 0, 1, 1, 0));
     ShapeContact::Polygon circleish;
     for (int i = 0; i < 40; ++i) circleish.push_back(ShapeContact::Vertex{std::cos(i * 0.157), std::sin(i * 0.157)});
-    EXPECT_TRUE(ShapeContact::test(circleish, 0, 0, 1, 1, 0, kSquare, 0.5, 0, 1, 1, 0));  // more than 30 points
-    EXPECT_FALSE(ShapeContact::test(circleish, 0, 0, 1, 1, 0, kSquare, 3, 0, 1, 1, 0));
-    EXPECT_TRUE(ShapeContact::test(kSquare, 0, 0, 1, 1, 1e300, kSquare, 0, 0, 1, 1, -1e300));  // no endless wrap
+    EXPECT_TRUE(ShapeContact::test(circleish, 0, 0, 1, 1, 0, kContactSquare, 0.5, 0, 1, 1, 0));  // more than 30 points
+    EXPECT_FALSE(ShapeContact::test(circleish, 0, 0, 1, 1, 0, kContactSquare, 3, 0, 1, 1, 0));
+    EXPECT_TRUE(ShapeContact::test(kContactSquare, 0, 0, 1, 1, 1e300, kContactSquare, 0, 0, 1, 1, -1e300));  // no endless wrap
 }

@@ -37,7 +37,7 @@ public:
 };
 
 // Ticks until the answers have slid in and can be clicked.
-constexpr int SETTLE = 40;
+constexpr int PROMPT_SETTLE = 40;
 
 class Prompts : public ::testing::Test {
 protected:
@@ -48,7 +48,7 @@ protected:
         auto prompt = std::make_shared<Offering>();
         prompt->construct();
         prompt->offered = options;
-        world.tick(SETTLE);
+        world.tick(PROMPT_SETTLE);
         return prompt;
     }
     void clickAway() {
@@ -88,7 +88,7 @@ TEST_F(Prompts, StandsCentredAndScaledForTheWideWindowAndTakesTheInput) {
 
 TEST_F(Prompts, ThePlainPanelClosesTheUpdateAfterItsOkIsClicked) {
     const auto prompt = DialogPrompt::create();
-    world.tick(SETTLE);
+    world.tick(PROMPT_SETTLE);
     ASSERT_TRUE(prompt->display);
     const auto ok = prompt->display->optionDisplay.at(0);
     world.click(*ok);

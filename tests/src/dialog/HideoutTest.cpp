@@ -37,7 +37,7 @@ using dialog::DialogClassHidingOut;
 
 namespace {
 
-constexpr int SETTLE = 40;
+constexpr int HIDEOUT_SETTLE = 40;
 
 class Rocks : public ::testing::Test {
 protected:
@@ -79,7 +79,7 @@ TEST_F(Rocks, HidingIsOfferedOnlyToTheWantedAndAMiningRunCountsDown) {
     player.startMining(0, player.currentPlanet);
     player.miningProgress[0][here] = 500;
     prompt = DialogClassAsteroidLand::create();
-    world.tick(SETTLE);
+    world.tick(HIDEOUT_SETTLE);
     EXPECT_EQ(labels(*prompt), (std::vector<std::string>{"Scan", "Mine", "Hide", "Leave"}));
     ASSERT_TRUE(prompt->miningButton);
     EXPECT_EQ(shown(*prompt->miningButton->text), "Mining ETA 00:25:00");
@@ -177,7 +177,7 @@ TEST_F(Rocks, VisitorsComeOnceEachKindAndAPaidFixerEndsTheHideOut) {
     ASSERT_TRUE(fixer);
     EXPECT_GE(fixer->price, wanted * 100);
     EXPECT_LE(fixer->price, wanted * 349);
-    world.tick(SETTLE);
+    world.tick(HIDEOUT_SETTLE);
     EXPECT_EQ(player.getWantedLevel(), wanted) << "nothing falls while a visitor is in front";
     world.click(*fixer->getOptionDisplay("pay"));
     world.tick();
@@ -196,7 +196,7 @@ TEST_F(Rocks, ASabotageEndsWithAReasonOrTheStowaway) {
             SabotageDefinition::_reasons = std::make_shared<std::vector<std::string>>();
         }
         const auto notice = dialog::DialogPromptSabotageEnd::create();
-        world.tick(SETTLE);
+        world.tick(HIDEOUT_SETTLE);
         const std::string said = notice->current->talk.at(0)->text;
         if (reasons) {
             const auto& read = *SabotageDefinition::_reasons;

@@ -19,7 +19,7 @@ using panels::PanelBase;
 
 namespace {
 
-std::shared_ptr<definitions::commodity::CommodityDefinition> good(const std::string& name, int price) {
+std::shared_ptr<definitions::commodity::CommodityDefinition> marketGood(const std::string& name, int price) {
     auto c = std::make_shared<definitions::commodity::CommodityDefinition>();
     c->name = name;
     c->shortName = name;
@@ -30,7 +30,7 @@ std::shared_ptr<definitions::commodity::CommodityDefinition> good(const std::str
 // A shop that sells what its list says and buys back one good.
 class Shop : public PanelBase {
 public:
-    TradeableList getSellingList() override { return {good("Ore", 30)}; }
+    TradeableList getSellingList() override { return {marketGood("Ore", 30)}; }
 };
 
 std::shared_ptr<Shop> shop() {
@@ -82,7 +82,7 @@ TEST_F(Panels, RowsScrollOnlyWhenTheyOverflowTheBand) {
     } cases[] = {{8, 0, 0}, {12, 214, 107}};
     for (const auto& c : cases) {
         panel->scrollingExtent = 0;
-        for (int k = 0; k < c.rows; ++k) panel->createShopItem(good("Ore", 10));
+        for (int k = 0; k < c.rows; ++k) panel->createShopItem(marketGood("Ore", 10));
         world.tick();
         EXPECT_EQ(panel->slider->scrollHeight, c.scrollHeight) << c.rows << " rows";
         EXPECT_EQ(panel->i, c.i) << c.rows << " rows";
@@ -112,11 +112,11 @@ TEST_F(Panels, TheShopTabsRebuildTheRowsOfTheirMode) {
     EXPECT_EQ(panel->scrollAreaStart, 72);
     EXPECT_TRUE(panel->buyMode->selected);
     EXPECT_TRUE(panel->slider);
-    panel->sellingList = {good("Water", 10), good("Grain", 12)};
+    panel->sellingList = {marketGood("Water", 10), marketGood("Grain", 12)};
     panel->constructShop();
     ASSERT_EQ(panel->shopItems.size(), 2u);
     EXPECT_EQ(panel->scrollingExtent, 120);
-    world.world->player->commodities = {good("Ore", 30)};
+    world.world->player->commodities = {marketGood("Ore", 30)};
     world.world->player->commodities[0]->amount = 7;
     world.tick();
     for (int twice = 0; twice < 2; ++twice) {
@@ -133,7 +133,7 @@ TEST_F(Panels, TheShopTabsRebuildTheRowsOfTheirMode) {
 
 TEST_F(Panels, AShopRowHoldsItsPartsAndColoursItsName) {
     const auto panel = PanelBase::create();
-    const auto row = panel->createShopItem(good("Water", 10));
+    const auto row = panel->createShopItem(marketGood("Water", 10));
     ASSERT_TRUE(row->children);
     EXPECT_EQ(row->children->size(), 4u) << "icon, name, price, Buy";
     EXPECT_EQ(row->cost, 10);
@@ -141,7 +141,7 @@ TEST_F(Panels, AShopRowHoldsItsPartsAndColoursItsName) {
     EXPECT_EQ(row->viewportY1, 42);
     EXPECT_EQ((*row->children)[1]->viewportY2, 528) << "clipped with the row";
 
-    auto plagued = good("Corn", 12);
+    auto plagued = marketGood("Corn", 12);
     plagued->illegal = true;
     plagued->infected = true;
     panel->sellMultiple = 1;
@@ -150,7 +150,7 @@ TEST_F(Panels, AShopRowHoldsItsPartsAndColoursItsName) {
     EXPECT_FALSE(amounts->theyHave) << "no market, no stock";
     EXPECT_EQ(amounts->buyingCap, -1);
     EXPECT_TRUE(amounts->amountMax);
-    EXPECT_TRUE(panel->createShopItem(good("Ore", 5), 2)->equipLogic);
+    EXPECT_TRUE(panel->createShopItem(marketGood("Ore", 5), 2)->equipLogic);
 }
 
 TEST(PriceMarks, RatiosAboveTheStepsEarnMoreMarks) {
