@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <array>
+#include <cstdio>
 
 #include "core/Trace.h"
 
@@ -27,8 +29,25 @@ State& state() {
     return s;
 }
 
+// What ALSA calls with each of its own errors; by default it prints them, eight lines on a
+// machine without a sound card before the game could say it plays silent. The game reports a
+// device it cannot open itself, so this says nothing.
+void quietAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// SDL loads ALSA when its sound starts, as the driver to try when no sound server answers: from
+// then on ALSA's errors go to the handler above.
+void quietenAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+        setHandler(quietAlsaError);
+    dlclose(alsa);
+}
+
 bool tryOpen() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    quietenAlsa();
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -46,8 +65,9 @@ bool Audio::open() {
     s.mixerStarted = true;
     bool ok = tryOpen();
     if (!ok) {
-        // No sound device: the game still runs, silently.
+        // No sound device: the game still runs, silently, and says so once.
         CORE_TRACE(std::string("no sound device (") + Mix_GetError() + "), playing silently");
+        std::fprintf(stderr, "No sound device (%s): the game plays silent.\n", Mix_GetError());
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         ok = tryOpen();
     }
