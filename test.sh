@@ -5,6 +5,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cd "$root"
 source scripts/setup.sh
+vellumar_install_missing "${vellumar_test_packages[@]}"
 # The windowed run's test plays the game in a virtual X server with real input events;
 # where these cannot be installed it reports itself skipped, so the tests still run.
 vellumar_install_missing xvfb xdotool >/dev/null 2>&1 ||

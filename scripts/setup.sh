@@ -1,37 +1,57 @@
-# Sourced by run.sh, test.sh and the developer tools: installs the Debian packages the build
-# needs, but only when one of them is missing, so a machine that has them all never calls
-# apt-get. Also sets the generator, the number of build jobs and a timer for the steps.
+# Sourced by run.sh, test.sh and the developer tools: installs the Debian packages that
+# building and playing the game need, but only when one of them is missing, so a machine that
+# has them all never calls apt-get (and a script that another one starts, as run.sh starts
+# tools/make-content, does not look again). Also sets the generator, the number of build
+# jobs and a timer for the steps.
+
+# Building the game and its content, and playing it: what ./run.sh installs.
 vellumar_packages=(
-  cmake ninja-build g++ pkg-config ccache lld
+  cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libx11-dev libpng-dev zlib1g-dev libcurl4-openssl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  libfreetype-dev libvorbis-dev libogg-dev fonts-dejavu-core
-  clang libclang-rt-dev python3
+  libvorbis-dev libogg-dev libfreetype-dev fonts-dejavu-core
+)
+# What the tests, the benchmarks and the developer tools add (./test.sh installs them):
+# GoogleTest, Google Benchmark, clang for the fuzz targets, lld (links a sanitizer build of a
+# test program in a third of the time), ccache (rebuilds after a change in moments) and
+# python3 (tools/bench-report).
+vellumar_test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev lld ccache python3
 )
 
+vellumar_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+# Installs those of the given packages that are missing. The packages found installed are
+# remembered in VELLUMAR_PACKAGES_FOUND, which the scripts this one starts inherit.
 vellumar_install_missing() {
-  local missing=()
-  local p
+  local wanted=() p
   for p in "$@"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-      missing+=("$p")
-    fi
+    case " ${VELLUMAR_PACKAGES_FOUND:-} " in *" $p "*) ;; *) wanted+=("$p") ;; esac
   done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  # The package manager's progress runs to hundreds of lines: it goes to a log, and the
-  # screen shows one line (and the log's end when the install fails).
-  local log
-  log="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build/setup.log"
-  mkdir -p "$(dirname "$log")"
-  echo "Installing missing packages (apt-get's output goes to build/setup.log): ${missing[*]}"
-  local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq >"$log" 2>&1 || true
-  if ! DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >>"$log" 2>&1; then
-    tail -n 30 "$log"
-    echo "apt-get could not install the packages; its whole output is in $log" >&2
-    return 1
+  [ ${#wanted[@]} -eq 0 ] && return 0
+  # One query for all of them: the installed ones answer "install ok installed". dpkg-query
+  # fails when it has never heard of one of them, as on a fresh machine: that one is missing.
+  local installed missing=()
+  installed=" $({ dpkg-query -W -f='${Package} ${Status}\n' "${wanted[@]}" 2>/dev/null || true; } |
+    awk '$NF == "installed" && $(NF-1) == "ok" {print $1}' | tr '\n' ' ') "
+  for p in "${wanted[@]}"; do
+    case "$installed" in *" $p "*) ;; *) missing+=("$p") ;; esac
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    # The package manager's progress runs to hundreds of lines: it goes to a log, and the
+    # screen shows one line (and the log's end when the install fails).
+    local log="$vellumar_root/build/setup.log"
+    mkdir -p "$(dirname "$log")"
+    echo "Installing missing packages (apt-get's output goes to build/setup.log): ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq >"$log" 2>&1 || true
+    if ! DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >>"$log" 2>&1; then
+      tail -n 30 "$log"
+      echo "apt-get could not install the packages; its whole output is in $log" >&2
+      return 1
+    fi
   fi
+  export VELLUMAR_PACKAGES_FOUND="${VELLUMAR_PACKAGES_FOUND:-} ${wanted[*]}"
 }
 
 # Runs a command and says how long it took ("== LABEL: N s"); with VELLUMAR_TIMINGS set

@@ -9,6 +9,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 source scripts/setup.sh
+vellumar_install_missing "${vellumar_test_packages[@]}"
 
 seconds="${1:-60}"
 shift || true
