@@ -7,13 +7,15 @@ source "$root/scripts/setup.sh"
 
 build="$root/build/release"
 log="$root/build/release.log"
-mkdir -p "$root/build"
-echo "Building the game (Release) in build/release; the compiler's output goes to build/release.log"
-configure() {
+build_game() {
+  mkdir -p "$root/build"
+  : >"$log"
+  vellumar_progress "Building the game (Release): configuring (log: build/release.log)"
   cmake -S "$root" -B "$build" "${vellumar_generator[@]}" -DCMAKE_BUILD_TYPE=Release \
-    -DVELLUMAR_TESTS=OFF -DVELLUMAR_BENCH=OFF -DVELLUMAR_TOOLS=OFF >"$log" 2>&1 || { cat "$log"; return 1; }
-  cmake --build "$build" --target vellumar -j "$vellumar_jobs" >>"$log" 2>&1 || { tail -n 60 "$log"; return 1; }
+    -DVELLUMAR_TESTS=OFF -DVELLUMAR_BENCH=OFF -DVELLUMAR_TOOLS=OFF >>"$log" 2>&1 ||
+    { vellumar_progress_end "Building the game (Release): configuring failed (log: build/release.log)"; tail -n 60 "$log"; return 1; }
+  vellumar_build "Building the game (Release)" "$log" "$build" --target vellumar -j "$vellumar_jobs"
 }
 vellumar_timed "content (tools/make-content, when stale)" "$root/tools/make-content" --if-stale
-vellumar_timed "build (Release, the game)" configure
+vellumar_timed "build (Release, the game)" build_game
 exec "$build/src/vellumar" --data "$root/data" "$@"

@@ -12,10 +12,15 @@ vellumar_install_missing xvfb xdotool >/dev/null 2>&1 ||
   echo "xvfb and xdotool could not be installed: the windowed run will be skipped"
 
 build="$root/build/test"
+log="$root/build/test.log"
 build_all() {
+  mkdir -p "$root/build"
+  : >"$log"
+  vellumar_progress "Building everything (Debug, sanitizers): configuring (log: build/test.log)"
   cmake -S "$root" -B "$build" "${vellumar_generator[@]}" -DCMAKE_BUILD_TYPE=Debug \
-    -DVELLUMAR_SANITIZE=ON -DVELLUMAR_WERROR=ON
-  cmake --build "$build" -j "$vellumar_jobs"
+    -DVELLUMAR_SANITIZE=ON -DVELLUMAR_WERROR=ON >>"$log" 2>&1 ||
+    { vellumar_progress_end "Building everything (Debug, sanitizers): configuring failed (log: build/test.log)"; tail -n 60 "$log"; return 1; }
+  vellumar_build "Building everything (Debug, sanitizers)" "$log" "$build" -j "$vellumar_jobs"
 }
 vellumar_timed "content (tools/make-content, when stale)" tools/make-content --if-stale
 vellumar_timed "build (Debug, sanitizers, everything)" build_all

@@ -2,7 +2,7 @@
 # building and playing the game need, but only when one of them is missing, so a machine that
 # has them all never calls apt-get (and a script that another one starts, as run.sh starts
 # tools/make-content, does not look again). Also sets the generator, the number of build
-# jobs and a timer for the steps.
+# jobs, a timer for the steps and the one-line progress of a long step.
 
 # Building the game and its content, and playing it: what ./run.sh installs.
 vellumar_packages=(
@@ -66,6 +66,48 @@ vellumar_timed() {
   echo "== $line"
   [ -n "${VELLUMAR_TIMINGS:-}" ] && echo "$line" >>"$VELLUMAR_TIMINGS"
   return $status
+}
+
+# The progress of a long step on one line that is rewritten in place; on a screen only (a
+# log or a pipe gets the last state alone, from vellumar_progress_end).
+vellumar_progress() {
+  [ -t 1 ] && printf '\r\033[K%s' "$1"
+  return 0
+}
+vellumar_progress_end() {
+  if [ -t 1 ]; then printf '\r\033[K%s\n' "$1"; else printf '%s\n' "$1"; fi
+}
+
+# vellumar_build LABEL LOG CMAKE-BUILD-ARGUMENTS...: runs cmake --build with its output
+# appended to LOG, showing "LABEL: N of M files compiled (log: LOG)" as it goes (ninja's steps
+# done and to do); after a failure, the end of the log.
+vellumar_build() {
+  local label="$1" log="$2"
+  shift 2
+  local shown="${log#"$vellumar_root"/}" status=1 line count=""
+  : >>"$log"
+  vellumar_progress "$label: starting (log: $shown)"
+  while IFS= read -r line; do
+    if [[ "$line" =~ ^vellumar-build-status\ ([0-9]+)$ ]]; then
+      status="${BASH_REMATCH[1]}"
+      continue
+    fi
+    printf '%s\n' "$line" >>"$log"
+    if [[ "$line" =~ ^\[([0-9]+)/([0-9]+)\]\  ]]; then
+      count="${BASH_REMATCH[1]} of ${BASH_REMATCH[2]}"
+      vellumar_progress "$label: $count files compiled (log: $shown)"
+    fi
+  done < <(cmake --build "$@" 2>&1; echo "vellumar-build-status $?")
+  if [ "$status" -ne 0 ]; then
+    vellumar_progress_end "$label: failed (log: $shown)"
+    tail -n 60 "$log"
+    return 1
+  fi
+  if [ -n "$count" ]; then
+    vellumar_progress_end "$label: $count files compiled (log: $shown)"
+  else
+    vellumar_progress_end "$label: up to date (log: $shown)"
+  fi
 }
 
 vellumar_install_missing "${vellumar_packages[@]}"

@@ -118,6 +118,9 @@ int run(ToolCommandLine& args) {
             if (!written.insert(file).second) line.fail("makes " + file + ", which an earlier line made");
             write(frames[i], fs::path(out) / file);
         }
+        // One line a picture drawn: tools/make-content counts them for its progress line.
+        std::printf("drew %s\n", line.name().c_str());
+        std::fflush(stdout);
     }
     return 0;
 }
