@@ -11,23 +11,24 @@
 
 namespace core {
 
-namespace {
-
-struct State {
+// Not file-local: RandomAside::Kept, which the program knows by name, keeps a copy of it.
+struct PlainRandomState {
     std::mt19937 engine{12345u};
     std::deque<double> scripted;
     bool seeded = false;
 };
 
-State& state() {
-    static State s;
+namespace {
+
+PlainRandomState& state() {
+    static PlainRandomState s;
     return s;
 }
 
 }  // namespace
 
 int PlainRandom::nextInteger() {
-    State& s = state();
+    PlainRandomState& s = state();
     if (!s.seeded) seedFromClock();
     if (!s.scripted.empty()) {
         double d = s.scripted.front();
@@ -38,7 +39,7 @@ int PlainRandom::nextInteger() {
 }
 
 double PlainRandom::next() {
-    State& s = state();
+    PlainRandomState& s = state();
     if (!s.scripted.empty()) {
         double d = s.scripted.front();
         s.scripted.pop_front();
@@ -58,7 +59,7 @@ void PlainRandom::seedFromClock() {
 }
 
 struct RandomAside::Kept {
-    State state;
+    PlainRandomState state;
 };
 
 RandomAside::RandomAside() : kept(std::make_unique<Kept>(Kept{state()})) {}
