@@ -93,7 +93,8 @@ vellumar_build() {
       continue
     fi
     printf '%s\n' "$line" >>"$log"
-    if [[ "$line" =~ ^\[([0-9]+)/([0-9]+)\]\  ]]; then
+    # ninja's step 0 is its re-check of the folders' sources, out of a count of its own.
+    if [[ "$line" =~ ^\[([1-9][0-9]*)/([0-9]+)\]\  ]]; then
       count="${BASH_REMATCH[1]} of ${BASH_REMATCH[2]}"
       vellumar_progress "$label: $count files compiled (log: $shown)"
     fi
