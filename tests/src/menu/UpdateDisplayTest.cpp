@@ -34,8 +34,11 @@ protected:
         qor::Config::serverUrl = serverUrl;
         open(2);
         auto notice = find<UpdateDisplay>();
-        pumpUntil([&] { return notice->sq && (notice->sq->finished || notice->sq->failed); });
+        awaitReply(*notice);
         return notice;
+    }
+    static void awaitReply(const UpdateDisplay& notice) {
+        pumpUntil([&] { return notice.sq && (notice.sq->finished || notice.sq->failed); });
     }
     static void pumpUntil(const std::function<bool()>& done) {
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -55,18 +58,27 @@ TEST_F(VersionCheck, OnlyANewerNumberShowsTheNoticeWithTheReplyAsSent) {
         bool shown;
     } cases[] = {{"1.05", true}, {"1.05\n", true}, {"1.1", true}, {"1.04", false},
                  {"1.03", false}, {"newer soon", false}, {"", false}, {"  2", true}};
+    // The first reply goes to the notice the menu made; each other one to a new notice in the
+    // same menu, made as the menu makes its own, so that the table opens one menu.
     for (const auto& c : cases) {
         support::HttpServer server;
         server.route(UpdateDisplay::PATH, c.reply);
-        const auto notice = check(server.url(""));
+        std::shared_ptr<UpdateDisplay> notice;
+        if (!menu) {
+            notice = check(server.url(""));
+        } else {
+            qor::Config::serverUrl = server.url("");
+            notice = UpdateDisplay::create();
+            tick();  // its request starts when the menu's tick first reaches it
+            awaitReply(*notice);
+        }
         ASSERT_TRUE(notice->sq->finished) << c.reply;
         EXPECT_EQ(notice->b != nullptr, c.shown) << c.reply;
         if (c.shown) {
             EXPECT_EQ(textOf(*notice), std::string("Update available: ") + c.reply);
             EXPECT_DOUBLE_EQ(notice->b->childOffsetY, 40);
         }
-        TearDown();
-        SetUp();
+        notice->remove();
     }
 }
 
