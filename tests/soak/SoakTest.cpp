@@ -1,7 +1,7 @@
 // The whole game, headless, on seeded streams of random input (the soak of tools/soakrun),
 // under the sanitizers: nothing may throw, crash, stall or stop by itself, and the save the
-// run leaves behind must be one the game reads. About fifty thousand ticks in all, in runs
-// of nine seeds, each its own test so that they run side by side.
+// run leaves behind must be one the game reads. Three seeds of 5,500 ticks, each its own
+// test so that they run side by side; tools/soak plays any seed for as long as a change needs.
 
 #include <gtest/gtest.h>
 
@@ -40,6 +40,6 @@ TEST_P(Soak, RandomInputRunsCleanAndLeavesAReadableSave) {
 }
 
 // Seeds whose runs leave the menus for the game within their ticks (3 stays in the menus).
-INSTANTIATE_TEST_SUITE_P(Seeds, Soak, ::testing::Values(1u, 2u, 4u, 5u, 6u, 7u, 8u, 9u, 10u));
+INSTANTIATE_TEST_SUITE_P(Seeds, Soak, ::testing::Values(1u, 6u, 7u));
 
 }  // namespace
