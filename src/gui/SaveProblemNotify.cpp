@@ -4,6 +4,7 @@
 #include "dialog/DialogPromptStageDisplayOption.h"
 #include "dialog/DialogPromptStageDisplayTalk.h"
 #include "gui/QuitToMenu.h"
+#include "qor/Machine.h"
 
 namespace gui {
 
@@ -16,6 +17,8 @@ std::shared_ptr<SaveProblemNotify> SaveProblemNotify::create(const std::string& 
     notice->message = message;
     notice->okLabel = okLabel;
     notice->otherLabel = otherLabel;
+    // The notice joins the scene being updated; its backing is chosen while it is made.
+    notice->inMainMenu = QuitToMenu::isMainMenu(qor::Machine::currentlyUpdatingScene.get());
     notice->construct();
     return notice;
 }
@@ -23,11 +26,17 @@ std::shared_ptr<SaveProblemNotify> SaveProblemNotify::create(const std::string& 
 void SaveProblemNotify::_init() {
     Notify::_init();
     // In the main menu the logo covers the top of the screen: the notice goes below it.
-    if (display && QuitToMenu::isMainMenu(getScene().get())) {
+    if (display && inMainMenu) {
         for (const auto& talk : display->talkDisplay) talk->position->y += MENU_SHIFT_DOWN;
         for (const auto& option : display->optionDisplay) option->position->y += MENU_SHIFT_DOWN;
     }
 }
+
+std::string SaveProblemNotify::getConceptBackingName() const {
+    return inMainMenu ? Notify::getConceptBackingName() : "";
+}
+
+std::string SaveProblemNotify::getBackingName() const { return inMainMenu ? Notify::getBackingName() : ""; }
 
 void SaveProblemNotify::_okHit() {
     if (onOk) onOk();

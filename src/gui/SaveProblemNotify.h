@@ -29,11 +29,14 @@ public:
     std::string otherLabel;
     std::function<void()> onOk;
     std::function<void()> onOther;
+    bool inMainMenu = false;
 
     void _init() override;
-    // Plain: it shows in the main menu as well as in a game scene.
-    std::string getConceptBackingName() const override { return ""; }
-    std::string getBackingName() const override { return ""; }
+    // Plain over a game scene, which stays in sight around it. In the main menu it stands on
+    // the backing of every other notice, which hides the lists and buttons under it: a
+    // captain's row would otherwise show around its edges.
+    std::string getConceptBackingName() const override;
+    std::string getBackingName() const override;
     std::string getTitle() override { return heading; }
     std::string text() override { return message; }
     std::string okName() override { return okLabel; }

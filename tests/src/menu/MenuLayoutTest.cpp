@@ -13,6 +13,7 @@
 #include "menu/CreateProfileMenu.h"
 #include "menu/HorizSlider.h"
 #include "qor/Config.h"
+#include "qor/game/EntityLayer.h"
 #include "menu/SelectProfileMenu.h"
 #include "platform/Lib.h"
 #include "support/Screenshot.h"
@@ -44,6 +45,10 @@ protected:
         const auto& order = qor::Config::zOrder;
         return static_cast<int>(std::find(order.begin(), order.end(), name) - order.begin());
     }
+    static int layerIndex(const qor::game::Entity& e) {
+        const auto layer = e.layer.lock();
+        return layerIndex(layer ? layer->name : "");
+    }
     int clockMs = 0;
 };
 
@@ -73,9 +78,10 @@ TEST_F(MenuLayout, TheMenuOverItsDemonstrationBattle) {
     }
 }
 
-// The menu's notices stand below the logo, whose letters would cover their captions, and
-// each answer's label stands in the middle of its wide button (build/menu-notice-*.png).
-TEST_F(MenuLayout, TheMenusNoticesStandBelowTheLogoWithTheirAnswersCentred) {
+// The menu's notices stand below the logo, whose letters would cover their captions, on a
+// backing that hides the captains' list under them, and each answer's label stands in the
+// middle of its wide button (build/menu-notice-*.png).
+TEST_F(MenuLayout, TheMenusNoticesStandBelowTheLogoOverTheListWithTheirAnswersCentred) {
     struct Case {
         const char* shot;
         const char* title;
@@ -108,6 +114,22 @@ TEST_F(MenuLayout, TheMenusNoticesStandBelowTheLogoWithTheirAnswersCentred) {
         }
         ASSERT_GE(texts.size(), 3u);
         for (const auto& t : texts) EXPECT_FALSE(t.box.overlaps(logo)) << t << " under the logo " << logo;
+        // Not a corner of a captain's row shows round the notice: its backing fills the frame
+        // above every row and text of the list.
+        const auto backing = notice->conceptBacking;
+        ASSERT_TRUE(backing && backing->getImage());
+        EXPECT_TRUE(support::boundsOf(*backing, *menu).contains(support::window(), 1));
+        EXPECT_NEAR(backing->alpha, 1, 0.01);
+        const auto list = find<menu::SelectProfileMenu>();
+        ASSERT_FALSE(list->profiles.empty());
+        auto listed = support::textsUnder(all, *list);
+        for (const auto& row : list->profiles) {
+            EXPECT_LT(layerIndex(*row), layerIndex(*backing));
+            const auto under = support::textsUnder(all, *row);
+            listed.insert(listed.end(), under.begin(), under.end());
+        }
+        ASSERT_GE(listed.size(), 3u) << "the empty list's note, New and Back";
+        for (const auto& t : listed) EXPECT_LT(layerIndex(t.layer), layerIndex(*backing)) << t;
         for (const auto& answer : {notice->ok, notice->other}) {
             if (!answer) continue;
             const auto button = support::boundsOf(*answer, *menu);
