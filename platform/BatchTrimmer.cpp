@@ -33,14 +33,6 @@ Corner at(const Corner c[4], double a, double b) {
             mix(c[0].u, c[1].u, c[2].u, c[3].u), mix(c[0].v, c[1].v, c[2].v, c[3].v)};
 }
 
-bool isQuad(const FrameList::Geometry& g, std::size_t i) {
-    if (i + 6 > g.indices.size()) return false;
-    const int n = g.indices[i];
-    const int pattern[6] = {n, n + 1, n + 3, n, n + 3, n + 2};
-    if (n < 0 || static_cast<std::size_t>(n) + 4 > g.colors.size()) return false;
-    return std::equal(pattern, pattern + 6, g.indices.begin() + static_cast<std::ptrdiff_t>(i));
-}
-
 }  // namespace
 
 FrameList::Geometry BatchTrimmer::trim(const FrameList::Geometry& batch, const CoverGrid& cover, int bitmapWidth,
@@ -52,7 +44,7 @@ FrameList::Geometry BatchTrimmer::trim(const FrameList::Geometry& batch, const C
     uv_.assign(batch.uv.begin(), batch.uv.end());
     colors_.assign(batch.colors.begin(), batch.colors.end());
     for (std::size_t i = 0; i < batch.indices.size();) {
-        if (isQuad(batch, i) && coveredRectangles(batch, batch.indices[i], cover, bitmapWidth, bitmapHeight)) {
+        if (FrameList::isQuad(batch, i) && coveredRectangles(batch, batch.indices[i], cover, bitmapWidth, bitmapHeight)) {
             trimmed = true;
             for (const auto& [x0, y0, x1, y1] : rectangles_) {
                 // The cells' rectangle within the quad's texels, as shares of its two sides.
@@ -79,7 +71,7 @@ FrameList::Geometry BatchTrimmer::trim(const FrameList::Geometry& batch, const C
             i += 6;
             continue;
         }
-        const std::size_t count = isQuad(batch, i) ? 6 : 3;
+        const std::size_t count = FrameList::isQuad(batch, i) ? 6 : 3;
         for (std::size_t k = 0; k < count && i + k < batch.indices.size(); ++k) indices_.push_back(batch.indices[i + k]);
         i += count;
     }

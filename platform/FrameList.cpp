@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/BitmapData.h"
 #include "platform/Graphics.h"
 
@@ -70,6 +72,26 @@ void FrameList::swap(FrameList& other) noexcept {
     uv_.swap(other.uv_);
     colors_.swap(other.colors_);
     indices_.swap(other.indices_);
+}
+
+void FrameList::drop(const std::vector<std::uint8_t>& flags) {
+    std::size_t kept = 0;
+    digest_.restart(background_);
+    for (std::size_t i = 0; i < batches_.size(); ++i) {
+        if (i < flags.size() && flags[i]) continue;
+        digest_.add(batches_[i].digest);
+        if (kept != i) batches_[kept] = std::move(batches_[i]);
+        ++kept;
+    }
+    batches_.resize(kept);
+}
+
+bool FrameList::isQuad(const Geometry& g, std::size_t i) {
+    if (i + 6 > g.indices.size()) return false;
+    const int n = g.indices[i];
+    const int pattern[6] = {n, n + 1, n + 3, n, n + 3, n + 2};
+    if (n < 0 || static_cast<std::size_t>(n) + 4 > g.colors.size()) return false;
+    return std::equal(pattern, pattern + 6, g.indices.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
 bool FrameList::draw(SDL_Renderer* renderer, BitmapData& bitmap, int blendMode, bool smooth, const Clip& clip,

@@ -54,7 +54,12 @@ public:
     const std::vector<Batch>& batches() const { return batches_; }
     Geometry geometry(const Batch& batch) const;
     void swap(FrameList& other) noexcept;
+    // Leaves out the batches flagged (one flag a batch), the digest then that of the rest.
+    void drop(const std::vector<std::uint8_t>& flags);
 
+    // Whether the six indices from `index` draw a quad as the engine's sprites come: two
+    // triangles over four corners n, n + 1, n + 2, n + 3 (n, n + 1, n + 3 and n, n + 3, n + 2).
+    static bool isQuad(const Geometry& geometry, std::size_t index);
     // Draws one batch's triangles with the renderer as it stands (target, viewport, scale);
     // false when the renderer refused them. Headless drawing goes through it at once.
     static bool draw(SDL_Renderer* renderer, BitmapData& bitmap, int blendMode, bool smooth, const Clip& clip,

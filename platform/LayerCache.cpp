@@ -43,7 +43,10 @@ void LayerCache::forget() {
     // The textures went with their renderer when it was destroyed; those of a living one go here.
     for (auto& layer : layers_)
         if (layer.texture && supported_ > 0) SDL_DestroyTexture(layer.texture);
+    for (auto& spare : spares_)
+        if (supported_ > 0) SDL_DestroyTexture(spare.texture);
     layers_.clear();
+    spares_.clear();
     previous_.clear();
     previousRuns_.clear();
     supported_ = -1;
@@ -139,6 +142,51 @@ bool LayerCache::worthALayer(const Run& run, int frameWidth, int frameHeight) co
     return run.end - run.first >= 2 && run.shown >= SMALLEST_AREA && run.area >= OVERDRAW * run.shown;
 }
 
+bool LayerCache::seen(std::uint64_t batch) const {
+    return std::any_of(previous_.begin(), previous_.end(),
+                       [batch](const auto& frame) { return std::binary_search(frame.begin(), frame.end(), batch); });
+}
+
+bool LayerCache::stood(std::uint64_t run) const {
+    return std::any_of(previousRuns_.begin(), previousRuns_.end(),
+                       [run](const auto& frame) { return std::find(frame.begin(), frame.end(), run) != frame.end(); });
+}
+
+void LayerCache::dropLeastUsed() {
+    const auto oldest = std::min_element(layers_.begin(), layers_.end(), [](const Layer& a, const Layer& b) {
+        return !a.used && (b.used || a.lastUsed < b.lastUsed);
+    });
+    if (oldest == layers_.end() || oldest->used) return;
+    release(oldest->texture, oldest->width, oldest->height);
+    layers_.erase(oldest);
+}
+
+void LayerCache::dropStaleLayers() {
+    std::erase_if(layers_, [this](const Layer& layer) {
+        if (frames_ - layer.lastUsed < HISTORY) return false;
+        release(layer.texture, layer.width, layer.height);
+        return true;
+    });
+}
+
+void LayerCache::release(SDL_Texture* texture, int width, int height) {
+    if (spares_.size() >= MOST_SPARES) {
+        SDL_DestroyTexture(spares_.front().texture);
+        spares_.erase(spares_.begin());
+    }
+    spares_.push_back({texture, width, height});
+}
+
+SDL_Texture* LayerCache::texture(SDL_Renderer* renderer, int width, int height) {
+    const auto spare = std::find_if(spares_.begin(), spares_.end(),
+                                    [&](const Spare& s) { return s.width == width && s.height == height; });
+    if (spare == spares_.end())
+        return SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* texture = spare->texture;
+    spares_.erase(spare);
+    return texture;
+}
+
 LayerCache::Layer* LayerCache::find(std::uint64_t key) {
     for (auto& layer : layers_)
         if (layer.key == key) return &layer;
@@ -170,7 +218,7 @@ LayerCache::Layer* LayerCache::build(SDL_Renderer* renderer, const FrameList& fr
     // The cells of the run measured last, which is this one.
     if (layer.bottom) layer.pieces = {{0, 0, frameWidth, frameHeight}};
     else layer.pieces = pieces(frameWidth, frameHeight);
-    layer.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, layer.width, layer.height);
+    layer.texture = texture(renderer, layer.width, layer.height);
     if (!layer.texture) return nullptr;
     SDL_Rect viewport;
     float scaleX = 1, scaleY = 1;
@@ -224,12 +272,12 @@ void LayerCache::draw(SDL_Renderer* renderer, const FrameList& frame, int frameW
         for (const auto& batch : batches) drawBatch(renderer, batch, shape(batch), 0, 0);
         return;
     }
+    ++frames_;
     for (auto& layer : layers_) layer.used = false;
-    std::vector<std::uint64_t> runs;
+    auto& runs = runs_;
+    runs.clear();
     for (std::size_t i = 0; i < batches.size();) {
-        const auto steady = [&](std::size_t k) {
-            return std::binary_search(previous_.begin(), previous_.end(), batches[k].digest);
-        };
+        const auto steady = [&](std::size_t k) { return seen(batches[k].digest); };
         if (!steady(i)) {
             drawBatch(renderer, batches[i], shape(batches[i]), 0, 0);
             ++i;
@@ -245,28 +293,32 @@ void LayerCache::draw(SDL_Renderer* renderer, const FrameList& frame, int frameW
         if (worthALayer(run, frameWidth, frameHeight)) {
             runs.push_back(run.key);
             layer = find(run.key);
-            // A run becomes a layer once it has stood two frames: one that changes every other
-            // frame would cost a layer a frame.
-            const bool stood = std::find(previousRuns_.begin(), previousRuns_.end(), run.key) != previousRuns_.end();
-            if (!layer && stood && layers_.size() < MOST_LAYERS)
-                layer = build(renderer, frame, run, shape, frameWidth, frameHeight);
+            // A run becomes a layer once it has stood in one of the last frames: one that is
+            // never drawn twice would cost a layer a frame. The layer unused longest makes room.
+            if (!layer && stood(run.key)) {
+                if (layers_.size() >= MOST_LAYERS) dropLeastUsed();
+                if (layers_.size() < MOST_LAYERS) layer = build(renderer, frame, run, shape, frameWidth, frameHeight);
+            }
         }
         if (layer) {
             layer->used = true;
+            layer->lastUsed = frames_;
             lay(renderer, *layer);
             continue;
         }
         for (std::size_t k = run.first; k < run.end; ++k) drawBatch(renderer, batches[k], shape(batches[k]), 0, 0);
     }
-    std::erase_if(layers_, [](const Layer& layer) {
-        if (layer.used) return false;
-        SDL_DestroyTexture(layer.texture);
-        return true;
-    });
-    previous_.clear();
-    for (const auto& batch : batches) previous_.push_back(batch.digest);
-    std::sort(previous_.begin(), previous_.end());
-    previousRuns_ = std::move(runs);
+    dropStaleLayers();
+    // The oldest frame's lists are reused for this one's: a warmed-up frame allocates nothing.
+    if (previous_.size() >= HISTORY) std::rotate(previous_.begin(), previous_.begin() + 1, previous_.end());
+    else previous_.emplace_back();
+    auto& drawn = previous_.back();
+    drawn.clear();
+    for (const auto& batch : batches) drawn.push_back(batch.digest);
+    std::sort(drawn.begin(), drawn.end());
+    if (previousRuns_.size() >= HISTORY) std::rotate(previousRuns_.begin(), previousRuns_.begin() + 1, previousRuns_.end());
+    else previousRuns_.emplace_back();
+    previousRuns_.back().swap(runs);
 }
 
 }  // namespace platform

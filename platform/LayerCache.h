@@ -9,8 +9,9 @@
 // in place without blending; a run above is drawn into a clear texture, which holds it as
 // premultiplied colours, and laid over what is below it as such, pixel for pixel and only on
 // the cells of the frame its batches reach, which gives what blending its batches there one by
-// one gives (to a rounding step) without smoothing a texture for each. A layer not used in a
-// frame is dropped.
+// one gives (to a rounding step) without smoothing a texture for each. The last few frames
+// count, not only the last one: a light that blinks every other frame splits the frame in
+// two ways by turns, and each way keeps its layers. A layer not used for that long is dropped.
 
 #include <cstdint>
 #include <functional>
@@ -36,6 +37,12 @@ public:
     // The frame is marked in cells of this many pixels square where a layer's batches reach.
     static constexpr int CELL = 32;
     static constexpr std::size_t MOST_LAYERS = 4;
+    // How many frames back a batch or a run counts as having drawn the same, and a layer is kept
+    // unused.
+    static constexpr int HISTORY = 3;
+    // Textures of dropped layers kept for the next ones of their size: a new one costs the
+    // renderer its allocation and the clearing of every pixel.
+    static constexpr std::size_t MOST_SPARES = 2;
 
     LayerCache() = default;
     LayerCache(const LayerCache&) = delete;
@@ -62,6 +69,7 @@ private:
         int x = 0, y = 0, width = 0, height = 0;  // its box in the frame
         bool bottom = false;
         bool used = false;
+        long lastUsed = 0;  // the frame it was last laid in
         std::vector<Piece> pieces;  // where it is laid
     };
     struct Run {
@@ -84,9 +92,23 @@ private:
     void drawBatch(SDL_Renderer* renderer, const FrameList::Batch& batch, const FrameList::Geometry& geometry,
                    float dx, float dy);
 
-    std::vector<std::uint64_t> previous_;      // the last frame's batches, sorted
-    std::vector<std::uint64_t> previousRuns_;  // the last frame's steady runs
+    bool seen(std::uint64_t batch) const;
+    bool stood(std::uint64_t run) const;
+    void dropStaleLayers();
+    void dropLeastUsed();
+    void release(SDL_Texture* texture, int width, int height);  // to the spares
+    SDL_Texture* texture(SDL_Renderer* renderer, int width, int height);  // a spare one, or a new one  // of those not laid in this frame
+
+    std::vector<std::vector<std::uint64_t>> previous_;      // the last frames' batches, each sorted, newest last
+    std::vector<std::vector<std::uint64_t>> previousRuns_;  // the last frames' steady runs, newest last
+    std::vector<std::uint64_t> runs_;  // this frame's steady runs
+    long frames_ = 0;
+    struct Spare {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+    };
     std::vector<Layer> layers_;
+    std::vector<Spare> spares_;
     std::vector<float> shifted_;
     std::vector<std::uint8_t> cells_;  // the last run measured: the frame's cells its batches reach
     int columns_ = 0, rows_ = 0;

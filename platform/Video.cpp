@@ -15,6 +15,7 @@
 #include "platform/BitmapData.h"
 #include "platform/CoverGrid.h"
 #include "platform/Files.h"
+#include "platform/HiddenBatches.h"
 #include "platform/LayerCache.h"
 #include "platform/Letterbox.h"
 
@@ -32,6 +33,7 @@ struct State {
     FrameList recording;       // the window's frame drawn since the last clear
     FrameList shown;           // the frame the window shows
     BatchTrimmer trimmer;
+    HiddenBatches hidden;      // finds what opaque pictures above hide in the recorded frame
     LayerCache layers;         // the window's parts that stood still, drawn as one picture each
     bool recordingNew = false; // cleared and drawn since the last present
     bool windowStale = true;   // the window needs a frame whatever the digests say
@@ -219,6 +221,9 @@ void Video::present() {
     State& s = state();
     if (!s.window || !s.renderer || !s.recordingNew) return;
     s.recordingNew = false;
+    // What opaque pictures hide is left out before the digests are compared: a change under
+    // the market's panel shows nothing new.
+    s.recording.drop(s.hidden.find(s.recording, s.settings.width, s.settings.height));
     // The window shows this picture already: nothing is drawn.
     if (!s.windowStale && s.presents > 0 && s.recording.digest() == s.shown.digest()) return;
     s.windowStale = false;
