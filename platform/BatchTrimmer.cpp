@@ -10,18 +10,9 @@ namespace platform {
 
 namespace {
 
-// How far a quad's corners may stray from a parallelogram, in pixels and in texture units.
-constexpr double FLAT = 1e-3;
-constexpr double FLAT_UV = 1e-6;
-
-struct Corner {
-    double x, y, u, v;
-};
-
-Corner corner(const FrameList::Geometry& g, int k) {
-    const auto i = static_cast<std::size_t>(k);
-    return {g.xy[2 * i], g.xy[2 * i + 1], g.uv[2 * i], g.uv[2 * i + 1]};
-}
+using Corner = FrameList::Corner;
+constexpr double FLAT = FrameList::FLAT;
+constexpr double FLAT_UV = FrameList::FLAT_UV;
 
 // The point (a, b) of the quad, a along its first side (corner 0 to 1), b along its second
 // (0 to 2): exactly the corners at 0 and 1, and the same for every piece that shares it.
@@ -53,8 +44,9 @@ FrameList::Geometry BatchTrimmer::trim(const FrameList::Geometry& batch, const C
                 const double v0 = std::max(y0 * static_cast<double>(CoverGrid::CELL), texel0V_);
                 const double v1 = std::min(y1 * static_cast<double>(CoverGrid::CELL), texel1V_);
                 if (u1 <= u0 || v1 <= v0) continue;
-                const Corner c0 = corner(batch, batch.indices[i]), c1 = corner(batch, batch.indices[i] + 1),
-                             c2 = corner(batch, batch.indices[i] + 2);
+                const Corner c0 = FrameList::corner(batch, batch.indices[i]);
+                const Corner c1 = FrameList::corner(batch, batch.indices[i] + 1);
+                const Corner c2 = FrameList::corner(batch, batch.indices[i] + 2);
                 // Where along each side the texels lie (a side may run backwards in the bitmap).
                 const auto share = [](double texel, double from, double to) { return (texel - from) / (to - from); };
                 const double s0 = turned_ ? c0.v * bitmapHeight : c0.u * bitmapWidth;
@@ -87,7 +79,7 @@ FrameList::Geometry BatchTrimmer::trim(const FrameList::Geometry& batch, const C
 bool BatchTrimmer::coveredRectangles(const FrameList::Geometry& g, int first, const CoverGrid& cover, int bitmapWidth,
                                      int bitmapHeight) {
     Corner c[4];
-    for (int k = 0; k < 4; ++k) c[k] = corner(g, first + k);
+    for (int k = 0; k < 4; ++k) c[k] = FrameList::corner(g, first + k);
     const auto i = static_cast<std::size_t>(first);
     if (g.colors[i] != g.colors[i + 1] || g.colors[i] != g.colors[i + 2] || g.colors[i] != g.colors[i + 3]) return false;
     // A parallelogram in the frame and in the bitmap, its sides along the bitmap's axes.
@@ -144,7 +136,7 @@ bool BatchTrimmer::coveredRectangles(const FrameList::Geometry& g, int first, co
 
 void BatchTrimmer::addPiece(const FrameList::Geometry& g, int first, double a0, double b0, double a1, double b1) {
     Corner c[4];
-    for (int k = 0; k < 4; ++k) c[k] = corner(g, first + k);
+    for (int k = 0; k < 4; ++k) c[k] = FrameList::corner(g, first + k);
     const int base = static_cast<int>(xy_.size() / 2);
     const std::uint32_t colour = g.colors[static_cast<std::size_t>(first)];
     for (const auto& [a, b] : {std::pair{a0, b0}, std::pair{a1, b0}, std::pair{a0, b1}, std::pair{a1, b1}}) {

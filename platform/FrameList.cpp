@@ -86,6 +86,11 @@ void FrameList::drop(const std::vector<std::uint8_t>& flags) {
     batches_.resize(kept);
 }
 
+FrameList::Corner FrameList::corner(const Geometry& g, int vertex) {
+    const auto i = static_cast<std::size_t>(vertex);
+    return {g.xy[2 * i], g.xy[2 * i + 1], g.uv[2 * i], g.uv[2 * i + 1]};
+}
+
 bool FrameList::isQuad(const Geometry& g, std::size_t i) {
     if (i + 6 > g.indices.size()) return false;
     const int n = g.indices[i];

@@ -57,6 +57,14 @@ public:
     // Leaves out the batches flagged (one flag a batch), the digest then that of the rest.
     void drop(const std::vector<std::uint8_t>& flags);
 
+    // One vertex of a batch, in the frame and in the texture.
+    struct Corner {
+        double x, y, u, v;
+    };
+    static Corner corner(const Geometry& geometry, int vertex);
+    // How far a quad's corners may stray from a parallelogram, in pixels and in texture units.
+    static constexpr double FLAT = 1e-3;
+    static constexpr double FLAT_UV = 1e-6;
     // Whether the six indices from `index` draw a quad as the engine's sprites come: two
     // triangles over four corners n, n + 1, n + 2, n + 3 (n, n + 1, n + 3 and n, n + 3, n + 2).
     static bool isQuad(const Geometry& geometry, std::size_t index);

@@ -11,18 +11,9 @@ namespace platform {
 
 namespace {
 
-// How far a quad's corners may stray from an upright rectangle, in pixels and texture units.
-constexpr double FLAT = 1e-3;
-constexpr double FLAT_UV = 1e-6;
-
-struct Corner {
-    double x, y, u, v;
-};
-
-Corner corner(const FrameList::Geometry& g, int k) {
-    const auto i = static_cast<std::size_t>(k);
-    return {g.xy[2 * i], g.xy[2 * i + 1], g.uv[2 * i], g.uv[2 * i + 1]};
-}
+using Corner = FrameList::Corner;
+constexpr double FLAT = FrameList::FLAT;
+constexpr double FLAT_UV = FrameList::FLAT_UV;
 
 bool opaqueColour(std::uint32_t rgba) { return (rgba >> 24) == 0xFF; }
 
@@ -54,7 +45,7 @@ const std::vector<std::uint8_t>& HiddenBatches::find(const FrameList& frame, int
 void HiddenBatches::coverByQuad(const FrameList::Geometry& g, int first, const FrameList::Clip& clip,
                                 const CoverGrid& cover, int bitmapWidth, int bitmapHeight) {
     Corner c[4];
-    for (int k = 0; k < 4; ++k) c[k] = corner(g, first + k);
+    for (int k = 0; k < 4; ++k) c[k] = FrameList::corner(g, first + k);
     for (int k = 0; k < 4; ++k)
         if (!opaqueColour(g.colors[static_cast<std::size_t>(first + k)])) return;
     // An upright rectangle in the frame showing an upright or turned rectangle of the bitmap.
