@@ -34,7 +34,7 @@ const std::vector<std::uint8_t>& HiddenBatches::find(const FrameList& frame, int
             continue;
         }
         const CoverGrid* cover = batch.bitmap ? batch.bitmap->cover() : nullptr;
-        if (!cover || batch.blendMode != Graphics::BLEND_NORMAL || batch.bitmap->disposed()) continue;
+        if (!cover || batch.blendMode != Graphics::BLEND_NORMAL || !batch.bitmap->usable()) continue;
         for (std::size_t k = 0; k + 6 <= g.indices.size(); k += 6)
             if (FrameList::isQuad(g, k))
                 coverByQuad(g, g.indices[k], batch.clip, *cover, batch.bitmap->width(), batch.bitmap->height());
