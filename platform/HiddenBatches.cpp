@@ -12,8 +12,6 @@ namespace platform {
 namespace {
 
 using Corner = FrameList::Corner;
-constexpr double FLAT = FrameList::FLAT;
-constexpr double FLAT_UV = FrameList::FLAT_UV;
 
 bool opaqueColour(std::uint32_t rgba) { return (rgba >> 24) == 0xFF; }
 
@@ -49,13 +47,13 @@ void HiddenBatches::coverByQuad(const FrameList::Geometry& g, int first, const F
     for (int k = 0; k < 4; ++k)
         if (!opaqueColour(g.colors[static_cast<std::size_t>(first + k)])) return;
     // An upright rectangle in the frame showing an upright or turned rectangle of the bitmap.
-    const bool alongX = std::abs(c[1].y - c[0].y) <= FLAT && std::abs(c[2].x - c[0].x) <= FLAT;
-    const bool alongY = std::abs(c[1].x - c[0].x) <= FLAT && std::abs(c[2].y - c[0].y) <= FLAT;
-    if (alongX == alongY || std::abs(c[0].x + c[3].x - c[1].x - c[2].x) > FLAT ||
-        std::abs(c[0].y + c[3].y - c[1].y - c[2].y) > FLAT)
+    const bool alongX = std::abs(c[1].y - c[0].y) <= FrameList::FLAT && std::abs(c[2].x - c[0].x) <= FrameList::FLAT;
+    const bool alongY = std::abs(c[1].x - c[0].x) <= FrameList::FLAT && std::abs(c[2].y - c[0].y) <= FrameList::FLAT;
+    if (alongX == alongY || std::abs(c[0].x + c[3].x - c[1].x - c[2].x) > FrameList::FLAT ||
+        std::abs(c[0].y + c[3].y - c[1].y - c[2].y) > FrameList::FLAT)
         return;
-    const bool upright = std::abs(c[1].v - c[0].v) <= FLAT_UV && std::abs(c[2].u - c[0].u) <= FLAT_UV;
-    const bool turned = std::abs(c[1].u - c[0].u) <= FLAT_UV && std::abs(c[2].v - c[0].v) <= FLAT_UV;
+    const bool upright = std::abs(c[1].v - c[0].v) <= FrameList::FLAT_UV && std::abs(c[2].u - c[0].u) <= FrameList::FLAT_UV;
+    const bool turned = std::abs(c[1].u - c[0].u) <= FrameList::FLAT_UV && std::abs(c[2].v - c[0].v) <= FrameList::FLAT_UV;
     if (upright == turned) return;
     double x0 = std::min(c[0].x, c[3].x), x1 = std::max(c[0].x, c[3].x);
     double y0 = std::min(c[0].y, c[3].y), y1 = std::max(c[0].y, c[3].y);

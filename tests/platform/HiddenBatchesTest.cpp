@@ -22,22 +22,22 @@ using platform::HiddenBatches;
 
 namespace {
 
-constexpr int WIDTH = 320, HEIGHT = 256, SIDE = 256;
+constexpr int HIDDEN_WIDTH = 320, HIDDEN_HEIGHT = 256, HIDDEN_SIDE = 256;
 
-// A picture of SIDE by SIDE pixels with its cover grid, as a decoded page has it: opaque but
+// A picture of HIDDEN_SIDE by HIDDEN_SIDE pixels with its cover grid, as a decoded page has it: opaque but
 // for a clear square in the middle when `hole`.
-std::shared_ptr<BitmapData> page(bool hole) {
-    BitmapData::Pixels pixels(SIDE * SIDE, 0xFF223344u);
+std::shared_ptr<BitmapData> hiddenPage(bool hole) {
+    BitmapData::Pixels pixels(HIDDEN_SIDE * HIDDEN_SIDE, 0xFF223344u);
     if (hole)
         for (int y = 96; y < 160; ++y)
-            for (int x = 96; x < 160; ++x) pixels[static_cast<std::size_t>(y) * SIDE + x] = 0;
-    auto grid = CoverGrid::of(pixels.data(), SIDE, SIDE);
-    auto bitmap = BitmapData::adopt(SIDE, SIDE, std::move(pixels));
+            for (int x = 96; x < 160; ++x) pixels[static_cast<std::size_t>(y) * HIDDEN_SIDE + x] = 0;
+    auto grid = CoverGrid::of(pixels.data(), HIDDEN_SIDE, HIDDEN_SIDE);
+    auto bitmap = BitmapData::adopt(HIDDEN_SIDE, HIDDEN_SIDE, std::move(pixels));
     bitmap->setCover(std::move(grid));
     return bitmap;
 }
 
-void addQuad(FrameList& frame, const std::shared_ptr<BitmapData>& bitmap, float x0, float y0, float x1, float y1,
+void addHiddenQuad(FrameList& frame, const std::shared_ptr<BitmapData>& bitmap, float x0, float y0, float x1, float y1,
              std::uint32_t colour = 0xFFFFFFFF, int blend = Graphics::BLEND_NORMAL, FrameList::Clip clip = {}) {
     const std::vector<float> xy{x0, y0, x1, y0, x0, y1, x1, y1}, uv{0, 0, 1, 0, 0, 1, 1, 1};
     const std::vector<std::uint32_t> colours(4, colour);
@@ -55,27 +55,27 @@ TEST(HiddenBatches, OnlyWhatAnOpaquePictureAboveCoversWhollyIsLeftOut) {
         bool hidden;
     };
     const std::vector<Case> cases = {
-        {"an opaque picture over the whole frame", [](FrameList& f) { addQuad(f, page(false), 0, 0, 320, 256); }, true},
-        {"its clear middle over the quad", [](FrameList& f) { addQuad(f, page(true), 0, 0, 256, 256); }, false},
-        {"a see-through colour", [](FrameList& f) { addQuad(f, page(false), 0, 0, 320, 256, 0xF0FFFFFF); }, false},
-        {"added light", [](FrameList& f) { addQuad(f, page(false), 0, 0, 320, 256, 0xFFFFFFFF, Graphics::BLEND_ADD); },
+        {"an opaque picture over the whole frame", [](FrameList& f) { addHiddenQuad(f, hiddenPage(false), 0, 0, 320, 256); }, true},
+        {"its clear middle over the quad", [](FrameList& f) { addHiddenQuad(f, hiddenPage(true), 0, 0, 256, 256); }, false},
+        {"a see-through colour", [](FrameList& f) { addHiddenQuad(f, hiddenPage(false), 0, 0, 320, 256, 0xF0FFFFFF); }, false},
+        {"added light", [](FrameList& f) { addHiddenQuad(f, hiddenPage(false), 0, 0, 320, 256, 0xFFFFFFFF, Graphics::BLEND_ADD); },
          false},
         {"clipped short of the quad",
-         [](FrameList& f) { addQuad(f, page(false), 0, 0, 320, 256, 0xFFFFFFFF, Graphics::BLEND_NORMAL, {0, 0, 120, 256, true}); },
+         [](FrameList& f) { addHiddenQuad(f, hiddenPage(false), 0, 0, 320, 256, 0xFFFFFFFF, Graphics::BLEND_NORMAL, {0, 0, 120, 256, true}); },
          false},
-        {"ending within the quad's cell", [](FrameList& f) { addQuad(f, page(false), 0, 0, 150, 256); }, false},
+        {"ending within the quad's cell", [](FrameList& f) { addHiddenQuad(f, hiddenPage(false), 0, 0, 150, 256); }, false},
         {"two pictures side by side", [](FrameList& f) {
-             addQuad(f, page(false), 0, 0, 128, 256);
-             addQuad(f, page(false), 128, 0, 320, 256);
+             addHiddenQuad(f, hiddenPage(false), 0, 0, 128, 256);
+             addHiddenQuad(f, hiddenPage(false), 128, 0, 320, 256);
          }, true},
     };
     HiddenBatches hidden;
     for (const auto& c : cases) {
         FrameList frame;
         frame.restart(0);
-        addQuad(frame, small, 100, 100, 140, 140);
+        addHiddenQuad(frame, small, 100, 100, 140, 140);
         c.cover(frame);
-        const auto& flags = hidden.find(frame, WIDTH, HEIGHT);
+        const auto& flags = hidden.find(frame, HIDDEN_WIDTH, HIDDEN_HEIGHT);
         ASSERT_EQ(flags.size(), frame.batches().size()) << c.what;
         EXPECT_EQ(flags[0] != 0, c.hidden) << c.what;
         for (std::size_t i = 1; i < flags.size(); ++i) EXPECT_FALSE(flags[i]) << c.what << ": the cover itself shows";
@@ -84,15 +84,15 @@ TEST(HiddenBatches, OnlyWhatAnOpaquePictureAboveCoversWhollyIsLeftOut) {
 
 TEST(HiddenBatches, AFrameWithoutItsHiddenBatchesHasTheDigestOfTheSameFrameDrawnWithoutThem) {
     const auto under = BitmapData::create(8, 8, true, 0xFFFF0000);
-    const auto cover = page(false);
+    const auto cover = hiddenPage(false);
     FrameList drawn, without;
     drawn.restart(0x102030);
     without.restart(0x102030);
-    addQuad(drawn, under, 10, 10, 50, 50);
-    addQuad(drawn, cover, 0, 0, 320, 256);
-    addQuad(without, cover, 0, 0, 320, 256);
+    addHiddenQuad(drawn, under, 10, 10, 50, 50);
+    addHiddenQuad(drawn, cover, 0, 0, 320, 256);
+    addHiddenQuad(without, cover, 0, 0, 320, 256);
     HiddenBatches hidden;
-    drawn.drop(hidden.find(drawn, WIDTH, HEIGHT));
+    drawn.drop(hidden.find(drawn, HIDDEN_WIDTH, HIDDEN_HEIGHT));
     EXPECT_EQ(drawn.batches().size(), 1u);
     EXPECT_EQ(drawn.digest(), without.digest()) << "a change under the cover shows nothing new";
 }
