@@ -9,7 +9,9 @@
 // own position. Hits arrive through damaged: the side's scaling, deflection, the shield, the
 // hole in the hull picture, critical hits, armour and the attacker's damage factor, the
 // crates an enemy sheds, the flee and end floors, and the start of dying, which runs a timed
-// sequence of explosions to the final destruction.
+// sequence of explosions to the final destruction. The class's code is in three files:
+// Ship.cpp (set-up, parts, bridge bonuses, the tick), ShipDamage.cpp (hits and holes) and
+// ShipDying.cpp (the explosions to the end).
 
 #include <algorithm>
 #include <memory>

@@ -9,6 +9,8 @@
 #include <malloc.h>
 #endif
 
+#include "battle/BridgeDeviceActs.h"
+#include "battle/parts/PartMakers.h"
 #include "core/Number.h"
 #include "core/PlainRandom.h"
 #include "core/StaticReset.h"
@@ -26,6 +28,7 @@
 #include "qor/FlashBox.h"
 #include "qor/game/Scene.h"
 #include "qor/json/JSON.h"
+#include "scenes/BridgeDeviceScenes.h"
 
 namespace init {
 
@@ -96,10 +99,17 @@ std::shared_ptr<Main> Main::create() {
 void Main::construct() {
     core::setTraceHook(&Main::noTrace);
     qor::Machine::infoTextHook = &logic::DebugTools::updateInfoText;
+    installItemActions();
     host = qor::FlashBox::create(Config::windowWidth, Config::windowHeight);
     host->pushScene(firstScene ? firstScene() : qor::game::Scene::create());
     host->run();
     if (const auto root = platform::Lib::current()) root->addChild(self<Main>());
+}
+
+void Main::installItemActions() {
+    battle::parts::PartMakers::install();
+    battle::BridgeDeviceActs::install();
+    scenes::BridgeDeviceScenes::install();
 }
 
 void Main::returnFreedPages() {

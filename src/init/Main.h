@@ -40,8 +40,12 @@ public:
     static void noTrace(const core::Dynamic& value, const core::TraceInfo& where);
 
     static std::shared_ptr<Main> create();
-    // The ready callback's work: silence the trace, make the host, push the first scene.
+    // The ready callback's work: silence the trace, give the items their actions, make the
+    // host, push the first scene.
     void construct();
+    // The battle's and the scenes' share of what the items do (definitions::item::ItemActions):
+    // every program that builds battles or scenes runs it once before the first.
+    static void installItemActions();
 
     // The full-screen option of "save.dat", or of the save before it ("save.dat.bak") when
     // that file cannot be read as the saved options. With neither the default stands; the

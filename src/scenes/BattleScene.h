@@ -10,6 +10,9 @@
 //
 // The main menu derives from it and stages a demonstration fight of generated ships with
 // no display, buttons, portrait or music, and an invincible player ship.
+//
+// The set-up's code is in BattleSceneSetUp.cpp; BattleScene.cpp holds the rest: the tick,
+// the end of the fight and the closing.
 
 #include <array>
 #include <memory>

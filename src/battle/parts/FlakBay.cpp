@@ -1,11 +1,9 @@
 #include "battle/parts/FlakBay.h"
 
 #include "battle/FlakBullet.h"
-#include "battle/Ship.h"
 #include "battle/parts/ItemField.h"
 #include "core/Number.h"
 #include "definitions/item/ItemDefinition.h"
-#include "qor/audio/GameSound.h"
 
 namespace battle::parts {
 
@@ -19,20 +17,6 @@ std::shared_ptr<FlakBay> FlakBay::create() {
     return part;
 }
 
-void FlakBay::_launch() {
-    qor::audio::GameSound::playSound("laser-big.mp3");
-    changeState(stateLaunch);
-}
-
-void FlakBay::_update() {
-    ShipPartSpecialWeapon::_update();
-    if (state != stateLaunch) return;
-    const auto carrier = ship();
-    const bool blocked = blockedByMiddleGround() && carrier && carrier->side != 0;
-    if (stateTicks % BUSY_TICKS == 1 && !blocked) fire();
-    if (stateTicks == BUSY_TICKS) changeState(stateIdle);
-}
-
 void FlakBay::fire() {
     auto shell = fireMunition<FlakBullet>();
     shell->extras = core::toInt32(FLAK_LAUNCH_COUNT.read(definition.get()) - 1);
@@ -40,6 +24,6 @@ void FlakBay::fire() {
     shell->extraY = shell->endY;
 }
 
-CORE_FIELDS(FlakBay, stateIdle, stateLaunch)
+CORE_REGISTER(FlakBay) {}
 
 }  // namespace battle::parts

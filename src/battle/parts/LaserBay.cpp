@@ -1,8 +1,6 @@
 #include "battle/parts/LaserBay.h"
 
 #include "battle/Laser.h"
-#include "battle/Ship.h"
-#include "qor/audio/GameSound.h"
 #include "qor/resource/Resources.h"
 
 namespace battle::parts {
@@ -19,29 +17,12 @@ std::shared_ptr<LaserBay> LaserBay::create() {
 
 ShipPart::ImagePtr LaserBay::getIcon() { return qor::resource::Resources::getImage("laseroverlay.png"); }
 
-void LaserBay::_launch() {
-    qor::audio::GameSound::playSound("laser-big.mp3");
-    changeState(stateLaunch);
-}
-
-void LaserBay::_update() {
-    ShipPartSpecialWeapon::_update();
-    if (state != stateLaunch) return;
-    if (stateTicks % BUSY_TICKS == 1 && !shotBlocked()) fire();
-    if (stateTicks == BUSY_TICKS) changeState(stateIdle);
-}
-
-bool LaserBay::shotBlocked() {
-    const auto carrier = ship();
-    return blockedByMiddleGround() && carrier && carrier->side != 0;
-}
-
 void LaserBay::fire() {
     auto laser = fireMunition<Laser>();
     laser->big = true;
     for (int i = 0; i < HEAD_START; ++i) laser->move();
 }
 
-CORE_FIELDS(LaserBay, stateIdle, stateLaunch)
+CORE_REGISTER(LaserBay) {}
 
 }  // namespace battle::parts

@@ -1,8 +1,9 @@
 #pragma once
 // A part of a battle ship built from one of its items: a main gun, a special-weapon bay, the
-// engine or a bridge device. The item makes its part (ItemDefinition::getShipPart), the ship
-// joins it to itself (Ship::addPart) and places it on its hull every tick; a part never
-// moves itself. On its first update a part takes its item's picture.
+// engine or a bridge device. The item makes its part (ItemDefinition::getShipPart, with the
+// makers of PartMakers), the ship joins it to itself (Ship::addPart) and places it on its
+// hull every tick; a part never moves itself. On its first update a part takes its item's
+// picture.
 //
 // A part aims at the other side's capital ships, each part at the ship its entity number
 // picks among them, so the parts of one ship spread over the enemy; parts drawn to flares

@@ -8,11 +8,10 @@
 // The timing is kept in world ticks, which run only on the galaxy map and in the docked
 // scene: the ability icons show getProgress there, and in battle the device's bridge part
 // (ShipPartBridge) moves lastFiredWorldTicks back one tick per battle tick so the charge
-// keeps growing while the world stands still. The kinds act through the hooks _startUse,
-// _update and _updateAlways, and name the scenes they may be used in (sceneAppropriate).
+// keeps growing while the world stands still. The kinds name the scenes they may be used in
+// (sceneAppropriate); what a use does to a ship or a scene is given by the floors above for
+// each kind (ItemActions), as are the scene questions the kinds ask.
 
-#include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,11 +19,8 @@
 #include "definitions/item/ItemDefinition.h"
 
 namespace qor::game {
+class Entity;
 class Scene;
-}
-
-namespace battle {
-class Ship;
 }
 
 namespace definitions::ship {
@@ -37,7 +33,8 @@ class BridgeItem : public ItemDefinition {
 public:
     CORE_CLASS(BridgeItem, "definitions.item.BridgeItem", ItemDefinition)
 
-    using ShipPtr = std::shared_ptr<battle::Ship>;
+    // The ship that uses the device; none from the map's ability icons.
+    using ShipPtr = std::shared_ptr<qor::game::Entity>;
     using ScenePtr = std::shared_ptr<qor::game::Scene>;
 
     static constexpr int NEVER_FIRED = -999999999;
@@ -69,7 +66,6 @@ public:
     // The price of the whole stack.
     int getPrice() const override;
     std::vector<std::string> getStats() const override;
-    std::shared_ptr<battle::parts::ShipPart> getShipPart() override;
 
     // 0 just used, 1 ready.
     virtual double getProgress() const;
@@ -81,14 +77,15 @@ public:
     virtual bool usedOnMap() const { return false; }
     // Each tick of a use.
     virtual void update(const ShipPtr& ship) { _update(ship); }
-    virtual void _update(const ShipPtr&) {}
     // Each battle tick, in use or not.
     virtual void updateAlways(const ShipPtr& ship) { _updateAlways(ship); }
-    virtual void _updateAlways(const ShipPtr&) {}
     // Starts a use: stamps the world tick, acts, spends one and leaves the player's bridge
     // when none is left.
     virtual void startUse(const ShipPtr& ship);
-    virtual void _startUse(const ShipPtr&) {}
+    // The acts themselves: those given for the device's kind (ItemActions).
+    virtual void _update(const ShipPtr& ship);
+    virtual void _updateAlways(const ShipPtr& ship);
+    virtual void _startUse(const ShipPtr& ship);
     // The name of the device's picture frames.
     virtual std::string imageName() const { return ""; }
 
@@ -97,25 +94,10 @@ protected:
     // The running player's ship in use, whose bridge a spent device leaves; none without.
     static std::shared_ptr<ship::ShipDefinition> playersShip();
 
-    // Notices over enemy ships are red.
-    static constexpr std::uint32_t NOTICE_RED = 0xFF0000;
-
     void refillFrom(const ItemDefinition& t) override;
 
-    // Steps the kinds share.
-    // A bomb that flies off 50 units ahead and 200 up from the ship.
-    static void dropBomb(const ShipPtr& ship, double damage, double nearbyDistance);
-    // A ship may take flight unless the battle is decided or its enemy is fleeing already.
-    static bool mayFlee(const ShipPtr& ship);
-    // One chance test of attribute percent for the whole use; on success every enemy capital
-    // ship's flight is set so; a notice over each tells how it went.
-    void setEnemiesFleeing(const ShipPtr& ship, bool flee, const std::string& success,
-                           const std::string& failure) const;
-    // As many pods as the device's strength, from the ship to the dead planet it is docked
-    // at; a mining run marks them so. One chance test for the whole run tells whether they
-    // find nothing.
-    void sendPods(const ShipPtr& ship, bool mining) const;
     // The scene rules.
+    static bool inBattle(const ScenePtr& scene);
     static bool onGalaxyMap(const ScenePtr& scene);
     static bool atDeadDock(const ScenePtr& scene);
     // The scene being updated is the galaxy map and the player's ship has somewhere to go.

@@ -18,8 +18,6 @@ public:
     void construct();
 
     std::string imageName() const override { return "flee_cargo.png"; }
-    void _startUse(const ShipPtr& ship) override;
-    void _updateAlways(const ShipPtr& ship) override;
 };
 
 }  // namespace definitions::item

@@ -20,7 +20,6 @@ public:
     static constexpr double ALLY_BEHIND = 700;
 
     std::string imageName() const override { return "distresscall.png"; }
-    void _startUse(const ShipPtr& ship) override;
 };
 
 }  // namespace definitions::item

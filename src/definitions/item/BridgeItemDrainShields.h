@@ -17,7 +17,6 @@ public:
     void construct();
 
     std::string imageName() const override { return "draindrone.png"; }
-    void _update(const ShipPtr& ship) override;
 };
 
 }  // namespace definitions::item

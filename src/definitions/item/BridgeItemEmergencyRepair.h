@@ -22,7 +22,6 @@ public:
 
     std::string imageName() const override { return "emergency_repair.png"; }
     bool sceneAppropriate(const ScenePtr&) override { return true; }
-    void _startUse(const ShipPtr& ship) override;
 };
 
 }  // namespace definitions::item

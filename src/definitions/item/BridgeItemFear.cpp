@@ -15,10 +15,6 @@ void BridgeItemFear::construct() {
     price = 100000;
 }
 
-void BridgeItemFear::_startUse(const ShipPtr& ship) {
-    setEnemiesFleeing(ship, true, "FEAR SUCCESSFUL!", "FEAR FAILED!");
-}
-
 CORE_REGISTER(BridgeItemFear) {}
 
 }  // namespace definitions::item

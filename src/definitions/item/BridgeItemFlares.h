@@ -20,7 +20,6 @@ public:
     static constexpr int FLARE_DELAY = 20;
 
     std::string imageName() const override { return "flares.png"; }
-    void _startUse(const ShipPtr& ship) override;
 };
 
 }  // namespace definitions::item

@@ -1,7 +1,5 @@
 #include "definitions/item/BridgeItemFlee.h"
 
-#include "battle/Ship.h"
-
 namespace definitions::item {
 
 std::shared_ptr<BridgeItemFlee> BridgeItemFlee::create() {
@@ -23,14 +21,6 @@ void BridgeItemFlee::construct() {
 void BridgeItemFlee::startUse(const ShipPtr& ship) {
     lastFiredWorldTicks = worldTicks();
     _startUse(ship);
-}
-
-void BridgeItemFlee::_startUse(const ShipPtr& ship) {
-    if (mayFlee(ship)) ship->fleeing = true;
-}
-
-void BridgeItemFlee::_updateAlways(const ShipPtr& ship) {
-    if (ship) forceUseSelection = ship->fleeing;
 }
 
 CORE_REGISTER(BridgeItemFlee) {}

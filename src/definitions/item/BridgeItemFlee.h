@@ -19,8 +19,6 @@ public:
 
     std::string imageName() const override { return "flee.png"; }
     void startUse(const ShipPtr& ship) override;
-    void _startUse(const ShipPtr& ship) override;
-    void _updateAlways(const ShipPtr& ship) override;
 };
 
 }  // namespace definitions::item

@@ -14,10 +14,6 @@ void BridgeItemFleeStop::construct() {
     price = 100000;
 }
 
-void BridgeItemFleeStop::_startUse(const ShipPtr& ship) {
-    setEnemiesFleeing(ship, false, "STOP FLEE SUCCESSFUL!", "STOP FLEE FAILED!");
-}
-
 CORE_REGISTER(BridgeItemFleeStop) {}
 
 }  // namespace definitions::item

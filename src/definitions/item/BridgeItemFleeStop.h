@@ -17,7 +17,6 @@ public:
     void construct();
 
     std::string imageName() const override { return "flee_stop.png"; }
-    void _startUse(const ShipPtr& ship) override;
 };
 
 }  // namespace definitions::item

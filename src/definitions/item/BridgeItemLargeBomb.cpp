@@ -14,10 +14,6 @@ void BridgeItemLargeBomb::construct() {
     shortName = "L. Bomb";
 }
 
-void BridgeItemLargeBomb::_startUse(const ShipPtr& ship) {
-    dropBomb(ship, DAMAGE, NEARBY_DISTANCE);
-}
-
 CORE_REGISTER(BridgeItemLargeBomb) {}
 
 }  // namespace definitions::item

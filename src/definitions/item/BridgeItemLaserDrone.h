@@ -18,7 +18,6 @@ public:
     static constexpr int DRONES = 3;
 
     std::string imageName() const override { return "laserdrone.png"; }
-    void _startUse(const ShipPtr& ship) override;
 };
 
 }  // namespace definitions::item

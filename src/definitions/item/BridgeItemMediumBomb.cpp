@@ -14,10 +14,6 @@ void BridgeItemMediumBomb::construct() {
     shortName = "M. Bomb";
 }
 
-void BridgeItemMediumBomb::_startUse(const ShipPtr& ship) {
-    dropBomb(ship, DAMAGE, NEARBY_DISTANCE);
-}
-
 CORE_REGISTER(BridgeItemMediumBomb) {}
 
 }  // namespace definitions::item

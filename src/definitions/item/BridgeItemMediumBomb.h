@@ -21,7 +21,6 @@ public:
     static constexpr double NEARBY_DISTANCE = 400;
 
     std::string imageName() const override { return "mediumbomb.png"; }
-    void _startUse(const ShipPtr& ship) override;
 };
 
 }  // namespace definitions::item

@@ -16,10 +16,6 @@ void BridgeItemMining::construct() {
 
 bool BridgeItemMining::sceneAppropriate(const ScenePtr& scene) { return atDeadDock(scene); }
 
-void BridgeItemMining::_startUse(const ShipPtr& ship) {
-    sendPods(ship, true);
-}
-
 CORE_REGISTER(BridgeItemMining) {}
 
 }  // namespace definitions::item

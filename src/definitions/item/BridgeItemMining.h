@@ -17,7 +17,6 @@ public:
 
     std::string imageName() const override { return "mineplanet.png"; }
     bool sceneAppropriate(const ScenePtr& scene) override;
-    void _startUse(const ShipPtr& ship) override;
 };
 
 }  // namespace definitions::item

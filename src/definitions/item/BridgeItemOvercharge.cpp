@@ -1,7 +1,5 @@
 #include "definitions/item/BridgeItemOvercharge.h"
 
-#include "battle/Ship.h"
-
 namespace definitions::item {
 
 std::shared_ptr<BridgeItemOvercharge> BridgeItemOvercharge::create() {
@@ -14,10 +12,6 @@ void BridgeItemOvercharge::construct() {
     BridgeItem::construct();
     name = "Overclock";
     shortName = "OVERCLOCK";
-}
-
-void BridgeItemOvercharge::_startUse(const ShipPtr& ship) {
-    if (ship) ship->overcharge = OVERCHARGE_TICKS;
 }
 
 CORE_REGISTER(BridgeItemOvercharge) {}

@@ -18,7 +18,6 @@ public:
     static constexpr int OVERCHARGE_TICKS = 500;
 
     std::string imageName() const override { return "overcharge.png"; }
-    void _startUse(const ShipPtr& ship) override;
 };
 
 }  // namespace definitions::item

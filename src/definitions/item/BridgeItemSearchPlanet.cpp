@@ -16,10 +16,6 @@ void BridgeItemSearchPlanet::construct() {
 
 bool BridgeItemSearchPlanet::sceneAppropriate(const ScenePtr& scene) { return atDeadDock(scene); }
 
-void BridgeItemSearchPlanet::_startUse(const ShipPtr& ship) {
-    sendPods(ship, false);
-}
-
 CORE_REGISTER(BridgeItemSearchPlanet) {}
 
 }  // namespace definitions::item

@@ -18,7 +18,6 @@ public:
 
     std::string imageName() const override { return "search.png"; }
     bool sceneAppropriate(const ScenePtr& scene) override;
-    void _startUse(const ShipPtr& ship) override;
 };
 
 }  // namespace definitions::item

@@ -1,7 +1,5 @@
 #include "definitions/item/BridgeItemShield.h"
 
-#include "battle/Ship.h"
-
 namespace definitions::item {
 
 std::shared_ptr<BridgeItemShield> BridgeItemShield::create() {
@@ -14,10 +12,6 @@ void BridgeItemShield::construct() {
     BridgeItem::construct();
     name = "Shield Generator";
     shortName = "Shield";
-}
-
-void BridgeItemShield::_startUse(const ShipPtr& ship) {
-    if (ship) ship->createShield();
 }
 
 CORE_REGISTER(BridgeItemShield) {}

@@ -16,7 +16,6 @@ public:
     void construct();
 
     std::string imageName() const override { return "shield.png"; }
-    void _startUse(const ShipPtr& ship) override;
 };
 
 }  // namespace definitions::item

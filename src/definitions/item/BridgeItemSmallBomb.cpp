@@ -14,10 +14,6 @@ void BridgeItemSmallBomb::construct() {
     shortName = "S. Bomb";
 }
 
-void BridgeItemSmallBomb::_startUse(const ShipPtr& ship) {
-    dropBomb(ship, DAMAGE, NEARBY_DISTANCE);
-}
-
 CORE_REGISTER(BridgeItemSmallBomb) {}
 
 }  // namespace definitions::item

@@ -21,7 +21,6 @@ public:
     static constexpr double NEARBY_DISTANCE = 250;
 
     std::string imageName() const override { return "smallbomb.png"; }
-    void _startUse(const ShipPtr& ship) override;
 };
 
 }  // namespace definitions::item

@@ -18,7 +18,6 @@ public:
     static constexpr int STUN_TICKS = 500;
 
     std::string imageName() const override { return "stun.png"; }
-    void _startUse(const ShipPtr& ship) override;
 };
 
 }  // namespace definitions::item

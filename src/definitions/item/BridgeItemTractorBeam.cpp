@@ -1,10 +1,5 @@
 #include "definitions/item/BridgeItemTractorBeam.h"
 
-#include "battle/LootCrate.h"
-#include "battle/Ship.h"
-#include "qor/game/EntityManager.h"
-#include "qor/game/Scene.h"
-
 namespace definitions::item {
 
 std::shared_ptr<BridgeItemTractorBeam> BridgeItemTractorBeam::create() {
@@ -22,15 +17,6 @@ void BridgeItemTractorBeam::construct() {
     price = 5000;
     activeTicks = 0;
     rechargeTicks = 400;
-}
-
-void BridgeItemTractorBeam::_startUse(const ShipPtr& ship) {
-    const auto s = ship ? ship->getScene() : nullptr;
-    if (!s) return;
-    for (const auto& e : *s->entities->every<battle::LootCrate>()) {
-        auto& crate = static_cast<battle::LootCrate&>(*e);
-        if (crate.side != ship->side) crate.collect(ship);
-    }
 }
 
 CORE_REGISTER(BridgeItemTractorBeam) {}

@@ -18,7 +18,6 @@ public:
     std::string imageName() const override { return "warp.png"; }
     bool sceneAppropriate(const ScenePtr& scene) override;
     bool usedOnMap() const override { return true; }
-    void _startUse(const ShipPtr& ship) override;
 };
 
 }  // namespace definitions::item

@@ -1,6 +1,5 @@
 #include "definitions/item/EngineDefinition.h"
 
-#include "battle/parts/ShipPartEngine.h"
 #include "core/PlainRandom.h"
 
 namespace definitions::item {
@@ -15,10 +14,6 @@ void EngineDefinition::construct() {
     ItemDefinition::construct();
     mapMoveSpeed = core::PlainRandom::next() * 0.4 + 0.8;
     deprecated = true;
-}
-
-std::shared_ptr<battle::parts::ShipPart> EngineDefinition::getShipPart() {
-    return makePart<battle::parts::ShipPartEngine>();
 }
 
 CORE_FIELDS(EngineDefinition, mapMoveSpeed, mapSpeed, escapeSpeed)

@@ -22,7 +22,6 @@ public:
     double escapeSpeed = 0;   // "Escape Time"
 
     std::vector<std::string> getStats() const override { return {"mapSpeed", "escapeSpeed"}; }
-    std::shared_ptr<battle::parts::ShipPart> getShipPart() override;
     virtual double getMapMoveSpeed() const { return mapMoveSpeed; }
 };
 

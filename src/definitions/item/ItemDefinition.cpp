@@ -10,6 +10,7 @@
 #include "base/WorldData.h"
 #include "definitions/DefinitionFile.h"
 #include "definitions/item/BridgeItem.h"
+#include "definitions/item/ItemActions.h"
 #include "definitions/item/Weapon.h"
 #include "qor/flash/display/Image.h"
 #include "qor/tools/Random.h"
@@ -227,6 +228,11 @@ ItemDefinition::Ptr ItemDefinition::copy() const {
         if (field && field->set) field->set(*made, field->get(*this));
     }
     return made;
+}
+
+std::shared_ptr<qor::game::Entity> ItemDefinition::getShipPart() {
+    const auto maker = ItemActions::partMakerOf(*this);
+    return maker ? maker(self<ItemDefinition>()) : nullptr;
 }
 
 void ItemDefinition::setupImages() {

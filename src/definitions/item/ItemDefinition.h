@@ -8,7 +8,7 @@
 //
 // Each class names its data properties, its stats, by field name (getStats): the loader
 // reads exactly those from a record, the shops label them (humanStatName) and the battle
-// part the item builds (getShipPart) reads them while a battle runs.
+// part built for the item reads them while a battle runs.
 
 #include <memory>
 #include <string>
@@ -20,8 +20,8 @@ namespace base {
 class SceneImage;
 }
 
-namespace battle::parts {
-class ShipPart;
+namespace qor::game {
+class Entity;
 }
 
 namespace definitions::item {
@@ -66,8 +66,9 @@ public:
     // The stat's value as the shops show it: a recharge in seconds with its unit, the others
     // as they are stored.
     std::string humanStatValue(const std::string& stat) const;
-    // A new battle part reading this item, or none for an item that builds no part.
-    virtual std::shared_ptr<battle::parts::ShipPart> getShipPart() { return nullptr; }
+    // A new battle part reading this item, as the battle builds one for the item's class
+    // (ItemActions), or none for an item that builds no part.
+    std::shared_ptr<qor::game::Entity> getShipPart();
     // Refills this copy from its template: pictures, name, price and every stat.
     virtual void setupImages();
     // A new item of this class carrying this one's saved fields, as qor::tools::Reflection
@@ -88,13 +89,6 @@ public:
 protected:
     // Takes from a template of this class what a copy does not save.
     virtual void refillFrom(const ItemDefinition& t);
-
-    // Gives a part built from this item its definition.
-    template <class Part> std::shared_ptr<Part> makePart() {
-        auto part = Part::create();
-        part->definition = self<ItemDefinition>();
-        return part;
-    }
 };
 
 }  // namespace definitions::item

@@ -1,7 +1,5 @@
 #include "definitions/item/SpecialWeaponBomberBay.h"
 
-#include "battle/parts/BomberBay.h"
-
 namespace definitions::item {
 
 std::shared_ptr<SpecialWeaponBomberBay> SpecialWeaponBomberBay::create() {
@@ -14,8 +12,6 @@ void SpecialWeaponBomberBay::construct() {
     SpecialWeapon::construct();
     shortName = "Bomber";
 }
-
-std::shared_ptr<battle::parts::ShipPart> SpecialWeaponBomberBay::getShipPart() { return makePart<battle::parts::BomberBay>(); }
 
 CORE_REGISTER(SpecialWeaponBomberBay) {}
 

@@ -1,7 +1,5 @@
 #include "definitions/item/SpecialWeaponEMP.h"
 
-#include "battle/parts/EmpBay.h"
-
 namespace definitions::item {
 
 std::shared_ptr<SpecialWeaponEMP> SpecialWeaponEMP::create() {
@@ -14,8 +12,6 @@ void SpecialWeaponEMP::construct() {
     SpecialWeapon::construct();
     shortName = "EMP";
 }
-
-std::shared_ptr<battle::parts::ShipPart> SpecialWeaponEMP::getShipPart() { return makePart<battle::parts::EmpBay>(); }
 
 CORE_REGISTER(SpecialWeaponEMP) {}
 

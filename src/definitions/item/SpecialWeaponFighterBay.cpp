@@ -1,7 +1,5 @@
 #include "definitions/item/SpecialWeaponFighterBay.h"
 
-#include "battle/parts/FighterBay.h"
-
 namespace definitions::item {
 
 std::shared_ptr<SpecialWeaponFighterBay> SpecialWeaponFighterBay::create() {
@@ -14,8 +12,6 @@ void SpecialWeaponFighterBay::construct() {
     SpecialWeapon::construct();
     shortName = "Fighters";
 }
-
-std::shared_ptr<battle::parts::ShipPart> SpecialWeaponFighterBay::getShipPart() { return makePart<battle::parts::FighterBay>(); }
 
 CORE_REGISTER(SpecialWeaponFighterBay) {}
 

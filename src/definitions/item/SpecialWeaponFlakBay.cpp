@@ -1,7 +1,5 @@
 #include "definitions/item/SpecialWeaponFlakBay.h"
 
-#include "battle/parts/FlakBay.h"
-
 namespace definitions::item {
 
 std::shared_ptr<SpecialWeaponFlakBay> SpecialWeaponFlakBay::create() {
@@ -14,8 +12,6 @@ void SpecialWeaponFlakBay::construct() {
     SpecialWeapon::construct();
     shortName = "Flak";
 }
-
-std::shared_ptr<battle::parts::ShipPart> SpecialWeaponFlakBay::getShipPart() { return makePart<battle::parts::FlakBay>(); }
 
 CORE_REGISTER(SpecialWeaponFlakBay) {}
 

@@ -1,7 +1,5 @@
 #include "definitions/item/SpecialWeaponLaserBay.h"
 
-#include "battle/parts/LaserBay.h"
-
 namespace definitions::item {
 
 std::shared_ptr<SpecialWeaponLaserBay> SpecialWeaponLaserBay::create() {
@@ -14,8 +12,6 @@ void SpecialWeaponLaserBay::construct() {
     SpecialWeapon::construct();
     shortName = "Cannon";
 }
-
-std::shared_ptr<battle::parts::ShipPart> SpecialWeaponLaserBay::getShipPart() { return makePart<battle::parts::LaserBay>(); }
 
 CORE_REGISTER(SpecialWeaponLaserBay) {}
 

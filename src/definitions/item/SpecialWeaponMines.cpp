@@ -1,7 +1,5 @@
 #include "definitions/item/SpecialWeaponMines.h"
 
-#include "battle/parts/MineBay.h"
-
 namespace definitions::item {
 
 std::shared_ptr<SpecialWeaponMines> SpecialWeaponMines::create() {
@@ -14,8 +12,6 @@ void SpecialWeaponMines::construct() {
     SpecialWeapon::construct();
     shortName = "Mines";
 }
-
-std::shared_ptr<battle::parts::ShipPart> SpecialWeaponMines::getShipPart() { return makePart<battle::parts::MineBay>(); }
 
 CORE_REGISTER(SpecialWeaponMines) {}
 

@@ -1,7 +1,5 @@
 #include "definitions/item/SpecialWeaponMissileBay.h"
 
-#include "battle/parts/MissileBay.h"
-
 namespace definitions::item {
 
 std::shared_ptr<SpecialWeaponMissileBay> SpecialWeaponMissileBay::create() {
@@ -14,8 +12,6 @@ void SpecialWeaponMissileBay::construct() {
     SpecialWeapon::construct();
     shortName = "Missile";
 }
-
-std::shared_ptr<battle::parts::ShipPart> SpecialWeaponMissileBay::getShipPart() { return makePart<battle::parts::MissileBay>(); }
 
 CORE_REGISTER(SpecialWeaponMissileBay) {}
 

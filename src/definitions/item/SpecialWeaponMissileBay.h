@@ -17,7 +17,6 @@ public:
     void construct();
 
     std::vector<std::string> getStats() const override { return {"launchCount", "rechargeTicks", "damage", "weaponsLevel", "salvoCount", "homing"}; }
-    std::shared_ptr<battle::parts::ShipPart> getShipPart() override;
 };
 
 }  // namespace definitions::item

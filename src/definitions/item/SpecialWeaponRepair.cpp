@@ -1,7 +1,5 @@
 #include "definitions/item/SpecialWeaponRepair.h"
 
-#include "battle/parts/RepairBay.h"
-
 namespace definitions::item {
 
 std::shared_ptr<SpecialWeaponRepair> SpecialWeaponRepair::create() {
@@ -14,8 +12,6 @@ void SpecialWeaponRepair::construct() {
     SpecialWeapon::construct();
     shortName = "Repair";
 }
-
-std::shared_ptr<battle::parts::ShipPart> SpecialWeaponRepair::getShipPart() { return makePart<battle::parts::RepairBay>(); }
 
 CORE_FIELDS(SpecialWeaponRepair, repairRate, totalRepair)
 

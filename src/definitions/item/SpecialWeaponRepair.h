@@ -20,7 +20,6 @@ public:
     double totalRepair = 0;  // "Total Repair"
 
     std::vector<std::string> getStats() const override { return {"repairRate", "rechargeTicks", "totalRepair", "weaponsLevel"}; }
-    std::shared_ptr<battle::parts::ShipPart> getShipPart() override;
 };
 
 }  // namespace definitions::item

@@ -1,7 +1,5 @@
 #include "definitions/item/WeaponAimableCannon.h"
 
-#include "battle/parts/AimableCannon.h"
-
 namespace definitions::item {
 
 std::shared_ptr<WeaponAimableCannon> WeaponAimableCannon::create() {
@@ -9,8 +7,6 @@ std::shared_ptr<WeaponAimableCannon> WeaponAimableCannon::create() {
     weapon->construct();
     return weapon;
 }
-
-std::shared_ptr<battle::parts::ShipPart> WeaponAimableCannon::getShipPart() { return makePart<battle::parts::AimableCannon>(); }
 
 CORE_REGISTER(WeaponAimableCannon) {}
 

@@ -1,7 +1,5 @@
 #include "definitions/item/WeaponCannon.h"
 
-#include "battle/parts/Cannon.h"
-
 namespace definitions::item {
 
 std::shared_ptr<WeaponCannon> WeaponCannon::create() {
@@ -9,8 +7,6 @@ std::shared_ptr<WeaponCannon> WeaponCannon::create() {
     weapon->construct();
     return weapon;
 }
-
-std::shared_ptr<battle::parts::ShipPart> WeaponCannon::getShipPart() { return makePart<battle::parts::Cannon>(); }
 
 CORE_REGISTER(WeaponCannon) {}
 

@@ -1,7 +1,5 @@
 #include "definitions/item/WeaponMissiles.h"
 
-#include "battle/parts/MissileLauncher.h"
-
 namespace definitions::item {
 
 std::shared_ptr<WeaponMissiles> WeaponMissiles::create() {
@@ -9,8 +7,6 @@ std::shared_ptr<WeaponMissiles> WeaponMissiles::create() {
     weapon->construct();
     return weapon;
 }
-
-std::shared_ptr<battle::parts::ShipPart> WeaponMissiles::getShipPart() { return makePart<battle::parts::MissileLauncher>(); }
 
 CORE_REGISTER(WeaponMissiles) {}
 

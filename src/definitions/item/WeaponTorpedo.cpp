@@ -1,7 +1,5 @@
 #include "definitions/item/WeaponTorpedo.h"
 
-#include "battle/parts/TorpedoLauncher.h"
-
 namespace definitions::item {
 
 std::shared_ptr<WeaponTorpedo> WeaponTorpedo::create() {
@@ -9,8 +7,6 @@ std::shared_ptr<WeaponTorpedo> WeaponTorpedo::create() {
     weapon->construct();
     return weapon;
 }
-
-std::shared_ptr<battle::parts::ShipPart> WeaponTorpedo::getShipPart() { return makePart<battle::parts::TorpedoLauncher>(); }
 
 CORE_REGISTER(WeaponTorpedo) {}
 

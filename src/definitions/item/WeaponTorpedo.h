@@ -13,7 +13,6 @@ public:
 
     static std::shared_ptr<WeaponTorpedo> create();
 
-    std::shared_ptr<battle::parts::ShipPart> getShipPart() override;
 };
 
 }  // namespace definitions::item
