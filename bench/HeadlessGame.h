@@ -1,6 +1,6 @@
 #pragma once
 // The game as the benchmarks open it. GameData: the game's own data without a window, no
-// trace output, the random seeded. HeadlessGame: that and a headless window (no screen, no
+// trace output, the random seeded, the items given their actions as at start-up. HeadlessGame: that and a headless window (no screen, no
 // sound) with the fonts and the game's sheets loaded and the world allowed to build.
 // Closing either resets the engine and the platform.
 
@@ -11,6 +11,7 @@
 #include "base/WorldData.h"
 #include "core/PlainRandom.h"
 #include "core/Trace.h"
+#include "init/Main.h"
 #include "platform/Files.h"
 #include "platform/Lib.h"
 #include "qor/Engine.h"
@@ -30,6 +31,7 @@ public:
         platform::Files::setDataDir(VELLUMAR_SOURCE_DIR "/data");
         core::PlainRandom::seed(1);
         base::WorldData::loadDone = worldMayBuild;
+        init::Main::installItemActions();
     }
     ~GameData() {
         qor::Engine::reset();
