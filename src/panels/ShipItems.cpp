@@ -1,6 +1,8 @@
 #include "panels/ShipItems.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include "base/WorldData.h"
 #include "definitions/character/PlayerDefinition.h"
@@ -95,6 +97,7 @@ ShipItems::Items ShipItems::generateItemDefinitions() {
     if (!Config::release) return generateAllItems();
     const int count = qor::tools::Random::randInt(STOCK_MIN, STOCK_MAX);
     Items stock;
+    std::set<std::string> offered;
     const int reach = weaponsSkill() + WEAPONS_REACH;
     while (static_cast<int>(stock.size()) < count) {
         Item found;
@@ -103,6 +106,9 @@ ShipItems::Items ShipItems::generateItemDefinitions() {
             if (!item || item->deprecated || item->weaponsLevel >= reach ||
                 std::dynamic_pointer_cast<definitions::item::EngineDefinition>(item))
                 continue;
+            // An item already on the shelf is put back and another drawn: the dealer lists each
+            // item once, and still as many rows as the count drawn.
+            if (!offered.insert(item->getName()).second) continue;
             found = item;
         }
         if (!found) break;

@@ -28,7 +28,7 @@ public:
 
     static constexpr int STOCK_MIN = 12;
     static constexpr int STOCK_MAX = 18;
-    static constexpr int DRAWS_PER_ITEM = 50;  // a port whose templates all fail stops drawing
+    static constexpr int DRAWS_PER_ITEM = 50;  // a table with nothing (new) left to offer stops drawing
     static constexpr int WEAPONS_REACH = 10;
     static constexpr int ROW_SPACING = 100;
     static constexpr const char* STORE_PREFIX = "shipitems_";

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "core/PlainRandom.h"
 #include "definitions/character/PlayerDefinition.h"
@@ -77,7 +79,9 @@ protected:
         for (std::size_t i = 0; i < all.size(); ++i) all[i]->templateNumber = static_cast<int>(i);
         ShipDefinition::allDefinitions = std::make_shared<std::vector<ShipDefinition::Ptr>>(std::move(all));
     }
+    // The item table, numbered the same way: a copy from the dealer takes its template's name.
     static void items(std::vector<std::shared_ptr<ItemDefinition>> all) {
+        for (std::size_t i = 0; i < all.size(); ++i) all[i]->templateNumber = static_cast<int>(i);
         ItemDefinition::allDefinitions = std::make_shared<ItemDefinition::List>(all.begin(), all.end());
     }
 };
@@ -153,24 +157,42 @@ TEST_F(Shops, BuyingTradesInHalfTheBasePriceAndRefusesWhatCanNoLongerBePaid) {
     EXPECT_EQ(player.ships[0]->name, "New");
 }
 
-TEST_F(Shops, TheDealerStocksTwelveToEighteenItemsNeverEnginesAndGivesUpOnAnEmptyTable) {
+// Twelve to eighteen rows, each item once: a table of two qualifying items gives two rows, and
+// a table of forty, whose draws repeat an item at every one of these seeds, still gives a full
+// count of rows, none twice.
+TEST_F(Shops, TheDealerListsEachItemOnceNeverEnginesAndGivesUpOnAnEmptyTable) {
+    const auto rowNames = [](const ShipItems& dealer) {
+        std::vector<std::string> names;
+        for (const auto& row : dealer.shopItems) names.push_back(row->tag.as<ItemDefinition>()->getName());
+        return names;
+    };
     auto old = item("Relic", 10);
     old->deprecated = true;
     items({item("Laser", 300), item("Bay", 100), definitions::item::EngineDefinition::create(), old,
            item("Cannon", 200, 12)});
     for (std::uint32_t seed = 1; seed <= 5; ++seed) {
         core::PlainRandom::seed(seed);
-        const auto stock = ShipItems::create()->generateItemDefinitions();
-        EXPECT_GE(stock.size(), 12u);
-        EXPECT_LE(stock.size(), 18u);
-        for (std::size_t i = 0; i < stock.size(); ++i) {
-            EXPECT_NE(stock[i]->name, "Relic");
-            EXPECT_NE(stock[i]->name, "Cannon") << "ten levels above the weapons skill";
-            EXPECT_FALSE(std::dynamic_pointer_cast<definitions::item::EngineDefinition>(stock[i]));
-            if (i) {
-                EXPECT_LE(stock[i - 1]->price, stock[i]->price);
-            }
-        }
+        const auto dealer = ShipItems::create();
+        EXPECT_EQ(rowNames(*dealer), (std::vector<std::string>{"Bay", "Laser"}))
+            << "neither the relic, the engine, nor the cannon ten levels above the skill";
+        dealer->remove();
+    }
+    std::vector<std::shared_ptr<ItemDefinition>> many;
+    for (int k = 0; k < 40; ++k) many.push_back(item("Item " + std::to_string(k), 100 + k % 7));
+    items(many);
+    world.world->ticks += base::WorldData::DEFAULT_MAX_AGE;
+    for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+        SCOPED_TRACE(seed);
+        core::PlainRandom::seed(seed);
+        const auto dealer = ShipItems::create();
+        const auto names = rowNames(*dealer);
+        EXPECT_GE(names.size(), 12u);
+        EXPECT_LE(names.size(), 18u);
+        EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "an item listed twice";
+        for (std::size_t i = 1; i < dealer->sellingList.size(); ++i)
+            EXPECT_LE(dealer->sellingList[i - 1]->price, dealer->sellingList[i]->price) << "cheapest first";
+        dealer->remove();
+        world.world->ticks += base::WorldData::DEFAULT_MAX_AGE;  // the stock ages out: the next is drawn afresh
     }
     items({definitions::item::EngineDefinition::create(), old});
     EXPECT_TRUE(ShipItems::create()->generateItemDefinitions().empty()) << "no template qualifies: no endless draw";
@@ -180,7 +202,7 @@ TEST_F(Shops, AStockIsKeptAndAnItemBoughtIsGoneOnReopening) {
     items({item("Laser", 300), item("Bay", 100)});
     auto dealer = ShipItems::create();
     const auto offered = dealer->sellingList.size();
-    ASSERT_GE(offered, 12u);
+    ASSERT_EQ(offered, 2u) << "each item once";
     world.tick(5);  // the dealer's buttons wait out the click that opened it
     auto row = dealer->shopItems.at(0);
     world.click(*row->buy, 40, 20);
