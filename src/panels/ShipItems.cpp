@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/WorldData.h"
+#include "core/RandomAside.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/item/BridgeItem.h"
 #include "definitions/item/EngineDefinition.h"
@@ -103,19 +104,34 @@ ShipItems::Items ShipItems::generateItemDefinitions() {
         Item found;
         for (int draw = 0; draw < DRAWS_PER_ITEM && !found; ++draw) {
             auto item = ItemDefinition::generateRandomItem();
-            if (!item || item->deprecated || item->weaponsLevel >= reach ||
-                std::dynamic_pointer_cast<definitions::item::EngineDefinition>(item))
-                continue;
-            // An item already on the shelf is put back and another drawn: the dealer lists each
-            // item once, and still as many rows as the count drawn.
-            if (!offered.insert(item->getName()).second) continue;
-            found = item;
+            if (onOffer(item, reach)) found = item;
         }
+        // An item already on the shelf is put back and another drawn: the dealer lists each
+        // item once, and still as many rows as the count drawn.
+        if (found && offered.count(found->getName())) found = drawAnotherAside(offered, reach);
         if (!found) break;
+        offered.insert(found->getName());
         stock.push_back(found);
     }
     std::stable_sort(stock.begin(), stock.end(), [this](const Item& a, const Item& b) { return sdefs(a, b) < 0; });
     return stock;
+}
+
+bool ShipItems::onOffer(const Item& item, int reach) {
+    return item && !item->deprecated && item->weaponsLevel < reach &&
+           !std::dynamic_pointer_cast<definitions::item::EngineDefinition>(item);
+}
+
+ShipItems::Item ShipItems::drawAnotherAside(const std::set<std::string>& offered, int reach) {
+    // The replacement comes from a copy of the game's random stream: the game draws as it
+    // would have with the doubled row, so the port's later chances (and a seeded road
+    // through it) stay as they were.
+    const core::RandomAside aside;
+    for (int draw = 0; draw < DRAWS_PER_ITEM; ++draw) {
+        auto item = ItemDefinition::generateRandomItem();
+        if (onOffer(item, reach) && !offered.count(item->getName())) return item;
+    }
+    return nullptr;
 }
 
 int ShipItems::sdefs(const Item& a, const Item& b) {

@@ -7,6 +7,7 @@
 // the world's timed store, less the items bought meanwhile.
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ public:
     virtual int sdefs(const Item& a, const Item& b);
 
 private:
+    static bool onOffer(const Item& item, int reach);
+    static Item drawAnotherAside(const std::set<std::string>& offered, int reach);
     bool sell(const Row& row);
     void buy(const Row& row);
 };
