@@ -101,14 +101,13 @@ ShipItems::Items ShipItems::generateItemDefinitions() {
     std::set<std::string> offered;
     const int reach = weaponsSkill() + WEAPONS_REACH;
     while (static_cast<int>(stock.size()) < count) {
+        // An item already on the shelf is put back and another drawn: the dealer lists each
+        // item once, and still as many rows as the count drawn.
         Item found;
         for (int draw = 0; draw < DRAWS_PER_ITEM && !found; ++draw) {
             auto item = ItemDefinition::generateRandomItem();
-            if (onOffer(item, reach)) found = item;
+            if (onOffer(item, reach) && !offered.count(item->getName())) found = item;
         }
-        // An item already on the shelf is put back and another drawn: the dealer lists each
-        // item once, and still as many rows as the count drawn.
-        if (found && offered.count(found->getName())) found = drawAnotherAside(offered, reach);
         if (!found) break;
         offered.insert(found->getName());
         stock.push_back(found);
@@ -120,18 +119,6 @@ ShipItems::Items ShipItems::generateItemDefinitions() {
 bool ShipItems::onOffer(const Item& item, int reach) {
     return item && !item->deprecated && item->weaponsLevel < reach &&
            !std::dynamic_pointer_cast<definitions::item::EngineDefinition>(item);
-}
-
-ShipItems::Item ShipItems::drawAnotherAside(const std::set<std::string>& offered, int reach) {
-    // The replacement comes from a copy of the game's random stream: the game draws as it
-    // would have with the doubled row, so the port's later chances (and a seeded road
-    // through it) stay as they were.
-    const core::RandomAside aside;
-    for (int draw = 0; draw < DRAWS_PER_ITEM; ++draw) {
-        auto item = ItemDefinition::generateRandomItem();
-        if (onOffer(item, reach) && !offered.count(item->getName())) return item;
-    }
-    return nullptr;
 }
 
 int ShipItems::sdefs(const Item& a, const Item& b) {
@@ -154,6 +141,9 @@ void ShipItems::constructShop() {
 PanelBase::Row ShipItems::createShopItem(const Tradeable& t, int, int normalCost) {
     const auto item = std::dynamic_pointer_cast<ItemDefinition>(t);
     if (!item) return PanelBase::createShopItem(t, 0, normalCost);
+    // A row only shows the player an item: its entities draw their animation phases aside, so
+    // what the dealer lists leaves the seeded game's later chances as they were.
+    const core::RandomAside aside;
     auto row = docked::ShopItem::create();
     row->cost = getPrice(t);
     row->selling = selling;

@@ -7,7 +7,6 @@
 // the world's timed store, less the items bought meanwhile.
 
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -51,7 +50,6 @@ public:
 
 private:
     static bool onOffer(const Item& item, int reach);
-    static Item drawAnotherAside(const std::set<std::string>& offered, int reach);
     bool sell(const Row& row);
     void buy(const Row& row);
 };
