@@ -72,6 +72,9 @@ struct Battle : bench::HeadlessGame {
         const auto world = base::WorldData::getSingleton();
         world->player = std::make_shared<definitions::character::PlayerDefinition>();
         world->player->ships = {definitions::ship::ShipDefinition::generateShipForLevel(kLevel)};
+        // The campaign captain's face, as a started game has: without one the HUD asks for a picture
+        // named ".png" on every set-up.
+        world->player->portraitName = "derader";
     }
     ~Battle() {
         qor::Machine::currentlyUpdatingScene = nullptr;

@@ -104,7 +104,10 @@ std::shared_ptr<BitmapData> BitmapData::copyOf(const BitmapData& source, int x, 
         }
         std::fill_n(d, left, 0u);
         const std::uint32_t* s = source.pixels_.data() + static_cast<std::size_t>(sy) * source.width_ + (x + left);
-        for (long long col = left; col < right; ++col) d[col] = s[col - left] | forced;
+        // A transparent source's row is copied as it stands; only an opaque one needs its alpha set.
+        std::copy_n(s, right - left, d + left);
+        if (forced != 0)
+            for (long long col = left; col < right; ++col) d[col] |= forced;
         std::fill(d + right, d + width, 0u);
     }
     return b;

@@ -141,6 +141,7 @@ BattleScene::Sheets BattleScene::sheetsAhead() const {
     for (const auto prop : PROPS) addSheetOf(sheets, prop);
     if (!mainMenu) addHudSheets(sheets);
     if (enemy && !enemy->portraitName.empty()) addSheetOf(sheets, enemy->portraitName + ".png");
+    if (!mainMenu) addSheetOf(sheets, "enemypanel.png");
     const auto player = mainMenu || !worldData ? nullptr : worldData->player;
     if (player && !player->ships.empty() && player->ships[0]) battle::ShipPictures::addSheets(sheets, *player->ships[0]);
     if (enemy)

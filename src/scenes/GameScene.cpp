@@ -78,17 +78,29 @@ void GameScene::addPagesOf(Sheets& sheets, std::string_view sheetName) {
 }
 
 void GameScene::addHudSheets(Sheets& sheets) {
-    addSheetsOf(sheets, {"main0001.png", "tab-menu-icon.png", "backgrounda0000.png"});
+    // Every page a HUD picture lies on, so that none is decoded while the scene sets itself up.
+    addSheetsOf(sheets, {"main0001.png", "main0002.png", "minimizing-button-divider.png", "bigexperience-front.png",
+                         "bighealth-front.png", "abilitycapleft.png", "abilitycapright.png", "abilitybacking0001.png",
+                         "abilitybacking0002.png", "abilitysinglecontainerbottom.png", "largeicon-wipe.png",
+                         "tab-menu-icon.png", "backgrounda0000.png"});
+    for (const char* frames : {"active.png", "inuse.png", "icon-selected.png", "foregrounda.png", "scanlines.png"})
+        addFramesOf(sheets, frames);
     const auto player = base::WorldData::runningPlayer();
     if (!player || player->portraitName.empty()) return;
     // The HUD's portrait shows a face's frames where it has them (the campaign captain's face
     // moves), else its one picture.
     const std::string face = player->portraitName + ".png";
-    if (const auto frames = qor::resource::Resources::getImageArray(face, true)) {
-        if (auto sheet = frames->front()->spriteSheet.lock()) sheets.push_back(std::move(sheet));
-    } else {
-        addSheetOf(sheets, face);
+    if (!addFramesOf(sheets, face)) addSheetOf(sheets, face);
+}
+
+bool GameScene::addFramesOf(Sheets& sheets, const std::string& frames) {
+    const auto images = qor::resource::Resources::getImageArray(frames, true);
+    if (!images) return false;
+    for (const auto& image : *images) {
+        auto sheet = image ? image->spriteSheet.lock() : nullptr;
+        if (sheet && (sheets.empty() || sheets.back() != sheet)) sheets.push_back(std::move(sheet));
     }
+    return true;
 }
 
 bool GameScene::hasDialogScene() { return !entities->every<dialog::DialogContainer>()->empty(); }

@@ -57,6 +57,8 @@ public:
     // Adds the sheet that holds the frame, when there is one.
     static void addSheetOf(Sheets& sheets, std::string_view frame);
     static void addSheetsOf(Sheets& sheets, std::initializer_list<std::string_view> frames);
+    // Adds the sheets that hold a picture's frames; false when it has no frames.
+    static bool addFramesOf(Sheets& sheets, const std::string& frames);
     // Adds every page of the sheet of that name.
     static void addPagesOf(Sheets& sheets, std::string_view sheetName);
     // The heads-up display's pages: its panels, its icons, the portraits' backdrops and the
