@@ -6,11 +6,11 @@
 #include <string_view>
 #include <utility>
 
-#include "base/PortraitNames.h"
-#include "base/WorldData.h"
 #include "core/StaticReset.h"
+#include "definitions/GameWorld.h"
 #include "definitions/character/Money.h"
 #include "definitions/character/PlayerDefinition.h"
+#include "definitions/character/PortraitNames.h"
 #include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
 #include "definitions/item/ItemDefinition.h"
@@ -103,7 +103,7 @@ void CharacterDefinition::construct() {
     loseText.clear();
     fleeText.clear();
     enemyFleeText.clear();
-    if (!base::WorldData::_singleton) return;
+    if (!GameWorld::running()) return;
     drawPortrait();
     if (!dynamic_cast<const PlayerDefinition*>(this)) redoShip();
     commodities.clear();
@@ -114,8 +114,8 @@ void CharacterDefinition::construct() {
 void CharacterDefinition::drawPortrait() {
     for (int draw = 0; draw < MAX_PORTRAIT_DRAWS; ++draw) {
         name = PORTRAIT_KINDS[qor::tools::Random::randInt(0, std::size(PORTRAIT_KINDS) - 1)];
-        portraitName = base::PortraitNames::getPortrait(name);
-        const auto& player = base::WorldData::_singleton->player;
+        portraitName = definitions::character::PortraitNames::getPortrait(name);
+        const auto player = GameWorld::currentPlayer();
         if (!player || player->portraitName != portraitName) return;
     }
 }

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "base/WorldData.h"
 #include "core/PlainRandom.h"
+#include "definitions/GameWorld.h"
 #include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/event/PlagueRecord.h"
 #include "definitions/item/BridgeItem.h"
@@ -51,7 +51,7 @@ constexpr int SABOTAGE_END_THRESHOLD = 6;
 constexpr int SABOTAGE_EVENT_DELAY = 30000;
 constexpr const char* SERVANTS = "servants";
 
-int worldTicks() { return base::WorldData::_singleton ? base::WorldData::_singleton->ticks : 0; }
+int worldTicks() { return GameWorld::currentTicks(); }
 
 // Servants are known by the goods' short name: the name the market shows may be any text.
 template <class Lots> bool carriesServants(const Lots& hold) {
@@ -108,7 +108,7 @@ void PlayerDefinition::construct() {
     id = qor::tools::Logging::generateKey(ID_LENGTH);
     CharacterDefinition::construct();
     // A profile read at start-up stops here; its text and load() supply the rest.
-    if (!base::WorldData::_singleton) return;
+    if (!GameWorld::running()) return;
     finishedQuests.clear();
     quests.clear();
     setupPlanetsUnlocked();
@@ -201,8 +201,8 @@ void PlayerDefinition::repairLists() {
 }
 
 void PlayerDefinition::runGame(bool playIntro) {
-    const auto world = base::WorldData::_singleton ? base::WorldData::_singleton : base::WorldData::getSingleton();
-    if (world) world->player = std::static_pointer_cast<PlayerDefinition>(shared_from_this());
+    if (const auto world = GameWorld::obtain())
+        world->setPlayerRecord(std::static_pointer_cast<PlayerDefinition>(shared_from_this()));
     load();
     if (isDestinationUnlocking()) startUnlockingDestination(unlockingDestinationData);
     const auto updating = qor::Machine::currentlyUpdatingScene;
@@ -582,9 +582,10 @@ void PlayerDefinition::updateUnlockingDestination() {
     const double fraction = static_cast<double>(unlockProgress) / unlockAge;
     const auto [g, p, age, skill] = parseUnlockingData(unlockingDestinationData);
     if (g < 0 || p < 0) return;
-    const auto world = base::WorldData::_singleton;
-    if (!world || !world->definition || world->definition->galaxies.empty()) return;
-    const auto& docks = world->definition->galaxies.front()->dockLocations;
+    const auto world = GameWorld::running();
+    const auto geography = world ? world->worldDefinition() : nullptr;
+    if (!geography || geography->galaxies.empty()) return;
+    const auto& docks = geography->galaxies.front()->dockLocations;
     const std::size_t number = static_cast<std::size_t>(g) * 1000 + static_cast<std::size_t>(p);
     if (number >= docks.size() || !docks[number]) return;
     if (docks[number]->minimumSkill <= entryOf(skills, SKILL_NAVIGATION) + 3) ++unlockProgress;
