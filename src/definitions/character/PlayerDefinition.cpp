@@ -9,7 +9,6 @@
 #include "core/PlainRandom.h"
 #include "definitions/GameWorld.h"
 #include "definitions/commodity/CommodityDefinition.h"
-#include "definitions/event/PlagueRecord.h"
 #include "definitions/item/BridgeItem.h"
 #include "definitions/item/ItemDefinition.h"
 #include "definitions/item/SpecialWeaponLaserBay.h"
@@ -19,10 +18,7 @@
 #include "definitions/world/DockLocationDefinition.h"
 #include "definitions/world/GalaxyDefinition.h"
 #include "definitions/world/WorldDefinition.h"
-#include "dialog/DialogPromptSabotageEnd.h"
-#include "galaxy/NpcShipIcon.h"
 #include "qor/Machine.h"
-#include "qor/game/EntityManager.h"
 #include "qor/tools/Logging.h"
 #include "qor/tools/Random.h"
 #include "qor/tools/Reflection.h"
@@ -42,28 +38,6 @@ const std::array<std::vector<int>, PlayerDefinition::WANTED_SYSTEMS> START_UNLOC
     {},
     {4},
 }};
-
-// Chance that a landing starts a sabotage; servants in the hold make it likelier.
-constexpr double SABOTAGE_CHANCE = 0.01;
-constexpr double SABOTAGE_CHANCE_WITH_SERVANTS = 0.06;
-// A sabotage lasts while a draw of 0 to 4 plus the landings it lasted so far stays at most this.
-constexpr int SABOTAGE_END_THRESHOLD = 6;
-constexpr int SABOTAGE_EVENT_DELAY = 30000;
-constexpr const char* SERVANTS = "servants";
-
-int worldTicks() { return GameWorld::currentTicks(); }
-
-// Servants are known by the goods' short name: the name the market shows may be any text.
-template <class Lots> bool carriesServants(const Lots& hold) {
-    return std::any_of(hold.begin(), hold.end(),
-                       [](const auto& lot) { return lot && lot->getShortName() == SERVANTS && lot->amount > 0; });
-}
-
-// Entry i of the list, the list grown with zeros to hold it.
-template <class T> T& entryOf(std::vector<T>& list, int i) {
-    if (list.size() <= static_cast<std::size_t>(i)) list.resize(static_cast<std::size_t>(i) + 1);
-    return list[static_cast<std::size_t>(i)];
-}
 
 // Entry [outer][inner], 0 past the end of either list.
 template <class T> T readEntry(const std::vector<std::vector<T>>& table, int outer, int inner) {
@@ -357,179 +331,6 @@ int PlayerDefinition::experienceForLevel(int n) const {
 double PlayerDefinition::progressToNextLevel() const {
     const int start = experienceForLevel(level - 1);
     return static_cast<double>(experience - start) / (experienceForLevel(level) - start);
-}
-
-// ---- Wanted levels, hostile docks and honor
-
-int PlayerDefinition::currentSystemIndex() const {
-    const auto scene = galaxyScene.lock();
-    return scene ? scene->worldNumber - 1 : 0;
-}
-
-int PlayerDefinition::getWantedLevel() const {
-    const int i = currentSystemIndex();
-    return i >= 0 && i < WANTED_SYSTEMS && i < static_cast<int>(wantedLevels.size()) ? wantedLevels[static_cast<std::size_t>(i)] : 0;
-}
-
-int PlayerDefinition::quantizeWantedLevel() const {
-    double q = static_cast<double>(getWantedLevel()) / MAX_WANTED_LEVEL * MAX_QUANTIZED_WANTED_LEVEL;
-    if (q > 0) q += 1;
-    if (q > MAX_QUANTIZED_WANTED_LEVEL) q = MAX_QUANTIZED_WANTED_LEVEL;
-    return static_cast<int>(q);
-}
-
-void PlayerDefinition::modifyWantedLevel(int amount, int index) {
-    if (index == -1) index = currentSystemIndex();
-    if (index < 0) return;
-    int& wanted = entryOf(wantedLevels, index);
-    wanted = static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(wanted) + amount, 0, MAX_WANTED_LEVEL));
-}
-
-// Pacifies every ship on the map, of every faction, whichever system was cleared.
-void PlayerDefinition::clearWantedLevel(int index) {
-    if (index == -1) index = currentSystemIndex();
-    if (index >= 0) entryOf(wantedLevels, index) = 0;
-    const auto scene = galaxyScene.lock();
-    if (!scene || !scene->entities) return;
-    for (const auto& entity : *scene->entities->every<galaxy::NpcShipIcon>()) {
-        if (entity->_removed) continue;
-        const auto icon = std::static_pointer_cast<galaxy::NpcShipIcon>(entity);
-        if (icon->character) icon->character->pacified = true;
-        icon->chasingPlayer = false;
-    }
-}
-
-// The map the player is on: the scene being updated when it is one, else the solar-system
-// map under the scene (or the overview when no system map lies below it).
-std::shared_ptr<scenes::GalaxyScene> PlayerDefinition::findGalaxyScene() const {
-    const auto& updating = qor::Machine::currentlyUpdatingScene;
-    if (auto scene = std::dynamic_pointer_cast<scenes::GalaxyScene>(updating)) return scene;
-    const auto machine = updating ? updating->machine.lock() : nullptr;
-    if (!machine) return galaxyScene.lock();
-    std::shared_ptr<scenes::GalaxyScene> found;
-    bool any = false;
-    for (const auto& below : machine->scenes) {
-        const auto map = std::dynamic_pointer_cast<scenes::GalaxyScene>(below);
-        if (!map) continue;
-        any = true;
-        found = map;
-        if (map->solarSystem) return found;
-        found = nullptr;
-    }
-    return any ? found : galaxyScene.lock();
-}
-
-void PlayerDefinition::updateWantedLevels() {
-    galaxyScene = findGalaxyScene();
-    const auto scene = galaxyScene.lock();
-    if (!scene || !scene->guiLayerOK(0) || scene->paused || scene->softPaused) return;
-    for (int i = 0; i < WANTED_SYSTEMS; ++i) {
-        modifyWantedLevel(-1, i);
-        if (aggressivePlanets && wantedLevels[static_cast<std::size_t>(i)] == 0 &&
-            static_cast<std::size_t>(i) < aggressivePlanets->size())
-            (*aggressivePlanets)[static_cast<std::size_t>(i)].clear();
-    }
-}
-
-// Every system keeps its hostile docks: the lists grow to reach a system past the fourth.
-void PlayerDefinition::addAggressivePlanet(const Dock& location) {
-    if (!aggressivePlanets) aggressivePlanets = std::make_shared<std::vector<std::vector<int>>>(WANTED_SYSTEMS);
-    const int i = currentSystemIndex();
-    if (!location || i < 0) return;
-    entryOf(*aggressivePlanets, i).push_back(location->number);
-}
-
-bool PlayerDefinition::isPlanetAggressive(const Dock& location) const {
-    const int i = currentSystemIndex();
-    if (!aggressivePlanets || !location || i < 0 || i >= static_cast<int>(aggressivePlanets->size())) return false;
-    const auto& docks = (*aggressivePlanets)[static_cast<std::size_t>(i)];
-    return std::find(docks.begin(), docks.end(), location->number) != docks.end();
-}
-
-int PlayerDefinition::addHonor(double amount) {
-    const double old = honor;
-    honor = std::clamp(honor + (MAX_HONOR - honor) * amount / MAX_HONOR, 0.0, MAX_HONOR);
-    return static_cast<int>(std::trunc(honor - old));
-}
-
-int PlayerDefinition::removeHonor(double amount) {
-    const double old = honor;
-    honor = std::clamp(honor - amount, 0.0, MAX_HONOR);
-    return static_cast<int>(std::trunc(honor - old));
-}
-
-int PlayerDefinition::honorForShipLevel(int shipLevel) const { return static_cast<int>(std::trunc(shipLevel * 2.5)); }
-
-// ---- Infected goods
-
-void PlayerDefinition::addPlagueRecord(const Dock& dock, const std::string& commodityShortName, bool bought,
-                                       bool sold) {
-    if (!plagueHistory) plagueHistory = std::make_shared<PlagueRecords>();
-    for (const auto& record : *plagueHistory) {
-        if (record->commodityShortName == commodityShortName && record->dock == dock) {
-            record->bought = record->bought || bought;
-            record->sold = record->sold || sold;
-            record->age = worldTicks();
-            return;
-        }
-    }
-    auto record = std::make_shared<event::PlagueRecord>();
-    record->age = worldTicks();
-    record->bought = bought;
-    record->sold = sold;
-    record->dock = dock;
-    record->commodityShortName = commodityShortName;
-    plagueHistory->push_back(record);
-}
-
-std::shared_ptr<PlayerDefinition::PlagueRecords> PlayerDefinition::getPlaguedCommoditiesSoldAtDock(
-    const Dock& dock) const {
-    if (!plagueHistory) return nullptr;
-    auto atDock = std::make_shared<PlagueRecords>();
-    for (const auto& record : *plagueHistory)
-        if (record->dock == dock) atDock->push_back(record);
-    return atDock->empty() ? nullptr : atDock;
-}
-
-void PlayerDefinition::markPlagueLocation(const Dock& dock) {
-    if (!plagueHistory) return;
-    for (const auto& record : *plagueHistory)
-        if (record->dock == dock) record->marked = true;
-}
-
-bool PlayerDefinition::isPlagueLocationMarked(const Dock& dock) const {
-    if (!plagueHistory) return false;
-    for (const auto& record : *plagueHistory)
-        if (record->dock == dock) return record->marked;
-    return false;
-}
-
-void PlayerDefinition::updatePlagueRecords() {
-    if (!plagueHistory) return;
-    const int now = worldTicks();
-    std::erase_if(*plagueHistory, [now](const auto& record) { return now - record->age > PLAGUE_RECORD_LIFE; });
-}
-
-// ---- Sabotage
-
-// Each landing a sabotage lasts makes its end likelier; after seven it surely ends.
-void PlayerDefinition::updateSabotageStatus(const Dock& location) {
-    if (!location || location->dead) return;
-    if (qor::Machine::currentScene && qor::Machine::currentScene->getLayerNumber() != 0) return;
-    if (beingSabotaged) {
-        beingSabotaged = Random::randInt2(5) + sabotageEventsSoFar <= SABOTAGE_END_THRESHOLD;
-        if (beingSabotaged) {
-            ++sabotageEventsSoFar;
-            return;
-        }
-        dialog::DialogPromptSabotageEnd::create();
-        sabotageEventsSoFar = 0;
-        nextSabotageEvent = 0;
-        return;
-    }
-    const double chance = carriesServants(commodities) ? SABOTAGE_CHANCE_WITH_SERVANTS : SABOTAGE_CHANCE;
-    beingSabotaged = core::PlainRandom::next() < chance;
-    if (beingSabotaged) nextSabotageEvent = SABOTAGE_EVENT_DELAY + Random::randInt2(SABOTAGE_EVENT_DELAY);
 }
 
 // ---- Mining

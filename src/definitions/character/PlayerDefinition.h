@@ -219,6 +219,11 @@ public:
     int currentSystemIndex() const;
 
 private:
+    // Entry i of the list, the list grown with zeros to hold it.
+    template <class T> static T& entryOf(std::vector<T>& list, int i) {
+        if (list.size() <= static_cast<std::size_t>(i)) list.resize(static_cast<std::size_t>(i) + 1);
+        return list[static_cast<std::size_t>(i)];
+    }
     static constexpr int MINING_SYSTEMS = 5;
     static std::vector<double> startAffiliation();
     static std::vector<std::vector<double>> startPlanetsUnlocked();
