@@ -15,14 +15,10 @@
 #include "definitions/factions/FactionDefinition.h"
 #include "definitions/item/ItemDefinition.h"
 #include "definitions/ship/ShipDefinition.h"
-#include "gui/PlayerUserInterface.h"
-#include "qor/Machine.h"
-#include "qor/game/EntityManager.h"
 #include "qor/flash/display/Image.h"
 #include "qor/resource/Resources.h"
 #include "qor/tools/Random.h"
 #include "qor/tools/Reflection.h"
-#include "scenes/GameScene.h"
 
 namespace definitions::character {
 
@@ -137,11 +133,23 @@ int CharacterDefinition::setMoney(int value) {
 
 int CharacterDefinition::changeMoney(std::int64_t change) { return setMoney(Money::add(money, change)); }
 
+namespace {
+
+// Lasts the whole program, like the classes' own registration.
+CharacterDefinition::CashChangeShow& cashChangeShow() {
+    static CharacterDefinition::CashChangeShow show = nullptr;
+    return show;
+}
+
+}  // namespace
+
+bool CharacterDefinition::setCashChangeShow(CashChangeShow show) {
+    cashChangeShow() = show;
+    return true;
+}
+
 void CharacterDefinition::showCashChange(int change) const {
-    const auto scene = std::dynamic_pointer_cast<scenes::GameScene>(qor::Machine::currentScene);
-    if (!scene || !scene->entities) return;
-    for (const auto& entity : *scene->entities->every<gui::PlayerUserInterface>())
-        std::static_pointer_cast<gui::PlayerUserInterface>(entity)->createCashDisplay(change);
+    if (const CashChangeShow show = cashChangeShow()) show(change);
 }
 
 void CharacterDefinition::createSetNames() {
