@@ -19,11 +19,10 @@
 #include "definitions/world/GalaxyDefinition.h"
 #include "definitions/world/WorldDefinition.h"
 #include "qor/Machine.h"
+#include "qor/game/Scene.h"
 #include "qor/tools/Logging.h"
 #include "qor/tools/Random.h"
 #include "qor/tools/Reflection.h"
-#include "scenes/DialogScene.h"
-#include "scenes/GalaxyScene.h"
 
 namespace definitions::character {
 
@@ -59,6 +58,12 @@ std::array<int, 4> parseUnlockingData(std::string_view data) {
     return parts;
 }
 
+// Lasts the whole program, like the classes' own registration.
+PlayerDefinition::MapActs& mapActsGiven() {
+    static PlayerDefinition::MapActs given;
+    return given;
+}
+
 }  // namespace
 
 std::vector<double> PlayerDefinition::startAffiliation() { return {0.8, 0.2, 0.8, 0.7, 0.8, 0.8, 0.7, 0.8, 1.0}; }
@@ -70,6 +75,10 @@ std::vector<std::vector<double>> PlayerDefinition::startPlanetsUnlocked() {
             entryOf(table[static_cast<std::size_t>(g)], planet - 1) = 1.0;
     return table;
 }
+
+void PlayerDefinition::setMapActs(const MapActs& acts) { mapActsGiven() = acts; }
+
+const PlayerDefinition::MapActs& PlayerDefinition::mapActs() { return mapActsGiven(); }
 
 std::shared_ptr<PlayerDefinition> PlayerDefinition::create() {
     auto player = std::make_shared<PlayerDefinition>();
@@ -181,30 +190,13 @@ void PlayerDefinition::runGame(bool playIntro) {
     if (isDestinationUnlocking()) startUnlockingDestination(unlockingDestinationData);
     const auto updating = qor::Machine::currentlyUpdatingScene;
     const auto machine = updating ? updating->machine.lock() : qor::Machine::singleton;
-    if (!machine) return;
-    auto overview = scenes::GalaxyScene::create();
-    if (currentWorld == 0) {
-        overview->defaultPlanetNumber = currentPlanet;
-        machine->pushScene(overview);
-    } else {
-        overview->defaultPlanetNumber = currentWorld;
-        machine->pushScene(overview);
-        auto system = scenes::GalaxyScene::create();
-        system->defaultPlanetNumber = currentPlanet;
-        system->worldNumber = currentWorld;
-        system->solarSystem = true;
-        machine->pushScene(system);
-    }
-    if (!playIntro) return;
-    auto intro = scenes::DialogScene::create();
-    intro->dialogNumber = 0;
-    intro->dialogFile = "dialog_derader.dat";
-    machine->pushScene(intro);
+    if (machine && mapActs().startScenes) mapActs().startScenes(*machine, *this, playIntro);
 }
 
 void PlayerDefinition::update() {
-    const auto scene = std::dynamic_pointer_cast<scenes::GameScene>(qor::Machine::currentlyUpdatingScene);
-    if (scene && !scene->paused && !scene->softPaused)
+    const auto& scene = qor::Machine::currentlyUpdatingScene;
+    const auto runsQuests = mapActs().runsQuests;
+    if (scene && runsQuests && runsQuests(*scene) && !scene->paused && !scene->softPaused)
         if (const auto quest = activeQuest()) quest->update();
     updateWantedLevels();
     updatePlagueRecords();

@@ -13,12 +13,9 @@
 #include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/event/PlagueRecord.h"
 #include "definitions/world/DockLocationDefinition.h"
-#include "dialog/DialogPromptSabotageEnd.h"
-#include "galaxy/NpcShipIcon.h"
 #include "qor/Machine.h"
-#include "qor/game/EntityManager.h"
+#include "qor/game/Scene.h"
 #include "qor/tools/Random.h"
-#include "scenes/GalaxyScene.h"
 
 namespace definitions::character {
 
@@ -46,7 +43,9 @@ int standingWorldTicks() { return GameWorld::currentTicks(); }
 
 int PlayerDefinition::currentSystemIndex() const {
     const auto scene = galaxyScene.lock();
-    return scene ? scene->worldNumber - 1 : 0;
+    if (!scene) return 0;
+    const auto systemNumber = mapActs().systemNumber;
+    return (systemNumber ? systemNumber(*scene) : 0) - 1;
 }
 
 int PlayerDefinition::getWantedLevel() const {
@@ -73,30 +72,27 @@ void PlayerDefinition::clearWantedLevel(int index) {
     if (index == -1) index = currentSystemIndex();
     if (index >= 0) entryOf(wantedLevels, index) = 0;
     const auto scene = galaxyScene.lock();
-    if (!scene || !scene->entities) return;
-    for (const auto& entity : *scene->entities->every<galaxy::NpcShipIcon>()) {
-        if (entity->_removed) continue;
-        const auto icon = std::static_pointer_cast<galaxy::NpcShipIcon>(entity);
-        if (icon->character) icon->character->pacified = true;
-        icon->chasingPlayer = false;
-    }
+    if (scene && mapActs().pacifyShips) mapActs().pacifyShips(*scene);
 }
 
 // The map the player is on: the scene being updated when it is one, else the solar-system
 // map under the scene (or the overview when no system map lies below it).
-std::shared_ptr<scenes::GalaxyScene> PlayerDefinition::findGalaxyScene() const {
+std::shared_ptr<qor::game::Scene> PlayerDefinition::findGalaxyScene() const {
+    const MapActs& acts = mapActs();
+    const auto isMap = [&acts](const std::shared_ptr<qor::game::Scene>& scene) {
+        return scene && acts.isMap && acts.isMap(*scene);
+    };
     const auto& updating = qor::Machine::currentlyUpdatingScene;
-    if (auto scene = std::dynamic_pointer_cast<scenes::GalaxyScene>(updating)) return scene;
+    if (isMap(updating)) return updating;
     const auto machine = updating ? updating->machine.lock() : nullptr;
     if (!machine) return galaxyScene.lock();
-    std::shared_ptr<scenes::GalaxyScene> found;
+    std::shared_ptr<qor::game::Scene> found;
     bool any = false;
     for (const auto& below : machine->scenes) {
-        const auto map = std::dynamic_pointer_cast<scenes::GalaxyScene>(below);
-        if (!map) continue;
+        if (!isMap(below)) continue;
         any = true;
-        found = map;
-        if (map->solarSystem) return found;
+        found = below;
+        if (acts.isSolarSystem && acts.isSolarSystem(*below)) return found;
         found = nullptr;
     }
     return any ? found : galaxyScene.lock();
@@ -205,7 +201,7 @@ void PlayerDefinition::updateSabotageStatus(const Dock& location) {
             ++sabotageEventsSoFar;
             return;
         }
-        dialog::DialogPromptSabotageEnd::create();
+        if (mapActs().sabotageEnded) mapActs().sabotageEnded();
         sabotageEventsSoFar = 0;
         nextSabotageEvent = 0;
         return;
