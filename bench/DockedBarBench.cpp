@@ -7,10 +7,10 @@
 
 #include "LandedPort.h"
 #include "base/BarPeople.h"
-#include "base/BarPerson.h"
 #include "base/GalaxyCharacters.h"
-#include "base/Quotes.h"
+#include "definitions/Quotes.h"
 #include "definitions/factions/FactionDefinition.h"
+#include "definitions/quest/BarPerson.h"
 #include "dialog/DialogClassBattle.h"
 #include "panels/BarItem.h"
 #include "panels/BarPanel.h"
@@ -39,7 +39,7 @@ public:
         prompt->character =
             base::GalaxyCharacters::getSingleton()->getCharacter(FactionDefinition::FACTION_PIRATES, CAPTAIN_LEVEL);
         prompt->context = "beingattacked";
-        prompt->defaultText = base::Quotes::getSingleton()->get("beingattacked", "pirates");
+        prompt->defaultText = definitions::Quotes::getSingleton()->get("beingattacked", "pirates");
         for (int i = 0; i < 150; ++i) tick();  // the answers have slid in
     }
     ~BarPort() {

@@ -1,12 +1,14 @@
 #include "base/BarPeople.h"
 
-#include "base/BarPerson.h"
 #include "core/StaticReset.h"
 #include "definitions/DefinitionFile.h"
+#include "definitions/quest/BarPerson.h"
 #include "qor/tools/ConfigFile.h"
 #include "qor/tools/Random.h"
 
 namespace base {
+
+using definitions::quest::BarPerson;
 
 using definitions::DefinitionFile;
 

@@ -11,9 +11,11 @@
 #include "core/Dynamic.h"
 #include "core/Object.h"
 
-namespace base {
-
+namespace definitions::quest {
 class BarPerson;
+}
+
+namespace base {
 
 class BarPeople : public core::Object {
 public:
@@ -26,14 +28,14 @@ public:
     void construct();
 
     std::vector<std::shared_ptr<core::DynMap>> hashCollection;  // the records as read
-    std::vector<std::shared_ptr<BarPerson>> allPeople;           // the templates, in file order
+    std::vector<std::shared_ptr<definitions::quest::BarPerson>> allPeople;  // the templates, in file order
     std::vector<double> stackedProbabilities;                    // one weight per template
 
     static std::shared_ptr<BarPeople> singleton;
     static std::shared_ptr<BarPeople> getSingleton();
 
     // A new patron copied from a template picked by weight, or none when there are none.
-    virtual std::shared_ptr<BarPerson> getRandomBarPerson();
+    virtual std::shared_ptr<definitions::quest::BarPerson> getRandomBarPerson();
 
     // "[a, b]" or "a,b": brackets dropped, split at commas, trimmed; none gives no items.
     static std::vector<std::string> parseArraySyntax(const std::string* text);

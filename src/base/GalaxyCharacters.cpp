@@ -1,12 +1,12 @@
 #include "base/GalaxyCharacters.h"
 
 #include "base/GalaxyCharacter.h"
-#include "base/PortraitNames.h"
 #include "base/WorldData.h"
 #include "core/StaticReset.h"
 #include "core/Trace.h"
 #include "definitions/DefinitionFile.h"
 #include "definitions/character/CharacterDefinition.h"
+#include "definitions/character/PortraitNames.h"
 #include "qor/tools/ConfigFile.h"
 #include "qor/tools/Random.h"
 
@@ -87,7 +87,7 @@ std::shared_ptr<definitions::character::CharacterDefinition> GalaxyCharacters::g
 
     auto captain = definitions::character::CharacterDefinition::create();
     if (record && !record->names.empty()) captain->name = pick(record->names);
-    captain->portraitName = PortraitNames::imageName(portrait);
+    captain->portraitName = definitions::character::PortraitNames::imageName(portrait);
     captain->targetShipLevel = level;
     if (const auto world = WorldData::getSingleton()) captain->faction = world->getFaction(faction);
     return captain;

@@ -1,8 +1,8 @@
 #include "base/WorldData.h"
 
-#include "base/Quotes.h"
 #include "core/StaticReset.h"
 #include "definitions/PlayerBattleData.h"
+#include "definitions/Quotes.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
 #include "definitions/world/WorldDefinition.h"
@@ -18,26 +18,25 @@ void WorldData::reset() {
     loadDone = false;
 }
 
-std::array<WorldData::TableLoader, WorldData::TABLE_COUNT>& WorldData::tableLoaders() {
-    // Filled from static initialisers in other files, so it is made on first use.
-    static std::array<TableLoader, TABLE_COUNT> loaders{};
-    return loaders;
-}
+namespace {
 
-bool WorldData::setTableLoader(Table table, TableLoader loader) {
-    tableLoaders()[table] = loader;
-    return true;
+// The records find the world through these: the one standing, or else the one built once
+// the start-up loading is done.
+definitions::GameWorld::Ptr worldDataStanding() { return WorldData::_singleton; }
+definitions::GameWorld::Ptr worldDataObtained() {
+    return WorldData::_singleton ? WorldData::_singleton : WorldData::getSingleton();
 }
+[[maybe_unused]] const bool worldDataFound = definitions::GameWorld::install({&worldDataStanding, &worldDataObtained});
 
-WorldData::TableLoader WorldData::tableLoader(Table table) { return tableLoaders()[table]; }
+}  // namespace
 
 std::shared_ptr<WorldData> WorldData::getSingleton() {
     if (!loadDone) return nullptr;
     if (!_singleton) {
         // Set before anything loads, so that the records made while loading see a world.
         _singleton = std::make_shared<WorldData>();
-        for (TableLoader load : tableLoaders())
-            if (load) load();
+        for (int table = 0; table < TABLE_COUNT; ++table)
+            if (const TableLoader load = tableLoader(static_cast<Table>(table))) load();
         _singleton->load();
     }
     return _singleton;
@@ -52,7 +51,7 @@ void WorldData::load() {
     player = definitions::character::PlayerDefinition::create();
     player_battle_data = definitions::PlayerBattleData::create();
     factions.clear();
-    auto quotes = Quotes::getSingleton();
+    auto quotes = definitions::Quotes::getSingleton();
     for (int i = 0; i < FACTION_RECORDS; ++i) {
         auto faction = std::make_shared<definitions::factions::FactionDefinition>();
         const std::string key = std::to_string(i + 1);

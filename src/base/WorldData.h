@@ -9,7 +9,6 @@
 // so this is where the game data is loaded, once per run. World ticks advance only with the
 // galaxy map and the docked scene; battles, dialogs and menus stand still in world time.
 
-#include <array>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -17,32 +16,20 @@
 
 #include "base/TimedDataItem.h"
 #include "core/Object.h"
+#include "definitions/GameWorld.h"
 
 namespace definitions {
 class PlayerBattleData;
 }
-namespace definitions::character {
-class PlayerDefinition;
-}
-namespace definitions::factions {
-class FactionDefinition;
-}
-namespace definitions::world {
-class WorldDefinition;
-}
 
 namespace base {
 
-class WorldData : public core::Object {
+class WorldData : public core::Object, public definitions::GameWorld {
 public:
     CORE_CLASS(WorldData, "base.WorldData", core::Object)
 
-    using FactionPtr = std::shared_ptr<definitions::factions::FactionDefinition>;
-
     // The number of factions, numbered 0 to 8.
     static constexpr int FACTION_RECORDS = 9;
-    // How long a timed value lasts when the reader names no age.
-    static constexpr int DEFAULT_MAX_AGE = 30000;
 
     std::shared_ptr<definitions::character::PlayerDefinition> player;
     std::shared_ptr<definitions::PlayerBattleData> player_battle_data;
@@ -64,35 +51,30 @@ public:
     static std::shared_ptr<definitions::character::PlayerDefinition> runningPlayer();
 
     // The value while it is younger than maxAge world ticks, else null.
-    virtual core::Dynamic getTimedData(const std::string& key, int maxAge = DEFAULT_MAX_AGE) const;
+    core::Dynamic getTimedData(const std::string& key, int maxAge = DEFAULT_MAX_AGE) const override;
     // The value however old it is; null when the key is absent.
     virtual core::Dynamic referenceTimedData(const std::string& key) const;
     virtual bool timedDataExists(const std::string& key) const;
     // World ticks since the value was stored; -1 when the key is absent.
     virtual int timedDataAge(const std::string& key) const;
     // Stores the value stamped with the current tick, replacing the key's entry.
-    virtual void setTimedData(const std::string& key, const core::Dynamic& data);
+    void setTimedData(const std::string& key, const core::Dynamic& data) override;
     virtual void removeTimedData(const std::string& key);
     // One world tick.
     virtual void update();
     // Makes the player, the encounter record, the factions and the world.
     virtual void load();
 
-    // The faction record of that number, or null outside the list.
-    FactionPtr getFaction(int number) const;
-
-    // The game's tables, in the order the world loads them. Each table's class registers its
-    // loader here when the program starts; the world runs those that are registered.
-    enum Table { TABLE_ITEMS, TABLE_SHIPS, TABLE_QUESTS, TABLE_EVENTS, TABLE_SABOTAGE, TABLE_COUNT };
-    using TableLoader = void (*)();
-    // Returns true, so that a static initialiser can call it.
-    static bool setTableLoader(Table table, TableLoader loader);
-    static TableLoader tableLoader(Table table);
+    // What the records ask of the world (definitions::GameWorld).
+    PlayerPtr playerRecord() const override { return player; }
+    void setPlayerRecord(const PlayerPtr& record) override { player = record; }
+    FactionPtr getFaction(int number) const override;
+    WorldDefinitionPtr worldDefinition() const override { return definition; }
+    int worldTicks() const override { return ticks; }
 
     static void reset();  // no world, not loaded (for tests)
 
 private:
-    static std::array<TableLoader, TABLE_COUNT>& tableLoaders();
     const TimedDataItem* findTimedData(const std::string& key) const;
 };
 

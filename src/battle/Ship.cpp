@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/SceneImage.h"
 #include "battle/CapitalShip.h"
 #include "battle/Emp.h"
 #include "battle/LootCrate.h"
@@ -19,6 +18,7 @@
 #include "battle/parts/ShipPartWeapon.h"
 #include "core/PlainRandom.h"
 #include "core/Trace.h"
+#include "definitions/SceneImage.h"
 #include "definitions/item/BridgeItemArmorUp.h"
 #include "definitions/item/BridgeItemCritical.h"
 #include "definitions/item/BridgeItemDeflection.h"
@@ -171,7 +171,7 @@ void Ship::addHullImages(const DefinitionPtr& d) {
         if (image && image->im) addHullImage(*image);
 }
 
-void Ship::addHullImage(const base::SceneImage& image) {
+void Ship::addHullImage(const definitions::SceneImage& image) {
     std::shared_ptr<qor::game::Entity> sprite;
     std::shared_ptr<ShipCritical> spot;
     if (image.im->id.find("critical") != std::string::npos) {

@@ -20,7 +20,7 @@
 
 #include "battle/Actor.h"
 
-namespace base {
+namespace definitions {
 class SceneImage;
 }
 namespace definitions::ship {
@@ -175,7 +175,7 @@ protected:
     void createBacking(const DefinitionPtr& d);
     void clearPictureAndParts();
     void addHullImages(const DefinitionPtr& d);
-    void addHullImage(const base::SceneImage& image);
+    void addHullImage(const definitions::SceneImage& image);
     void addParts(const DefinitionPtr& d);
     void addFleePart();
     // The player's bays and bridge parts answer to the display's icon of their very item.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/SceneImage.h"
+#include "definitions/SceneImage.h"
 #include "definitions/item/ItemDefinition.h"
 #include "definitions/ship/ShipDefinition.h"
 #include "qor/flash/display/Image.h"

@@ -1,6 +1,5 @@
 #include "chance/ChancePanelBase.h"
 
-#include "base/Quotes.h"
 #include "base/WorldData.h"
 #include "chance/ChancePanelDestroyed.h"
 #include "chance/ChancePanelExtort.h"
@@ -15,6 +14,7 @@
 #include "chance/ChancePanelSpotted.h"
 #include "chance/ChancePanelTrade.h"
 #include "core/PlainRandom.h"
+#include "definitions/Quotes.h"
 #include "definitions/TradeableDefinition.h"
 #include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/character/CharacterDefinition.h"
@@ -210,7 +210,7 @@ void negotiateAsAttacked(const galaxy::NpcShipIcon& ship, const std::string& lin
 std::string beaconTrapLine(const galaxy::NpcShipIcon& ship) {
     const auto& captain = ship.character;
     const std::string key = captain && captain->faction ? captain->faction->name : "";
-    return base::Quotes::getSingleton()->get("beingattacked", key);
+    return definitions::Quotes::getSingleton()->get("beingattacked", key);
 }
 
 }  // namespace

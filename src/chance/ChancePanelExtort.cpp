@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "base/Quotes.h"
 #include "base/WorldData.h"
 #include "core/Text.h"
+#include "definitions/Quotes.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "dialog/DialogClassBattle.h"
 #include "galaxy/NpcShipIcon.h"
@@ -32,7 +32,7 @@ void ChancePanelExtort::construct(const Npc& from) {
 }
 
 std::string ChancePanelExtort::text() {
-    const std::string t = base::Quotes::getSingleton()->get("extortion", "");
+    const std::string t = definitions::Quotes::getSingleton()->get("extortion", "");
     return core::replaceAll(t, "<RANSOM>", qor::tools::HumanReadable::formatMoney(money));
 }
 

@@ -1,7 +1,7 @@
 #include "chance/ChancePanelFind.h"
 
-#include "base/Quotes.h"
 #include "base/WorldData.h"
+#include "definitions/Quotes.h"
 #include "definitions/TradeableDefinition.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/commodity/CommodityDefinition.h"
@@ -30,11 +30,11 @@ bool ChancePanelFind::onPlanet() {
 }
 
 std::string ChancePanelFind::getTitle() {
-    return base::Quotes::getSingleton()->get("itemfound", onPlanet() ? "deadtitle" : "spacetitle");
+    return definitions::Quotes::getSingleton()->get("itemfound", onPlanet() ? "deadtitle" : "spacetitle");
 }
 
 std::string ChancePanelFind::text() {
-    return base::Quotes::getSingleton()->get("itemfound", onPlanet() ? "dead" : "space");
+    return definitions::Quotes::getSingleton()->get("itemfound", onPlanet() ? "dead" : "space");
 }
 
 void ChancePanelFind::_init() {

@@ -1,8 +1,8 @@
 #include "chance/ChancePanelFine.h"
 
-#include "base/Quotes.h"
 #include "base/WorldData.h"
 #include "core/Text.h"
+#include "definitions/Quotes.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/world/DockLocationDefinition.h"
 #include "definitions/world/GalaxyDefinition.h"
@@ -37,7 +37,7 @@ void ChancePanelFine::construct(int dock) {
 }
 
 std::string ChancePanelFine::text() {
-    std::string t = base::Quotes::getSingleton()->get("porttax", "porttax");
+    std::string t = definitions::Quotes::getSingleton()->get("porttax", "porttax");
     const auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(getScene());
     if (docked && docked->definition) t = core::replaceAll(t, "<PORT>", docked->definition->name);
     return core::replaceAll(t, "<TAX>", qor::tools::HumanReadable::formatMoney(amount));

@@ -1,7 +1,7 @@
 #include "chance/ChancePanelMiningSuccess.h"
 
-#include "base/Quotes.h"
 #include "base/WorldData.h"
+#include "definitions/Quotes.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/commodity/CommodityDefinition.h"
 #include "qor/Machine.h"
@@ -27,7 +27,7 @@ void ChancePanelMiningSuccess::construct() {
 
 std::string ChancePanelMiningSuccess::text() {
     const bool planet = std::dynamic_pointer_cast<scenes::DockedScene>(getScene()) != nullptr;
-    return base::Quotes::getSingleton()->get("itemfound", planet ? "dead" : "space");
+    return definitions::Quotes::getSingleton()->get("itemfound", planet ? "dead" : "space");
 }
 
 std::shared_ptr<definitions::commodity::CommodityDefinition> ChancePanelMiningSuccess::_getItem() {

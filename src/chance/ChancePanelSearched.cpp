@@ -1,10 +1,10 @@
 #include "chance/ChancePanelSearched.h"
 
 #include "base/GalaxyCharacters.h"
-#include "base/Quotes.h"
 #include "base/WorldData.h"
 #include "core/Text.h"
 #include "definitions/PlayerBattleData.h"
+#include "definitions/Quotes.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/event/EventDefinition.h"
@@ -86,7 +86,7 @@ std::string ChancePanelSearched::text() {
         key = "galaxy";
     else if (!alreadyCaught)
         key = "docked";
-    std::string t = base::Quotes::getSingleton()->get("searched", key);
+    std::string t = definitions::Quotes::getSingleton()->get("searched", key);
     if (character && character->faction) t = core::replaceAll(t, "<FACTION>", character->faction->name);
     return t + " " + promptTxt;
 }

@@ -1,7 +1,7 @@
 #include "chance/ChancePanelSpotted.h"
 
-#include "base/Quotes.h"
 #include "base/WorldData.h"
+#include "definitions/Quotes.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "galaxy/PlanetIcon.h"
 #include "qor/game/EntityManager.h"
@@ -26,11 +26,11 @@ bool ChancePanelSpotted::valid() {
 bool ChancePanelSpotted::inFlight() { return std::dynamic_pointer_cast<scenes::GalaxyScene>(getScene()) != nullptr; }
 
 std::string ChancePanelSpotted::getTitle() {
-    return base::Quotes::getSingleton()->get("spotted", inFlight() ? "galaxytitle" : "dockedtitle");
+    return definitions::Quotes::getSingleton()->get("spotted", inFlight() ? "galaxytitle" : "dockedtitle");
 }
 
 std::string ChancePanelSpotted::text() {
-    return base::Quotes::getSingleton()->get("spotted", inFlight() ? "galaxy" : "docked");
+    return definitions::Quotes::getSingleton()->get("spotted", inFlight() ? "galaxy" : "docked");
 }
 
 void ChancePanelSpotted::construct() {

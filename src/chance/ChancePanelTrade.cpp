@@ -1,9 +1,9 @@
 #include "chance/ChancePanelTrade.h"
 
-#include "base/Quotes.h"
 #include "base/WorldData.h"
 #include "core/PlainRandom.h"
 #include "core/Text.h"
+#include "definitions/Quotes.h"
 #include "definitions/TradeableDefinition.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/commodity/CommodityDefinition.h"
@@ -43,7 +43,7 @@ std::string ChancePanelTrade::text() {
         const auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(scene);
         key = docked && docked->definition && docked->definition->dead ? "dead" : "docked";
     }
-    std::string t = base::Quotes::getSingleton()->get("trade", key);
+    std::string t = definitions::Quotes::getSingleton()->get("trade", key);
     t = core::replaceAll(t, "<COST>", qor::tools::HumanReadable::formatMoney(price));
     return core::replaceAll(t, "<COMMODITY>", "some goods");
 }

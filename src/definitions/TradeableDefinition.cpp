@@ -1,8 +1,8 @@
 #include "definitions/TradeableDefinition.h"
 
-#include "base/WorldData.h"
 #include "core/PlainRandom.h"
 #include "core/Trace.h"
+#include "definitions/GameWorld.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/commodity/CommodityDefinition.h"
 #include "qor/Config.h"
@@ -40,9 +40,8 @@ std::vector<TradeableDefinition::Ptr> TradeableDefinition::itemTemplates() {
 }
 
 int TradeableDefinition::runningPlayerTradeSkill() {
-    auto world = base::WorldData::_singleton;
-    if (!world || !world->player) return 0;
-    return world->player->tradeSkill();
+    const auto player = GameWorld::currentPlayer();
+    return player ? player->tradeSkill() : 0;
 }
 
 TradeableDefinition::Ptr TradeableDefinition::copyItem(const Ptr& item) {

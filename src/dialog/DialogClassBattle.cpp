@@ -1,10 +1,10 @@
 #include "dialog/DialogClassBattle.h"
 
-#include "base/Quotes.h"
 #include "base/WorldData.h"
 #include "core/PlainRandom.h"
 #include "core/Text.h"
 #include "definitions/PlayerBattleData.h"
+#include "definitions/Quotes.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
 #include "dialog/DialogPromptStageDisplayOption.h"
@@ -55,7 +55,7 @@ int DialogClassBattle::beg2Respect() const {
 }
 
 std::string DialogClassBattle::getText(const std::string& key) const {
-    return base::Quotes::getSingleton()->get(key, core::lowerCase(faction));
+    return definitions::Quotes::getSingleton()->get(key, core::lowerCase(faction));
 }
 
 std::string DialogClassBattle::buildCompensationString() {

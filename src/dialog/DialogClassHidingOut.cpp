@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "base/GalaxyCharacters.h"
-#include "base/Quotes.h"
 #include "base/WorldData.h"
 #include "chance/ChancePanelIllegalGoods.h"
 #include "core/PlainRandom.h"
+#include "definitions/Quotes.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
@@ -147,7 +147,7 @@ std::shared_ptr<DialogPrompt> DialogClassHidingOut::raiseEvent(int kind) {
             negotiation->character = base::GalaxyCharacters::getSingleton()->getCharacter(faction, level(faction));
             negotiation->context = kind == AMBUSH ? "beingattacked" : "bountyhunted";
             negotiation->defaultText =
-                kind == AMBUSH ? base::Quotes::getSingleton()->get("beingattacked", "pirates") : "";
+                kind == AMBUSH ? definitions::Quotes::getSingleton()->get("beingattacked", "pirates") : "";
             negotiation->popPreviousScene = false;
             return negotiation;
         }

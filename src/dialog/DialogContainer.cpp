@@ -6,10 +6,10 @@
 #include "base/SceneBuilder.h"
 #include "base/WorldData.h"
 #include "battle/CapitalShip.h"
-#include "base/PortraitNames.h"
 #include "core/Text.h"
 #include "core/Trace.h"
 #include "definitions/character/PlayerDefinition.h"
+#include "definitions/character/PortraitNames.h"
 #include "definitions/quest/DialogDefinition.h"
 #include "definitions/quest/QuestDefinition.h"
 #include "definitions/ship/ShipDefinition.h"
@@ -387,7 +387,7 @@ void DialogContainer::startBattle(const DialogStage& stage) {
     enemy->enemyFleeText = stage.battleEnemyFleeText;
     enemy->targetShipLevel = stage.battleLevel;
     enemy->name = stage.battleName;
-    enemy->portraitName = base::PortraitNames::getPortrait(stage.battleName);
+    enemy->portraitName = definitions::character::PortraitNames::getPortrait(stage.battleName);
     enemy->redoShip();
     battle->enemy = enemy;
     battle->endHealth = stage.battleEndHealth;

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "base/Quotes.h"
 #include "base/WorldData.h"
 #include "core/Text.h"
+#include "definitions/Quotes.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
 #include "dialog/DialogPromptCharacterTalk.h"
@@ -262,7 +262,7 @@ void DialogPrompt::_remove() {
 
 std::string DialogPrompt::genericHonorText(const std::string& key, int honor) {
     if (honor == 0) return "";
-    std::string text = base::Quotes::getSingleton()->get("honor", key);
+    std::string text = definitions::Quotes::getSingleton()->get("honor", key);
     const auto world = base::WorldData::getSingleton();
     const auto player = world ? world->player : nullptr;
     int amount = 0;
@@ -278,7 +278,7 @@ void DialogPrompt::setHonorFromCharacter() {
     if (!player) return;
     const int change = player->addHonor(player->honorForShipLevel(character->targetShipLevel));
     if (change == 0) return;
-    std::string text = base::Quotes::getSingleton()->get("honor", change < 0 ? "lost" : "won");
+    std::string text = definitions::Quotes::getSingleton()->get("honor", change < 0 ? "lost" : "won");
     text = core::replaceAll(text, "<FACTION>", character->faction->name);
     text = core::replaceAll(text, "<HONOR>", std::to_string(std::abs(change)));
     defaultText += PARAGRAPH + (change < 0 ? HONOR_LOSS : HONOR_GAIN) + text;
@@ -286,7 +286,7 @@ void DialogPrompt::setHonorFromCharacter() {
 
 void DialogPrompt::setTextFromCharacter(const std::string& key) {
     const std::string faction = character && character->faction ? core::lowerCase(character->faction->shortName) : "";
-    const auto quotes = base::Quotes::getSingleton();
+    const auto quotes = definitions::Quotes::getSingleton();
     defaultText = quotes->get(key, faction);
     title = quotes->get("prompttitles", key);
     titleIcon = Resources::getImage("dialog-" + key + ".png");

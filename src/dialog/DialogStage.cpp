@@ -1,10 +1,10 @@
 #include "dialog/DialogStage.h"
 
-#include "base/PortraitNames.h"
 #include "base/WorldData.h"
 #include "core/Text.h"
 #include "core/Trace.h"
 #include "definitions/character/PlayerDefinition.h"
+#include "definitions/character/PortraitNames.h"
 #include "gui/Portrait.h"
 #include "qor/Config.h"
 #include "qor/game/EntityGUIHelper.h"
@@ -61,7 +61,7 @@ void DialogStage::construct() {
     battleEnemyFleeText.clear();
     prog = 0;
     updateDespitePaused = true;
-    portraitNames = base::PortraitNames::get();
+    portraitNames = definitions::character::PortraitNames::get();
 }
 
 int DialogStage::textColorFor(const std::string& speaker) {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "base/Quotes.h"
 #include "base/WorldData.h"
 #include "core/PlainRandom.h"
 #include "definitions/PlayerBattleData.h"
+#include "definitions/Quotes.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
 #include "definitions/item/BridgeItemCloak.h"
@@ -340,7 +340,7 @@ void PlayerShipIcon::negotiate(const std::shared_ptr<NpcShipIcon>& ship) {
     const std::string context = battleContext(*ship);
     const auto& captain = ship->character;
     const std::string faction = captain && captain->faction ? captain->faction->shortName : "";
-    openNegotiation(captain, context, base::Quotes::getSingleton()->get(context, faction), ship->createQuestBattle,
+    openNegotiation(captain, context, definitions::Quotes::getSingleton()->get(context, faction), ship->createQuestBattle,
                     faction);
 }
 

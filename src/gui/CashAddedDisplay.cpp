@@ -5,8 +5,12 @@
 #include <limits>
 #include <string>
 
+#include "definitions/character/CharacterDefinition.h"
 #include "gui/PlayerUserInterface.h"
+#include "qor/Machine.h"
 #include "qor/game/EntityHelper.h"
+#include "qor/game/EntityManager.h"
+#include "qor/game/Scene.h"
 #include "qor/tools/HumanReadable.h"
 
 namespace gui {
@@ -15,6 +19,18 @@ namespace {
 
 constexpr int WHITE = static_cast<int>(0xFFFFFFFFu);
 constexpr int RED = static_cast<int>(0xFFFF0000u);
+
+// A change of the player's money shows under the cash figure of every heads-up display of
+// the scene on top.
+void cashAddedDisplayShowChange(int change) {
+    const auto& scene = qor::Machine::currentScene;
+    if (!scene || !scene->entities) return;
+    for (const auto& entity : *scene->entities->every<PlayerUserInterface>())
+        std::static_pointer_cast<PlayerUserInterface>(entity)->createCashDisplay(change);
+}
+
+[[maybe_unused]] const bool cashAddedDisplayGiven =
+    definitions::character::CharacterDefinition::setCashChangeShow(&cashAddedDisplayShowChange);
 
 }  // namespace
 

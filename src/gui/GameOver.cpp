@@ -1,8 +1,8 @@
 #include "gui/GameOver.h"
 
-#include "base/Quotes.h"
 #include "base/WorldData.h"
 #include "core/Trace.h"
+#include "definitions/Quotes.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/ship/ShipDefinition.h"
 #include "definitions/ship/ShipDefinitionEscape.h"
@@ -23,7 +23,7 @@ std::shared_ptr<GameOver> GameOver::create() {
 
 void GameOver::_init() {
     context = mainQuest ? "gameover" : questBattle ? "questlost" : "battlelost";
-    const auto quotes = base::Quotes::getSingleton();
+    const auto quotes = definitions::Quotes::getSingleton();
     title = quotes->get(context, "heading");
     titleIcon = qor::resource::Resources::getImage("dialog-" + context + ".png");
     setup(quotes->get(context, ""), {"OK"});

@@ -1,7 +1,7 @@
 #include "gui/QuitToMenu.h"
 
-#include "base/Quotes.h"
 #include "core/Trace.h"
+#include "definitions/Quotes.h"
 #include "qor/Machine.h"
 #include "qor/game/Scene.h"
 
@@ -13,9 +13,9 @@ std::shared_ptr<QuitToMenu> QuitToMenu::create() {
     return notice;
 }
 
-std::string QuitToMenu::getTitle() { return base::Quotes::getSingleton()->get("quit", "title"); }
+std::string QuitToMenu::getTitle() { return definitions::Quotes::getSingleton()->get("quit", "title"); }
 
-std::string QuitToMenu::text() { return base::Quotes::getSingleton()->get("quit", "description"); }
+std::string QuitToMenu::text() { return definitions::Quotes::getSingleton()->get("quit", "description"); }
 
 void QuitToMenu::_otherHit() { popToMainMenu(); }
 

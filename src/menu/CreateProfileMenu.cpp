@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "base/Quotes.h"
 #include "core/RandomAside.h"
+#include "definitions/Quotes.h"
 #include "gui/Portrait.h"
 #include "menu/MainMenu.h"
 #include "menu/SelectFreeTradeMenu.h"
@@ -63,7 +63,7 @@ void CreateProfileMenu::construct() {
     cancel = createButton("Cancel", Resources::getImage("button0002.png"), m + 534, 524);
     box = createInput("Name");
     addChild(box, -40, NAME_Y);
-    const auto quotes = base::Quotes::getSingleton();
+    const auto quotes = definitions::Quotes::getSingleton();
     const auto text = [&](const std::string& line, int size, double dy) { return addText(line, size, -40, dy); };
     realNameDisplay = text("as Derader Dava, " + (quotes ? quotes->get("character1", "occupation") : ""), -1, -116);
     const auto lines = HumanReadable::splitIntoPixelLines(quotes ? quotes->get("character1", "description") : "", " ",

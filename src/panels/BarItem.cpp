@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "base/BarPerson.h"
-#include "base/PortraitNames.h"
-#include "base/Quotes.h"
 #include "base/WorldData.h"
 #include "core/PlainRandom.h"
 #include "core/RandomAside.h"
 #include "core/Text.h"
+#include "definitions/Quotes.h"
 #include "definitions/character/PlayerDefinition.h"
+#include "definitions/character/PortraitNames.h"
+#include "definitions/quest/BarPerson.h"
 #include "definitions/quest/QuestDefinition.h"
 #include "definitions/quest/QuestStage.h"
 #include "definitions/world/DockLocationDefinition.h"
@@ -45,14 +45,14 @@ std::shared_ptr<BarItem> BarItem::create() {
     return row;
 }
 
-std::string BarItem::portraitImage(const base::BarPerson& person) {
-    const auto names = base::PortraitNames::get();
-    if (names && names->count(person.name)) return base::PortraitNames::getPortrait(person.name) + ".png";
+std::string BarItem::portraitImage(const definitions::quest::BarPerson& person) {
+    const auto names = definitions::character::PortraitNames::get();
+    if (names && names->count(person.name)) return definitions::character::PortraitNames::getPortrait(person.name) + ".png";
     const std::string number = std::to_string(person.frameNumber + 1);
     return "portrait00" + std::string(number.size() < 2 ? 2 - number.size() : 0, '0') + number + ".png";
 }
 
-std::string BarItem::buttonLabel(const base::BarPerson& person) {
+std::string BarItem::buttonLabel(const definitions::quest::BarPerson& person) {
     std::string label = "Buy Drink";
     if (person.quest) {
         label = "Mission Info";
@@ -79,7 +79,7 @@ Entity::Ptr BarItem::onRowLayer(const Ptr& button) {
     return button;
 }
 
-void BarItem::setup(const std::shared_ptr<base::BarPerson>& person, const std::shared_ptr<BarPanel>& panel) {
+void BarItem::setup(const std::shared_ptr<definitions::quest::BarPerson>& person, const std::shared_ptr<BarPanel>& panel) {
     bp = person;
     auto face = gui::Portrait::create(LAYER, portraitImage(*person), "portrait-frame.png");
     face->setScale(0.25, 0.25);
@@ -179,7 +179,7 @@ void BarItem::doQuestTalk() {
 }
 
 std::string BarItem::tradeTip(const std::string& suffix) {
-    const auto quotes = base::Quotes::getSingleton();
+    const auto quotes = definitions::Quotes::getSingleton();
     const bool high = core::PlainRandom::next() >= 0.5;
     std::string line = quotes->get("bar_commodity" + suffix, high ? "high" : "low");
     std::string commodity;
@@ -204,7 +204,7 @@ std::string BarItem::tradeTip(const std::string& suffix) {
 std::string BarItem::drinkLine() {
     const auto player = base::WorldData::runningPlayer();
     const std::string suffix = "_" + player->character + "_" + std::to_string(player->act + 1);
-    const auto quotes = base::Quotes::getSingleton();
+    const auto quotes = definitions::Quotes::getSingleton();
     if (core::PlainRandom::next() < 0.4 || hadImportant) {
         drinks += 1;
         const char* section = drinks > 10 ? "bar_reallydrunk" : drinks > 6 ? "bar_drunk" : "bar_gossip";

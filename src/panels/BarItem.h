@@ -11,10 +11,8 @@
 
 #include "qor/game/Entity.h"
 
-namespace base {
-class BarPerson;
-}
 namespace definitions::quest {
+class BarPerson;
 class QuestDefinition;
 }
 
@@ -46,7 +44,7 @@ public:
     int bigPanel = 0;  // 0 small, 1 big, 2 huge
     std::weak_ptr<BarPanel> parentPanel;
     std::vector<Ptr> text;  // speech lines, oldest first
-    std::shared_ptr<base::BarPerson> bp;
+    std::shared_ptr<definitions::quest::BarPerson> bp;
     bool hadImportant = false;  // a hint or a tip was given
     int drinks = 0;
     bool hasTalked = false;
@@ -54,16 +52,16 @@ public:
 
     void _init() override {}
     void _update() override;
-    virtual void setup(const std::shared_ptr<base::BarPerson>& person, const std::shared_ptr<BarPanel>& panel);
+    virtual void setup(const std::shared_ptr<definitions::quest::BarPerson>& person, const std::shared_ptr<BarPanel>& panel);
     virtual void doBusyTalk();
     virtual void doQuestTalk();
     virtual void talk();
     virtual void say(const std::string& words, bool newMessage = true, bool highlight = false);
 
     // The portrait of a person: a known speaker's own, else the stock face of the frame.
-    static std::string portraitImage(const base::BarPerson& person);
+    static std::string portraitImage(const definitions::quest::BarPerson& person);
     // The label of the main button for the person.
-    static std::string buttonLabel(const base::BarPerson& person);
+    static std::string buttonLabel(const definitions::quest::BarPerson& person);
 
 private:
     Ptr textPart(const std::string& words, int size, int colour, double handleX) const;

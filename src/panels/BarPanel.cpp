@@ -5,9 +5,9 @@
 #include <string>
 
 #include "base/BarPeople.h"
-#include "base/BarPerson.h"
 #include "base/WorldData.h"
 #include "definitions/character/PlayerDefinition.h"
+#include "definitions/quest/BarPerson.h"
 #include "definitions/quest/QuestDefinition.h"
 #include "definitions/world/DockLocationDefinition.h"
 #include "panels/BarItem.h"
@@ -43,7 +43,7 @@ void BarPanel::loadPatrons(int dock, int port) {
     if (world) world->setTimedData(patronsKey(dock), core::Dynamic(barPeople));
 }
 
-bool BarPanel::seatUnderAFreeName(base::BarPerson& person, std::set<std::string>& seated) {
+bool BarPanel::seatUnderAFreeName(definitions::quest::BarPerson& person, std::set<std::string>& seated) {
     if (seated.insert(person.name).second) return true;
     // A kind of patron drawn twice can come with a name already in the bar: he takes the first
     // name of his kind that is free, without a new draw, so that a seeded bar keeps its rows
@@ -81,7 +81,7 @@ void BarPanel::construct() {
         }
     }
     for (const auto& offer : definitions::quest::QuestDefinition::getQuestsForPlanet(port)) {
-        auto giver = base::BarPerson::create();
+        auto giver = definitions::quest::BarPerson::create();
         // A giver keeps his place in the bar from one visit to the next, at the top where a
         // player looks for work: his order comes from his job, where a fresh draw would move
         // him (and the rows under him) at every opening.
@@ -96,7 +96,7 @@ void BarPanel::construct() {
         placed.insert(giver->name);
     }
     for (const auto& entry : *barPeople) {
-        auto person = entry.as<base::BarPerson>();
+        auto person = entry.as<definitions::quest::BarPerson>();
         if (person && !placed.count(person->name)) createBarPerson(person);
     }
     std::stable_sort(allBarItems.begin(), allBarItems.end(),
@@ -106,7 +106,7 @@ void BarPanel::construct() {
 
 int BarPanel::giverOrder(int templateNumber) {
     // Below every patron's drawn order (0 and up), the givers by their jobs' order.
-    return templateNumber - base::BarPerson::SORT_RANGE - 1;
+    return templateNumber - definitions::quest::BarPerson::SORT_RANGE - 1;
 }
 
 bool BarPanel::sortBarPerson(const BarItem& a, const BarItem& b) const {
@@ -116,7 +116,7 @@ bool BarPanel::sortBarPerson(const BarItem& a, const BarItem& b) const {
     return a.bp->sortNumber < b.bp->sortNumber;
 }
 
-void BarPanel::createBarPerson(const std::shared_ptr<base::BarPerson>& person) {
+void BarPanel::createBarPerson(const std::shared_ptr<definitions::quest::BarPerson>& person) {
     auto row = BarItem::create();
     row->parentPanel = self<BarPanel>();
     row->viewportY1 = scrollAreaStart;

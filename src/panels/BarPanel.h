@@ -12,7 +12,7 @@
 #include "core/Dynamic.h"
 #include "panels/PanelBase.h"
 
-namespace base {
+namespace definitions::quest {
 class BarPerson;
 }
 
@@ -42,7 +42,7 @@ public:
     virtual bool sortBarPerson(const BarItem& a, const BarItem& b) const;
     // Stacks the rows, each where the one above ends, and sizes the scroll content.
     virtual void arrangeItems();
-    virtual void createBarPerson(const std::shared_ptr<base::BarPerson>& person);
+    virtual void createBarPerson(const std::shared_ptr<definitions::quest::BarPerson>& person);
 
     static std::string patronsKey(int dock) { return "barpeople_" + std::to_string(dock); }
     static int giverOrder(int templateNumber);
@@ -50,7 +50,7 @@ public:
 private:
     void loadPatrons(int dock, int port);
     // Seats a drawn patron under a name no one in the bar bears; false when his kind has none left.
-    static bool seatUnderAFreeName(base::BarPerson& person, std::set<std::string>& seated);
+    static bool seatUnderAFreeName(definitions::quest::BarPerson& person, std::set<std::string>& seated);
     void clipTree(qor::game::Entity& e) const;
     void untie();
 };

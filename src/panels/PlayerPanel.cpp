@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "base/Quotes.h"
 #include "base/WorldData.h"
+#include "definitions/Quotes.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "gui/Bar.h"
 #include "qor/Config.h"
@@ -98,7 +98,7 @@ PlayerPanel::Ptr PlayerPanel::addStat(const std::string& name) {
                           ? definition->skills[static_cast<std::size_t>(currentStat)]
                           : 0;
     levelDisplay.push_back(add(rowText("Level: " + std::to_string(value)), -60, -24));
-    const auto quotes = base::Quotes::getSingleton();
+    const auto quotes = definitions::Quotes::getSingleton();
     const auto text = quotes ? quotes->get("playerstats", lower(name)) : std::string();
     const auto lines = qor::tools::HumanReadable::splitIntoLines(text, " ", DESCRIPTION_LINE);
     for (std::size_t i = 0; i < lines.size(); ++i) add(rowText(lines[i], 12), -220, 15 * static_cast<double>(i) - 3);

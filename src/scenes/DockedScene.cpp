@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "base/QuestLogic.h"
-#include "base/SalePricing.h"
 #include "base/SceneBuilder.h"
 #include "base/WorldData.h"
 #include "battle/CapitalShip.h"
@@ -23,6 +22,7 @@
 #include "chance/ChancePanelPanicEvent.h"
 #include "chance/ChancePanelSearched.h"
 #include "definitions/world/GalaxyDefinition.h"
+#include "definitions/world/SalePricing.h"
 #include "dialog/DialogClassAsteroidLand.h"
 #include "docked/TradeLocation.h"
 #include "galaxy/NpcShipIcon.h"
@@ -250,7 +250,7 @@ void DockedScene::initialise() {
     }
     if (const auto it = extra.find("fog"); it != extra.end()) buildFog(it->second);
     if (const auto it = extra.find("name"); it != extra.end()) name = it->second;
-    pricing = solarSystemPricing ? solarSystemPricing->getCopy() : base::SalePricing::create();
+    pricing = solarSystemPricing ? solarSystemPricing->getCopy() : definitions::world::SalePricing::create();
     pricing->parseFrom(*definitions::DefinitionFile::getExtraData(*section));
 
     buildBackdrop(*section);

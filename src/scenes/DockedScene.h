@@ -21,14 +21,14 @@
 
 namespace base {
 class QuestLogic;
-class SalePricing;
-}  // namespace base
+}
 namespace battle {
 class CapitalShip;
 }
 namespace definitions::world {
 class DockLocationDefinition;
-}
+class SalePricing;
+}  // namespace definitions::world
 namespace definitions::event {
 class EventDefinition;
 }
@@ -81,8 +81,8 @@ public:
     Ptr fogLayer;
     std::string name;  // the record's short name; empty: no banner
     Ptr nameDisplay;
-    std::shared_ptr<base::SalePricing> solarSystemPricing;
-    std::shared_ptr<base::SalePricing> pricing;
+    std::shared_ptr<definitions::world::SalePricing> solarSystemPricing;
+    std::shared_ptr<definitions::world::SalePricing> pricing;
     std::shared_ptr<gui::PlayerUserInterface> playerUserInterface;
     int flyingOff = 0;  // 0 docked; from 1 on, the take-off's ticks plus one
     double descendCameraY = 0;

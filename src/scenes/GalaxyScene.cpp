@@ -4,14 +4,13 @@
 #include <cmath>
 
 #include "base/QuestLogic.h"
-#include "base/Quotes.h"
-#include "base/SalePricing.h"
-#include "base/SceneImage.h"
 #include "base/WorldData.h"
 #include "core/PlainRandom.h"
 #include "core/StaticReset.h"
 #include "definitions/DefinitionFile.h"
 #include "definitions/PlayerBattleData.h"
+#include "definitions/Quotes.h"
+#include "definitions/SceneImage.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
 #include "definitions/quest/QuestDefinition.h"
@@ -21,6 +20,7 @@
 #include "definitions/world/DockLocationDefinition.h"
 #include "definitions/world/GalaxyDefinition.h"
 #include "definitions/world/LocationDefinition.h"
+#include "definitions/world/SalePricing.h"
 #include "definitions/world/SolarSystemDefinition.h"
 #include "definitions/world/TradeLaneDefinition.h"
 #include "definitions/world/WorldDefinition.h"
@@ -418,7 +418,7 @@ void GalaxyScene::updateEscapePod() {
     if (!guiLayerOK(0) || hasHadEscapePodInstructions) return;
     const auto help = gui::MiscPrompt::create();
     help->_name = "Escape Pod";
-    help->_text = base::Quotes::getSingleton()->get("misc", "escapehelp");
+    help->_text = definitions::Quotes::getSingleton()->get("misc", "escapehelp");
     hasHadEscapePodInstructions = true;
 }
 

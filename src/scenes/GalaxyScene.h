@@ -20,7 +20,6 @@
 
 namespace base {
 class QuestLogic;
-class SalePricing;
 }
 namespace definitions::character {
 class PlayerDefinition;
@@ -29,8 +28,9 @@ namespace definitions::item {
 class ItemDefinition;
 }
 namespace definitions::world {
+class SalePricing;
 class SpaceMapDefinition;
-}
+}  // namespace definitions::world
 namespace galaxy {
 class NpcShipIcon;
 class PathfindGalaxy;
@@ -81,7 +81,7 @@ public:
     bool forcePlanetsVisible = false;
     std::string name;
     std::shared_ptr<qor::game::Entity> nameDisplay;
-    std::shared_ptr<base::SalePricing> pricing;
+    std::shared_ptr<definitions::world::SalePricing> pricing;
     std::shared_ptr<galaxy::PlayerShipIcon> playerIcon;
     std::shared_ptr<gui::PlayerUserInterface> playerUserInterface;
     std::shared_ptr<definitions::world::SpaceMapDefinition> definition;

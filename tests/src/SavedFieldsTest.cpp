@@ -11,7 +11,7 @@
 
 #include "core/ClassInfo.h"
 #include "core/Object.h"
-#include "base/BarPerson.h"
+#include "definitions/quest/BarPerson.h"
 #include "panels/BarItem.h"
 #include "panels/BarPanel.h"
 #include "qor/tools/Point.h"

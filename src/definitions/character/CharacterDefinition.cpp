@@ -6,23 +6,19 @@
 #include <string_view>
 #include <utility>
 
-#include "base/PortraitNames.h"
-#include "base/WorldData.h"
 #include "core/StaticReset.h"
+#include "definitions/GameWorld.h"
 #include "definitions/character/Money.h"
 #include "definitions/character/PlayerDefinition.h"
+#include "definitions/character/PortraitNames.h"
 #include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
 #include "definitions/item/ItemDefinition.h"
 #include "definitions/ship/ShipDefinition.h"
-#include "gui/PlayerUserInterface.h"
-#include "qor/Machine.h"
-#include "qor/game/EntityManager.h"
 #include "qor/flash/display/Image.h"
 #include "qor/resource/Resources.h"
 #include "qor/tools/Random.h"
 #include "qor/tools/Reflection.h"
-#include "scenes/GameScene.h"
 
 namespace definitions::character {
 
@@ -103,7 +99,7 @@ void CharacterDefinition::construct() {
     loseText.clear();
     fleeText.clear();
     enemyFleeText.clear();
-    if (!base::WorldData::_singleton) return;
+    if (!GameWorld::running()) return;
     drawPortrait();
     if (!dynamic_cast<const PlayerDefinition*>(this)) redoShip();
     commodities.clear();
@@ -114,8 +110,8 @@ void CharacterDefinition::construct() {
 void CharacterDefinition::drawPortrait() {
     for (int draw = 0; draw < MAX_PORTRAIT_DRAWS; ++draw) {
         name = PORTRAIT_KINDS[qor::tools::Random::randInt(0, std::size(PORTRAIT_KINDS) - 1)];
-        portraitName = base::PortraitNames::getPortrait(name);
-        const auto& player = base::WorldData::_singleton->player;
+        portraitName = definitions::character::PortraitNames::getPortrait(name);
+        const auto player = GameWorld::currentPlayer();
         if (!player || player->portraitName != portraitName) return;
     }
 }
@@ -137,11 +133,23 @@ int CharacterDefinition::setMoney(int value) {
 
 int CharacterDefinition::changeMoney(std::int64_t change) { return setMoney(Money::add(money, change)); }
 
+namespace {
+
+// Lasts the whole program, like the classes' own registration.
+CharacterDefinition::CashChangeShow& cashChangeShow() {
+    static CharacterDefinition::CashChangeShow show = nullptr;
+    return show;
+}
+
+}  // namespace
+
+bool CharacterDefinition::setCashChangeShow(CashChangeShow show) {
+    cashChangeShow() = show;
+    return true;
+}
+
 void CharacterDefinition::showCashChange(int change) const {
-    const auto scene = std::dynamic_pointer_cast<scenes::GameScene>(qor::Machine::currentScene);
-    if (!scene || !scene->entities) return;
-    for (const auto& entity : *scene->entities->every<gui::PlayerUserInterface>())
-        std::static_pointer_cast<gui::PlayerUserInterface>(entity)->createCashDisplay(change);
+    if (const CashChangeShow show = cashChangeShow()) show(change);
 }
 
 void CharacterDefinition::createSetNames() {

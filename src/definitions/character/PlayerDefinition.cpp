@@ -6,10 +6,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "base/WorldData.h"
 #include "core/PlainRandom.h"
+#include "definitions/GameWorld.h"
 #include "definitions/commodity/CommodityDefinition.h"
-#include "definitions/event/PlagueRecord.h"
 #include "definitions/item/BridgeItem.h"
 #include "definitions/item/ItemDefinition.h"
 #include "definitions/item/SpecialWeaponLaserBay.h"
@@ -19,15 +18,11 @@
 #include "definitions/world/DockLocationDefinition.h"
 #include "definitions/world/GalaxyDefinition.h"
 #include "definitions/world/WorldDefinition.h"
-#include "dialog/DialogPromptSabotageEnd.h"
-#include "galaxy/NpcShipIcon.h"
 #include "qor/Machine.h"
-#include "qor/game/EntityManager.h"
+#include "qor/game/Scene.h"
 #include "qor/tools/Logging.h"
 #include "qor/tools/Random.h"
 #include "qor/tools/Reflection.h"
-#include "scenes/DialogScene.h"
-#include "scenes/GalaxyScene.h"
 
 namespace definitions::character {
 
@@ -42,28 +37,6 @@ const std::array<std::vector<int>, PlayerDefinition::WANTED_SYSTEMS> START_UNLOC
     {},
     {4},
 }};
-
-// Chance that a landing starts a sabotage; servants in the hold make it likelier.
-constexpr double SABOTAGE_CHANCE = 0.01;
-constexpr double SABOTAGE_CHANCE_WITH_SERVANTS = 0.06;
-// A sabotage lasts while a draw of 0 to 4 plus the landings it lasted so far stays at most this.
-constexpr int SABOTAGE_END_THRESHOLD = 6;
-constexpr int SABOTAGE_EVENT_DELAY = 30000;
-constexpr const char* SERVANTS = "servants";
-
-int worldTicks() { return base::WorldData::_singleton ? base::WorldData::_singleton->ticks : 0; }
-
-// Servants are known by the goods' short name: the name the market shows may be any text.
-template <class Lots> bool carriesServants(const Lots& hold) {
-    return std::any_of(hold.begin(), hold.end(),
-                       [](const auto& lot) { return lot && lot->getShortName() == SERVANTS && lot->amount > 0; });
-}
-
-// Entry i of the list, the list grown with zeros to hold it.
-template <class T> T& entryOf(std::vector<T>& list, int i) {
-    if (list.size() <= static_cast<std::size_t>(i)) list.resize(static_cast<std::size_t>(i) + 1);
-    return list[static_cast<std::size_t>(i)];
-}
 
 // Entry [outer][inner], 0 past the end of either list.
 template <class T> T readEntry(const std::vector<std::vector<T>>& table, int outer, int inner) {
@@ -85,6 +58,12 @@ std::array<int, 4> parseUnlockingData(std::string_view data) {
     return parts;
 }
 
+// Lasts the whole program, like the classes' own registration.
+PlayerDefinition::MapActs& mapActsGiven() {
+    static PlayerDefinition::MapActs given;
+    return given;
+}
+
 }  // namespace
 
 std::vector<double> PlayerDefinition::startAffiliation() { return {0.8, 0.2, 0.8, 0.7, 0.8, 0.8, 0.7, 0.8, 1.0}; }
@@ -97,6 +76,10 @@ std::vector<std::vector<double>> PlayerDefinition::startPlanetsUnlocked() {
     return table;
 }
 
+void PlayerDefinition::setMapActs(const MapActs& acts) { mapActsGiven() = acts; }
+
+const PlayerDefinition::MapActs& PlayerDefinition::mapActs() { return mapActsGiven(); }
+
 std::shared_ptr<PlayerDefinition> PlayerDefinition::create() {
     auto player = std::make_shared<PlayerDefinition>();
     player->construct();
@@ -108,7 +91,7 @@ void PlayerDefinition::construct() {
     id = qor::tools::Logging::generateKey(ID_LENGTH);
     CharacterDefinition::construct();
     // A profile read at start-up stops here; its text and load() supply the rest.
-    if (!base::WorldData::_singleton) return;
+    if (!GameWorld::running()) return;
     finishedQuests.clear();
     quests.clear();
     setupPlanetsUnlocked();
@@ -201,36 +184,19 @@ void PlayerDefinition::repairLists() {
 }
 
 void PlayerDefinition::runGame(bool playIntro) {
-    const auto world = base::WorldData::_singleton ? base::WorldData::_singleton : base::WorldData::getSingleton();
-    if (world) world->player = std::static_pointer_cast<PlayerDefinition>(shared_from_this());
+    if (const auto world = GameWorld::obtain())
+        world->setPlayerRecord(std::static_pointer_cast<PlayerDefinition>(shared_from_this()));
     load();
     if (isDestinationUnlocking()) startUnlockingDestination(unlockingDestinationData);
     const auto updating = qor::Machine::currentlyUpdatingScene;
     const auto machine = updating ? updating->machine.lock() : qor::Machine::singleton;
-    if (!machine) return;
-    auto overview = scenes::GalaxyScene::create();
-    if (currentWorld == 0) {
-        overview->defaultPlanetNumber = currentPlanet;
-        machine->pushScene(overview);
-    } else {
-        overview->defaultPlanetNumber = currentWorld;
-        machine->pushScene(overview);
-        auto system = scenes::GalaxyScene::create();
-        system->defaultPlanetNumber = currentPlanet;
-        system->worldNumber = currentWorld;
-        system->solarSystem = true;
-        machine->pushScene(system);
-    }
-    if (!playIntro) return;
-    auto intro = scenes::DialogScene::create();
-    intro->dialogNumber = 0;
-    intro->dialogFile = "dialog_derader.dat";
-    machine->pushScene(intro);
+    if (machine && mapActs().startScenes) mapActs().startScenes(*machine, *this, playIntro);
 }
 
 void PlayerDefinition::update() {
-    const auto scene = std::dynamic_pointer_cast<scenes::GameScene>(qor::Machine::currentlyUpdatingScene);
-    if (scene && !scene->paused && !scene->softPaused)
+    const auto& scene = qor::Machine::currentlyUpdatingScene;
+    const auto runsQuests = mapActs().runsQuests;
+    if (scene && runsQuests && runsQuests(*scene) && !scene->paused && !scene->softPaused)
         if (const auto quest = activeQuest()) quest->update();
     updateWantedLevels();
     updatePlagueRecords();
@@ -359,179 +325,6 @@ double PlayerDefinition::progressToNextLevel() const {
     return static_cast<double>(experience - start) / (experienceForLevel(level) - start);
 }
 
-// ---- Wanted levels, hostile docks and honor
-
-int PlayerDefinition::currentSystemIndex() const {
-    const auto scene = galaxyScene.lock();
-    return scene ? scene->worldNumber - 1 : 0;
-}
-
-int PlayerDefinition::getWantedLevel() const {
-    const int i = currentSystemIndex();
-    return i >= 0 && i < WANTED_SYSTEMS && i < static_cast<int>(wantedLevels.size()) ? wantedLevels[static_cast<std::size_t>(i)] : 0;
-}
-
-int PlayerDefinition::quantizeWantedLevel() const {
-    double q = static_cast<double>(getWantedLevel()) / MAX_WANTED_LEVEL * MAX_QUANTIZED_WANTED_LEVEL;
-    if (q > 0) q += 1;
-    if (q > MAX_QUANTIZED_WANTED_LEVEL) q = MAX_QUANTIZED_WANTED_LEVEL;
-    return static_cast<int>(q);
-}
-
-void PlayerDefinition::modifyWantedLevel(int amount, int index) {
-    if (index == -1) index = currentSystemIndex();
-    if (index < 0) return;
-    int& wanted = entryOf(wantedLevels, index);
-    wanted = static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(wanted) + amount, 0, MAX_WANTED_LEVEL));
-}
-
-// Pacifies every ship on the map, of every faction, whichever system was cleared.
-void PlayerDefinition::clearWantedLevel(int index) {
-    if (index == -1) index = currentSystemIndex();
-    if (index >= 0) entryOf(wantedLevels, index) = 0;
-    const auto scene = galaxyScene.lock();
-    if (!scene || !scene->entities) return;
-    for (const auto& entity : *scene->entities->every<galaxy::NpcShipIcon>()) {
-        if (entity->_removed) continue;
-        const auto icon = std::static_pointer_cast<galaxy::NpcShipIcon>(entity);
-        if (icon->character) icon->character->pacified = true;
-        icon->chasingPlayer = false;
-    }
-}
-
-// The map the player is on: the scene being updated when it is one, else the solar-system
-// map under the scene (or the overview when no system map lies below it).
-std::shared_ptr<scenes::GalaxyScene> PlayerDefinition::findGalaxyScene() const {
-    const auto& updating = qor::Machine::currentlyUpdatingScene;
-    if (auto scene = std::dynamic_pointer_cast<scenes::GalaxyScene>(updating)) return scene;
-    const auto machine = updating ? updating->machine.lock() : nullptr;
-    if (!machine) return galaxyScene.lock();
-    std::shared_ptr<scenes::GalaxyScene> found;
-    bool any = false;
-    for (const auto& below : machine->scenes) {
-        const auto map = std::dynamic_pointer_cast<scenes::GalaxyScene>(below);
-        if (!map) continue;
-        any = true;
-        found = map;
-        if (map->solarSystem) return found;
-        found = nullptr;
-    }
-    return any ? found : galaxyScene.lock();
-}
-
-void PlayerDefinition::updateWantedLevels() {
-    galaxyScene = findGalaxyScene();
-    const auto scene = galaxyScene.lock();
-    if (!scene || !scene->guiLayerOK(0) || scene->paused || scene->softPaused) return;
-    for (int i = 0; i < WANTED_SYSTEMS; ++i) {
-        modifyWantedLevel(-1, i);
-        if (aggressivePlanets && wantedLevels[static_cast<std::size_t>(i)] == 0 &&
-            static_cast<std::size_t>(i) < aggressivePlanets->size())
-            (*aggressivePlanets)[static_cast<std::size_t>(i)].clear();
-    }
-}
-
-// Every system keeps its hostile docks: the lists grow to reach a system past the fourth.
-void PlayerDefinition::addAggressivePlanet(const Dock& location) {
-    if (!aggressivePlanets) aggressivePlanets = std::make_shared<std::vector<std::vector<int>>>(WANTED_SYSTEMS);
-    const int i = currentSystemIndex();
-    if (!location || i < 0) return;
-    entryOf(*aggressivePlanets, i).push_back(location->number);
-}
-
-bool PlayerDefinition::isPlanetAggressive(const Dock& location) const {
-    const int i = currentSystemIndex();
-    if (!aggressivePlanets || !location || i < 0 || i >= static_cast<int>(aggressivePlanets->size())) return false;
-    const auto& docks = (*aggressivePlanets)[static_cast<std::size_t>(i)];
-    return std::find(docks.begin(), docks.end(), location->number) != docks.end();
-}
-
-int PlayerDefinition::addHonor(double amount) {
-    const double old = honor;
-    honor = std::clamp(honor + (MAX_HONOR - honor) * amount / MAX_HONOR, 0.0, MAX_HONOR);
-    return static_cast<int>(std::trunc(honor - old));
-}
-
-int PlayerDefinition::removeHonor(double amount) {
-    const double old = honor;
-    honor = std::clamp(honor - amount, 0.0, MAX_HONOR);
-    return static_cast<int>(std::trunc(honor - old));
-}
-
-int PlayerDefinition::honorForShipLevel(int shipLevel) const { return static_cast<int>(std::trunc(shipLevel * 2.5)); }
-
-// ---- Infected goods
-
-void PlayerDefinition::addPlagueRecord(const Dock& dock, const std::string& commodityShortName, bool bought,
-                                       bool sold) {
-    if (!plagueHistory) plagueHistory = std::make_shared<PlagueRecords>();
-    for (const auto& record : *plagueHistory) {
-        if (record->commodityShortName == commodityShortName && record->dock == dock) {
-            record->bought = record->bought || bought;
-            record->sold = record->sold || sold;
-            record->age = worldTicks();
-            return;
-        }
-    }
-    auto record = std::make_shared<event::PlagueRecord>();
-    record->age = worldTicks();
-    record->bought = bought;
-    record->sold = sold;
-    record->dock = dock;
-    record->commodityShortName = commodityShortName;
-    plagueHistory->push_back(record);
-}
-
-std::shared_ptr<PlayerDefinition::PlagueRecords> PlayerDefinition::getPlaguedCommoditiesSoldAtDock(
-    const Dock& dock) const {
-    if (!plagueHistory) return nullptr;
-    auto atDock = std::make_shared<PlagueRecords>();
-    for (const auto& record : *plagueHistory)
-        if (record->dock == dock) atDock->push_back(record);
-    return atDock->empty() ? nullptr : atDock;
-}
-
-void PlayerDefinition::markPlagueLocation(const Dock& dock) {
-    if (!plagueHistory) return;
-    for (const auto& record : *plagueHistory)
-        if (record->dock == dock) record->marked = true;
-}
-
-bool PlayerDefinition::isPlagueLocationMarked(const Dock& dock) const {
-    if (!plagueHistory) return false;
-    for (const auto& record : *plagueHistory)
-        if (record->dock == dock) return record->marked;
-    return false;
-}
-
-void PlayerDefinition::updatePlagueRecords() {
-    if (!plagueHistory) return;
-    const int now = worldTicks();
-    std::erase_if(*plagueHistory, [now](const auto& record) { return now - record->age > PLAGUE_RECORD_LIFE; });
-}
-
-// ---- Sabotage
-
-// Each landing a sabotage lasts makes its end likelier; after seven it surely ends.
-void PlayerDefinition::updateSabotageStatus(const Dock& location) {
-    if (!location || location->dead) return;
-    if (qor::Machine::currentScene && qor::Machine::currentScene->getLayerNumber() != 0) return;
-    if (beingSabotaged) {
-        beingSabotaged = Random::randInt2(5) + sabotageEventsSoFar <= SABOTAGE_END_THRESHOLD;
-        if (beingSabotaged) {
-            ++sabotageEventsSoFar;
-            return;
-        }
-        dialog::DialogPromptSabotageEnd::create();
-        sabotageEventsSoFar = 0;
-        nextSabotageEvent = 0;
-        return;
-    }
-    const double chance = carriesServants(commodities) ? SABOTAGE_CHANCE_WITH_SERVANTS : SABOTAGE_CHANCE;
-    beingSabotaged = core::PlainRandom::next() < chance;
-    if (beingSabotaged) nextSabotageEvent = SABOTAGE_EVENT_DELAY + Random::randInt2(SABOTAGE_EVENT_DELAY);
-}
-
 // ---- Mining
 
 int PlayerDefinition::getMiningState(int system, int planet) {
@@ -582,9 +375,10 @@ void PlayerDefinition::updateUnlockingDestination() {
     const double fraction = static_cast<double>(unlockProgress) / unlockAge;
     const auto [g, p, age, skill] = parseUnlockingData(unlockingDestinationData);
     if (g < 0 || p < 0) return;
-    const auto world = base::WorldData::_singleton;
-    if (!world || !world->definition || world->definition->galaxies.empty()) return;
-    const auto& docks = world->definition->galaxies.front()->dockLocations;
+    const auto world = GameWorld::running();
+    const auto geography = world ? world->worldDefinition() : nullptr;
+    if (!geography || geography->galaxies.empty()) return;
+    const auto& docks = geography->galaxies.front()->dockLocations;
     const std::size_t number = static_cast<std::size_t>(g) * 1000 + static_cast<std::size_t>(p);
     if (number >= docks.size() || !docks[number]) return;
     if (docks[number]->minimumSkill <= entryOf(skills, SKILL_NAVIGATION) + 3) ++unlockProgress;

@@ -28,8 +28,11 @@ class QuestDefinition;
 namespace definitions::world {
 class DockLocationDefinition;
 }
-namespace scenes {
-class GalaxyScene;
+namespace qor {
+class Machine;
+}
+namespace qor::game {
+class Scene;
 }
 
 namespace definitions::character {
@@ -67,12 +70,33 @@ public:
     using Dock = std::shared_ptr<world::DockLocationDefinition>;
     using QuestPtr = std::shared_ptr<quest::QuestDefinition>;
 
+    // What the player's record asks of the scenes, which stand above the records. The scenes'
+    // floor gives these once when the program starts; without them no scene is a galaxy map or
+    // runs quests, no map is calmed, starting a game opens no scene and a sabotage ends
+    // without a notice.
+    struct MapActs {
+        bool (*isMap)(const qor::game::Scene& scene) = nullptr;
+        // The solar system a map shows, counted from 1; 0 for the overview.
+        int (*systemNumber)(const qor::game::Scene& map) = nullptr;
+        bool (*isSolarSystem)(const qor::game::Scene& map) = nullptr;
+        // Whether the player's current quest is updated while the scene runs.
+        bool (*runsQuests)(const qor::game::Scene& scene) = nullptr;
+        // Calms every ship on the map, of every faction.
+        void (*pacifyShips)(qor::game::Scene& map) = nullptr;
+        // Opens the maps the player is on and, when asked, the opening dialog over them.
+        void (*startScenes)(qor::Machine& machine, const PlayerDefinition& player, bool playIntro) = nullptr;
+        // Tells the player that the sabotage aboard has ended.
+        void (*sabotageEnded)() = nullptr;
+    };
+    static void setMapActs(const MapActs& acts);
+    static const MapActs& mapActs();
+
     static std::shared_ptr<PlayerDefinition> create();
     void construct();
 
     // The fields hold a new player's values from the start, so that a profile whose text
     // lacks one reads back as a new player would have it.
-    std::weak_ptr<scenes::GalaxyScene> galaxyScene;  // the map the player is on; not saved
+    std::weak_ptr<qor::game::Scene> galaxyScene;  // the galaxy map the player is on; not saved
     int level = 1;
     std::vector<int> skills = std::vector<int>(SKILL_COUNT, 1);
     int experience = 0;
@@ -219,6 +243,11 @@ public:
     int currentSystemIndex() const;
 
 private:
+    // Entry i of the list, the list grown with zeros to hold it.
+    template <class T> static T& entryOf(std::vector<T>& list, int i) {
+        if (list.size() <= static_cast<std::size_t>(i)) list.resize(static_cast<std::size_t>(i) + 1);
+        return list[static_cast<std::size_t>(i)];
+    }
     static constexpr int MINING_SYSTEMS = 5;
     static std::vector<double> startAffiliation();
     static std::vector<std::vector<double>> startPlanetsUnlocked();
@@ -226,7 +255,7 @@ private:
     void fitStartShip();
     void repairLists();
     void setUpQuests();
-    std::shared_ptr<scenes::GalaxyScene> findGalaxyScene() const;
+    std::shared_ptr<qor::game::Scene> findGalaxyScene() const;
 };
 
 }  // namespace definitions::character

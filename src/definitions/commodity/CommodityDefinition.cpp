@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "base/SceneImage.h"
 #include "core/Number.h"
 #include "core/StaticReset.h"
 #include "core/Trace.h"
+#include "definitions/SceneImage.h"
 #include "qor/flash/display/Image.h"
 
 namespace definitions::commodity {
@@ -73,7 +73,7 @@ void CommodityDefinition::readProperties(const core::DynMap& properties, int pos
 }
 
 void CommodityDefinition::readPicture(const core::DynMap& record, int position) {
-    auto picture = std::make_shared<base::SceneImage>();
+    auto picture = std::make_shared<definitions::SceneImage>();
     picture->applyHash(record, 0);
     if (picture->im) im = picture->im;
     else CORE_TRACE("null commodity image: " + std::to_string(position));

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "base/Quotes.h"
-#include "base/WorldData.h"
 #include "core/StaticReset.h"
 #include "core/Text.h"
 #include "definitions/DefinitionFile.h"
+#include "definitions/GameWorld.h"
+#include "definitions/Quotes.h"
 #include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/event/PlagueRecord.h"
 #include "qor/flash/display/Image.h"
@@ -18,7 +18,7 @@ namespace definitions::event {
 std::shared_ptr<EventDefinition::List> EventDefinition::_events;
 CORE_RESET(EventDefinition::reset);
 [[maybe_unused]] static const bool eventsLoadWithTheWorld =
-    base::WorldData::setTableLoader(base::WorldData::TABLE_EVENTS, [] { EventDefinition::getEvents(); });
+    GameWorld::setTableLoader(GameWorld::TABLE_EVENTS, [] { EventDefinition::getEvents(); });
 
 void EventDefinition::reset() { _events.reset(); }
 
@@ -107,7 +107,7 @@ const EventDefinition::List& EventDefinition::getEvents() {
     _events = std::make_shared<List>();
     // The events are sections of "quotes.dat", read once by the texts table; without the
     // file there are none.
-    for (const auto& record : base::Quotes::getSingleton()->hashCollection) {
+    for (const auto& record : definitions::Quotes::getSingleton()->hashCollection) {
         const core::Dynamic* name = record->find("name");
         if (!name || !contains(name->str(), "panic_")) continue;
         Ptr event = create(name->str(), *record);

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "base/Quotes.h"
-#include "base/WorldData.h"
 #include "core/StaticReset.h"
 #include "core/PlainRandom.h"
 #include "core/Text.h"
 #include "definitions/DefinitionFile.h"
+#include "definitions/GameWorld.h"
+#include "definitions/Quotes.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/ship/ShipDefinition.h"
 #include "definitions/ship/ShipDefinitionEscape.h"
@@ -21,7 +21,7 @@ std::shared_ptr<SabotageDefinition::List> SabotageDefinition::_events;
 std::shared_ptr<std::vector<std::string>> SabotageDefinition::_reasons;
 CORE_RESET(SabotageDefinition::reset);
 [[maybe_unused]] static const bool sabotageLoadsWithTheWorld =
-    base::WorldData::setTableLoader(base::WorldData::TABLE_SABOTAGE, [] { SabotageDefinition::getEvents(); });
+    GameWorld::setTableLoader(GameWorld::TABLE_SABOTAGE, [] { SabotageDefinition::getEvents(); });
 
 void SabotageDefinition::reset() {
     _events.reset();
@@ -118,9 +118,9 @@ void SabotageDefinition::applyEffect(int effect, Player& player) {
 }
 
 void SabotageDefinition::applyEffects() {
-    const auto world = base::WorldData::_singleton;
-    if (!world || !world->player) return;
-    for (const int effect : effects) applyEffect(effect, *world->player);
+    const auto player = GameWorld::currentPlayer();
+    if (!player) return;
+    for (const int effect : effects) applyEffect(effect, *player);
 }
 
 const SabotageDefinition::List& SabotageDefinition::getEvents() {
@@ -129,7 +129,7 @@ const SabotageDefinition::List& SabotageDefinition::getEvents() {
     _reasons = std::make_shared<std::vector<std::string>>();
     // The events and reasons are sections of "quotes.dat", read once by the texts table;
     // without the file there are no events and the stowaway is the only reason.
-    for (const auto& record : base::Quotes::getSingleton()->hashCollection) {
+    for (const auto& record : definitions::Quotes::getSingleton()->hashCollection) {
         const core::Dynamic* name = record->find("name");
         if (!name) continue;
         const std::string& section = name->str();
@@ -144,11 +144,11 @@ const SabotageDefinition::List& SabotageDefinition::getEvents() {
 }
 
 SabotageDefinition::Ptr SabotageDefinition::pickSabotageEvent() {
-    const auto world = base::WorldData::_singleton;
-    if (!world || !world->player) return nullptr;
+    const auto player = GameWorld::currentPlayer();
+    if (!player) return nullptr;
     List eligible;
     for (const Ptr& event : getEvents())
-        if (event->isEligible(*world->player)) eligible.push_back(event);
+        if (event->isEligible(*player)) eligible.push_back(event);
     if (eligible.empty()) return nullptr;
     return eligible[static_cast<std::size_t>(qor::tools::Random::randInt2(static_cast<int>(eligible.size())))];
 }

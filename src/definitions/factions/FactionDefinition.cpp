@@ -1,16 +1,11 @@
 #include "definitions/factions/FactionDefinition.h"
 
-#include "base/WorldData.h"
+#include "definitions/GameWorld.h"
 #include "definitions/character/PlayerDefinition.h"
 
 namespace definitions::factions {
 
 namespace {
-
-const character::PlayerDefinition* runningPlayer() {
-    const auto& world = base::WorldData::_singleton;
-    return world ? world->player.get() : nullptr;
-}
 
 // Whether the list has an entry for the faction number.
 template <class List> bool reaches(const List& list, int number) {
@@ -22,13 +17,13 @@ template <class List> bool reaches(const List& list, int number) {
 // Asked by the map and the encounters; with no game running, or a faction the player's
 // lists do not reach, the faction counts as unfriendly but not marked hostile.
 double FactionDefinition::affiliation() const {
-    const auto* player = runningPlayer();
+    const auto player = GameWorld::currentPlayer();
     if (!player || !reaches(player->factionAffiliation, number)) return 0;
     return player->factionAffiliation[static_cast<std::size_t>(number)];
 }
 
 bool FactionDefinition::treatAggressively() const {
-    const auto* player = runningPlayer();
+    const auto player = GameWorld::currentPlayer();
     if (!player || !reaches(player->factionAggressive, number)) return false;
     return player->factionAggressive[static_cast<std::size_t>(number)];
 }

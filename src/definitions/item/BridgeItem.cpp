@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "base/Quotes.h"
-#include "base/WorldData.h"
 #include "core/Number.h"
 #include "core/StaticReset.h"
 #include "core/Text.h"
+#include "definitions/GameWorld.h"
+#include "definitions/Quotes.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/item/ItemActions.h"
 #include "definitions/ship/ShipDefinition.h"
@@ -47,7 +47,7 @@ void BridgeItem::construct() {
     lastFiredWorldTicks = NEVER_FIRED;
     // A device read back from a saved profile before the world exists is completed later,
     // from its template (setupImages).
-    if (!base::WorldData::_singleton) return;
+    if (!GameWorld::running()) return;
     const auto frames = qor::resource::Resources::getImageArray(imageName());
     if (frames && !frames->empty())
         im = (*frames)[static_cast<std::size_t>(qor::tools::Random::randInt(0, static_cast<int>(frames->size()) - 1))];
@@ -55,7 +55,7 @@ void BridgeItem::construct() {
         im = qor::flash::display::Image::create(BLANK_SIZE, BLANK_SIZE);
     rechargeTicks = 9999999;
     activeTicks = 0;
-    const auto quotes = base::Quotes::getSingleton();
+    const auto quotes = definitions::Quotes::getSingleton();
     name = quotes->get("bridgeitems", descriptionName + "_name");
     shortName = quotes->get("bridgeitems", descriptionName + "_shortname");
 }
@@ -77,9 +77,9 @@ double BridgeItem::getProgress() const {
 }
 
 std::shared_ptr<ship::ShipDefinition> BridgeItem::playersShip() {
-    const auto world = base::WorldData::_singleton;
-    if (!world || !world->player || world->player->ships.empty()) return nullptr;
-    return world->player->ships.front();
+    const auto player = GameWorld::currentPlayer();
+    if (!player || player->ships.empty()) return nullptr;
+    return player->ships.front();
 }
 
 bool BridgeItem::sceneAppropriate(const ScenePtr& scene) { return inBattle(scene); }

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string_view>
 
-#include "base/SceneImage.h"
 #include "core/Number.h"
 #include "core/StaticReset.h"
 #include "core/Trace.h"
-#include "base/WorldData.h"
 #include "definitions/DefinitionFile.h"
+#include "definitions/GameWorld.h"
+#include "definitions/SceneImage.h"
 #include "definitions/item/BridgeItem.h"
 #include "definitions/item/ItemActions.h"
 #include "definitions/item/Weapon.h"
@@ -122,7 +122,7 @@ constexpr int PICTURES = 100;
 void readPictures(ItemDefinition& item, const core::DynMap& record) {
     for (int n = 1; n <= PICTURES; ++n) {
         if (!record.exists("image" + core::intToText(n))) continue;
-        auto picture = std::make_shared<base::SceneImage>();
+        auto picture = std::make_shared<definitions::SceneImage>();
         picture->applyHash(record, n - 1);
         if (!picture->im) continue;
         if (n == 1) {
@@ -136,7 +136,7 @@ void readPictures(ItemDefinition& item, const core::DynMap& record) {
 
 // The world loads the item table first; the random finds of loot draw from it.
 [[maybe_unused]] const bool registered = [] {
-    base::WorldData::setTableLoader(base::WorldData::TABLE_ITEMS, &ItemDefinition::load);
+    GameWorld::setTableLoader(GameWorld::TABLE_ITEMS, &ItemDefinition::load);
     auto& table = TradeableDefinition::itemTable();
     table.templates = [] {
         std::vector<TradeableDefinition::Ptr> templates;
@@ -214,10 +214,7 @@ ItemDefinition::Ptr ItemDefinition::getTemplate(int position) {
     return (*allDefinitions)[static_cast<std::size_t>(position)];
 }
 
-int ItemDefinition::worldTicks() {
-    const auto& world = base::WorldData::_singleton;
-    return world ? world->ticks : 0;
-}
+int ItemDefinition::worldTicks() { return GameWorld::currentTicks(); }
 
 ItemDefinition::Ptr ItemDefinition::copy() const {
     auto made = std::static_pointer_cast<ItemDefinition>(getClass().make());

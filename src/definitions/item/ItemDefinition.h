@@ -16,7 +16,7 @@
 
 #include "definitions/TradeableDefinition.h"
 
-namespace base {
+namespace definitions {
 class SceneImage;
 }
 
@@ -40,7 +40,7 @@ public:
     int templateNumber = 0;   // the template's position in allDefinitions; a copy keeps it
     int imageVariation = 0;   // saved and copied with the item
     ImagePtr im;
-    std::vector<std::shared_ptr<base::SceneImage>> images;  // the template's further pictures
+    std::vector<std::shared_ptr<definitions::SceneImage>> images;  // the template's further pictures
     int spawnLevel = 0;       // weaponsLevel / 2 on a template: how gear generation weighs it
     int weaponsLevel = 0;     // the item's level (a stat of guns and bays)
     std::string iconOverride; // a picture to show as the icon instead of im (bays)

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "base/BarPerson.h"
-#include "base/WorldData.h"
 #include "core/StaticReset.h"
 #include "core/Trace.h"
+#include "definitions/GameWorld.h"
 #include "definitions/TradeableDefinition.h"
 #include "definitions/character/PlayerDefinition.h"
+#include "definitions/quest/BarPerson.h"
 #include "definitions/quest/QuestStageGetCommodity.h"
 #include "definitions/quest/QuestStageGoToBar.h"
 #include "definitions/quest/QuestStageMine.h"
@@ -36,17 +36,14 @@ CORE_RESET(QuestDefinition::reset);
 namespace {
 
 [[maybe_unused]] const bool registered =
-    base::WorldData::setTableLoader(base::WorldData::TABLE_QUESTS, [] { QuestDefinition::getSingleton(); });
+    GameWorld::setTableLoader(GameWorld::TABLE_QUESTS, [] { QuestDefinition::getSingleton(); });
 
 constexpr int KEY_DOWN_STAGE = 189;
 constexpr int KEY_UP_STAGE = 187;
 constexpr int KEY_SHIFT = 16;
 constexpr int SHIFT_STEP = 10;
 
-std::shared_ptr<PlayerDefinition> player() {
-    const auto world = base::WorldData::_singleton;
-    return world ? world->player : nullptr;
-}
+std::shared_ptr<PlayerDefinition> player() { return GameWorld::currentPlayer(); }
 
 }  // namespace
 
@@ -238,7 +235,7 @@ QuestDefinition::People QuestDefinition::getBarPeople(int planetNumber) {
     return {};
 }
 
-std::shared_ptr<base::BarPerson> QuestDefinition::getBarPerson(int planetNumber) {
+std::shared_ptr<definitions::quest::BarPerson> QuestDefinition::getBarPerson(int planetNumber) {
     if (barPerson && barPerson->planetNumber == planetNumber) return barPerson;
     const auto current = currentStage();
     if (!current) return nullptr;

@@ -12,9 +12,6 @@
 #include "core/Object.h"
 #include "definitions/quest/QuestStage.h"
 
-namespace base {
-class BarPerson;
-}
 namespace definitions {
 class TradeableDefinition;
 }
@@ -24,12 +21,14 @@ class DataNode;
 
 namespace definitions::quest {
 
+class BarPerson;
+
 class QuestDefinition : public core::Object {
 public:
     CORE_CLASS(QuestDefinition, "definitions.quest.QuestDefinition", core::Object)
 
     using Ptr = std::shared_ptr<QuestDefinition>;
-    using People = std::vector<std::shared_ptr<base::BarPerson>>;
+    using People = std::vector<std::shared_ptr<definitions::quest::BarPerson>>;
 
     static constexpr int MAIN_FIRST_TEMPLATE = 0;
     static constexpr int SIDE_FIRST_TEMPLATE = 100;
@@ -48,7 +47,7 @@ public:
     int templateNumber = 0;
     int stage = 0;
     std::vector<QuestStage::Ptr> stages;
-    std::shared_ptr<base::BarPerson> barPerson;  // who offered it; its planet is the bar's
+    std::shared_ptr<definitions::quest::BarPerson> barPerson;  // who offered it; its planet is the bar's
     bool accepted = true;                        // false while only on offer
     bool mainQuest = false;
     std::string dialogFile;
@@ -76,7 +75,7 @@ public:
     virtual std::string getDescription() const;
     virtual std::string barText();
     virtual People getBarPeople(int planetNumber);
-    virtual std::shared_ptr<base::BarPerson> getBarPerson(int planetNumber);
+    virtual std::shared_ptr<definitions::quest::BarPerson> getBarPerson(int planetNumber);
     virtual bool usesPlanetPod(bool mining, int planetNumber);
     virtual bool handlePlanetPod(bool mining, int planetNumber);
     virtual std::string getInstructions();

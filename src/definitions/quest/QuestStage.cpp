@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "base/BarPerson.h"
 #include "battle/CapitalShip.h"
 #include "core/Number.h"
 #include "core/Text.h"
 #include "core/Trace.h"
 #include "definitions/character/CharacterDefinition.h"
+#include "definitions/quest/BarPerson.h"
 #include "definitions/world/DockLocationDefinition.h"
 #include "docked/TradeLocation.h"
 #include "galaxy/PlanetIcon.h"
@@ -245,7 +245,7 @@ void QuestStage::setDelayedDone(int ticks) {
 bool QuestStage::handlePlanetPod(bool, int) { return false; }
 std::string QuestStage::overrideText(const std::string&) { return ""; }
 QuestStage::People QuestStage::getBarPeople(int) { return {}; }
-std::shared_ptr<base::BarPerson> QuestStage::getBarPerson(int) { return nullptr; }
+std::shared_ptr<definitions::quest::BarPerson> QuestStage::getBarPerson(int) { return nullptr; }
 // Nothing to read here: a stage with fields of its own in the quest file reads them itself.
 void QuestStage::readFrom(const qor::data::DataNode&) {}
 // Nothing happens here: only the stages that wait for a won battle answer a victory.

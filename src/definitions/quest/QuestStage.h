@@ -13,9 +13,6 @@
 
 #include "core/Object.h"
 
-namespace base {
-class BarPerson;
-}
 namespace definitions::character {
 class CharacterDefinition;
 }
@@ -37,6 +34,7 @@ class GalaxyScene;
 
 namespace definitions::quest {
 
+class BarPerson;
 class QuestDefinition;
 
 class QuestStage : public core::Object {
@@ -50,7 +48,7 @@ public:
     using EntityRef = std::weak_ptr<qor::game::Entity>;
     using SceneRef = std::weak_ptr<qor::game::Scene>;
     using Markers = std::shared_ptr<std::vector<EntityRef>>;
-    using People = std::vector<std::shared_ptr<base::BarPerson>>;
+    using People = std::vector<std::shared_ptr<definitions::quest::BarPerson>>;
     using Planet = std::shared_ptr<galaxy::PlanetIcon>;
 
     EntityRef markerEntity;  // the one thing to point at, or none
@@ -81,7 +79,7 @@ public:
     virtual bool handlePlanetPod(bool mining, int planet);
     virtual std::string overrideText(const std::string& name);
     virtual People getBarPeople(int planet);
-    virtual std::shared_ptr<base::BarPerson> getBarPerson(int planet);
+    virtual std::shared_ptr<definitions::quest::BarPerson> getBarPerson(int planet);
     virtual void readFrom(const qor::data::DataNode& node);
     virtual std::string getInstructions();
     virtual void update(QuestDefinition& quest);

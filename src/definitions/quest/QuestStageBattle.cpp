@@ -1,7 +1,7 @@
 #include "definitions/quest/QuestStageBattle.h"
 
-#include "base/PortraitNames.h"
 #include "definitions/character/CharacterDefinition.h"
+#include "definitions/character/PortraitNames.h"
 #include "definitions/quest/QuestDefinition.h"
 #include "qor/Machine.h"
 #include "scenes/BattleScene.h"
@@ -32,7 +32,7 @@ void QuestStageBattle::update(QuestDefinition& quest) {
     battle->questBattle = true;
     battle->mainQuest = quest.mainQuest;
     battle->questDefinition = quest.self<QuestDefinition>();
-    enemy->portraitName = base::PortraitNames::getPortrait(enemy->name);
+    enemy->portraitName = definitions::character::PortraitNames::getPortrait(enemy->name);
     machine->pushScene(battle);
     createdBattle = true;
 }

@@ -1,6 +1,6 @@
 #include "definitions/quest/QuestStageFactionKill.h"
 
-#include "base/WorldData.h"
+#include "definitions/GameWorld.h"
 #include "definitions/character/CharacterDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
 
@@ -12,7 +12,7 @@ void QuestStageFactionKill::handleVictory(const std::shared_ptr<character::Chara
 }
 
 std::string QuestStageFactionKill::getInstructions() {
-    const auto world = base::WorldData::_singleton;
+    const auto world = GameWorld::running();
     const auto record = world ? world->getFaction(faction) : nullptr;
     return "Kill " + std::to_string(amount) + " more " + (record ? record->name : std::string()) + "s.";
 }

@@ -1,6 +1,6 @@
 #include "definitions/quest/QuestStageGalfordOpen.h"
 
-#include "base/WorldData.h"
+#include "definitions/GameWorld.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/character/CharacterDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
@@ -36,7 +36,7 @@ void QuestStageGalfordOpen::update(QuestDefinition&) {
     ++ticks;
     if (ticks == GUARDS_AT) placeGuards(*gs);
     if (ticks == OPEN_AT)
-        if (const auto world = base::WorldData::_singleton; world && world->player) world->player->galfordOpen = true;
+        if (const auto player = GameWorld::currentPlayer()) player->galfordOpen = true;
     for (int i = 0; i < CONVOY_SHIPS; ++i)
         if (ticks == CONVOY_FROM + CONVOY_STEP * i) sendConvoyShip(*gs);
     if (ticks > DONE_AFTER) done = true;

@@ -1,6 +1,6 @@
 #include "definitions/quest/QuestStageGetCommodity.h"
 
-#include "base/WorldData.h"
+#include "definitions/GameWorld.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/commodity/CommodityDefinition.h"
 #include "scenes/DockedScene.h"
@@ -12,8 +12,7 @@ void QuestStageGetCommodity::init() {
 }
 
 void QuestStageGetCommodity::update(QuestDefinition&) {
-    const auto world = base::WorldData::_singleton;
-    const auto player = world ? world->player : nullptr;
+    const auto player = GameWorld::currentPlayer();
     if (!player) return;
     const auto names = split(commodity);
     const auto amounts = split(amount);

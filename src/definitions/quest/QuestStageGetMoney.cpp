@@ -1,14 +1,14 @@
 #include "definitions/quest/QuestStageGetMoney.h"
 
-#include "base/WorldData.h"
+#include "definitions/GameWorld.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "scenes/GalaxyScene.h"
 
 namespace definitions::quest {
 
 void QuestStageGetMoney::update(QuestDefinition&) {
-    const auto world = base::WorldData::_singleton;
-    if (galaxyScene() && world && world->player && world->player->money > amount) done = true;
+    const auto player = GameWorld::currentPlayer();
+    if (galaxyScene() && player && player->money > amount) done = true;
 }
 
 CORE_REGISTER(QuestStageGetMoney) {

@@ -1,6 +1,6 @@
 #include "definitions/quest/QuestStageNewAct.h"
 
-#include "base/WorldData.h"
+#include "definitions/GameWorld.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
 
@@ -8,9 +8,9 @@ namespace definitions::quest {
 
 void QuestStageNewAct::update(QuestDefinition&) {
     if (act != 2 && act != 3) return;
-    const auto world = base::WorldData::_singleton;
-    if (!done && world && world->player) {
-        auto& player = *world->player;
+    const auto running = GameWorld::currentPlayer();
+    if (!done && running) {
+        auto& player = *running;
         player.act += 1;
         const auto confederacy = static_cast<std::size_t>(factions::FactionDefinition::FACTION_CONFEDERACY);
         if (act == 3 && player.factionAffiliation.size() > confederacy)

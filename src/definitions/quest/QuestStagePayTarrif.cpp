@@ -1,6 +1,6 @@
 #include "definitions/quest/QuestStagePayTarrif.h"
 
-#include "base/WorldData.h"
+#include "definitions/GameWorld.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "scenes/DockedScene.h"
 #include "scenes/GalaxyScene.h"
@@ -14,9 +14,9 @@ void QuestStagePayTarrif::update(QuestDefinition&) {
         return;
     }
     const auto ds = dockedScene();
-    const auto world = base::WorldData::_singleton;
-    if (!ds || ds->ticks <= DOCKED_TICKS || dockNumber(*ds) != planet || !world || !world->player) return;
-    auto& player = *world->player;
+    const auto running = GameWorld::currentPlayer();
+    if (!ds || ds->ticks <= DOCKED_TICKS || dockNumber(*ds) != planet || !running) return;
+    auto& player = *running;
     if (player.money < tarrif) {
         if (dockedSceneLeaving) return;
         showDialog(insufficientDialog - 1, true);

@@ -1,6 +1,6 @@
 #include "definitions/quest/QuestStageReturn.h"
 
-#include "base/BarPerson.h"
+#include "definitions/quest/BarPerson.h"
 #include "definitions/quest/QuestDefinition.h"
 #include "panels/BarItem.h"
 #include "panels/BarPanel.h"

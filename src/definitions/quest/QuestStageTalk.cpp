@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/BarPerson.h"
+#include "definitions/quest/BarPerson.h"
 #include "panels/BarItem.h"
 #include "panels/BarPanel.h"
 #include "qor/game/EntityManager.h"
@@ -16,8 +16,8 @@ bool QuestStageTalk::locked(const std::vector<std::string>& flags, std::size_t i
     return !unlocked.empty() && i < flags.size() && flags[i] == "0";
 }
 
-std::shared_ptr<base::BarPerson> QuestStageTalk::makePerson(const std::string& personName, const std::string& job) {
-    auto person = base::BarPerson::create();
+std::shared_ptr<definitions::quest::BarPerson> QuestStageTalk::makePerson(const std::string& personName, const std::string& job) {
+    auto person = definitions::quest::BarPerson::create();
     person->name = personName;
     person->occupation = job;
     person->frameNumber = PORTRAIT_FRAMES[qor::tools::Random::randInt(0, 4)];

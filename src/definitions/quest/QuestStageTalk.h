@@ -42,7 +42,7 @@ private:
     SplitCache planets_, names_, done_, unlocked_;
 
     bool locked(const std::vector<std::string>& flags, std::size_t i) const;
-    std::shared_ptr<base::BarPerson> makePerson(const std::string& personName, const std::string& job);
+    std::shared_ptr<definitions::quest::BarPerson> makePerson(const std::string& personName, const std::string& job);
     void updateOnMap();
     void updateInPort(scenes::DockedScene& ds);
 };

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <string_view>
 
-#include "base/SceneImage.h"
-#include "base/WorldData.h"
 #include "core/Number.h"
 #include "core/PlainRandom.h"
 #include "core/StaticReset.h"
 #include "core/Trace.h"
 #include "definitions/DefinitionFile.h"
+#include "definitions/GameWorld.h"
+#include "definitions/SceneImage.h"
 #include "definitions/item/BridgeItem.h"
 #include "definitions/item/EngineDefinition.h"
 #include "definitions/item/SpecialWeapon.h"
@@ -45,7 +45,7 @@ namespace {
 
 // The world loads the ship table right after the items, whose templates hulls fit.
 [[maybe_unused]] const bool registered =
-    base::WorldData::setTableLoader(base::WorldData::TABLE_SHIPS, &ShipDefinition::load);
+    GameWorld::setTableLoader(GameWorld::TABLE_SHIPS, &ShipDefinition::load);
 
 using ClassOf = const core::ClassInfo& (*)();
 
@@ -112,7 +112,7 @@ int readIntProperty(const core::DynMap& props, std::string_view key) {
 void readPictures(ShipDefinition& hull, const core::DynMap& record) {
     for (int n = 0; n < PICTURES; ++n) {
         if (!record.exists("image" + core::intToText(n + 1))) continue;
-        auto picture = std::make_shared<base::SceneImage>();
+        auto picture = std::make_shared<definitions::SceneImage>();
         picture->applyHash(record, n);
         if (!picture->im) continue;
         if (n == 0)
@@ -397,7 +397,7 @@ void ShipDefinition::load() {
 }
 
 ShipDefinition::Ptr ShipDefinition::generateShipForLevel(int level) {
-    if (!base::WorldData::_singleton || !allDefinitions || allDefinitions->empty()) return nullptr;
+    if (!GameWorld::running() || !allDefinitions || allDefinitions->empty()) return nullptr;
     if (level == ESCORT_LEVEL) {
         const auto escort = drawEscortTemplate();
         if (!escort) return nullptr;

@@ -25,7 +25,7 @@ namespace qor::flash::display {
 class Image;
 }
 
-namespace base {
+namespace definitions {
 class SceneImage;
 }
 
@@ -67,7 +67,7 @@ public:
     std::string group;          // the class label the shipyard shows
     int templateNumber = 0;     // the template's position in the ship file
     std::shared_ptr<qor::flash::display::Image> im;
-    std::vector<std::shared_ptr<base::SceneImage>> images;  // drawn over the hull
+    std::vector<std::shared_ptr<definitions::SceneImage>> images;  // drawn over the hull
     ItemList specialWeapons;    // bays; an empty slot holds none
     ItemList weapons;           // guns
     ItemList engines;

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <limits>
 
-#include "base/SalePricing.h"
-#include "base/WorldData.h"
 #include "core/Number.h"
 #include "core/PlainRandom.h"
+#include "definitions/GameWorld.h"
 #include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/event/EventDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
+#include "definitions/world/SalePricing.h"
 #include "definitions/world/SpaceMapDefinition.h"
 #include "qor/tools/ConfigFile.h"
 #include "qor/tools/Random.h"
@@ -33,7 +33,7 @@ int indicator(const core::DynMap& properties, const char* key) {
     return std::clamp(DefinitionFile::readInt(*text), 0, 100);
 }
 
-base::WorldData& world() { return *base::WorldData::_singleton; }
+GameWorld& world() { return *GameWorld::running(); }
 
 }  // namespace
 
@@ -56,7 +56,7 @@ void DockLocationDefinition::loadFromDefinitionFile(int k, const qor::tools::Con
     const auto& records = file.getHash();
     // A dock the file does not reach keeps its defaults, and a market that sells everything
     // at the plain price.
-    salePricing = base::SalePricing::create();
+    salePricing = definitions::world::SalePricing::create();
     if (k < 0 || k >= static_cast<int>(records.size())) return;
     const core::DynMap& record = *records[static_cast<std::size_t>(k)];
     const DefinitionFile::Properties properties = getExtraData(record);
@@ -69,7 +69,8 @@ void DockLocationDefinition::loadFromDefinitionFile(int k, const qor::tools::Con
 void DockLocationDefinition::readTexts(const core::DynMap& p) {
     if (const std::string* text = DefinitionFile::find(p, "faction")) {
         factionNumber = DefinitionFile::readTruncated(*text);
-        faction = base::WorldData::_singleton ? world().getFaction(factionNumber) : nullptr;
+        const auto running = GameWorld::running();
+        faction = running ? running->getFaction(factionNumber) : nullptr;
     }
     if (const std::string* text = DefinitionFile::find(p, "name")) name = *text;
     const std::string* full = DefinitionFile::find(p, "fullname");
@@ -111,8 +112,8 @@ void DockLocationDefinition::readAdsAndInfo(const core::DynMap& p) {
         if (const std::string* text = DefinitionFile::find(p, service + "Name")) names->set(service, *text);
 }
 
-base::SalePricing& DockLocationDefinition::pricing() {
-    if (!salePricing) salePricing = base::SalePricing::create();
+definitions::world::SalePricing& DockLocationDefinition::pricing() {
+    if (!salePricing) salePricing = definitions::world::SalePricing::create();
     return *salePricing;
 }
 

@@ -16,9 +16,6 @@
 #include "core/Object.h"
 #include "definitions/DefinitionFile.h"
 
-namespace base {
-class SalePricing;
-}
 namespace qor::tools {
 class ConfigFile;
 }
@@ -34,6 +31,7 @@ class FactionDefinition;
 
 namespace definitions::world {
 
+class SalePricing;
 class SpaceMapDefinition;
 
 class DockLocationDefinition : public core::Object {
@@ -68,7 +66,7 @@ public:
     int defence = 0;
     bool fringePlanet = false;
     bool beacon = false;
-    std::shared_ptr<base::SalePricing> salePricing;
+    std::shared_ptr<definitions::world::SalePricing> salePricing;
     bool deadSpace = false;  // implies dead
     bool primaryPlanet = false;
     std::string ambientLoop;
@@ -119,7 +117,7 @@ private:
     void readIndicators(const core::DynMap& properties);
     void readAdsAndInfo(const core::DynMap& properties);
     // The market's rules; a dock made without a record gets the default ones.
-    base::SalePricing& pricing();
+    definitions::world::SalePricing& pricing();
     int solarSystemNumber() const;
     std::string timedKey(const char* prefix) const { return prefix + std::to_string(number); }
 };

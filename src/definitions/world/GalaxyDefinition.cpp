@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "base/SalePricing.h"
 #include "core/Number.h"
 #include "core/Trace.h"
 #include "definitions/world/DockLocationDefinition.h"
 #include "definitions/world/LocationDefinition.h"
+#include "definitions/world/SalePricing.h"
 #include "definitions/world/SolarSystemDefinition.h"
 #include "qor/tools/ConfigFile.h"
 #include "qor/tools/Point.h"
@@ -101,7 +101,7 @@ void GalaxyDefinition::linkDockLocations() {
             if (dock.targetSolarSystem >= 1 && dock.targetSolarSystem <= SOLAR_SYSTEMS)
                 dock.name = "Wormhole to " + solarSystems[static_cast<std::size_t>(dock.targetSolarSystem - 1)]->name;
             // A placed dock the trade file does not describe still has a market with the default rules.
-            if (!dock.salePricing) dock.salePricing = base::SalePricing::create();
+            if (!dock.salePricing) dock.salePricing = definitions::world::SalePricing::create();
         }
     }
 }

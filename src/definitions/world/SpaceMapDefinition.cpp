@@ -3,13 +3,13 @@
 #include <cctype>
 #include <cmath>
 
-#include "base/SalePricing.h"
-#include "base/SceneImage.h"
 #include "core/Text.h"
 #include "core/Trace.h"
+#include "definitions/SceneImage.h"
 #include "definitions/factions/FactionDefinition.h"
 #include "definitions/world/LocationDefinition.h"
 #include "definitions/world/PhenomenaDefinition.h"
+#include "definitions/world/SalePricing.h"
 #include "definitions/world/SolarSystemDefinition.h"
 #include "definitions/world/TradeLaneDefinition.h"
 #include "qor/flash/display/Image.h"
@@ -89,7 +89,7 @@ void SpaceMapDefinition::loadFromRecords(int mapNumber, const qor::tools::Config
 
 void SpaceMapDefinition::readProperties(const core::DynMap& record, const core::DynMap& extraData) {
     if (const std::string* text = DefinitionFile::find(extraData, "name")) name = *text;
-    pricing = base::SalePricing::create();
+    pricing = definitions::world::SalePricing::create();
     pricing->parseFrom(extraData);
     if (const std::string* background = DefinitionFile::find(record, "background"))
         backgroundImage = qor::resource::Resources::getImage(*background);
@@ -123,7 +123,7 @@ void SpaceMapDefinition::readPlacedObjects(const core::DynMap& record) {
         const auto parts = core::split(pos ? std::string_view(*pos) : std::string_view(), ",");
         const double x = part(parts, 0);
         const double y = part(parts, 1);
-        auto placed = std::make_shared<base::SceneImage>();
+        auto placed = std::make_shared<definitions::SceneImage>();
         placed->applyHash(record, n - 1);
         if (file == TradeLaneDefinition::IMAGE || file == TradeLaneDefinition::INVISIBLE_IMAGE) {
             auto lane = std::make_shared<TradeLaneDefinition>();
@@ -139,14 +139,14 @@ void SpaceMapDefinition::readPlacedObjects(const core::DynMap& record) {
             battleIndicatorX.push_back(x);
             battleIndicatorY.push_back(y);
         } else {
-            auto decal = std::make_shared<base::SceneImage>();
+            auto decal = std::make_shared<definitions::SceneImage>();
             decal->applyHash(record, n - 1);
             decals.push_back(decal);
         }
     }
 }
 
-void SpaceMapDefinition::placeLocation(const std::string& file, double x, double y, const base::SceneImage& image,
+void SpaceMapDefinition::placeLocation(const std::string& file, double x, double y, const definitions::SceneImage& image,
                                        int count) {
     const bool solarSystem = dynamic_cast<const SolarSystemDefinition*>(this) != nullptr;
     if (defaultLocation == -1 && !solarSystem) defaultLocation = count;

@@ -17,8 +17,7 @@
 #include "core/Object.h"
 #include "definitions/DefinitionFile.h"
 
-namespace base {
-class SalePricing;
+namespace definitions {
 class SceneImage;
 }
 namespace qor::flash::display {
@@ -32,6 +31,7 @@ namespace definitions::world {
 
 class LocationDefinition;
 class PhenomenaDefinition;
+class SalePricing;
 class TradeLaneDefinition;
 
 class SpaceMapDefinition : public core::Object {
@@ -46,13 +46,13 @@ public:
     SpaceMapDefinition();
 
     std::string name;
-    std::shared_ptr<base::SalePricing> pricing;
+    std::shared_ptr<definitions::world::SalePricing> pricing;
     int planetCount = 0;
     int number = 0;            // 0 the overview, 1 to 8 a solar system
     int defaultLocation = -1;  // on the overview, the count of the first location
     std::vector<std::shared_ptr<TradeLaneDefinition>> tradeLanes;
     std::vector<std::shared_ptr<LocationDefinition>> allLocations;
-    std::vector<std::shared_ptr<base::SceneImage>> decals;
+    std::vector<std::shared_ptr<definitions::SceneImage>> decals;
     std::shared_ptr<PhenomenaDefinition> phenomenaSettings;
     std::shared_ptr<qor::flash::display::Image> backgroundImage;
     bool backgroundFlipX = false;
@@ -88,7 +88,7 @@ public:
 private:
     void readProperties(const core::DynMap& record, const core::DynMap& extraData);
     void readPlacedObjects(const core::DynMap& record);
-    void placeLocation(const std::string& file, double x, double y, const base::SceneImage& image, int count);
+    void placeLocation(const std::string& file, double x, double y, const definitions::SceneImage& image, int count);
 };
 
 }  // namespace definitions::world

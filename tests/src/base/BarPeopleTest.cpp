@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "base/BarPeople.h"
-#include "base/BarPerson.h"
 #include "core/PlainRandom.h"
+#include "definitions/quest/BarPerson.h"
 #include "qor/json/JSON.h"
 #include "support/DataFolder.h"
 #include "support/Draws.h"
 
 using base::BarPeople;
-using base::BarPerson;
+using definitions::quest::BarPerson;
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "base/SceneImage.h"
 #include "battle/CapitalShip.h"
 #include "battle/Emp.h"
 #include "battle/EscapePod.h"
@@ -19,6 +18,7 @@
 #include "battle/ShipCritical.h"
 #include "battle/parts/LaserBay.h"
 #include "core/PlainRandom.h"
+#include "definitions/SceneImage.h"
 #include "definitions/item/SpecialWeaponLaserBay.h"
 #include "definitions/ship/ShipDefinitionExplode.h"
 #include "gui/LargeIcon.h"
@@ -206,7 +206,7 @@ TEST_F(ShipEffects, ThePlayersShipGivesNoExperienceAndAFuelTankFlashesAtItsFourC
 }
 
 TEST_F(ShipEffects, ACriticalSpotBlowsUpInItsOwnShrapnelWithABigExplosionAndAFlash) {
-    auto marked = std::make_shared<base::SceneImage>();
+    auto marked = std::make_shared<definitions::SceneImage>();
     marked->imName = "critical_a0000.png";
     marked->im = qor::resource::Resources::getImage("critical_a0000.png");
     marked->x = 420;

@@ -6,7 +6,6 @@
 
 #include <memory>
 
-#include "base/Quotes.h"
 #include "base/WorldData.h"
 #include "chance/ChancePanelBase.h"
 #include "chance/ChancePanelDestroyed.h"
@@ -22,6 +21,7 @@
 #include "chance/ChancePanelSpotted.h"
 #include "chance/ChancePanelTrade.h"
 #include "core/PlainRandom.h"
+#include "definitions/Quotes.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/event/EventDefinition.h"
@@ -337,7 +337,7 @@ TEST_F(FlightContact, TheGeneralDrawAlwaysRaisesSomethingAndAFriendlyPirateOnlyT
 TEST_F(FlightContact, ABeaconsTrapOpensWithItsFactionsLineAndAnAttackWithNone) {
     data.write("quotes.dat", "[beingattacked]\nThe Pirates=A beacon, and you came to it.\npirates=Not by short name.\n"
                              "default=Stand by.\n");
-    base::Quotes::reset();
+    definitions::Quotes::reset();
     const int pirates = definitions::factions::FactionDefinition::FACTION_PIRATES;
     player.factionAffiliation[static_cast<std::size_t>(pirates)] = 0.1;
     struct Case {

@@ -1,7 +1,7 @@
 #include "src/definitions/ItemWorld.h"
 
-#include "base/Quotes.h"
 #include "base/WorldData.h"
+#include "definitions/Quotes.h"
 
 namespace items_test {
 

@@ -10,9 +10,9 @@
 #include <set>
 #include <string>
 
-#include "base/PortraitNames.h"
-#include "base/Quotes.h"
 #include "core/Text.h"
+#include "definitions/Quotes.h"
+#include "definitions/character/PortraitNames.h"
 #include "definitions/quest/DialogDefinition.h"
 #include "platform/Files.h"
 #include "qor/data/DataFile.h"
@@ -36,7 +36,7 @@ TEST_F(RealDialogs, EveryStageHasAKnownSpeakerATextAndRecordsThatExist) {
     const std::size_t scenes = records("scenes.dat");
     const std::size_t ports = records("trade.dat");
     ASSERT_GE(scenes, 1u);
-    const auto speakers = base::PortraitNames::get();
+    const auto speakers = definitions::character::PortraitNames::get();
     for (const char* file : {"dialog_derader.dat", "dialog_galili.dat"}) {
         const auto root = definitions::quest::DialogDefinition::getFile(file)->df;
         ASSERT_TRUE(root);
@@ -78,7 +78,7 @@ TEST_F(RealDialogs, TheCampaignOpensWithHardgroveAndDeraderAChoiceAndABackdrop) 
 }
 
 TEST_F(RealDialogs, TheNegotiationAndPromptTextsAreThereWithTheirDefaults) {
-    const auto quotes = base::Quotes::getSingleton();
+    const auto quotes = definitions::Quotes::getSingleton();
     for (const char* section :
          {"bribing", "extortfailed", "begsuccessful", "begunsuccessful", "bribesuccessful", "bribeunsuccessful",
           "demandmoneysuccessful", "demandmoneyunsuccessful", "demandleavesuccessful", "demandleaveunsuccessful",
@@ -96,7 +96,7 @@ TEST_F(RealDialogs, TheNegotiationAndPromptTextsAreThereWithTheirDefaults) {
 }
 
 TEST_F(RealDialogs, FactionTextsAreKeyedByTheLowerCaseShortNamesAndTheChanceTextsAreThere) {
-    const auto quotes = base::Quotes::getSingleton();
+    const auto quotes = definitions::Quotes::getSingleton();
     std::set<std::string> keys{"default", "name"};
     std::set<std::string> fullNames;  // a beacon's trap is told under the caller's faction name
     for (int n = 1; n <= 9; ++n) {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "base/SalePricing.h"
 #include "definitions/character/CharacterDefinition.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/item/BridgeItemExtortion.h"
@@ -16,6 +15,7 @@
 #include "definitions/quest/QuestStage.h"
 #include "definitions/ship/ShipDefinition.h"
 #include "definitions/ship/ShipDefinitionEscape.h"
+#include "definitions/world/SalePricing.h"
 #include "dialog/DialogClassBattle.h"
 #include "galaxy/NpcShipBlockade.h"
 #include "galaxy/NpcShipIcon.h"
@@ -305,7 +305,7 @@ TEST(ContactOutcome, EachContactAndLandingEndsWhereItShould) {
         fixture.system->allLocations.back()->imageName = "jumpgate0001.png";
         fixture.place(3, -400, 0)->beacon = true;
         fixture.place(4, 0, -400)->overrideWorldNumber = 17;
-        fixture.system->pricing = base::SalePricing::create();
+        fixture.system->pricing = definitions::world::SalePricing::create();
         auto overview = scenes::GalaxyScene::create();
         fixture.machine->pushScene(overview);
         auto system = fixture.open(0);

@@ -9,9 +9,9 @@
 #include <set>
 #include <string>
 
-#include "base/BarPerson.h"
 #include "base/WorldData.h"
 #include "core/PlainRandom.h"
+#include "definitions/quest/BarPerson.h"
 #include "dialog/DialogContainer.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/quest/QuestDefinition.h"
@@ -27,7 +27,7 @@
 #include "src/support/PromptWorld.h"
 #include "support/DataFolder.h"
 
-using base::BarPerson;
+using definitions::quest::BarPerson;
 using definitions::quest::QuestDefinition;
 using panels::BarItem;
 using panels::BarPanel;

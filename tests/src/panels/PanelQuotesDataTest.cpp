@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "base/Quotes.h"
+#include "definitions/Quotes.h"
 #include "platform/Files.h"
 
 TEST(RealPromptQuotes, HonourTitlesVictoriesAndTheBarHaveTheirTexts) {
     platform::Files::setDataDir(std::string(VELLUMAR_SOURCE_DIR) + "/data");
-    const auto quotes = base::Quotes::getSingleton();
+    const auto quotes = definitions::Quotes::getSingleton();
     for (const char* key : {"won", "lost", "beg"})
         EXPECT_NE(quotes->get("honor", key).find("<HONOR>"), std::string::npos) << key;
     EXPECT_FALSE(quotes->get("prompttitles", "won").empty());

@@ -13,8 +13,8 @@
 #include <tuple>
 #include <vector>
 
-#include "base/Quotes.h"
 #include "core/PlainRandom.h"
+#include "definitions/Quotes.h"
 #include "definitions/character/CharacterDefinition.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/ship/ShipDefinitionEscape.h"
@@ -321,7 +321,7 @@ TEST(GalaxyMap, AftermathOfWhatHappenedAwayFromTheMap) {
              const auto prompts = open<gui::MiscPrompt>(map);
              ASSERT_EQ(prompts.size(), 1u);
              EXPECT_EQ(prompts[0]->_name, "Escape Pod");
-             EXPECT_EQ(prompts[0]->_text, base::Quotes::getSingleton()->get("misc", "escapehelp"));
+             EXPECT_EQ(prompts[0]->_text, definitions::Quotes::getSingleton()->get("misc", "escapehelp"));
              EXPECT_FALSE(prompts[0]->_text.empty());
              prompts[0]->remove();
              for (int i = 0; i < 60; ++i) f.tick();

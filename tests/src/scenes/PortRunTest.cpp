@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "base/BarPerson.h"
+#include "definitions/quest/BarPerson.h"
 #include "panels/BarItem.h"
 #include "panels/BarPanel.h"
 #include "panels/PanelBase.h"

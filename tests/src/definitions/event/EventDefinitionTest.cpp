@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "base/Quotes.h"
 #include "core/PlainRandom.h"
+#include "definitions/Quotes.h"
 #include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/event/EventDefinition.h"
 #include "definitions/event/PlagueRecord.h"
@@ -110,7 +110,7 @@ TEST(PlanetEvent, TheListKeepsValidEventsAndThePickersChooseFairly) {
     support::DataFolder data;
     EXPECT_TRUE(EventDefinition::getEvents().empty()) << "no file: no events";
     EventDefinition::reset();
-    base::Quotes::reset();  // the file is read with the texts table
+    definitions::Quotes::reset();  // the file is read with the texts table
     data.write("quotes.dat",
                "[factions]\nname1=x\n"
                "[panic_1]\ncondition_wealth=max_50\ntarget_food=infected_10\n"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "base/Quotes.h"
 #include "base/WorldData.h"
 #include "core/PlainRandom.h"
+#include "definitions/Quotes.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/event/EventDefinition.h"
@@ -66,7 +66,7 @@ TEST_F(Sabotage, TheEventsComeFromTheTextsTableReadOnceAtStartUp) {
     EXPECT_EQ(SabotageDefinition::getEvents().size(), 2u);
     EXPECT_EQ(SabotageDefinition::getEvents()[0]->id, 4);
     EXPECT_EQ(definitions::event::EventDefinition::getEvents().size(), 1u);
-    EXPECT_EQ(base::Quotes::getSingleton()->get("sabotage_4", "text"), "The engines sputter.");
+    EXPECT_EQ(definitions::Quotes::getSingleton()->get("sabotage_4", "text"), "The engines sputter.");
 }
 
 TEST_F(Sabotage, WithoutReasonsTheStowawayIsToBlame) {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/BarPerson.h"
+#include "definitions/quest/BarPerson.h"
 #include "definitions/quest/QuestStageGoToBar.h"
 #include "definitions/quest/QuestStageReturn.h"
 #include "definitions/quest/QuestStageTalk.h"
@@ -136,7 +136,7 @@ TEST_F(BarStages, ReturnPointsAtTheGiverAndWaitsWithoutOne) {
     scene->allPlanets = {planet(0, 0, 0, 12)};
     step(*back, 3);
     EXPECT_FALSE(back->markerEntity.lock()) << "no giver: nothing marked, no crash";
-    quest->barPerson = base::BarPerson::create();
+    quest->barPerson = definitions::quest::BarPerson::create();
     quest->barPerson->planetNumber = 12;
     step(*back);
     EXPECT_EQ(back->markerEntity.lock(), scene->allPlanets[0]);

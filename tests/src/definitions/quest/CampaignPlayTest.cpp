@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "base/BarPerson.h"
 #include "base/WorldData.h"
 #include "core/PlainRandom.h"
 #include "core/Trace.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
+#include "definitions/quest/BarPerson.h"
 #include "definitions/quest/DialogDefinition.h"
 #include "definitions/quest/QuestDefinition.h"
 #include "definitions/quest/QuestStageAssassination.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/BarPerson.h"
+#include "definitions/quest/BarPerson.h"
 #include "definitions/quest/QuestStageComplete.h"
 #include "definitions/quest/QuestStageGoToBar.h"
 #include "definitions/quest/QuestStageTalk.h"
@@ -189,7 +189,7 @@ TEST_F(QuestLife, BarPeopleComeFromTheStageTheNextTalkOrTheGiver) {
     talk->name = "Ada";
     auto toBar = std::make_shared<definitions::quest::QuestStageGoToBar>();
     hold({toBar, talk, stage()});
-    quest->barPerson = base::BarPerson::create();
+    quest->barPerson = definitions::quest::BarPerson::create();
     quest->barPerson->planetNumber = 12;
     auto people = quest->getBarPeople(30);
     ASSERT_EQ(people.size(), 1u);

@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-#include "base/SalePricing.h"
 #include "core/PlainRandom.h"
 #include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/event/EventDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
 #include "definitions/world/DockLocationDefinition.h"
+#include "definitions/world/SalePricing.h"
 #include "platform/ByteArray.h"
 #include "qor/tools/ConfigFile.h"
 #include "src/support/RunningWorld.h"
@@ -95,7 +95,7 @@ TEST(DockLocation, DefaultsAndFlags) {
     auto beyond = load("[Only]\n", 3);
     EXPECT_EQ(beyond->wealth, 0);
     ASSERT_TRUE(beyond->salePricing) << "a dock past the end of the file still prices its market";
-    const auto plainPricing = base::SalePricing::create();
+    const auto plainPricing = definitions::world::SalePricing::create();
     for (const auto& names : {plainPricing->allCommodities(), plainPricing->allShips()})
         for (const std::string& name : names) {
             EXPECT_EQ(beyond->salePricing->isAllowed(name), plainPricing->isAllowed(name)) << name;

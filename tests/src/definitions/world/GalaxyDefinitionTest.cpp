@@ -6,13 +6,13 @@
 #include <cmath>
 #include <map>
 
-#include "base/SalePricing.h"
-#include "base/SceneImage.h"
 #include "core/Trace.h"
+#include "definitions/SceneImage.h"
 #include "definitions/world/DockLocationDefinition.h"
 #include "definitions/world/GalaxyDefinition.h"
 #include "definitions/world/LocationDefinition.h"
 #include "definitions/world/PhenomenaDefinition.h"
+#include "definitions/world/SalePricing.h"
 #include "definitions/world/SolarSystemDefinition.h"
 #include "definitions/world/TradeLaneDefinition.h"
 #include "definitions/world/WorldDefinition.h"

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "base/SalePricing.h"
 #include "core/PlainRandom.h"
 #include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/event/EventDefinition.h"
 #include "definitions/world/DockLocationDefinition.h"
+#include "definitions/world/SalePricing.h"
 #include "src/support/RunningWorld.h"
 #include "support/DataFolder.h"
 
@@ -33,7 +33,7 @@ protected:
         }
         data.write(CommodityDefinition::FILE_NAME, file);
         dock->number = 7;
-        dock->salePricing = base::SalePricing::create();
+        dock->salePricing = definitions::world::SalePricing::create();
     }
     int price(const char* name, const EventDefinition::Ptr& event = nullptr) {
         return dock->getCommodityPrices(event)->get(name).asInt();
@@ -127,7 +127,7 @@ TEST_F(Market, ExtremePricesNameTheFirstGoodOnOfferOutsideTheBand) {
     EXPECT_EQ(dock->getExtremePrice(false), "G0");
 
     world->ticks = 6000;
-    dock->salePricing = base::SalePricing::create();
+    dock->salePricing = definitions::world::SalePricing::create();
     core::PlainRandom::script(std::vector<double>(40, 0.5));
     EXPECT_EQ(dock->getExtremePrice(true), "") << "every ratio within 0.8 to 1.2; a base price of 0 counts as neither";
 }

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "base/SalePricing.h"
 #include "core/Trace.h"
 #include "definitions/DefinitionFile.h"
 #include "definitions/commodity/CommodityDefinition.h"
@@ -18,6 +17,7 @@
 #include "definitions/world/GalaxyDefinition.h"
 #include "definitions/world/LocationDefinition.h"
 #include "definitions/world/PhenomenaDefinition.h"
+#include "definitions/world/SalePricing.h"
 #include "definitions/world/SolarSystemDefinition.h"
 #include "platform/Files.h"
 #include "qor/Config.h"
@@ -68,7 +68,7 @@ struct PlainRules {
             prices[good->shortName] = 1.0;
             allowed[good->shortName] = true;
         }
-        for (int i = 0; i < base::SalePricing::SHIP_SLOTS; ++i) {
+        for (int i = 0; i < definitions::world::SalePricing::SHIP_SLOTS; ++i) {
             ships.push_back("ship" + std::to_string(i));
             prices[ships.back()] = 1.0;
             allowed[ships.back()] = false;
@@ -87,7 +87,7 @@ struct PlainRules {
             for (const std::string& name : DefinitionFile::parseArraySyntax(list)) allowed[name] = false;
     }
     // The names whose multiplier or sale flag the pricing gives otherwise.
-    std::vector<std::string> differences(const base::SalePricing& pricing) const {
+    std::vector<std::string> differences(const definitions::world::SalePricing& pricing) const {
         std::vector<std::string> out;
         for (const auto& [name, price] : prices)
             if (pricing.priceOf(name) != price || pricing.isAllowed(name) != allowed.at(name)) out.push_back(name);

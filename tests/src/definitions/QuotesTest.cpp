@@ -6,13 +6,13 @@
 #include <set>
 #include <string>
 
-#include "base/Quotes.h"
 #include "core/PlainRandom.h"
 #include "core/Trace.h"
+#include "definitions/Quotes.h"
 #include "support/DataFolder.h"
 #include "support/Draws.h"
 
-using base::Quotes;
+using definitions::Quotes;
 using support::drawForIndex;
 
 namespace {

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "base/SalePricing.h"
 #include "definitions/commodity/CommodityDefinition.h"
+#include "definitions/world/SalePricing.h"
 #include "support/DataFolder.h"
 
-using base::SalePricing;
+using definitions::world::SalePricing;
 
 namespace {
 

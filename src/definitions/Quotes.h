@@ -15,7 +15,7 @@
 
 #include "core/Object.h"
 
-namespace base {
+namespace definitions {
 
 class Quotes : public core::Object {
 public:
@@ -51,4 +51,4 @@ private:
     std::string lookupIn(const core::DynMap& record, const std::string& key, bool matched);
 };
 
-}  // namespace base
+}  // namespace definitions

@@ -1,4 +1,4 @@
-#include "base/PortraitNames.h"
+#include "definitions/character/PortraitNames.h"
 
 #include <array>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include "core/StaticReset.h"
 #include "qor/tools/Random.h"
 
-namespace base {
+namespace definitions::character {
 
 std::shared_ptr<const PortraitNames::Table> PortraitNames::portraitNames;
 CORE_RESET(PortraitNames::reset);
@@ -235,4 +235,4 @@ std::string PortraitNames::getPortrait(const std::string& name) {
 
 CORE_REGISTER(PortraitNames) {}
 
-}  // namespace base
+}  // namespace definitions::character

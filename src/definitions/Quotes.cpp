@@ -1,4 +1,4 @@
-#include "base/Quotes.h"
+#include "definitions/Quotes.h"
 
 #include "core/StaticReset.h"
 #include "core/Text.h"
@@ -7,7 +7,7 @@
 #include "qor/tools/ConfigFile.h"
 #include "qor/tools/Random.h"
 
-namespace base {
+namespace definitions {
 
 std::shared_ptr<Quotes> Quotes::singleton;
 CORE_RESET(Quotes::reset);
@@ -76,4 +76,4 @@ CORE_REGISTER(Quotes) {
     CORE_ADD_FIELDS(Quotes, lastMatchedPair, lastPair, lastRand)
 }
 
-}  // namespace base
+}  // namespace definitions

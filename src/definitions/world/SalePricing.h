@@ -20,7 +20,7 @@
 
 #include "core/Object.h"
 
-namespace base {
+namespace definitions::world {
 
 class SalePricing : public core::Object {
 public:
@@ -69,4 +69,4 @@ private:
     std::map<std::string, bool> otherNames_;
 };
 
-}  // namespace base
+}  // namespace definitions::world

@@ -1,8 +1,8 @@
-#include "base/BarPerson.h"
+#include "definitions/quest/BarPerson.h"
 
 #include "qor/tools/Random.h"
 
-namespace base {
+namespace definitions::quest {
 
 std::shared_ptr<BarPerson> BarPerson::create() {
     auto person = std::make_shared<BarPerson>();
@@ -32,4 +32,4 @@ CORE_REGISTER(BarPerson) {
     CORE_ADD_FIELDS(BarPerson, sortNumber)
 }
 
-}  // namespace base
+}  // namespace definitions::quest

@@ -5,11 +5,11 @@
 #include <set>
 #include <string>
 
-#include "base/PortraitNames.h"
 #include "core/PlainRandom.h"
+#include "definitions/character/PortraitNames.h"
 #include "support/Draws.h"
 
-using base::PortraitNames;
+using definitions::character::PortraitNames;
 
 TEST(PortraitNames, ANamedSpeakerHasItsOwnFace) {
     struct Case {

@@ -1,9 +1,9 @@
-#include "base/SalePricing.h"
+#include "definitions/world/SalePricing.h"
 
 #include "definitions/DefinitionFile.h"
 #include "definitions/commodity/CommodityDefinition.h"
 
-namespace base {
+namespace definitions::world {
 
 using definitions::DefinitionFile;
 
@@ -100,4 +100,4 @@ bool SalePricing::isAllowed(const std::string& name) const {
 // Nothing is registered by name: the market reads a pricing through priceOf and isAllowed.
 CORE_REGISTER(SalePricing) {}
 
-}  // namespace base
+}  // namespace definitions::world

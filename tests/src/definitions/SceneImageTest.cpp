@@ -4,13 +4,13 @@
 
 #include <cmath>
 
-#include "base/SceneImage.h"
+#include "definitions/SceneImage.h"
 #include "qor/game/Entity.h"
 #include "qor/game/EntityAnimator.h"
 #include "qor/resource/Resources.h"
 #include "support/DataFolder.h"
 
-using base::SceneImage;
+using definitions::SceneImage;
 
 namespace {
 

@@ -16,7 +16,7 @@ namespace qor::game {
 class Entity;
 }
 
-namespace base {
+namespace definitions {
 
 class SceneImage : public core::Object {
 public:
@@ -38,4 +38,4 @@ public:
     virtual void applyHash(const core::DynMap& record, int index);
 };
 
-}  // namespace base
+}  // namespace definitions

@@ -1,4 +1,4 @@
-#include "base/SceneImage.h"
+#include "definitions/SceneImage.h"
 
 #include "core/Text.h"
 #include "definitions/DefinitionFile.h"
@@ -7,7 +7,7 @@
 #include "qor/game/EntityAnimator.h"
 #include "qor/resource/Resources.h"
 
-namespace base {
+namespace definitions {
 
 using definitions::DefinitionFile;
 
@@ -63,4 +63,4 @@ std::shared_ptr<qor::game::Entity> SceneImage::createEntity() {
 
 CORE_FIELDS(SceneImage, imName, im, x, y, additive, sx, sy)
 
-}  // namespace base
+}  // namespace definitions

@@ -12,11 +12,9 @@
 #include "core/Object.h"
 
 namespace definitions::quest {
+
 class QuestDefinition;
 class QuestStage;
-}  // namespace definitions::quest
-
-namespace base {
 
 class BarPerson : public core::Object {
 public:
@@ -44,4 +42,4 @@ public:
     virtual std::shared_ptr<BarPerson> copy() const;
 };
 
-}  // namespace base
+}  // namespace definitions::quest

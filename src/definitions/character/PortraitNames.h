@@ -11,7 +11,7 @@
 
 #include "core/Object.h"
 
-namespace base {
+namespace definitions::character {
 
 class PortraitNames : public core::Object {
 public:
@@ -32,4 +32,4 @@ public:
     static void reset() { portraitNames = nullptr; }
 };
 
-}  // namespace base
+}  // namespace definitions::character
