@@ -2,13 +2,13 @@
 
 #include "base/WorldData.h"
 #include "definitions/character/PlayerDefinition.h"
-#include "scenes/GalaxyScene.h"
+#include "definitions/quest/QuestScenes.h"
 
 namespace definitions::quest {
 
 void QuestStageGetMoney::update(QuestDefinition&) {
     const auto world = base::WorldData::_singleton;
-    if (galaxyScene() && world && world->player && world->player->money > amount) done = true;
+    if (running().onMap() && world && world->player && world->player->money > amount) done = true;
 }
 
 CORE_REGISTER(QuestStageGetMoney) {

@@ -2,25 +2,25 @@
 
 #include "base/WorldData.h"
 #include "definitions/character/PlayerDefinition.h"
-#include "scenes/DockedScene.h"
-#include "scenes/GalaxyScene.h"
+#include "definitions/quest/QuestScenes.h"
 
 namespace definitions::quest {
 
 void QuestStagePayTarrif::update(QuestDefinition&) {
-    if (galaxyScene()) {
+    auto& scenes = running();
+    if (scenes.onMap()) {
         dockedSceneLeaving = false;
         setMarkerOnPlanet(planet);
         return;
     }
-    const auto ds = dockedScene();
     const auto world = base::WorldData::_singleton;
-    if (!ds || ds->ticks <= DOCKED_TICKS || dockNumber(*ds) != planet || !world || !world->player) return;
+    if (!scenes.inPort() || scenes.portTicks() <= DOCKED_TICKS || dockNumber() != planet || !world || !world->player)
+        return;
     auto& player = *world->player;
     if (player.money < tarrif) {
         if (dockedSceneLeaving) return;
         showDialog(insufficientDialog - 1, true);
-        ds->flyingOff = 1;
+        scenes.leavePort();
         dockedSceneLeaving = true;
         return;
     }
