@@ -29,6 +29,7 @@
 #include "qor/game/Scene.h"
 #include "qor/json/JSON.h"
 #include "scenes/BridgeDeviceScenes.h"
+#include "scenes/QuestSceneActs.h"
 
 namespace init {
 
@@ -100,6 +101,7 @@ void Main::construct() {
     core::setTraceHook(&Main::noTrace);
     qor::Machine::infoTextHook = &logic::DebugTools::updateInfoText;
     installItemActions();
+    installQuestScenes();
     host = qor::FlashBox::create(Config::windowWidth, Config::windowHeight);
     host->pushScene(firstScene ? firstScene() : qor::game::Scene::create());
     host->run();
@@ -111,6 +113,8 @@ void Main::installItemActions() {
     battle::BridgeDeviceActs::install();
     scenes::BridgeDeviceScenes::install();
 }
+
+void Main::installQuestScenes() { scenes::QuestSceneActs::install(); }
 
 void Main::returnFreedPages() {
 #if defined(__GLIBC__)

@@ -46,6 +46,9 @@ public:
     // The battle's and the scenes' share of what the items do (definitions::item::ItemActions):
     // every program that builds battles or scenes runs it once before the first.
     static void installItemActions();
+    // The scenes' answers to the quest stages (definitions::quest::QuestScenes): every program
+    // that runs quests on a map or in a port runs it once before the first.
+    static void installQuestScenes();
 
     // The full-screen option of "save.dat", or of the save before it ("save.dat.bak") when
     // that file cannot be read as the saved options. With neither the default stands; the

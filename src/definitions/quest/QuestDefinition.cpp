@@ -10,20 +10,18 @@
 #include "definitions/quest/BarPerson.h"
 #include "definitions/quest/QuestStageGetCommodity.h"
 #include "definitions/quest/QuestStageGoToBar.h"
+#include "definitions/quest/QuestScenes.h"
 #include "definitions/quest/QuestStageMine.h"
 #include "definitions/quest/QuestStageSearch.h"
 #include "definitions/world/DockLocationDefinition.h"
 #include "qor/Config.h"
 #include "qor/InputManager.h"
 #include "qor/Key.h"
-#include "qor/Machine.h"
 #include "qor/data/DataFile.h"
 #include "qor/resource/FilePackage.h"
 #include "qor/tools/HumanReadable.h"
 #include "qor/tools/Random.h"
 #include "qor/tools/Reflection.h"
-#include "scenes/DialogScene.h"
-#include "scenes/DockedScene.h"
 
 namespace definitions::quest {
 
@@ -272,8 +270,8 @@ std::shared_ptr<core::Object> QuestDefinition::getShopShipItem() {
 
 bool QuestDefinition::blockCommodity(const TradeableDefinition& commodity) {
     const auto current = std::dynamic_pointer_cast<QuestStageGetCommodity>(currentStage());
-    const auto ds = std::dynamic_pointer_cast<scenes::DockedScene>(qor::Machine::currentlyUpdatingScene);
-    if (!current || !ds || !ds->definition || current->initialDock != ds->definition->number) return false;
+    const auto dock = QuestScenes::installed().dock();
+    if (!current || !dock || current->initialDock != dock->number) return false;
     for (const auto& wanted : QuestStage::split(current->commodity))
         if (wanted == commodity.shortName) return true;
     return false;
@@ -310,8 +308,8 @@ void QuestDefinition::finishStage(QuestStage& finished) {
     const auto holder = player();
     if (finished.payment != 0 && holder) holder->changeMoney(finished.payment);
     if (!finished.endDialog.empty())
-        scenes::DialogScene::create(QuestStage::leadingInt(finished.endDialog) - 1, dialogFile,
-                                    finished.fullScreenDialog != 0);
+        QuestScenes::installed().showDialog(QuestStage::leadingInt(finished.endDialog) - 1, dialogFile,
+                                            finished.fullScreenDialog != 0);
     advanceStage();
     if (const auto next = currentStage()) {
         next->init();

@@ -3,25 +3,17 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "battle/CapitalShip.h"
 #include "core/Number.h"
 #include "core/Text.h"
 #include "core/Trace.h"
 #include "definitions/character/CharacterDefinition.h"
 #include "definitions/quest/BarPerson.h"
 #include "definitions/world/DockLocationDefinition.h"
-#include "docked/TradeLocation.h"
-#include "galaxy/PlanetIcon.h"
-#include "gui/MiscPrompt.h"
-#include "objects/PlanetPod.h"
+#include "definitions/quest/QuestScenes.h"
 #include "qor/Machine.h"
 #include "qor/data/DataNode.h"
 #include "qor/game/Entity.h"
-#include "qor/tools/Point.h"
-#include "qor/tools/Random.h"
-#include "scenes/DialogScene.h"
-#include "scenes/DockedScene.h"
-#include "scenes/GalaxyScene.h"
+#include "qor/game/Scene.h"
 
 namespace definitions::quest {
 
@@ -30,8 +22,6 @@ namespace {
 constexpr int SYSTEM_BLOCK = 1000;
 constexpr int FILE_SYSTEM_BLOCK = 100;
 constexpr int DIRECT_NUMBERS = 10000;
-constexpr int PODS = 3;
-constexpr int POD_DELAY = 50;
 
 }  // namespace
 
@@ -116,15 +106,14 @@ std::string QuestStage::join(const std::vector<std::string>& pieces, char separa
 
 // ---- The running scene
 
-std::shared_ptr<scenes::GalaxyScene> QuestStage::galaxyScene() {
-    return std::dynamic_pointer_cast<scenes::GalaxyScene>(qor::Machine::currentlyUpdatingScene);
+QuestScenes& QuestStage::running() { return QuestScenes::installed(); }
+
+int QuestStage::dockNumber() {
+    const auto dock = running().dock();
+    return dock ? dock->number : -1;
 }
 
-std::shared_ptr<scenes::DockedScene> QuestStage::dockedScene() {
-    return std::dynamic_pointer_cast<scenes::DockedScene>(qor::Machine::currentlyUpdatingScene);
-}
-
-int QuestStage::dockNumber(const scenes::DockedScene& ds) { return ds.definition ? ds.definition->number : -1; }
+QuestStage::SceneRef QuestStage::runningScene() { return qor::Machine::currentlyUpdatingScene; }
 
 bool QuestStage::interfaceClear() {
     const auto& scene = qor::Machine::currentlyUpdatingScene;
@@ -146,43 +135,10 @@ bool QuestStage::goneHere(const EntityRef& ship, const SceneRef& map) {
     return !s || s->_removed;
 }
 
-QuestStage::EntityPtr QuestStage::barLocation(scenes::DockedScene& ds) {
-    EntityPtr bar;
-    for (const auto& location : ds.locations)
-        if (location && location->type == "bar") bar = location;
-    return bar;
-}
-
-void QuestStage::showDialog(int number, bool fullScreen) const {
-    scenes::DialogScene::create(number, dialogFile, fullScreen);
-}
-
-void QuestStage::sendPods(scenes::DockedScene& ds, bool mining) {
-    using qor::tools::Random;
-    const double shipX = ds.playerShip ? ds.playerShip->position->x : 0;
-    const double shipY = ds.playerShip ? ds.playerShip->position->y : 0;
-    const double podX = ds.definition ? ds.definition->podX : 0;
-    const double podY = ds.definition ? ds.definition->podY : 0;
-    for (int i = 0; i < PODS; ++i) {
-        auto pod = objects::PlanetPod::create();
-        pod->questBased = true;
-        pod->mining = mining;
-        pod->delay = i * POD_DELAY;
-        pod->first = i == 0;
-        pod->position->x = shipX;
-        pod->position->y = shipY;
-        pod->startX = shipX + Random::randInt(-100, 100);
-        pod->startY = shipY + Random::randInt(-10, 10);
-        pod->destX = podX + Random::randInt(-200, 200);
-        pod->destY = podY + Random::randInt(-200, 200);
-    }
-}
+void QuestStage::showDialog(int number, bool fullScreen) const { running().showDialog(number, dialogFile, fullScreen); }
 
 void QuestStage::showFind(const std::string& header, const std::string& text, bool flyOff) {
-    auto prompt = gui::MiscPrompt::create();
-    prompt->_name = header;
-    prompt->_text = text;
-    prompt->shipFlyOff = flyOff;
+    running().showFind(header, text, flyOff);
 }
 
 void QuestStage::clearMarkers() {
@@ -202,38 +158,35 @@ bool QuestStage::effectsPlanet(int planet) {
 }
 
 bool QuestStage::planetInSolarSystem(int planet) {
-    const auto gs = galaxyScene();
-    if (!gs) return false;
+    auto& scenes = running();
+    if (!scenes.onMap()) return false;
     const int system = systemOf(planet);
     if (system < 1 || system > 4) CORE_TRACE("w - t - f");
-    return gs->worldNumber == system;
+    return scenes.mapSystem() == system;
 }
 
 QuestStage::Planet QuestStage::getPlanet(int planet) {
-    const auto gs = galaxyScene();
-    if (!gs) return nullptr;
-    for (const auto& icon : gs->allPlanets)
-        if (icon && icon->definition && icon->definition->number == planet) return icon;
-    return nullptr;
+    auto& scenes = running();
+    return scenes.onMap() ? scenes.planetIcon(planet) : nullptr;
 }
 
 void QuestStage::setMarkerOnPlanet(int planet, bool several) {
-    const auto gs = galaxyScene();
-    if (!gs || !gs->solarSystem) return;
+    auto& scenes = running();
+    if (!scenes.onMap() || !scenes.systemMap()) return;
     int target = planet;
     const int system = systemOf(planet);
-    if (system != gs->worldNumber) {
-        const int gate = gateTowards(gs->worldNumber, system);
+    const int shown = scenes.mapSystem();
+    if (system != shown) {
+        const int gate = gateTowards(shown, system);
         if (gate >= 0) target = gate;
     }
-    for (const auto& icon : gs->allPlanets) {
-        if (!icon || !icon->definition || icon->definition->number != target) continue;
+    scenes.eachPlanet(target, QuestScenes::PlanetBy::Dock, [this, several](const EntityPtr& icon) {
         if (several) {
             if (markerEntities) markerEntities->push_back(icon);
         } else {
             markerEntity = icon;
         }
-    }
+    });
 }
 
 void QuestStage::setDelayedDone(int ticks) {

@@ -16,10 +16,6 @@
 namespace definitions::character {
 class CharacterDefinition;
 }
-namespace galaxy {
-class NpcShipIcon;
-class PlanetIcon;
-}  // namespace galaxy
 namespace qor::data {
 class DataNode;
 }
@@ -27,15 +23,12 @@ namespace qor::game {
 class Entity;
 class Scene;
 }  // namespace qor::game
-namespace scenes {
-class DockedScene;
-class GalaxyScene;
-}  // namespace scenes
 
 namespace definitions::quest {
 
 class BarPerson;
 class QuestDefinition;
+class QuestScenes;
 
 class QuestStage : public core::Object {
 public:
@@ -49,7 +42,10 @@ public:
     using SceneRef = std::weak_ptr<qor::game::Scene>;
     using Markers = std::shared_ptr<std::vector<EntityRef>>;
     using People = std::vector<std::shared_ptr<definitions::quest::BarPerson>>;
-    using Planet = std::shared_ptr<galaxy::PlanetIcon>;
+    using Planet = EntityPtr;  // a planet's icon on the running map
+
+    // The ticks a port runs after landing before a stage acts on it.
+    static constexpr int DOCKED_TICKS = 200;
 
     EntityRef markerEntity;  // the one thing to point at, or none
     Markers markerEntities;  // or several, or none
@@ -127,15 +123,12 @@ public:
     static std::string join(const std::vector<std::string>& pieces, char separator = ',');
 
 protected:
-    // The scene being updated, as a system map, the overview, or a port; none otherwise.
-    static std::shared_ptr<scenes::GalaxyScene> galaxyScene();
-    static std::shared_ptr<scenes::DockedScene> dockedScene();
-    // The number of the dock the port scene stands at; -1 without one.
-    static int dockNumber(const scenes::DockedScene& ds);
+    // The map or port being updated, as the scenes answer for it.
+    static QuestScenes& running();
+    // The number of the dock the running port stands at; -1 without one.
+    static int dockNumber();
     // No interface layer open over the running scene, and none changed for a few ticks.
     static bool interfaceClear();
-    // The port's bar location, or none.
-    static EntityPtr barLocation(scenes::DockedScene& ds);
     // The ships a stage watches are held weakly, beside the map they were met on, so that a
     // map that was left frees them and the fleets they lead. On the running map a watched
     // ship is alive, gone (removed since it was watched there), or neither: never watched
@@ -146,12 +139,12 @@ protected:
     }
     static bool isAliveHere(qor::game::Entity& ship);
     static bool goneHere(const EntityRef& ship, const SceneRef& map);
+    // The scene being updated, held weakly as the map a stage's ships were met on.
+    static SceneRef runningScene();
     // Shows dialog `number` (counted from 0) of the stage's dialog file.
     void showDialog(int number, bool fullScreen = false) const;
     // Makes markerEntities a new empty list.
     void clearMarkers();
-    // Three quest pods from the port's ship down to the planet's pod point; the first reports.
-    static void sendPods(scenes::DockedScene& ds, bool mining);
     // The prompt that tells a pod's find; closing it may send the ship off.
     static void showFind(const std::string& header, const std::string& text, bool flyOff);
 };

@@ -1,14 +1,13 @@
 #include "definitions/quest/QuestStageAssassination.h"
 
-#include "galaxy/NpcShipIcon.h"
-#include "qor/Machine.h"
-#include "scenes/GalaxyScene.h"
+#include "definitions/quest/QuestScenes.h"
+#include "qor/game/Entity.h"
 
 namespace definitions::quest {
 
 void QuestStageAssassination::update(QuestDefinition&) {
-    const auto gs = galaxyScene();
-    if (!gs) return;
+    auto& scenes = running();
+    if (!scenes.onMap()) return;
     if (const auto target = aliveHere(ship)) {
         markerEntity = target;
         return;
@@ -17,9 +16,9 @@ void QuestStageAssassination::update(QuestDefinition&) {
         if (interfaceClear()) setDone();
         return;
     }
-    const auto made = gs->createNpcShip(true);
+    const auto made = scenes.makeShip(QuestScenes::ShipMake::Spawned);
     ship = made;
-    if (made) shipMap = gs;
+    if (made) shipMap = runningScene();
 }
 
 CORE_REGISTER(QuestStageAssassination) {

@@ -9,7 +9,7 @@ class QuestStageAssassination : public QuestStage {
 public:
     CORE_CLASS(QuestStageAssassination, "definitions.quest.QuestStageAssassination", QuestStage)
 
-    std::weak_ptr<galaxy::NpcShipIcon> ship;
+    EntityRef ship;
     SceneRef shipMap;
 
     void update(QuestDefinition& quest) override;

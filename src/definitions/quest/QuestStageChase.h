@@ -17,15 +17,15 @@ public:
     std::string name;       // empty keeps the generated captain name
     int shipOverride = -1;  // the hull template flown; -1 keeps the generated one
     int faction = -1;       // -1: neutral
-    std::weak_ptr<galaxy::NpcShipIcon> ship;
+    EntityRef ship;
     SceneRef shipMap;
     std::vector<int> planetQueue;
 
     void update(QuestDefinition& quest) override;
 
 private:
-    void makeShip(scenes::GalaxyScene& gs);
-    void overrideShip(galaxy::NpcShipIcon& quarry);
+    void makeShip();
+    void overrideShip(character::CharacterDefinition& captain);
 };
 
 }  // namespace definitions::quest

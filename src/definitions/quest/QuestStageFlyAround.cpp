@@ -2,7 +2,7 @@
 
 #include "core/Trace.h"
 #include "qor/Config.h"
-#include "scenes/GalaxyScene.h"
+#include "definitions/quest/QuestScenes.h"
 
 namespace definitions::quest {
 
@@ -36,7 +36,7 @@ void QuestStageFlyAround::update(QuestDefinition&) {
         showDialog(countdowns_[i].dialog - 1);
         createdDialogs[i] = true;
     }
-    if (galaxyScene()) hasTakenOff = true;
+    if (running().onMap()) hasTakenOff = true;
     if (hasTakenOff && interfaceClear()) ++ticks;
     if (ticks > time) done = true;
 }

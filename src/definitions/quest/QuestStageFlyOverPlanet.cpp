@@ -1,21 +1,16 @@
 #include "definitions/quest/QuestStageFlyOverPlanet.h"
 
-#include "definitions/world/DockLocationDefinition.h"
-#include "galaxy/PlanetIcon.h"
-#include "galaxy/PlayerShipIcon.h"
-#include "scenes/GalaxyScene.h"
+#include "definitions/quest/QuestScenes.h"
 
 namespace definitions::quest {
 
 void QuestStageFlyOverPlanet::update(QuestDefinition&) {
-    const auto gs = galaxyScene();
-    if (!gs) return;
+    auto& scenes = running();
+    if (!scenes.onMap()) return;
     setMarkerOnPlanet(planet);
-    const auto& ship = gs->playerIcon;
-    if (!ship) return;
-    for (const auto& icon : gs->allPlanets)
-        if (icon && icon->definition && icon->definition->number == planet && ship->onPlanet == icon && !ship->target)
-            done = true;
+    scenes.eachPlanet(planet, QuestScenes::PlanetBy::Dock, [this, &scenes](const EntityPtr& icon) {
+        if (scenes.playerRestsAt(icon)) done = true;
+    });
 }
 
 CORE_REGISTER(QuestStageFlyOverPlanet) {

@@ -2,34 +2,36 @@
 
 #include "definitions/character/CharacterDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
-#include "galaxy/NpcShipIcon.h"
-#include "galaxy/PlanetIcon.h"
-#include "scenes/GalaxyScene.h"
+#include "definitions/quest/QuestScenes.h"
 
 namespace definitions::quest {
 
 void QuestStageFollowed::update(QuestDefinition&) {
-    if (!galaxyScene()) return;
+    auto& scenes = running();
+    if (!scenes.onMap()) return;
     if (interfaceClear()) ++ticks;
     if (ticks <= delay || done) return;
     if (planetInSolarSystem(planet)) {
-        const auto follower = galaxy::NpcShipIcon::create();
+        const auto follower = scenes.makeShip(QuestScenes::ShipMake::Plain,
+                                              faction == -1 ? factions::FactionDefinition::FACTION_PIRATES : faction);
         ship = follower;
-        follower->setFaction(faction == -1 ? factions::FactionDefinition::FACTION_PIRATES : faction);
-        if (follower->character) {
-            follower->character->targetShipLevel = level;
-            follower->character->name = name;
+        const auto captain = scenes.captainOf(follower);
+        if (captain) {
+            captain->targetShipLevel = level;
+            captain->name = name;
         }
+        QuestScenes::ShipOrders orders;
         if (noFollow == 0) {
-            follower->chasingPlayerPermanently = true;
-            follower->hostile = true;
+            orders.chasingPlayerPermanently = true;
+            orders.hostile = true;
         } else if (noFollow == 1) {
-            follower->forceNotHostile = true;
+            orders.forceNotHostile = true;
         }
-        follower->onPlanet = getPlanet(planet);
-        follower->chanceSpeedMult = 0.8;
-        follower->createQuestBattle = true;
-        if (follower->character) follower->character->redoShip();
+        orders.onPlanet = getPlanet(planet);
+        orders.speed = 0.8;
+        orders.createQuestBattle = true;
+        scenes.orderShip(follower, orders);
+        if (captain) captain->redoShip();
     }
     done = true;
 }

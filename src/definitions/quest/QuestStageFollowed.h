@@ -16,7 +16,7 @@ public:
     int delay = 0;     // counted ticks before the ship is placed
     int faction = -1;  // -1: pirates
     int noFollow = 0;  // 0: it hunts the player; 1: never hostile; else neither
-    std::weak_ptr<galaxy::NpcShipIcon> ship;  // the follower, once placed
+    EntityRef ship;  // the follower, once placed
     int ticks = 0;
 
     void update(QuestDefinition& quest) override;

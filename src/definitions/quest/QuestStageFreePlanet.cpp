@@ -1,11 +1,8 @@
 #include "definitions/quest/QuestStageFreePlanet.h"
 
 #include "core/Trace.h"
-#include "definitions/world/DockLocationDefinition.h"
-#include "galaxy/PlanetIcon.h"
+#include "definitions/quest/QuestScenes.h"
 #include "qor/game/Entity.h"
-#include "qor/Machine.h"
-#include "scenes/GalaxyScene.h"
 
 namespace definitions::quest {
 
@@ -26,11 +23,10 @@ void QuestStageFreePlanet::readList() {
 void QuestStageFreePlanet::update(QuestDefinition&) {
     clearMarkers();
     if (!listRead_) readList();
-    const auto gs = galaxyScene();
-    if (!gs) return;
+    if (!running().onMap()) return;
     // A planet whose occupier is neither here nor gone from here is occupied on this map.
     for (std::size_t i = 0; i < planetNumbers_.size(); ++i)
-        if (!destroyed[i] && !aliveHere(ships[i]) && !goneHere(ships[i], fleetMap)) occupy(*gs, i);
+        if (!destroyed[i] && !aliveHere(ships[i]) && !goneHere(ships[i], fleetMap)) occupy(i);
     const bool clear = interfaceClear();
     for (std::size_t i = 0; clear && i < ships.size(); ++i) {
         if (const auto occupier = aliveHere(ships[i])) {
@@ -47,17 +43,13 @@ void QuestStageFreePlanet::update(QuestDefinition&) {
     if (all) done = true;
 }
 
-void QuestStageFreePlanet::occupy(scenes::GalaxyScene& gs, std::size_t i) {
-    for (const auto& icon : gs.allPlanets) {
-        if (!icon || !icon->definition || icon->definition->number != planetNumbers_[i]) continue;
-        icon->occupied = true;
-        icon->occupationFaction = faction;
-        icon->occupationGeneralAttacks = false;
-        if (icon->occupationShip) {
-            ships[i] = icon->occupationShip;
-            fleetMap = gs.self<scenes::GalaxyScene>();
+void QuestStageFreePlanet::occupy(std::size_t i) {
+    running().eachPlanet(planetNumbers_[i], QuestScenes::PlanetBy::Dock, [this, i](const EntityPtr& icon) {
+        if (const auto fleet = running().occupy(icon, faction)) {
+            ships[i] = fleet;
+            fleetMap = runningScene();
         }
-    }
+    });
 }
 
 CORE_REGISTER(QuestStageFreePlanet) {

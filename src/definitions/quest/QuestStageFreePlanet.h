@@ -25,7 +25,7 @@ private:
     bool listRead_ = false;
 
     void readList();
-    void occupy(scenes::GalaxyScene& gs, std::size_t i);
+    void occupy(std::size_t i);
 };
 
 }  // namespace definitions::quest

@@ -19,8 +19,8 @@ public:
     void update(QuestDefinition& quest) override;
 
 private:
-    static void placeGuards(scenes::GalaxyScene& gs);
-    static void sendConvoyShip(scenes::GalaxyScene& gs);
+    static void placeGuards();
+    static void sendConvoyShip();
 };
 
 }  // namespace definitions::quest

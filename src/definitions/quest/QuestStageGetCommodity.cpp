@@ -3,12 +3,12 @@
 #include "definitions/GameWorld.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/commodity/CommodityDefinition.h"
-#include "scenes/DockedScene.h"
+#include "definitions/quest/QuestScenes.h"
 
 namespace definitions::quest {
 
 void QuestStageGetCommodity::init() {
-    if (const auto ds = dockedScene()) initialDock = dockNumber(*ds);
+    if (running().inPort()) initialDock = dockNumber();
 }
 
 void QuestStageGetCommodity::update(QuestDefinition&) {

@@ -2,13 +2,13 @@
 
 #include "definitions/GameWorld.h"
 #include "definitions/character/PlayerDefinition.h"
-#include "scenes/GalaxyScene.h"
+#include "definitions/quest/QuestScenes.h"
 
 namespace definitions::quest {
 
 void QuestStageGetMoney::update(QuestDefinition&) {
     const auto player = GameWorld::currentPlayer();
-    if (galaxyScene() && player && player->money > amount) done = true;
+    if (running().onMap() && player && player->money > amount) done = true;
 }
 
 CORE_REGISTER(QuestStageGetMoney) {

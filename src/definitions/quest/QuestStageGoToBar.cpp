@@ -1,21 +1,18 @@
 #include "definitions/quest/QuestStageGoToBar.h"
 
-#include "panels/BarPanel.h"
-#include "qor/game/EntityManager.h"
-#include "scenes/DockedScene.h"
-#include "scenes/GalaxyScene.h"
+#include "definitions/quest/QuestScenes.h"
 
 namespace definitions::quest {
 
 void QuestStageGoToBar::update(QuestDefinition&) {
-    if (galaxyScene()) {
+    auto& scenes = running();
+    if (scenes.onMap()) {
         setMarkerOnPlanet(planet);
         return;
     }
-    const auto ds = dockedScene();
-    if (!ds || dockNumber(*ds) != planet) return;
-    if (interfaceClear()) markerEntity = barLocation(*ds);
-    if (!ds->entities->every<panels::BarPanel>()->empty()) done = true;
+    if (!scenes.inPort() || dockNumber() != planet) return;
+    if (interfaceClear()) markerEntity = scenes.barLocation();
+    if (scenes.barOpen()) done = true;
 }
 
 CORE_REGISTER(QuestStageGoToBar) {

@@ -2,14 +2,9 @@
 
 #include "definitions/character/CharacterDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
-#include "definitions/world/DockLocationDefinition.h"
-#include "galaxy/NpcShipIcon.h"
-#include "galaxy/PlanetIcon.h"
-#include "galaxy/PlayerShipIcon.h"
+#include "definitions/quest/QuestScenes.h"
+#include "qor/game/Entity.h"
 #include "qor/game/EntityHelper.h"
-#include "qor/game/EntityManager.h"
-#include "scenes/DockedScene.h"
-#include "scenes/GalaxyScene.h"
 
 namespace definitions::quest {
 
@@ -32,64 +27,61 @@ int QuestStageLandOnPlanet::gateSystem(int gate) {
 }
 
 void QuestStageLandOnPlanet::update(QuestDefinition&) {
-    if (const auto ds = dockedScene()) {
-        if (ds->ticks > DOCKED_TICKS && dockNumber(*ds) == planet) done = true;
+    auto& scenes = running();
+    if (scenes.inPort()) {
+        if (scenes.portTicks() > DOCKED_TICKS && dockNumber() == planet) done = true;
         return;
     }
-    const auto gs = galaxyScene();
-    if (!gs) return;
+    if (!scenes.onMap()) return;
     const int gateTarget = gateSystem(planet);
-    if (gateTarget != 0 && gs->worldNumber == gateTarget) done = true;
+    if (gateTarget != 0 && scenes.mapSystem() == gateTarget) done = true;
     updateChasing();
     setMarkerOnPlanet(planet);
-    for (const auto& icon : gs->allPlanets) {
-        if (!icon || !icon->definition || icon->definition->number != planet) continue;
+    scenes.eachPlanet(planet, QuestScenes::PlanetBy::Dock, [this, &scenes](const EntityPtr& icon) {
         if (!setOccupied && occupiedLevel != 0) {
-            icon->occupied = true;
+            scenes.showOccupied(icon);
             setOccupied = true;
         }
-        if (ambushLevel >= 1 && !createdAmbush && gs->playerIcon &&
-            gs->playerIcon->getHelper()->distanceTo(*icon) < AMBUSH_DISTANCE)
-            springAmbush(icon);
-    }
+        if (ambushLevel < 1 || createdAmbush) return;
+        const auto player = scenes.playerShip();
+        if (player && player->getHelper()->distanceTo(*icon) < AMBUSH_DISTANCE) springAmbush(icon);
+    });
 }
 
 void QuestStageLandOnPlanet::springAmbush(const Planet& icon) {
     createdAmbush = true;
-    auto ship = galaxy::NpcShipIcon::create();
-    ship->setFaction(factionOrPirates(ambushFaction));
-    if (ship->character) {
-        ship->character->targetShipLevel = ambushLevel;
-        ship->character->redoShip();
+    auto& scenes = running();
+    const auto ship = scenes.makeShip(QuestScenes::ShipMake::Plain, factionOrPirates(ambushFaction));
+    if (const auto captain = scenes.captainOf(ship)) {
+        captain->targetShipLevel = ambushLevel;
+        captain->redoShip();
     }
-    ship->chasingPlayer = true;
-    ship->onPlanet = icon;
-    ship->chanceSpeedMult = HUNTER_SPEED;
+    QuestScenes::ShipOrders orders;
+    orders.chasingPlayer = true;
+    orders.onPlanet = icon;
+    orders.speed = HUNTER_SPEED;
+    scenes.orderShip(ship, orders);
     if (ambushDialog != -1) showDialog(ambushDialog - 1);
 }
 
 void QuestStageLandOnPlanet::updateChasing() {
-    const auto gs = galaxyScene();
-    if (chaseFrequency <= 0 || !gs) return;
-    int hunting = 0;
-    for (const auto& entity : *gs->entities->every<galaxy::NpcShipIcon>()) {
-        const auto& ship = static_cast<const galaxy::NpcShipIcon&>(*entity);
-        if (ship.chasingPlayer || ship.searching || ship.chasingPlayerPermanently) ++hunting;
-    }
-    if (hunting >= chaseFrequency) return;
-    const auto ship = gs->createNpcShip(true, true);
+    auto& scenes = running();
+    if (chaseFrequency <= 0 || !scenes.onMap()) return;
+    if (scenes.huntersOnMap() >= chaseFrequency) return;
+    const auto ship = scenes.makeShip(QuestScenes::ShipMake::SpawnedAnywhere, factionOrPirates(chaseFaction));
     if (!ship) return;
-    ship->setFaction(factionOrPirates(chaseFaction));
-    if (ship->character) {
-        ship->character->targetShipLevel = chaseLevel;
-        ship->character->redoShip();
+    if (const auto captain = scenes.captainOf(ship)) {
+        captain->targetShipLevel = chaseLevel;
+        captain->redoShip();
     }
-    ship->chasingPlayerPermanently = true;
-    ship->chanceSpeedMult = HUNTER_SPEED;
+    QuestScenes::ShipOrders orders;
+    orders.chasingPlayerPermanently = true;
+    orders.speed = HUNTER_SPEED;
     if (chaseEye != 0) {
-        ship->searching = true;
-        ship->chasingPlayer = false;
+        orders.searching = true;
+        orders.chasingPlayer = false;
     }
+    scenes.orderShip(ship, orders);
 }
 
 CORE_REGISTER(QuestStageLandOnPlanet) {

@@ -11,7 +11,6 @@ class QuestStageLandOnPlanet : public QuestStage {
 public:
     CORE_CLASS(QuestStageLandOnPlanet, "definitions.quest.QuestStageLandOnPlanet", QuestStage)
 
-    static constexpr int DOCKED_TICKS = 200;
     static constexpr double AMBUSH_DISTANCE = 200;
     static constexpr double HUNTER_SPEED = 0.8;
 

@@ -1,18 +1,15 @@
 #include "definitions/quest/QuestStageMeetShip.h"
 
-#include "galaxy/NpcShipBeacon.h"
-#include "qor/Machine.h"
 #include "definitions/character/CharacterDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
-#include "galaxy/NpcShipIcon.h"
-#include "galaxy/PlanetIcon.h"
-#include "scenes/GalaxyScene.h"
+#include "definitions/quest/QuestScenes.h"
+#include "qor/game/Entity.h"
 
 namespace definitions::quest {
 
 void QuestStageMeetShip::update(QuestDefinition&) {
-    const auto gs = galaxyScene();
-    if (!gs) return;
+    auto& scenes = running();
+    if (!scenes.onMap()) return;
     if (!planetInSolarSystem(planeta)) {
         setMarkerOnPlanet(planeta);
         return;
@@ -20,17 +17,19 @@ void QuestStageMeetShip::update(QuestDefinition&) {
     auto met = aliveHere(ship);
     if (!met && goneHere(ship, shipMap)) return;  // met, or lost: nothing more to show here
     if (!met) {
-        met = crates > 0 ? galaxy::NpcShipBeacon::create() : galaxy::NpcShipIcon::create();
-        met->setFaction(factions::FactionDefinition::FACTION_NEUTRAL);
-        met->chance = true;
-        met->hoverA = getPlanet(planeta);
-        met->hoverB = getPlanet(planetb);
-        met->onPlanet = met->hoverA;
-        met->questStage = self<QuestStage>();
-        met->createQuestBattle = true;
-        if (!name.empty() && met->character) met->character->name = name;
+        met = scenes.makeShip(crates > 0 ? QuestScenes::ShipMake::Beacon : QuestScenes::ShipMake::Plain,
+                              factions::FactionDefinition::FACTION_NEUTRAL);
+        QuestScenes::ShipOrders orders;
+        orders.chance = true;
+        orders.hoverA = getPlanet(planeta);
+        orders.hoverB = getPlanet(planetb);
+        orders.onPlanet = orders.hoverA;
+        orders.questStage = self<QuestStage>();
+        orders.createQuestBattle = true;
+        scenes.orderShip(met, orders);
+        if (const auto captain = scenes.captainOf(met); captain && !name.empty()) captain->name = name;
         ship = met;
-        shipMap = gs;
+        shipMap = runningScene();
     }
     markerEntity = met;
 }

@@ -13,7 +13,7 @@ public:
     int planetb = 0;  // the second
     std::string name;
     int crates = 0;  // above 0: a distress beacon
-    std::weak_ptr<galaxy::NpcShipIcon> ship;
+    EntityRef ship;
     SceneRef shipMap;
 
     void update(QuestDefinition& quest) override;

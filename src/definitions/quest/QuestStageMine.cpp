@@ -1,15 +1,8 @@
 #include "definitions/quest/QuestStageMine.h"
 
-#include "scenes/DockedScene.h"
-#include "scenes/GalaxyScene.h"
+#include "definitions/quest/QuestScenes.h"
 
 namespace definitions::quest {
-
-namespace {
-
-constexpr int DOCKED_TICKS = 200;
-
-}  // namespace
 
 bool QuestStageMine::handlePlanetPod(bool mining, int planetNumber) {
     if (!mining || planetNumber != planet) return false;
@@ -19,18 +12,18 @@ bool QuestStageMine::handlePlanetPod(bool mining, int planetNumber) {
 }
 
 void QuestStageMine::update(QuestDefinition&) {
-    if (galaxyScene()) setMarkerOnPlanet(planet);
+    if (running().onMap()) setMarkerOnPlanet(planet);
     updateDocked();
 }
 
 void QuestStageMine::updateDocked() {
-    const auto ds = dockedScene();
-    if (!ds || !validPlanet(dockNumber(*ds)) || ds->ticks <= DOCKED_TICKS || ds->createdQuestPods) return;
-    ds->createdQuestPods = true;
-    createMiningPods(*ds);
+    auto& scenes = running();
+    if (!scenes.inPort() || !validPlanet(dockNumber()) || scenes.portTicks() <= DOCKED_TICKS || scenes.questPodsSent())
+        return;
+    createMiningPods();
 }
 
-void QuestStageMine::createMiningPods(scenes::DockedScene& ds) { sendPods(ds, true); }
+void QuestStageMine::createMiningPods() { running().sendQuestPods(true); }
 
 CORE_REGISTER(QuestStageMine) {
     CORE_ADD_FIELDS(QuestStageMine, planet, header, text)

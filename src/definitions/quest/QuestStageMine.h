@@ -17,7 +17,7 @@ public:
 
     virtual bool validPlanet(int planetNumber) { return planetNumber == planet; }
     virtual void updateDocked();
-    virtual void createMiningPods(scenes::DockedScene& ds);
+    virtual void createMiningPods();
 
     bool handlePlanetPod(bool mining, int planetNumber) override;
     void update(QuestDefinition& quest) override;

@@ -2,25 +2,24 @@
 
 #include "definitions/GameWorld.h"
 #include "definitions/character/PlayerDefinition.h"
-#include "scenes/DockedScene.h"
-#include "scenes/GalaxyScene.h"
+#include "definitions/quest/QuestScenes.h"
 
 namespace definitions::quest {
 
 void QuestStagePayTarrif::update(QuestDefinition&) {
-    if (galaxyScene()) {
+    auto& scenes = running();
+    if (scenes.onMap()) {
         dockedSceneLeaving = false;
         setMarkerOnPlanet(planet);
         return;
     }
-    const auto ds = dockedScene();
     const auto running = GameWorld::currentPlayer();
-    if (!ds || ds->ticks <= DOCKED_TICKS || dockNumber(*ds) != planet || !running) return;
+    if (!scenes.inPort() || scenes.portTicks() <= DOCKED_TICKS || dockNumber() != planet || !running) return;
     auto& player = *running;
     if (player.money < tarrif) {
         if (dockedSceneLeaving) return;
         showDialog(insufficientDialog - 1, true);
-        ds->flyingOff = 1;
+        scenes.leavePort();
         dockedSceneLeaving = true;
         return;
     }

@@ -10,8 +10,6 @@ class QuestStagePayTarrif : public QuestStage {
 public:
     CORE_CLASS(QuestStagePayTarrif, "definitions.quest.QuestStagePayTarrif", QuestStage)
 
-    static constexpr int DOCKED_TICKS = 200;
-
     QuestStagePayTarrif() { interruptsDialog = true; }
 
     int planet = 0;

@@ -2,11 +2,7 @@
 
 #include "definitions/quest/BarPerson.h"
 #include "definitions/quest/QuestDefinition.h"
-#include "panels/BarItem.h"
-#include "panels/BarPanel.h"
-#include "qor/game/EntityManager.h"
-#include "scenes/DockedScene.h"
-#include "scenes/GalaxyScene.h"
+#include "definitions/quest/QuestScenes.h"
 
 namespace definitions::quest {
 
@@ -14,16 +10,16 @@ void QuestStageReturn::update(QuestDefinition& quest) {
     // A quest nobody handed out has no giver to return to: nothing is marked, it waits.
     if (!quest.barPerson) return;
     const int giver = quest.barPerson->planetNumber;
-    if (galaxyScene()) {
+    auto& scenes = running();
+    if (scenes.onMap()) {
         setMarkerOnPlanet(giver);
         return;
     }
-    const auto ds = dockedScene();
-    if (!ds) return;
-    if (dockNumber(*ds) == giver && interfaceClear()) markerEntity = barLocation(*ds);
-    for (const auto& entity : *ds->entities->every<panels::BarPanel>())
-        for (const auto& item : std::static_pointer_cast<panels::BarPanel>(entity)->allBarItems)
-            if (item && item->quest.get() == &quest) markerEntity = item;
+    if (!scenes.inPort()) return;
+    if (dockNumber() == giver && interfaceClear()) markerEntity = scenes.barLocation();
+    scenes.eachBarRow([this, &quest](const QuestScenes::BarRow& row) {
+        if (row.quest == &quest) markerEntity = row.row;
+    });
 }
 
 CORE_REGISTER(QuestStageReturn) { b.save({"barText", "startDialog", "endDialog", "description", "payment"}); }

@@ -18,16 +18,15 @@ public:
     static constexpr double NEAR = 400;
 
     int ticks = 0;
-    std::weak_ptr<galaxy::NpcShipIcon> robinShip;
-    std::vector<std::weak_ptr<galaxy::NpcShipIcon>> tricorpShips;
+    EntityRef robinShip;
+    std::vector<EntityRef> tricorpShips;
 
     void update(QuestDefinition& quest) override;
 
 private:
-    void placeShips(scenes::GalaxyScene& gs);
-    std::shared_ptr<galaxy::NpcShipIcon> stationaryShip(scenes::GalaxyScene& gs, int faction, double multiplier,
-                                                        int planetNumber);
-    bool playerNear(scenes::GalaxyScene& gs) const;
+    void placeShips();
+    EntityPtr stationaryShip(int faction, double multiplier, int planetNumber);
+    bool playerNear() const;
     void sendTricorpAway();
 };
 

@@ -2,16 +2,9 @@
 
 #include <algorithm>
 
-#include "scenes/DockedScene.h"
-#include "scenes/GalaxyScene.h"
+#include "definitions/quest/QuestScenes.h"
 
 namespace definitions::quest {
-
-namespace {
-
-constexpr int SEARCH_DOCKED_TICKS = 200;
-
-}  // namespace
 
 std::vector<int> QuestStageSearch::alternates() const {
     std::vector<int> numbers;
@@ -71,7 +64,7 @@ bool QuestStageSearch::handlePlanetPod(bool mining, int planetNumber) {
 
 void QuestStageSearch::update(QuestDefinition&) {
     clearMarkers();
-    if (galaxyScene()) {
+    if (running().onMap()) {
         setMarkerOnPlanet(planet, true);
         markedAlternates_.clear();
         for (const auto& piece : alternatesList_.of(alternatePlanets)) {
@@ -85,13 +78,13 @@ void QuestStageSearch::update(QuestDefinition&) {
 }
 
 void QuestStageSearch::updateDocked() {
-    const auto ds = dockedScene();
-    if (!ds || !validPlanet(dockNumber(*ds)) || ds->ticks <= SEARCH_DOCKED_TICKS || ds->createdQuestPods) return;
-    ds->createdQuestPods = true;
-    createSearchPods(*ds);
+    auto& scenes = running();
+    if (!scenes.inPort() || !validPlanet(dockNumber()) || scenes.portTicks() <= DOCKED_TICKS || scenes.questPodsSent())
+        return;
+    createSearchPods();
 }
 
-void QuestStageSearch::createSearchPods(scenes::DockedScene& ds) { sendPods(ds, false); }
+void QuestStageSearch::createSearchPods() { running().sendQuestPods(false); }
 
 CORE_REGISTER(QuestStageSearch) {
     CORE_ADD_FIELDS(QuestStageSearch, planet, header, text, alternatePlanets, alternateHeader, alternateText, alternatesSearched)

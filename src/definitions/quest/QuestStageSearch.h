@@ -23,7 +23,7 @@ public:
 
     virtual bool validPlanet(int planetNumber);
     virtual void updateDocked();
-    virtual void createSearchPods(scenes::DockedScene& ds);
+    virtual void createSearchPods();
     virtual void setPlanetSearched(int planetNumber);
 
     bool effectsPlanet(int planetNumber) override;

@@ -1,11 +1,11 @@
 #include "definitions/quest/QuestStageTakeOff.h"
 
-#include "scenes/GalaxyScene.h"
+#include "definitions/quest/QuestScenes.h"
 
 namespace definitions::quest {
 
 void QuestStageTakeOff::update(QuestDefinition&) {
-    if (galaxyScene()) done = true;
+    if (running().onMap()) done = true;
 }
 
 CORE_REGISTER(QuestStageTakeOff) {

@@ -3,12 +3,8 @@
 #include <algorithm>
 
 #include "definitions/quest/BarPerson.h"
-#include "panels/BarItem.h"
-#include "panels/BarPanel.h"
-#include "qor/game/EntityManager.h"
+#include "definitions/quest/QuestScenes.h"
 #include "qor/tools/Random.h"
-#include "scenes/DockedScene.h"
-#include "scenes/GalaxyScene.h"
 
 namespace definitions::quest {
 
@@ -103,10 +99,7 @@ bool QuestStageTalk::nameCorrect(const std::string& personName) {
     return false;
 }
 
-bool QuestStageTalk::noBarPanel() {
-    const auto ds = dockedScene();
-    return !ds || ds->entities->every<panels::BarPanel>()->empty();
-}
+bool QuestStageTalk::noBarPanel() { return !running().barOpen(); }
 
 void QuestStageTalk::update(QuestDefinition& quest) {
     if (delayedDone > 0 && noBarPanel()) done = true;
@@ -116,10 +109,10 @@ void QuestStageTalk::update(QuestDefinition& quest) {
         planetsRead_ = true;
     }
     clearMarkers();
-    if (galaxyScene()) {
+    if (running().onMap()) {
         updateOnMap();
-    } else if (const auto ds = dockedScene()) {
-        updateInPort(*ds);
+    } else if (running().inPort()) {
+        updateInPort();
     }
 }
 
@@ -129,14 +122,13 @@ void QuestStageTalk::updateOnMap() {
         if (planetValid(p)) setMarkerOnPlanet(p, true);
 }
 
-void QuestStageTalk::updateInPort(scenes::DockedScene& ds) {
-    const int dock = dockNumber(ds);
-    if (planetValid(dock) && interfaceClear()) markerEntity = barLocation(ds);
-    for (const auto& entity : *ds.entities->every<panels::BarPanel>()) {
-        const auto panel = std::static_pointer_cast<panels::BarPanel>(entity);
-        for (const auto& item : panel->allBarItems)
-            if (item && item->bp && nameCorrect(item->bp->name) && planetValid(dock)) markerEntities->push_back(item);
-    }
+void QuestStageTalk::updateInPort() {
+    auto& scenes = running();
+    const int dock = dockNumber();
+    if (planetValid(dock) && interfaceClear()) markerEntity = scenes.barLocation();
+    scenes.eachBarRow([this, dock](const QuestScenes::BarRow& row) {
+        if (row.person && nameCorrect(*row.person) && planetValid(dock)) markerEntities->push_back(row.row);
+    });
 }
 
 CORE_REGISTER(QuestStageTalk) {

@@ -44,7 +44,7 @@ private:
     bool locked(const std::vector<std::string>& flags, std::size_t i) const;
     std::shared_ptr<definitions::quest::BarPerson> makePerson(const std::string& personName, const std::string& job);
     void updateOnMap();
-    void updateInPort(scenes::DockedScene& ds);
+    void updateInPort();
 };
 
 }  // namespace definitions::quest

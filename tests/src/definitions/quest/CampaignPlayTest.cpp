@@ -274,12 +274,12 @@ protected:
         } else if (auto* ch = dynamic_cast<QuestStageChase*>(&s)) {
             fly(QuestStage::readInt(QuestStage::split(ch->planets)[0]));
             run(2);
-            touch(ch->ship.lock());
+            touch(std::dynamic_pointer_cast<galaxy::NpcShipIcon>(ch->ship.lock()));
             run(2);
         } else if (auto* ms = dynamic_cast<QuestStageMeetShip*>(&s)) {
             open(QuestStage::systemOf(ms->planeta));
             run(2);
-            touch(ms->ship.lock());
+            touch(std::dynamic_pointer_cast<galaxy::NpcShipIcon>(ms->ship.lock()));
             run(2);
         } else if (auto* fk = dynamic_cast<QuestStageFactionKill*>(&s)) {
             for (int i = 0; i < 10 && !s.done; ++i) {

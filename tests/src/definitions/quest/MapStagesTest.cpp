@@ -206,7 +206,7 @@ TEST_F(MapStages, AChaseSkipsPlanetsOffTheMapAndHullsOutsideTheTable) {
     a->number = 12;
     scene->allPlanets = {a};
     step(*chase);
-    const auto ship = chase->ship.lock();
+    const auto ship = std::dynamic_pointer_cast<galaxy::NpcShipIcon>(chase->ship.lock());
     ASSERT_TRUE(ship);
     EXPECT_EQ(ship->onPlanet, a);
     EXPECT_EQ(ship->questStage, chase);
