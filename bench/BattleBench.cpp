@@ -24,7 +24,7 @@
 
 #include "HeadlessGame.h"
 #include "base/WorldData.h"
-#include "battle/Actor.h"
+#include "objects/Actor.h"
 #include "battle/CapitalShip.h"
 #include "battle/LootCrate.h"
 #include "core/PlainRandom.h"
@@ -55,7 +55,7 @@ constexpr int kCrates = 20;
 constexpr int kLevel = 30;
 
 // A shot in flight: it moves and asks for a hit where it is, every tick.
-class Shot : public battle::Actor {
+class Shot : public objects::Actor {
 public:
     void _update() override {
         Actor::_update();
@@ -149,7 +149,7 @@ void BM_BattleTick(benchmark::State& state) {
     Battle battle;
     battle.fill();
     for (auto _ : state) battle.tick();
-    state.counters["actors"] = static_cast<double>(battle.scene->entities->every<battle::Actor>()->size());
+    state.counters["actors"] = static_cast<double>(battle.scene->entities->every<objects::Actor>()->size());
     state.counters["effects"] = static_cast<double>(battle.scene->entities->every<objects::Effect>()->size());
 }
 BENCHMARK(BM_BattleTick)->Unit(benchmark::kMicrosecond);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/MapView.h"
 #include "base/WorldData.h"
 #include "core/ClassInfo.h"
 #include "definitions/character/PlayerDefinition.h"
@@ -11,7 +12,6 @@
 #include "definitions/quest/QuestStage.h"
 #include "definitions/ship/ShipDefinitionEscape.h"
 #include "definitions/world/DockLocationDefinition.h"
-#include "galaxy/PlanetIcon.h"
 #include "qor/Config.h"
 #include "qor/Machine.h"
 #include "qor/flash/display/View.h"
@@ -20,7 +20,6 @@
 #include "qor/game/Scene.h"
 #include "qor/resource/Resources.h"
 #include "qor/tools/HumanReadable.h"
-#include "scenes/GalaxyScene.h"
 
 namespace base {
 
@@ -34,8 +33,10 @@ std::shared_ptr<definitions::character::PlayerDefinition> runningPlayer() {
     return world ? world->player : nullptr;
 }
 
-std::shared_ptr<scenes::GalaxyScene> galaxyBeingUpdated() {
-    return std::dynamic_pointer_cast<scenes::GalaxyScene>(qor::Machine::currentlyUpdatingScene);
+// The galaxy map, when it is the scene being updated.
+const qor::game::Scene* galaxyBeingUpdated() {
+    const auto* scene = qor::Machine::currentlyUpdatingScene.get();
+    return MapView::installed().isMap(scene) ? scene : nullptr;
 }
 
 // A bar patron in port; its arrow stands beside it, pointing down at it.
@@ -108,15 +109,13 @@ QuestLogic::Entities QuestLogic::escapePodMarkers() {
     const auto player = runningPlayer();
     if (!player || player->ships.empty() || !player->ships.front()) return nullptr;
     if (!player->ships.front()->getClass().isA(definitions::ship::ShipDefinitionEscape::staticClass())) return nullptr;
-    const auto scene = galaxyBeingUpdated();
-    if (!scene || !scene->solarSystem) return nullptr;
-    const int target = escapePodDock(scene->worldNumber);
-    for (const auto& planet : scene->allPlanets) {
-        if (!planet->definition || planet->definition->number != target) continue;
-        setHelpboxToPurchaseShip();
-        return std::make_shared<std::vector<EntityPtr>>(1, planet);
-    }
-    return nullptr;
+    const auto* scene = galaxyBeingUpdated();
+    const MapView& map = MapView::installed();
+    if (!scene || !map.showsSolarSystem(*scene)) return nullptr;
+    auto planet = map.planetOfDock(*scene, escapePodDock(map.systemShown(*scene)));
+    if (!planet) return nullptr;
+    setHelpboxToPurchaseShip();
+    return std::make_shared<std::vector<EntityPtr>>(1, std::move(planet));
 }
 
 void QuestLogic::removePointers() {

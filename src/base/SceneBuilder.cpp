@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "battle/Actor.h"
 #include "core/Text.h"
 #include "definitions/DefinitionFile.h"
 #include "qor/flash/display/Image.h"
@@ -32,6 +31,13 @@ double coordinate(const std::vector<std::string_view>& parts, std::size_t i) {
     return std::isfinite(value) ? value : 0;
 }
 
+std::shared_ptr<qor::game::Entity> plainProp() { return qor::game::Entity::create(); }
+
+SceneBuilder::PropMaker& propMaker() {
+    static SceneBuilder::PropMaker maker = &plainProp;
+    return maker;
+}
+
 bool stillPicture(const qor::flash::display::Image& image, int limit) {
     return image.getWidth() > limit || image.streaming;
 }
@@ -45,6 +51,8 @@ void animate(qor::game::Entity& prop, const std::string& name) {
 }
 
 }  // namespace
+
+void SceneBuilder::setPropMaker(PropMaker maker) { propMaker() = maker ? maker : &plainProp; }
 
 std::vector<std::shared_ptr<qor::game::Entity>> SceneBuilder::buildScene(const std::shared_ptr<qor::game::Scene>&,
                                                                           const core::DynMap& record,
@@ -78,14 +86,13 @@ std::shared_ptr<qor::game::Entity> SceneBuilder::makeProp(const core::DynMap& re
 
     const std::string* pos = DefinitionFile::find(record, "pos" + number);
     const auto parts = core::split(pos ? std::string_view(*pos) : std::string_view(), ",");
-    auto prop = battle::Actor::create();
+    auto prop = propMaker()();
     prop->setImage(image);
     if (!stillPicture(*image, ANIMATION_MAX_WIDTH - 1) && name->find("00") != std::string::npos && allowAnimation)
         animate(*prop, *name);
     prop->vars->set("imageName", core::Dynamic(*name));
     prop->position->x = coordinate(parts, 0);
     prop->position->y = coordinate(parts, 1);
-    prop->scaleOnDepth = false;
     double value = 0;
     if (readNumber(record, "scale" + number, value)) {
         prop->scaleX *= value;

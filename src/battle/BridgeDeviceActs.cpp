@@ -6,13 +6,14 @@
 #include <string>
 
 #include "base/WorldData.h"
+#include "battle/BattleView.h"
 #include "battle/CapitalShip.h"
-#include "battle/DropCargoNotify.h"
 #include "battle/Flare.h"
 #include "battle/LootCrate.h"
 #include "battle/Mine.h"
 #include "battle/RepairDroid.h"
 #include "battle/Ship.h"
+#include "battle/ShipDisplay.h"
 #include "battle/WeaponDroid.h"
 #include "core/Number.h"
 #include "core/PlainRandom.h"
@@ -39,7 +40,6 @@
 #include "qor/game/EntityManager.h"
 #include "qor/game/Scene.h"
 #include "qor/resource/Resources.h"
-#include "scenes/BattleScene.h"
 
 namespace battle {
 
@@ -79,7 +79,7 @@ template <class Bomb> void dropBomb(BridgeItem&, const EntityPtr& user) {
 // A ship may take flight unless the battle is decided or its enemy is fleeing already.
 bool mayFlee(Ship* ship) {
     if (!ship) return false;
-    const auto battle = std::dynamic_pointer_cast<scenes::BattleScene>(ship->getScene());
+    const auto battle = BattleView::of(ship->getScene());
     if (battle && battle->stopAllDamage) return false;
     return !ship->enemyIsFleeing();
 }
@@ -118,7 +118,7 @@ void dropCargoAndFlee(BridgeItem&, const EntityPtr& user) {
     if (!mayFlee(ship)) return;
     const auto world = base::WorldData::_singleton;
     if (world && world->player && !world->player->commodities.empty())
-        DropCargoNotify::create();
+        ShipDisplay::installed().askToDropCargo();
     else
         ship->fleeing = true;
 }

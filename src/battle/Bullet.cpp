@@ -21,7 +21,7 @@ std::shared_ptr<Bullet> Bullet::create(const ItemPtr& item) {
 }
 
 void Bullet::construct(const ItemPtr& item) {
-    Actor::construct();
+    objects::Actor::construct();
     const std::string sprite = item ? item->weaponSprite : std::string();
     frames = qor::resource::Resources::getImageArray(sprite, true);
     if (!frames) frames = std::make_shared<Frames>(1, qor::resource::Resources::getImage(sprite));
@@ -53,10 +53,10 @@ void Bullet::_update() {
         getHelper()->distanceToPoint(target->getX() + targetOffsetX, target->getY() + targetOffsetY) < HIT_RANGE) {
         getHelper()->spawnParticle();
         remove();
-        target->damaged(d, self<Actor>());
+        target->damaged(d, self<objects::Actor>());
     }
     if (offScreen()) remove();
-    Actor::_update();
+    objects::Actor::_update();
 }
 
 CORE_FIELDS(Bullet, target, targetOffsetX, targetOffsetY, parentFighter, damage)

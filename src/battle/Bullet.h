@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/Actor.h"
+#include "objects/Actor.h"
 
 namespace definitions::item {
 class ItemDefinition;
@@ -18,9 +18,9 @@ namespace battle {
 
 class Fighter;
 
-class Bullet : public Actor {
+class Bullet : public objects::Actor {
 public:
-    CORE_CLASS(Bullet, "battle.Bullet", Actor)
+    CORE_CLASS(Bullet, "battle.Bullet", objects::Actor)
 
     using Frames = std::vector<std::shared_ptr<qor::flash::display::Image>>;
     using ItemPtr = std::shared_ptr<definitions::item::ItemDefinition>;
@@ -34,7 +34,7 @@ public:
     static std::shared_ptr<Bullet> create(const ItemPtr& item = nullptr);
     void construct(const ItemPtr& item = nullptr);
 
-    std::shared_ptr<Actor> target;
+    std::shared_ptr<objects::Actor> target;
     double targetOffsetX = 0, targetOffsetY = 0;
     std::shared_ptr<Frames> frames;
     std::shared_ptr<Fighter> parentFighter;

@@ -23,7 +23,7 @@ std::shared_ptr<CannonBall> CannonBall::create() {
 
 void CannonBall::construct() {
     frames = qor::resource::Resources::getImageArray("cannon.png");
-    Actor::construct();
+    objects::Actor::construct();
     setLayerByName("BeforePlayer");
     if (frames && !frames->empty()) setImage(frames->front());
 }
@@ -39,7 +39,7 @@ void CannonBall::_update() {
     }
     if (internalTicks > LIFE_TICKS) remove();
     if (internalTicks == HIT_TICK && hits) strike();
-    Actor::_update();
+    objects::Actor::_update();
 }
 
 void CannonBall::strike() {

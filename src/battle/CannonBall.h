@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/Actor.h"
+#include "objects/Actor.h"
 
 namespace definitions::item {
 class ItemDefinition;
@@ -14,9 +14,9 @@ class ItemDefinition;
 
 namespace battle {
 
-class CannonBall : public Actor {
+class CannonBall : public objects::Actor {
 public:
-    CORE_CLASS(CannonBall, "battle.CannonBall", Actor)
+    CORE_CLASS(CannonBall, "battle.CannonBall", objects::Actor)
 
     using Frames = std::vector<std::shared_ptr<qor::flash::display::Image>>;
 
@@ -31,7 +31,7 @@ public:
     double startX = 0, endX = 0, startY = 0, endY = 0, startDepth = 0, endDepth = 0;
     bool hits = false;
     std::shared_ptr<Frames> frames;
-    std::shared_ptr<Actor> target;  // only a ship can be struck
+    std::shared_ptr<objects::Actor> target;  // only a ship can be struck
     std::shared_ptr<definitions::item::ItemDefinition> definition;
 
     void _update() override;

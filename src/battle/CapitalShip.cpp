@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "base/WorldData.h"
+#include "battle/BattleView.h"
 #include "battle/CapitalShipEvasionStrategy.h"
+#include "battle/ShipDisplay.h"
 #include "battle/parts/ShipPart.h"
 #include "battle/parts/ShipPartBridge.h"
 #include "core/PlainRandom.h"
@@ -12,11 +14,8 @@
 #include "definitions/item/BridgeItemImprovedFlee.h"
 #include "definitions/ship/ShipDefinition.h"
 #include "definitions/ship/ShipDefinitionSmallSupport.h"
-#include "definitions/world/DockLocationDefinition.h"
-#include "gui/Bar.h"
-#include "gui/LargeIcon.h"
-#include "gui/PlayerUserInterface.h"
 #include "objects/Hint.h"
+#include "objects/SceneView.h"
 #include "objects/Warning.h"
 #include "qor/InputManager.h"
 #include "qor/Key.h"
@@ -29,8 +28,6 @@
 #include "qor/tools/ImageManager.h"
 #include "qor/tools/Interpolation.h"
 #include "qor/tools/Mouse.h"
-#include "scenes/BattleScene.h"
-#include "scenes/DockedScene.h"
 
 namespace battle {
 
@@ -69,7 +66,7 @@ void CapitalShip::construct(int s) {
 bool CapitalShip::inBattleScene() { return bs.lock() != nullptr; }
 
 bool CapitalShip::isPlayerShip() {
-    const auto battle = bs.lock();
+    const auto battle = BattleView::of(*this);
     return battle && battle->playerShip.get() == this;
 }
 
@@ -77,8 +74,9 @@ void CapitalShip::_init() {
     setLayerByName(layers[0]);
     if (side == 1 && inBattleScene()) evasion = CapitalShipEvasionStrategy::create(std::static_pointer_cast<CapitalShip>(self<Ship>()));
     Ship::_init();
-    const auto battle = bs.lock();
-    if (battle && isPlayerShip() && battle->playerUserInterface) healthBar = battle->playerUserInterface->healthBar;
+    const auto battle = BattleView::of(*this);
+    if (battle && isPlayerShip())
+        if (const auto display = battle->playerDisplay()) healthBar = ShipDisplay::installed().healthBarOf(display);
 }
 
 void CapitalShip::_update() {
@@ -102,7 +100,7 @@ void CapitalShip::_update() {
     }
     updateJetGlow();
     if (!onShipPanel) updateDockedMotion();
-    if (healthBar) healthBar->setProgress(totalHealth > 0 ? health / totalHealth : 0);
+    if (healthBar) ShipDisplay::installed().setBarProgress(*healthBar, totalHealth > 0 ? health / totalHealth : 0);
     Ship::_update();
 }
 
@@ -165,7 +163,7 @@ bool CapitalShip::finalFleeStage() { return _finalFleeStage; }
 
 void CapitalShip::updateFreeControl() {
     if (angry) position->x += 2;
-    const auto battle = bs.lock();
+    const auto battle = BattleView::of(*this);
     if (!battle || battle->playerShip.get() != this) return;
     const double fading = qor::tools::Interpolation::linearInterpolateLock(
         FULL_PUSH, 0, std::abs(freeControlSpeed) / TOP_STEERING_SPEED);
@@ -208,12 +206,12 @@ void CapitalShip::keepFormation() {
 // ---- Hint and warnings -----------------------------------------------------------------
 
 void CapitalShip::updateHint() {
-    if (scenes::BattleScene::clickToFireCreated || !isPlayerShip()) return;
+    if (BattleView::clickToFireCreated || !isPlayerShip()) return;
     // The menu's demonstration fight has no player at the controls: the one hint is kept
     // for the first battle a player fights.
-    if (const auto battle = bs.lock(); battle && battle->mainMenu) return;
+    if (const auto battle = BattleView::of(*this); battle && battle->mainMenu) return;
     if (internalTicks >= HINT_TICKS) {
-        scenes::BattleScene::clickToFireCreated = true;
+        BattleView::clickToFireCreated = true;
         return;
     }
     showFiringHint();
@@ -263,7 +261,8 @@ void CapitalShip::updateFlight() {
     if (fleeing) {
         fleeingProgress += 1;
         if (!fleeOverlay) buildFlightDisplay(time);
-        if (fleeTextDisplay && fleeUnderlay) fleeUnderlay->setProgress(static_cast<double>(fleeingProgress) / time);
+        if (fleeTextDisplay && fleeUnderlay)
+            ShipDisplay::installed().setBarProgress(*fleeUnderlay, static_cast<double>(fleeingProgress) / time);
         fleeOverlay->alpha = static_cast<double>(fleeingProgress) / time;
         _finalFleeStage = fleeingProgress > time;
     } else {
@@ -286,8 +285,8 @@ void CapitalShip::buildFlightDisplay(int time) {
     // Without a jet position the overlay sits at the ship's centre.
     const bool hasJet = jets && !jets->empty() && (*jets)[0].size() >= 2;
     addChild(fleeOverlay, hasJet ? (*jets)[0][0] : 0, hasJet ? (*jets)[0][1] : 0);
-    fleeUnderlay = gui::Bar::create("flee-backing.png", "flee-front.png", "gui0");
-    fleeUnderlay->setLayerByName("gui7");
+    fleeUnderlay = ShipDisplay::installed().makeBar("flee-backing.png", "flee-front.png", "gui0");
+    if (fleeUnderlay) fleeUnderlay->setLayerByName("gui7");
     fleeTextDisplay = qor::game::Entity::create();
     const auto font = qor::tools::ImageManager::curFont;
     qor::tools::ImageManager::curFont = "Pixelation";
@@ -296,8 +295,9 @@ void CapitalShip::buildFlightDisplay(int time) {
     const double lift = -CAPTION_SHARE * getHeight() - CAPTION_LIFT;
     addChild(fleeTextDisplay, 0, lift);
     fleeTextDisplay->setLayerByName("gui7");
+    if (!fleeUnderlay) return;
     addChild(fleeUnderlay, 0, lift);
-    fleeUnderlay->setProgress(static_cast<double>(fleeingProgress) / time);
+    ShipDisplay::installed().setBarProgress(*fleeUnderlay, static_cast<double>(fleeingProgress) / time);
 }
 
 void CapitalShip::fadeFlightDisplay() {
@@ -325,7 +325,8 @@ void CapitalShip::updateJetGlow() {
     const double t = qor::tools::Interpolation::fromTo(position->x - lastX, -1, 2);
     if (!jet) jet = std::make_shared<std::vector<std::shared_ptr<qor::game::Entity>>>();
     if (!jetGlow) jetGlow = std::make_shared<std::vector<std::shared_ptr<qor::game::Entity>>>();
-    const bool docked = std::dynamic_pointer_cast<scenes::DockedScene>(getScene()) != nullptr;
+    const auto scene = getScene();
+    const bool docked = scene && objects::SceneView::installed().isPort(*scene);
     if (docked && dx < 0.01) return;
     const auto& positions = definition ? definition->jetGlowPositions : nullptr;
     if (!positions) return;
@@ -334,7 +335,7 @@ void CapitalShip::updateJetGlow() {
 
 void CapitalShip::createJet(std::size_t i) {
     const auto scene = getScene();
-    const bool docked = std::dynamic_pointer_cast<scenes::DockedScene>(scene) != nullptr;
+    const bool docked = scene && objects::SceneView::installed().isPort(*scene);
     if (jet->size() <= i) jet->resize(i + 1);
     if (jetGlow->size() <= i) jetGlow->resize(i + 1);
     auto flame = qor::game::Entity::create();
@@ -379,18 +380,20 @@ void CapitalShip::placeJet(std::size_t i, double t) {
 // ---- The port --------------------------------------------------------------------------
 
 void CapitalShip::updateDockedMotion() {
-    const auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(getScene());
-    if (!docked) return;
-    if (docked->definition && docked->definition->dead) {
-        if (docked->flyingOff > 0) {
-            if (docked->flyingOff == 2) qor::audio::GameSound::playSound("dead-takeoff.mp3");
+    const auto scene = getScene();
+    const objects::SceneView& port = objects::SceneView::installed();
+    if (!scene || !port.isPort(*scene)) return;
+    const int flyingOff = port.takeOffTicks(*scene);
+    if (port.portIsDead(*scene)) {
+        if (flyingOff > 0) {
+            if (flyingOff == 2) qor::audio::GameSound::playSound("dead-takeoff.mp3");
             dx += DEAD_AWAY_PUSH;
         }
-    } else if (docked->flyingOff > 0) {
+    } else if (flyingOff > 0) {
         boostersEngaged = false;
         if (position->y < DOCKED_CLIMB_TOP) {
             landdy *= DOCKED_BRAKE;
-            if (docked->flyingOff > DOCKED_AWAY_TICKS && landdy > DOCKED_AWAY_CLIMB) {
+            if (flyingOff > DOCKED_AWAY_TICKS && landdy > DOCKED_AWAY_CLIMB) {
                 dx += DOCKED_AWAY_PUSH;
                 if (!playedFlyOffSound) qor::audio::GameSound::playSound("dead-takeoff.mp3");
                 playedFlyOffSound = true;

@@ -13,9 +13,6 @@
 
 #include "battle/Ship.h"
 
-namespace gui {
-class Bar;
-}
 namespace objects {
 class Warning;
 }
@@ -46,10 +43,10 @@ public:
     void construct(int side = 0);
 
     double landdy = 2.6;
-    std::shared_ptr<gui::Bar> healthBar;
+    std::shared_ptr<qor::game::Entity> healthBar;
     std::shared_ptr<qor::game::Entity> fleeOverlay;
     std::shared_ptr<qor::game::Entity> fleeTextDisplay;
-    std::shared_ptr<gui::Bar> fleeUnderlay;
+    std::shared_ptr<qor::game::Entity> fleeUnderlay;
     bool _finalFleeStage = false;
     int forcedFleeing = 0;
     std::shared_ptr<CapitalShipEvasionStrategy> evasion;

@@ -4,10 +4,10 @@
 
 #include "core/PlainRandom.h"
 #include "objects/Effect.h"
+#include "objects/SceneView.h"
 #include "qor/game/EntityLayer.h"
 #include "qor/game/Scene.h"
 #include "qor/resource/Resources.h"
-#include "scenes/DockedScene.h"
 
 namespace battle {
 
@@ -24,7 +24,7 @@ std::shared_ptr<EscapePod> EscapePod::create() {
 }
 
 void EscapePod::construct() {
-    Actor::construct();
+    objects::Actor::construct();
     setImage(qor::resource::Resources::getImage("escapepod.png"));
     dx = 2;
     dy = core::PlainRandom::next() - 0.5;
@@ -32,13 +32,13 @@ void EscapePod::construct() {
 }
 
 void EscapePod::_update() {
-    Actor::_update();
+    objects::Actor::_update();
     updateJetGlow();
 }
 
 void EscapePod::updateJetGlow() {
     const auto scene = getScene();
-    const bool docked = std::dynamic_pointer_cast<scenes::DockedScene>(scene) != nullptr;
+    const bool docked = scene && objects::SceneView::installed().isPort(*scene);
     if (docked && dx < 0.01) return;
     if (!jet) {
         jet = qor::game::Entity::create();
@@ -58,7 +58,7 @@ void EscapePod::updateJetGlow() {
     jet->alpha = std::min(jet->alpha + POD_JET_FADE, 1.0);
 }
 
-void EscapePod::damaged(double, const std::shared_ptr<Actor>&) {
+void EscapePod::damaged(double, const std::shared_ptr<objects::Actor>&) {
     if (side != 1) return;
     remove();
     objects::Effect::createBigExplosion(position->x, position->y, depth);

@@ -6,13 +6,13 @@
 #include <memory>
 #include <vector>
 
-#include "battle/Actor.h"
+#include "objects/Actor.h"
 
 namespace battle {
 
-class EscapePod : public Actor {
+class EscapePod : public objects::Actor {
 public:
-    CORE_CLASS(EscapePod, "battle.EscapePod", Actor)
+    CORE_CLASS(EscapePod, "battle.EscapePod", objects::Actor)
 
     static std::shared_ptr<EscapePod> create();
     void construct();
@@ -22,7 +22,7 @@ public:
 
     void _update() override;
     void _remove() override;
-    void damaged(double amount, const std::shared_ptr<Actor>& source) override;
+    void damaged(double amount, const std::shared_ptr<objects::Actor>& source) override;
     virtual void updateJetGlow();
 };
 

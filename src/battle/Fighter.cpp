@@ -41,7 +41,7 @@ std::shared_ptr<Fighter> Fighter::create() {
 }
 
 void Fighter::construct() {
-    Actor::construct();
+    objects::Actor::construct();
     depthScaleMult = 0.5;
     setupImages();
     state = 4;
@@ -74,10 +74,10 @@ void Fighter::setupDrift(double angle) {
 
 void Fighter::changeState(int newState) {
     attackTurnAroundDelay = 0;
-    Actor::changeState(newState);
+    objects::Actor::changeState(newState);
 }
 
-void Fighter::damaged(double, const std::shared_ptr<Actor>&) {
+void Fighter::damaged(double, const std::shared_ptr<objects::Actor>&) {
     objects::Effect::createExplosion(getX(), getY(), 3, depth);
     remove();
 }
@@ -99,7 +99,7 @@ void Fighter::_update() {
     if (carrierLost()) return;
     const double m = speedFactor();
     fly(m);
-    Actor::_update();
+    objects::Actor::_update();
     scaleForDepth();
     stepState();
     animateState();
@@ -192,7 +192,7 @@ void Fighter::fire() {
     bullet->setY(getY());
     bullet->rotation = rotation + (core::PlainRandom::next() - 0.5) * BULLET_SPREAD;
     bullet->depth = depth;
-    bullet->target = std::dynamic_pointer_cast<Actor>(target);
+    bullet->target = std::dynamic_pointer_cast<objects::Actor>(target);
     bullet->targetOffsetX = targetOffsetX;
     bullet->targetOffsetY = targetOffsetY;
     bullet->damage = damage;

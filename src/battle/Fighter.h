@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/Actor.h"
+#include "objects/Actor.h"
 
 namespace definitions::item {
 class ItemDefinition;
@@ -19,9 +19,9 @@ namespace battle {
 
 class Ship;
 
-class Fighter : public Actor {
+class Fighter : public objects::Actor {
 public:
-    CORE_CLASS(Fighter, "battle.Fighter", Actor)
+    CORE_CLASS(Fighter, "battle.Fighter", objects::Actor)
 
     using Frames = std::vector<std::shared_ptr<qor::flash::display::Image>>;
 
@@ -53,7 +53,7 @@ public:
     int deathTimer = 0;
     std::shared_ptr<definitions::item::ItemDefinition> definition;
 
-    void damaged(double amount, const std::shared_ptr<Actor>& source) override;
+    void damaged(double amount, const std::shared_ptr<objects::Actor>& source) override;
     void changeState(int newState) override;
     void _update() override;
 

@@ -16,7 +16,7 @@ void Flare::_init() {
 }
 
 void Flare::_update() {
-    Actor::_update();
+    objects::Actor::_update();
     if (delay >= 1) {
         delay -= 1;
         return;

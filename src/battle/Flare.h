@@ -6,13 +6,13 @@
 
 #include <memory>
 
-#include "battle/Actor.h"
+#include "objects/Actor.h"
 
 namespace battle {
 
-class Flare : public Actor {
+class Flare : public objects::Actor {
 public:
-    CORE_CLASS(Flare, "battle.Flare", Actor)
+    CORE_CLASS(Flare, "battle.Flare", objects::Actor)
 
     static constexpr double DRAG = 0.98;
     static constexpr int LIFE_TICKS = 1000;

@@ -22,7 +22,7 @@ public:
     void construct();
 
     std::shared_ptr<qor::game::Entity> muzzle;  // the flash it made, removed with it
-    std::shared_ptr<Actor> bay;                 // the gun that fired it
+    std::shared_ptr<objects::Actor> bay;         // the gun that fired it
     double muzzleScale = 1.0;
     bool big = false;
 

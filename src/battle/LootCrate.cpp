@@ -1,8 +1,9 @@
 #include "battle/LootCrate.h"
 
+#include "battle/BattleView.h"
 #include "battle/CapitalShip.h"
-#include "definitions/ship/ShipDefinition.h"
 #include "core/PlainRandom.h"
+#include "definitions/ship/ShipDefinition.h"
 #include "objects/TextNotifier.h"
 #include "qor/flash/display/View.h"
 #include "qor/game/EntityHelper.h"
@@ -11,7 +12,6 @@
 #include "qor/resource/Resources.h"
 #include "qor/tools/Interpolation.h"
 #include "qor/tools/Random.h"
-#include "scenes/BattleScene.h"
 
 namespace battle {
 
@@ -22,7 +22,7 @@ std::shared_ptr<LootCrate> LootCrate::create() {
 }
 
 void LootCrate::construct() {
-    Actor::construct();
+    objects::Actor::construct();
     gold = core::PlainRandom::next() < GOLD_CHANCE;
 }
 
@@ -34,7 +34,7 @@ void LootCrate::_init() {
 double LootCrate::pullSpeed(int ticks) { return qor::tools::Interpolation::lockValue(ticks / PULL_RAMP, 0, MAX_PULL); }
 
 void LootCrate::_update() {
-    Actor::_update();
+    objects::Actor::_update();
     pointerCollect();
     if (const auto collector = target.lock()) pullIn(collector);
     if (_removed) return;
@@ -45,7 +45,7 @@ void LootCrate::_update() {
 }
 
 void LootCrate::pointerCollect() {
-    const auto battle = bs.lock();
+    const auto battle = BattleView::of(*this);
     if (!battle || battle->gameOver() || !battle->playerShip) return;
     const auto helper = getHelper();
     const double mx = helper->getLocalMouseX(), my = helper->getLocalMouseY();
@@ -75,7 +75,7 @@ void LootCrate::collect(const std::shared_ptr<Ship>& collector) {
     if (target.lock() || !collector) return;
     target = collector;
     objects::TextNotifier::create("+Loot", position->x, position->y, 16777215u);
-    const auto battle = collector->bs.lock();
+    const auto battle = BattleView::of(*collector);
     if (!battle) return;
     if (gold) battle->goldLootCollected += 1;
     else battle->lootCollected += 1;

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "battle/Actor.h"
+#include "objects/Actor.h"
 
 namespace definitions::ship {
 class ShipDefinition;
@@ -17,9 +17,9 @@ namespace battle {
 
 class Ship;
 
-class LootCrate : public Actor {
+class LootCrate : public objects::Actor {
 public:
-    CORE_CLASS(LootCrate, "battle.LootCrate", Actor)
+    CORE_CLASS(LootCrate, "battle.LootCrate", objects::Actor)
 
     static constexpr double GOLD_CHANCE = 0.1;
     static constexpr double POINTER_REACH = 40;

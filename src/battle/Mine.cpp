@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/BattleView.h"
 #include "battle/CapitalShip.h"
 #include "core/PlainRandom.h"
 #include "objects/Effect.h"
@@ -10,7 +11,6 @@
 #include "qor/game/EntityManager.h"
 #include "qor/game/Scene.h"
 #include "qor/tools/Interpolation.h"
-#include "scenes/BattleScene.h"
 
 namespace battle {
 
@@ -65,7 +65,7 @@ void Mine::sway() {
 }
 
 void Mine::followDepth(double t) {
-    const auto battle = bs.lock();
+    const auto battle = BattleView::of(*this);
     const double far = battle ? battle->farDepth : NO_FAR_DEPTH;
     depth = side == 0 ? Interpolation::linearInterpolateLock(1, far, t) : Interpolation::linearInterpolateLock(far, 1, t);
 }
@@ -90,7 +90,7 @@ void Mine::strikeShipsOver() {
     const auto scene = getScene();
     if (!scene) return;
     const double x = getX(), y = getY();
-    const auto self = this->self<Actor>();
+    const auto self = this->self<objects::Actor>();
     scene->entities->every<CapitalShip>()->walk([&](const qor::game::Entity::Ptr& e) {
         auto& ship = static_cast<CapitalShip&>(*e);
         if (ship.side == side) return;
@@ -103,7 +103,7 @@ void Mine::strikeShipsOver() {
     });
 }
 
-void Mine::damaged(double, const std::shared_ptr<Actor>&) {
+void Mine::damaged(double, const std::shared_ptr<objects::Actor>&) {
     objects::Effect::createExplosion(getX(), getY(), 3, depth);
     remove();
 }

@@ -40,7 +40,7 @@ public:
 
     void _init() override;
     void _update() override;
-    void damaged(double amount, const std::shared_ptr<Actor>& source) override;
+    void damaged(double amount, const std::shared_ptr<objects::Actor>& source) override;
 
 private:
     void sway();

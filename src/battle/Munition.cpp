@@ -29,7 +29,7 @@ void Munition::construct() {
     recoilAmount = 10;
     timeTicks = 150;
     trajectoryVariation = 400;
-    Actor::construct();
+    objects::Actor::construct();
     endX = endY = 0;
 }
 
@@ -44,7 +44,7 @@ void Munition::_init() {
     }
 }
 
-void Munition::_update() { Actor::_update(); }
+void Munition::_update() { objects::Actor::_update(); }
 
 double Munition::getDestX() { return target && homing ? target->getX() + targetOffsetX : endX; }
 

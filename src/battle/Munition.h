@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/Actor.h"
+#include "objects/Actor.h"
 
 namespace definitions::item {
 class ItemDefinition;
@@ -21,9 +21,9 @@ namespace battle {
 
 class Ship;
 
-class Munition : public Actor {
+class Munition : public objects::Actor {
 public:
-    CORE_CLASS(Munition, "battle.Munition", Actor)
+    CORE_CLASS(Munition, "battle.Munition", objects::Actor)
 
     using Frames = std::vector<std::shared_ptr<qor::flash::display::Image>>;
 
@@ -31,7 +31,7 @@ public:
     void construct();
 
     double endX = 0, endY = 0;  // the destination of a shot that does not home
-    std::shared_ptr<Actor> target;
+    std::shared_ptr<objects::Actor> target;
     double targetOffsetX = 0, targetOffsetY = 0;  // the point on the target a homing shot flies to
     std::shared_ptr<definitions::item::ItemDefinition> definition;  // the firing item
     double middleOffsetX = 0, middleOffsetY = 0;  // the bow of the path

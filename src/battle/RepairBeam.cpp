@@ -22,7 +22,7 @@ std::shared_ptr<RepairBeam> RepairBeam::create() {
 
 void RepairBeam::construct() {
     muzzleScale = 1.0;
-    Actor::construct();
+    objects::Actor::construct();
     setLayerByName("BeforePlayer");
 }
 

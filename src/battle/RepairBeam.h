@@ -6,15 +6,15 @@
 #include <memory>
 #include <vector>
 
-#include "battle/Actor.h"
+#include "objects/Actor.h"
 
 namespace battle {
 
 class Ship;
 
-class RepairBeam : public Actor {
+class RepairBeam : public objects::Actor {
 public:
-    CORE_CLASS(RepairBeam, "battle.RepairBeam", Actor)
+    CORE_CLASS(RepairBeam, "battle.RepairBeam", objects::Actor)
 
     using Frames = std::vector<std::shared_ptr<qor::flash::display::Image>>;
 

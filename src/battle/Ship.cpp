@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/BattleView.h"
 #include "battle/CapitalShip.h"
 #include "battle/Emp.h"
 #include "battle/LootCrate.h"
 #include "battle/ShipCritical.h"
+#include "battle/ShipDisplay.h"
 #include "battle/ShipPictures.h"
 #include "battle/ShipShield.h"
 #include "battle/parts/EmptyBay.h"
@@ -36,9 +38,6 @@
 #include "definitions/ship/ShipDefinitionScout.h"
 #include "definitions/ship/ShipDefinitionSmallSupport.h"
 #include "definitions/ship/ShipDefinitionSupport.h"
-#include "gui/Bar.h"
-#include "gui/LargeIcon.h"
-#include "gui/PlayerUserInterface.h"
 #include "objects/Effect.h"
 #include "objects/TextNotifier.h"
 #include "qor/Config.h"
@@ -54,7 +53,6 @@
 #include "qor/tools/Mouse.h"
 #include "qor/tools/Point.h"
 #include "qor/tools/Random.h"
-#include "scenes/BattleScene.h"
 namespace battle {
 
 namespace {
@@ -93,7 +91,7 @@ std::shared_ptr<Ship> Ship::create(int side) {
 }
 
 void Ship::construct(int s) {
-    Actor::construct();
+    objects::Actor::construct();
     side = s;
     weaponCoords = coords({{300, 340}, {350, 340}, {400, 340}, {450, 340}});
     bridgeCoords = coords({{530, 260}});
@@ -105,7 +103,7 @@ void Ship::construct(int s) {
 bool Ship::inBattle() { return bs.lock() != nullptr; }
 
 bool Ship::inDemonstration() {
-    const auto battle = bs.lock();
+    const auto battle = BattleView::of(*this);
     return battle && battle->mainMenu;
 }
 
@@ -133,10 +131,12 @@ void Ship::setDefinition(const DefinitionPtr& d) {
     engineCoords = coords({d->engineCoords.size() >= 2 ? d->engineCoords : std::vector<int>{300, 300}});
     weaponCoords = d->cannonCoords;
     if (inBattle()) {
-        floatingHealthBar = gui::Bar::create("health-backing.png", "health-front.png", "gui0");
-        floatingHealthBar->alpha = 0;
-        const auto place = overHull(d->im, 0);
-        addChild(floatingHealthBar, place.x, place.y);
+        floatingHealthBar = ShipDisplay::installed().makeBar("health-backing.png", "health-front.png", "gui0");
+        if (floatingHealthBar) {
+            floatingHealthBar->alpha = 0;
+            const auto place = overHull(d->im, 0);
+            addChild(floatingHealthBar, place.x, place.y);
+        }
     }
     clearPictureAndParts();
     addHullImages(d);
@@ -230,9 +230,10 @@ void Ship::addParts(const DefinitionPtr& d) {
 }
 
 void Ship::addFleePart() {
-    const auto battle = bs.lock();
-    if (!battle || !battle->playerUserInterface || battle->playerShip.get() != this || qor::Config::capturingVideo) return;
-    const auto flee = battle->playerUserInterface->fleeDefinition;
+    const auto battle = BattleView::of(*this);
+    const auto display = battle ? battle->playerDisplay() : nullptr;
+    if (!display || battle->playerShip.get() != this || qor::Config::capturingVideo) return;
+    const auto flee = ShipDisplay::installed().fleeDeviceOf(display);
     if (!flee) return;
     // After the bridge parts: over slot 0 the part of that slot would stay in the scene unlisted.
     if (const auto part = std::static_pointer_cast<parts::ShipPart>(flee->getShipPart())) addPart(part, static_cast<int>(bridgeItems.size()));
@@ -260,7 +261,7 @@ void Ship::addPart(const std::shared_ptr<parts::ShipPart>& part, int index) {
     } else {
         return;
     }
-    part->parentActor = self<Actor>();
+    part->parentActor = self<objects::Actor>();
     const auto at = static_cast<std::size_t>(std::max(index, 0));
     if (list->size() <= at) list->resize(at + 1);
     (*list)[at] = part;
@@ -269,13 +270,10 @@ void Ship::addPart(const std::shared_ptr<parts::ShipPart>& part, int index) {
 }
 
 void Ship::linkAbilityIcon(parts::ShipPart& part) {
-    const auto battle = bs.lock();
-    if (!battle || !battle->playerUserInterface || !part.definition) return;
-    for (const auto& icon : battle->playerUserInterface->abilityIcons)
-        if (icon && icon->definition == part.definition) {
-            part.extraButton = icon;
-            return;
-        }
+    const auto battle = BattleView::of(*this);
+    const auto display = battle ? battle->playerDisplay() : nullptr;
+    if (!display || !part.definition) return;
+    if (auto icon = ShipDisplay::installed().abilityIconOf(display, part.definition)) part.extraButton = std::move(icon);
 }
 
 void Ship::arrangeParts(const PartList& list, const Coords& at) {
@@ -398,7 +396,7 @@ void Ship::_update() {
     updateJolt();
     updateBoosters();
     updateExplosionParticles();
-    Actor::_update();
+    objects::Actor::_update();
     arrangeParts(specialWeapons, slotCoords);
     arrangeParts(weapons, weaponCoords);
     arrangeParts(engines, engineCoords);
@@ -426,7 +424,7 @@ void Ship::updateFloatingHealthBar() {
         if (targetIndicator && qor::Config::capturingVideo) targetIndicator->hide();
         return;
     }
-    floatingHealthBar->setProgress(totalHealth > 0 ? health / totalHealth : 0);
+    ShipDisplay::installed().setBarProgress(*floatingHealthBar, totalHealth > 0 ? health / totalHealth : 0);
     floatingHealthBar->alpha = std::min(floatingHealthBar->alpha + BAR_FADE_IN, 1.0);
 }
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/Actor.h"
+#include "objects/Actor.h"
 
 namespace definitions {
 class SceneImage;
@@ -28,9 +28,6 @@ class ShipDefinition;
 }
 namespace battle::parts {
 class ShipPart;
-}
-namespace gui {
-class Bar;
 }
 namespace qor::tools {
 class Point;
@@ -43,9 +40,9 @@ class ShipCritical;
 class ShipIconSlotGroup;
 class ShipShield;
 
-class Ship : public Actor {
+class Ship : public objects::Actor {
 public:
-    CORE_CLASS(Ship, "battle.Ship", Actor)
+    CORE_CLASS(Ship, "battle.Ship", objects::Actor)
 
     using PartList = std::vector<std::shared_ptr<parts::ShipPart>>;
     using Coords = std::shared_ptr<std::vector<std::vector<int>>>;
@@ -90,7 +87,7 @@ public:
     std::weak_ptr<Ship> enemy;  // the opposing lead ship, whose bonuses apply to hits on this one
     int stunned = 0;
     double lootDroppingSpeed = 0;
-    std::shared_ptr<gui::Bar> floatingHealthBar;
+    std::shared_ptr<qor::game::Entity> floatingHealthBar;
     std::shared_ptr<qor::game::Entity> targetIndicator;
     bool isTarget = false;
     int lastBigFire = 0;
@@ -126,7 +123,7 @@ public:
     void _init() override {}
     void _update() override;
     void _remove() override;
-    void damaged(double damage, const std::shared_ptr<Actor>& source) override;
+    void damaged(double damage, const std::shared_ptr<objects::Actor>& source) override;
 
     virtual bool isSmall();
     virtual double deflectionBoost();

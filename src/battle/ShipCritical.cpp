@@ -16,7 +16,7 @@ std::shared_ptr<ShipCritical> ShipCritical::create() {
 
 void ShipCritical::construct() {
     health = SPOT_HEALTH;
-    Actor::construct();
+    objects::Actor::construct();
     health = SPOT_HEALTH;
 }
 
@@ -28,7 +28,7 @@ std::string ShipCritical::shrapnelName(const std::string& name) {
 }
 
 void ShipCritical::_update() {
-    Actor::_update();
+    objects::Actor::_update();
     const auto ship = parentShip.lock();
     if (!ship) return;
     childOffsetX = baseOffsetX - ship->handleX * ship->scaleX * ship->getWidth() / 2;
@@ -36,7 +36,7 @@ void ShipCritical::_update() {
     if (ship->dying && core::PlainRandom::next() < DYING_CHANCE) explode();
 }
 
-void ShipCritical::damaged(double amount, const std::shared_ptr<Actor>&) {
+void ShipCritical::damaged(double amount, const std::shared_ptr<objects::Actor>&) {
     health -= amount;
     if (health <= 0) explode();
 }

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "battle/Actor.h"
+#include "objects/Actor.h"
 
 namespace battle {
 
 class Ship;
 
-class ShipCritical : public Actor {
+class ShipCritical : public objects::Actor {
 public:
-    CORE_CLASS(ShipCritical, "battle.ShipCritical", Actor)
+    CORE_CLASS(ShipCritical, "battle.ShipCritical", objects::Actor)
 
     static constexpr double SPOT_HEALTH = 200;
     static constexpr double BLAST_DAMAGE = 250;
@@ -33,7 +33,7 @@ public:
     bool exploded = false;
 
     void _update() override;
-    void damaged(double amount, const std::shared_ptr<Actor>& source) override;
+    void damaged(double amount, const std::shared_ptr<objects::Actor>& source) override;
     virtual void explode();
 
 private:

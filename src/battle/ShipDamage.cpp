@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleView.h"
 #include "battle/LootCrate.h"
 #include "battle/ShipShield.h"
 #include "core/PlainRandom.h"
@@ -21,7 +22,6 @@
 #include "qor/resource/SpriteSheet.h"
 #include "qor/tools/ImageManager.h"
 #include "qor/tools/Random.h"
-#include "scenes/BattleScene.h"
 
 namespace battle {
 
@@ -85,13 +85,13 @@ Ship::ImagePtr erasePixels(const Ship::ImagePtr& mask) {
 
 // ---- Damage ----------------------------------------------------------------------------
 
-void Ship::damaged(double amount, const std::shared_ptr<Actor>& source) {
+void Ship::damaged(double amount, const std::shared_ptr<objects::Actor>& source) {
     const double sx = source ? source->position->x : position->x;
     const double sy = source ? source->position->y : position->y;
     double hit = amount * HIT_SCALE;
     if (invincible || destroyed || dying) return;
     hit = scaleForSide(hit);
-    const auto battle = bs.lock();
+    const auto battle = BattleView::of(*this);
     if (battle && battle->stopAllDamage) return;
     if (blockedByDeflectionOrShield()) return;
     drawDestroy(hit / 3, scaleX != 0 ? (sx - position->x) / scaleX : 0, scaleY != 0 ? (sy - position->y) / scaleY : 0);
@@ -110,7 +110,7 @@ void Ship::damaged(double amount, const std::shared_ptr<Actor>& source) {
 
 double Ship::scaleForSide(double hit) {
     if (side == 0) return std::trunc(hit / PLAYER_DAMAGE_DIVISOR);
-    const auto battle = bs.lock();
+    const auto battle = BattleView::of(*this);
     if (side == 1 && battle && battle->questBattle && battle->allowFleeInQuest) return std::trunc(hit / QUEST_FLEE_DIVISOR);
     return hit;
 }
@@ -155,7 +155,7 @@ void Ship::applyFloors() {
     }
     if (endHealth != 0 && endHealth / 100.0 > ratio) {
         health = endHealth / 100.0 * totalHealth;
-        if (const auto battle = bs.lock()) battle->ending = true;
+        if (const auto battle = BattleView::of(*this)) battle->ending = true;
     }
 }
 
@@ -165,7 +165,7 @@ void Ship::startDying() {
                             : qor::tools::Random::randInt(DYING_MIN, DYING_MAX);
 }
 
-void Ship::damage(double amount) { damaged(amount, self<Actor>()); }
+void Ship::damage(double amount) { damaged(amount, self<objects::Actor>()); }
 
 void Ship::heal(int amount) {
     if (health <= 0 || invincible) return;

@@ -38,12 +38,12 @@ void ShipDroid::updatePosition() {
 
 void ShipDroid::_update() {
     if (dist < eventualDist) dist += 1;
-    Actor::_update();
+    objects::Actor::_update();
     angle += TURN;
     updatePosition();
 }
 
-void ShipDroid::damaged(double, const std::shared_ptr<Actor>&) {
+void ShipDroid::damaged(double, const std::shared_ptr<objects::Actor>&) {
     objects::Effect::createExplosion(getX(), getY(), 3, depth);
     remove();
 }

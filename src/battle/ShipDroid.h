@@ -6,15 +6,15 @@
 #include <memory>
 #include <vector>
 
-#include "battle/Actor.h"
+#include "objects/Actor.h"
 
 namespace battle {
 
 class Ship;
 
-class ShipDroid : public Actor {
+class ShipDroid : public objects::Actor {
 public:
-    CORE_CLASS(ShipDroid, "battle.ShipDroid", Actor)
+    CORE_CLASS(ShipDroid, "battle.ShipDroid", objects::Actor)
 
     using Frames = std::vector<std::shared_ptr<qor::flash::display::Image>>;
 
@@ -32,7 +32,7 @@ public:
 
     void _init() override;
     void _update() override;
-    void damaged(double amount, const std::shared_ptr<Actor>& source) override;
+    void damaged(double amount, const std::shared_ptr<objects::Actor>& source) override;
 };
 
 }  // namespace battle

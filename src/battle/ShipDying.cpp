@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleView.h"
 #include "battle/CapitalShip.h"
 #include "battle/Emp.h"
 #include "battle/EscapePod.h"
@@ -29,7 +30,6 @@
 #include "qor/game/Scene.h"
 #include "qor/resource/Resources.h"
 #include "qor/tools/Point.h"
-#include "scenes/BattleScene.h"
 
 namespace battle {
 
@@ -176,7 +176,7 @@ void Ship::destroy() {
 }
 
 void Ship::launchEscapePod() {
-    const auto battle = bs.lock();
+    const auto battle = BattleView::of(*this);
     if (!battle || (battle->enemyShip.get() != this && battle->playerShip.get() != this)) return;
     if (definition && definition->getClass().isA(definitions::ship::ShipDefinitionEscape::staticClass())) return;
     auto pod = EscapePod::create();

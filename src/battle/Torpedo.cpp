@@ -24,7 +24,7 @@ std::shared_ptr<Torpedo> Torpedo::create() {
 
 void Torpedo::construct() {
     frames = qor::resource::Resources::getImageArray("torpedo.png");
-    Actor::construct();
+    objects::Actor::construct();
     additive = true;
     if (frames && !frames->empty()) setImage(frames->front());
     setLayerByName("BeforePlayer");
@@ -42,7 +42,7 @@ void Torpedo::_update() {
     }
     if (internalTicks > LIFE_TICKS) remove();
     if (internalTicks >= HIT_FROM && internalTicks <= HIT_TO && hits) strike();
-    Actor::_update();
+    objects::Actor::_update();
 }
 
 void Torpedo::strike() {

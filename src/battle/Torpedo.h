@@ -7,13 +7,13 @@
 #include <memory>
 #include <vector>
 
-#include "battle/Actor.h"
+#include "objects/Actor.h"
 
 namespace battle {
 
-class Torpedo : public Actor {
+class Torpedo : public objects::Actor {
 public:
-    CORE_CLASS(Torpedo, "battle.Torpedo", Actor)
+    CORE_CLASS(Torpedo, "battle.Torpedo", objects::Actor)
 
     using Frames = std::vector<std::shared_ptr<qor::flash::display::Image>>;
 
@@ -30,7 +30,7 @@ public:
     double startDepth = 0, endDepth = 0;
     bool hits = false;
     std::shared_ptr<Frames> frames;
-    std::shared_ptr<Actor> target;
+    std::shared_ptr<objects::Actor> target;
     int damage = 0;
 
     void _update() override;

@@ -81,7 +81,7 @@ std::shared_ptr<Laser> WeaponDroid::fireMunition() {
     core::setField(*laser, "muzzleScale", core::Dynamic(MUZZLE_SCALE));
     laser->definition = definition;
     laser->parentShip = parentShip;
-    laser->target = std::dynamic_pointer_cast<Actor>(curTarget);
+    laser->target = std::dynamic_pointer_cast<objects::Actor>(curTarget);
     laser->anim = qor::resource::Resources::getImageArray("laser.png");
     laser->endX = curTarget->getX() + (core::PlainRandom::next() - 0.5) * AIM_SHARE * curTarget->getWidth();
     laser->endY = curTarget->getY() + (core::PlainRandom::next() - 0.5) * AIM_SHARE * curTarget->getHeight();

@@ -3,13 +3,13 @@
 
 #include <memory>
 
-#include "battle/Actor.h"
+#include "objects/Actor.h"
 
 namespace docked {
 
-class DockLocation : public battle::Actor {
+class DockLocation : public objects::Actor {
 public:
-    CORE_CLASS(DockLocation, "docked.DockLocation", battle::Actor)
+    CORE_CLASS(DockLocation, "docked.DockLocation", objects::Actor)
 
     static std::shared_ptr<DockLocation> create();
     void construct();

@@ -1,6 +1,7 @@
 #include "galaxy/GalaxyEntity.h"
 
-#include "scenes/GalaxyScene.h"
+#include "galaxy/GalaxyMapView.h"
+#include "qor/game/Scene.h"
 
 namespace galaxy {
 
@@ -13,12 +14,16 @@ std::shared_ptr<GalaxyEntity> GalaxyEntity::create() {
 void GalaxyEntity::construct() {
     Entity::construct();
     invisibleAlpha = 0;
-    const auto map = std::dynamic_pointer_cast<scenes::GalaxyScene>(getScene());
-    gs = map;
-    map_ = map.get();
-    fadeSpeed = scenes::GalaxyScene::fadeSpeed;
-    slowFadeSpeed = scenes::GalaxyScene::slowFadeSpeed;
+    const GalaxyMapView& view = GalaxyMapView::installed();
+    auto scene = getScene();
+    if (scene && !view.isMap(*scene)) scene = nullptr;
+    gs = scene;
+    map_ = scene.get();
+    fadeSpeed = view.fadeSpeed();
+    slowFadeSpeed = view.slowFadeSpeed();
 }
+
+const GalaxyMapView& GalaxyEntity::mapView() { return GalaxyMapView::installed(); }
 
 void GalaxyEntity::_update() { updateGalaxyVisibility(); }
 

@@ -2,17 +2,20 @@
 // The base of everything drawn on a galaxy map: planets, lanes, hazards, drones and ships.
 // It knows the map it stands on and fades itself in while its `visible` answer holds and
 // slowly out when it does not; an object hidden from the start snaps to hidden during its
-// first ticks instead of flashing on screen.
+// first ticks instead of flashing on screen. What it reads of the map goes through the map's
+// view (GalaxyMapView).
 
 #include <memory>
 
 #include "qor/game/Entity.h"
 
-namespace scenes {
-class GalaxyScene;
+namespace qor::game {
+class Scene;
 }
 
 namespace galaxy {
+
+class GalaxyMapView;
 
 class GalaxyEntity : public qor::game::Entity {
 public:
@@ -25,24 +28,27 @@ public:
     void construct();
 
     // The map it was made on, none on another scene. Held weakly: the map holds its objects.
-    std::weak_ptr<scenes::GalaxyScene> gs;
+    std::weak_ptr<qor::game::Scene> gs;
     bool updatedAlpha = false;
     double invisibleAlpha = 0;
     double fadeSpeed = 0;      // alpha gained per tick while visible
     double slowFadeSpeed = 0;  // alpha lost per tick while hidden
 
     // The galaxy scene while it stands, else none.
-    std::shared_ptr<scenes::GalaxyScene> galaxy() const { return gs.lock(); }
+    std::shared_ptr<qor::game::Scene> galaxy() const { return gs.lock(); }
     // The same without taking a share of it, for the questions the map's objects ask of it
     // many times a tick; good while the map is known to stand, as during its own step.
-    scenes::GalaxyScene* liveMap() const { return gs.expired() ? nullptr : map_; }
+    qor::game::Scene* liveMap() const { return gs.expired() ? nullptr : map_; }
+
+    // What the objects read of the map they stand on (GalaxyMapView::installed()).
+    static const GalaxyMapView& mapView();
 
     void _update() override;
     virtual void updateGalaxyVisibility();
     virtual bool visible() { return true; }
 
 private:
-    scenes::GalaxyScene* map_ = nullptr;  // what gs points at
+    qor::game::Scene* map_ = nullptr;  // what gs points at
 };
 
 }  // namespace galaxy

@@ -5,7 +5,7 @@
 
 #include "base/GalaxyCharacters.h"
 #include "base/WorldData.h"
-#include "chance/ChancePanelBase.h"
+#include "battle/ShipDisplay.h"
 #include "core/PlainRandom.h"
 #include "core/Trace.h"
 #include "definitions/character/CharacterDefinition.h"
@@ -15,6 +15,8 @@
 #include "definitions/ship/ShipDefinitionEscape.h"
 #include "definitions/world/DockLocationDefinition.h"
 #include "definitions/world/SpaceMapDefinition.h"
+#include "galaxy/GalaxyMapView.h"
+#include "galaxy/MapActs.h"
 #include "galaxy/NpcShipBeacon.h"
 #include "galaxy/NpcShipBlockade.h"
 #include "galaxy/NpcShipCrates.h"
@@ -27,19 +29,17 @@
 #include "galaxy/ShipBattle.h"
 #include "galaxy/ShipGrid.h"
 #include "galaxy/TradeLane.h"
-#include "gui/Bar.h"
-#include "gui/PlayerUserInterface.h"
 #include "qor/InputManager.h"
 #include "qor/flash/display/View.h"
 #include "qor/game/EntityHelper.h"
 #include "qor/game/EntityManager.h"
+#include "qor/game/Scene.h"
 #include "qor/resource/Resources.h"
 #include "qor/tools/ImageManager.h"
 #include "qor/tools/Interpolation.h"
 #include "qor/tools/Mouse.h"
 #include "qor/tools/Point.h"
 #include "qor/tools/Random.h"
-#include "scenes/GalaxyScene.h"
 
 namespace galaxy {
 
@@ -54,12 +54,6 @@ constexpr double LAND_DELAY_SPREAD = 200;
 constexpr double WAIT_LOW = 1000, WAIT_SPREAD = 1000;
 constexpr double MARKER_INSET = 16;
 constexpr double BODY_SPEED_LOW = 0.6, BODY_SPEED_SPREAD = 0.8, BODY_SPEED_SCALE = 1.4;
-constexpr int CARD_TEXT_SIZE = 7;
-constexpr int CARD_TEXT_COLOUR = -1;
-constexpr double CARD_LINE_HEIGHT = 10;
-constexpr double CARD_ALPHA_LIMIT = 0.01;
-constexpr double BODY_HOVER_ALPHA = 0.1;
-constexpr int BLINK_TICKS = 10, BLINK_PERIOD = 100, BLINK_HIDDEN = 50;
 
 bool onLane(const TradeLane& lane, const PlanetIcon* planet) {
     return lane.planetA.get() == planet || lane.planetB.get() == planet;
@@ -110,9 +104,10 @@ void NpcShipIcon::setFaction(int number, double levelMultiplier, int levelOverri
     if (!isAShip && !guard) return;
     factionNumber = number;
     const auto map = galaxy();
+    const auto record = map ? mapView().definition(*map) : nullptr;
     int level = 0;
-    if (map && map->definition && number >= 0 && static_cast<std::size_t>(number) < map->definition->sideLevels.size())
-        level = map->definition->sideLevels[static_cast<std::size_t>(number)];
+    if (record && number >= 0 && static_cast<std::size_t>(number) < record->sideLevels.size())
+        level = record->sideLevels[static_cast<std::size_t>(number)];
     const auto& world = base::WorldData::_singleton;
     const auto player = world ? world->player : nullptr;
     if (player && level < player->level)
@@ -130,14 +125,14 @@ void NpcShipIcon::setFaction(int number, double levelMultiplier, int levelOverri
 void NpcShipIcon::setPlanet(int number) {
     const auto map = galaxy();
     if (!map) return;
-    for (const auto& planet : map->allPlanets)
+    for (const auto& planet : mapView().planets(*map))
         if (planet->number == number) onPlanet = planet;
 }
 
 ShipIcon::Planet NpcShipIcon::getPlanet(int number) {
     const auto map = galaxy();
     if (!map) return nullptr;
-    for (const auto& planet : map->allPlanets)
+    for (const auto& planet : mapView().planets(*map))
         if (planet->definition && planet->definition->number == number) return planet;
     return nullptr;
 }
@@ -193,7 +188,7 @@ void NpcShipIcon::updateHealthBar() {
         dropHealthBar(health_bar);
         return;
     }
-    health_bar->setProgress(ship->totalHealth > 0 ? ship->health / ship->totalHealth : 0);
+    battle::ShipDisplay::installed().setBarProgress(*health_bar, ship->totalHealth > 0 ? ship->health / ship->totalHealth : 0);
     health_bar->setAlpha(danger ? danger->alpha : alpha);
 }
 
@@ -281,7 +276,7 @@ bool NpcShipIcon::updateLifeDeath() {
 
 void NpcShipIcon::updateChasingFlag() {
     const auto map = liveMap();
-    const auto player = map ? map->playerIcon : nullptr;
+    const auto player = map ? mapView().playerIcon(*map) : nullptr;
     bool chase = isAShip && !in_battle && !ambushMode && hostileToPlayer() && player;
     if (chase) {
         const auto& at = player->onPlanet;
@@ -308,11 +303,11 @@ void NpcShipIcon::updateChasingFlag() {
 
 void NpcShipIcon::chasingPlayerGetTarget() {
     const auto map = liveMap();
-    const auto player = map ? map->playerIcon : nullptr;
-    if (!player || !map->pathfinding) return;
+    const auto player = map ? mapView().playerIcon(*map) : nullptr;
+    if (!player || !mapView().pathfinding(*map)) return;
     const Planet goal = player->target ? player->target : player->onPlanet;
     if (!goal || goal == onPlanet || !onPlanet) return;
-    const auto path = map->pathfinding->pathfind(onPlanet, goal);
+    const auto path = mapView().pathfinding(*map)->pathfind(onPlanet, goal);
     if (path && !path->empty()) target = path->front();
 }
 
@@ -342,7 +337,8 @@ void NpcShipIcon::updateMovement() {
         return;
     }
     const auto map = liveMap();
-    landed += map && map->playerIcon && map->playerIcon->target ? UNDER_WAY_GRACE_STEP : PARKED_GRACE_STEP;
+    const auto player = map ? mapView().playerIcon(*map) : nullptr;
+    landed += player && player->target ? UNDER_WAY_GRACE_STEP : PARKED_GRACE_STEP;
     const bool friendly = planetIsFactionFriendly();
     repairAtPlanet();
     const bool repaired = !character || std::none_of(character->ships.begin(), character->ships.end(),
@@ -368,7 +364,7 @@ void NpcShipIcon::leave() {
     const auto map = liveMap();
     const auto scene = getScene();
     if (!scene || !onPlanet) return;
-    const auto player = map ? map->playerIcon : nullptr;
+    const auto player = map ? mapView().playerIcon(*map) : nullptr;
     const bool pirating = player && player->playerDefinition && player->playerDefinition->pirating;
     const bool avoid = player && getHelper()->distanceTo(*player) < AVOID_DISTANCE && pirating && !wantedLevelHunter &&
                        factionNumber != FactionDefinition::FACTION_PIRATES;
@@ -390,7 +386,7 @@ void NpcShipIcon::leave() {
 // candidates.
 bool NpcShipIcon::takeLaneTo(const Planet& other, bool avoid, std::vector<Planet>& candidates) {
     const auto map = liveMap();
-    const auto player = map ? map->playerIcon : nullptr;
+    const auto player = map ? mapView().playerIcon(*map) : nullptr;
     const bool pirate = character && character->faction && character->faction->number == FactionDefinition::FACTION_PIRATES;
     if (other->definition && character && randTicks % DEAD_SPACE_PERIOD < DEAD_SPACE_KEPT &&
         other->definition->deadSpace != pirate)
@@ -437,7 +433,7 @@ bool NpcShipIcon::factionsCollide(int a, int b) {
     if (either(FactionDefinition::FACTION_PIRATES) && either(FactionDefinition::FACTION_TRADERS)) return true;
     if (either(FactionDefinition::FACTION_CONFEDERACY) && either(FactionDefinition::FACTION_PIRATES)) return true;
     const auto map = liveMap();
-    if (either(FactionDefinition::FACTION_CONFEDERACY) && map && map->inAct3() && a != b) return true;
+    if (either(FactionDefinition::FACTION_CONFEDERACY) && map && mapView().inAct3(*map) && a != b) return true;
     return either(FactionDefinition::FACTION_TRICORP) && a != b;
 }
 
@@ -479,125 +475,7 @@ void NpcShipIcon::testEnemiesClose() {
     if (enemy) ShipBattle::create(self<NpcShipIcon>(), enemy->self<NpcShipIcon>());
 }
 
-void NpcShipIcon::createChanceEvent() { chance::ChancePanelBase::createRandomly(self<NpcShipIcon>()); }
-
-// ---- Danger marker and hover card
-
-std::string NpcShipIcon::getDangerString() {
-    std::string name = "shipdanger.png";
-    if (!hostileToPlayer()) name = "shipok.png";
-    if (chance) name = "shipchance.png";
-    if (searching) name = "shipsearch.png";
-    return name;
-}
-
-void NpcShipIcon::updateDangerDisplay() {
-    if (!chasingPlayer || !danger) return;
-    const std::string now = getDangerString();
-    if (now != currentDangerString) {
-        currentDangerString = now;
-        danger->setImage(Resources::getImage(now));
-    }
-    const auto map = liveMap();
-    const auto player = map ? map->playerIcon : nullptr;
-    if (!player) return;
-    const bool close = getHelper()->distanceTo(*player) <= CHASE_DISTANCE;
-    const auto mine = leadShip();
-    const auto theirs = player->playerDefinition && !player->playerDefinition->ships.empty()
-                            ? player->playerDefinition->ships.front()
-                            : nullptr;
-    const bool threat = mine && theirs && theirs->health < mine->health;
-    if (!(hostileToPlayer() && close && threat)) {
-        danger->show();
-        return;
-    }
-    if (internalTicks % BLINK_TICKS != 0 || !(chasingPlayer || searching)) return;
-    if (internalTicks % BLINK_PERIOD < BLINK_HIDDEN) danger->hide();
-    else danger->show();
-}
-
-bool NpcShipIcon::mOver() {
-    const auto scene = liveMap();
-    if (scene && !scene->guiLayerOK(0)) return false;
-    if (shipBody) return shipBody->getHelper()->mOverPixelCheck();
-    const auto& mouse = qor::InputManager::mouse;
-    if (!mouse) return false;
-    double cameraX = 0, cameraY = 0;
-    if (scene && scene->view && scene->view->camera) {
-        cameraX = scene->view->camera->x;
-        cameraY = scene->view->camera->y;
-    }
-    const double dx = position->x - cameraX - mouse->x, dy = position->y - cameraY - mouse->y;
-    return dx * dx + dy * dy < HOVER_RADIUS * HOVER_RADIUS;
-}
-
-bool NpcShipIcon::planetInfoDisplayed() {
-    const auto map = liveMap();
-    if (!map) return false;
-    return std::any_of(map->allPlanets.begin(), map->allPlanets.end(), [](const auto& p) { return p && p->nameDisplay; });
-}
-
-void NpcShipIcon::updateInfoDisplay() {
-    if (!canDisplayInfo) return;
-    const auto map = liveMap();
-    bool show = !(map && map->playerUserInterface && map->playerUserInterface->isMouseOver());
-    if (in_battle || ambushMode) show = false;
-    const bool hovered = shipBody && shipBody->alpha > BODY_HOVER_ALPHA && mOver() && !planetInfoDisplayed();
-    if (hovered) {
-        if (!lines && show) buildCard();
-        if (lines) fadeCard(CARD_FADE_IN);
-    } else if (lines) {
-        fadeCard(-CARD_FADE_OUT);
-    }
-}
-
-void NpcShipIcon::fadeCard(double step) {
-    bool removed = false;
-    for (const auto& e : *lines) {
-        if (step > 0) {
-            if (e->alpha < 1) e->setAlpha(e->alpha + step);
-            continue;
-        }
-        e->setAlpha(e->alpha + step);
-        if (e->alpha >= CARD_ALPHA_LIMIT) continue;
-        e->setAlpha(0);
-        e->remove();
-        removed = true;
-    }
-    if (removed) lines = nullptr;
-}
-
-void NpcShipIcon::buildCard() {
-    lines = std::make_shared<std::vector<EntityPtr>>();
-    const double w = shipBody->getWidth();
-    auto cover = Entity::create();
-    cover->setImage(Resources::getImage("shipicon-cover.png"));
-    cover->setLayerByName("Player");
-    cover->setHandleX(1);
-    addChild(cover, 0.75 * w - 7, -23);
-    lines->push_back(cover);
-    const double k = cover->getWidth();
-    const std::string font = qor::tools::ImageManager::curFont;
-    qor::tools::ImageManager::curFont = "Pixelation";
-    const int number = character->faction->number;
-    facIcon = Entity::create();
-    facIcon->setImage(Resources::getImage("factionicon" + std::to_string(number + 1) + ".png"));
-    facIcon->setLayerByName("Player");
-    addChild(facIcon, 0.75 * w - 8 - k + facIcon->getWidth() / 2 - 20, -22);
-    const std::string texts[] = {character->name, "LEVEL " + std::to_string(character->targetShipLevel),
-                                 character->faction->name};
-    for (int i = 0; i < 3; ++i) {
-        auto line = Entity::create();
-        line->setLayerByName("Player");
-        line->getHelper()->setText(texts[i], CARD_TEXT_SIZE, CARD_TEXT_COLOUR);
-        line->setHandleX(-1);
-        addChild(line, 0.75 * w - 8 + 4 - k + 35, CARD_LINE_HEIGHT * i - 33);
-        lines->push_back(line);
-    }
-    qor::tools::ImageManager::curFont = font;
-    lines->push_back(facIcon);
-    for (const auto& e : *lines) e->setAlpha(0);
-}
+void NpcShipIcon::createChanceEvent() { MapActs::installed().raiseChanceEvent(self<NpcShipIcon>()); }
 
 void NpcShipIcon::cleanUp() {
     ShipIcon::cleanUp();

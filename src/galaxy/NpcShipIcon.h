@@ -10,6 +10,8 @@
 // planets), chase a weaker player near dead space, hunt a wanted one as bounty hunters,
 // start fights with ships of enemy factions they pass on a lane, and fade out at the end of
 // their lives. The map stands still while a panel or prompt is open over it.
+//
+// The danger marker and the hover card are drawn in NpcShipIconCard.cpp.
 
 #include <memory>
 #include <string>
@@ -23,9 +25,6 @@ class CharacterDefinition;
 }
 namespace definitions::factions {
 class FactionDefinition;
-}
-namespace gui {
-class Bar;
 }
 
 namespace galaxy {
@@ -87,7 +86,7 @@ public:
     bool createQuestBattle = false;
     bool allowGeneralAttacks = true;
     bool ambushMode = false;
-    std::shared_ptr<gui::Bar> health_bar;
+    std::shared_ptr<qor::game::Entity> health_bar;
     bool isAShip = true;  // false for blockades, fleets, crates, ruins, loot and beacons
     bool canDisplayInfo = false;
     EntityPtr facIcon;

@@ -20,8 +20,8 @@
 #include "qor/flash/display/View.h"
 #include "qor/game/EntityBounds.h"
 #include "qor/game/EntityManager.h"
+#include "qor/game/Scene.h"
 #include "qor/tools/Random.h"
-#include "scenes/GalaxyScene.h"
 
 namespace galaxy {
 
@@ -44,14 +44,14 @@ template <class T> void eraseOne(std::vector<T>& list, const T& item) {
 }  // namespace
 
 std::shared_ptr<PhenomenonManager> PhenomenonManager::create(
-    const std::shared_ptr<scenes::GalaxyScene>& scene,
+    const std::shared_ptr<qor::game::Scene>& scene,
     const std::shared_ptr<definitions::world::SpaceMapDefinition>& map) {
     auto m = std::make_shared<PhenomenonManager>();
     m->construct(scene, map);
     return m;
 }
 
-void PhenomenonManager::construct(const std::shared_ptr<scenes::GalaxyScene>& scene,
+void PhenomenonManager::construct(const std::shared_ptr<qor::game::Scene>& scene,
                                   const std::shared_ptr<definitions::world::SpaceMapDefinition>& map) {
     gs = scene;
     smd = map;

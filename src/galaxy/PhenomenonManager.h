@@ -19,10 +19,8 @@ class SpaceMapDefinition;
 }  // namespace definitions::world
 namespace qor::game {
 class EntityBounds;
-}
-namespace scenes {
-class GalaxyScene;
-}
+class Scene;
+}  // namespace qor::game
 
 namespace galaxy {
 
@@ -47,12 +45,12 @@ public:
     static constexpr double SPAWN_MARGIN = 100;    // the spawn band's reach past each view corner
     static constexpr int SHUFFLE_SWAPS = 10;
 
-    static std::shared_ptr<PhenomenonManager> create(const std::shared_ptr<scenes::GalaxyScene>& scene,
+    static std::shared_ptr<PhenomenonManager> create(const std::shared_ptr<qor::game::Scene>& scene,
                                                      const std::shared_ptr<definitions::world::SpaceMapDefinition>& map);
-    void construct(const std::shared_ptr<scenes::GalaxyScene>& scene,
+    void construct(const std::shared_ptr<qor::game::Scene>& scene,
                    const std::shared_ptr<definitions::world::SpaceMapDefinition>& map);
 
-    std::weak_ptr<scenes::GalaxyScene> gs;
+    std::weak_ptr<qor::game::Scene> gs;
     std::shared_ptr<definitions::world::SpaceMapDefinition> smd;
     std::shared_ptr<definitions::world::PhenomenaDefinition> definition;
     double total_weight = 0;

@@ -11,11 +11,11 @@
 #include "definitions/world/DockLocationDefinition.h"
 #include "definitions/world/GalaxyDefinition.h"
 #include "definitions/world/WorldDefinition.h"
+#include "galaxy/GalaxyMapView.h"
 #include "galaxy/NpcShipIcon.h"
 #include "galaxy/NpcShipOccupation.h"
 #include "galaxy/PlayerShipIcon.h"
 #include "galaxy/TradeLane.h"
-#include "gui/PlayerUserInterface.h"
 #include "objects/ToolTip.h"
 #include "qor/InputManager.h"
 #include "qor/audio/GameSound.h"
@@ -24,10 +24,10 @@
 #include "qor/game/EntityAnimator.h"
 #include "qor/game/EntityHelper.h"
 #include "qor/game/EntityManager.h"
+#include "qor/game/Scene.h"
 #include "qor/resource/Resources.h"
 #include "qor/tools/Mouse.h"
 #include "qor/tools/Point.h"
-#include "scenes/GalaxyScene.h"
 
 namespace galaxy {
 
@@ -115,7 +115,7 @@ void PlanetIcon::_init() {
     canTravel(true);
     anySurroundingReachable(true);
     mouseOver(false, true);
-    if (liveMap() && !liveMap()->solarSystem) {
+    if (liveMap() && !mapView().showsSolarSystem(*liveMap())) {
         backing = companion("Player");
         backing->setImage(Resources::getImage("solarsystembacking.png"));
     }
@@ -137,7 +137,7 @@ void PlanetIcon::deriveFromRecord() {
 
 void PlanetIcon::takeNearbyDecals() {
     if (!liveMap()) return;
-    for (const auto& decal : liveMap()->planetDecals) {
+    for (const auto& decal : mapView().planetDecals(*liveMap())) {
         const double dist = getHelper()->distanceTo(*decal);
         if (getWidth() > dist || dist < DECAL_RADIUS) surroundingDecals.push_back(decal);
     }
@@ -182,7 +182,7 @@ void PlanetIcon::buildNoTravelSign() {
 // ---- Queries
 
 bool PlanetIcon::connects() {
-    const auto ship = liveMap() ? liveMap()->playerIcon : nullptr;
+    const auto ship = liveMap() ? mapView().playerIcon(*liveMap()) : nullptr;
     if (!ship) return false;
     if (ship->onPlanet.get() == this) return true;
     return std::any_of(connections.begin(), connections.end(), [&](const auto& lane) {
@@ -219,9 +219,10 @@ int PlanetIcon::navigationSkill() const {
 }
 
 bool PlanetIcon::_canTravel() {
-    bool reachable = !liveMap() || !liveMap()->solarSystem || liveMap()->allPlanetsRevealed;
+    bool reachable = !liveMap() || !mapView().showsSolarSystem(*liveMap()) || mapView().allPlanetsRevealed(*liveMap());
     if (definition) reachable = definition->minimumSkill <= navigationSkill();
-    if (liveMap() && liveMap()->playerIcon && liveMap()->playerIcon->onPlanet.get() == this) reachable = true;
+    const auto player = liveMap() ? mapView().playerIcon(*liveMap()) : nullptr;
+    if (player && player->onPlanet.get() == this) reachable = true;
     return reachable;
 }
 
@@ -271,7 +272,7 @@ void PlanetIcon::_update() {
     // turns. (The two counters step together: their sum would only meet every other phase.)
     if ((internalTicks + connectedPhase_) % CONNECTED_REBUILD_TICKS == 0) updateConnectedPlanets();
     if (updatedAlpha) updateDecalAlpha();
-    if (liveMap() && liveMap()->inAct3()) updateExplosion();
+    if (liveMap() && mapView().inAct3(*liveMap())) updateExplosion();
     GalaxyEntity::_update();
     playerClose = false;
     updateOccupation();
@@ -286,7 +287,7 @@ void PlanetIcon::_update() {
 bool PlanetIcon::visible() {
     bool shown = anySurroundingReachable();
     if (playerCloseVisibility) shown = playerClose;
-    if (liveMap() && liveMap()->forcePlanetsVisible) shown = true;
+    if (liveMap() && mapView().planetsForcedVisible(*liveMap())) shown = true;
     if (playerDefinition && playerDefinition->planetUnlocked(galaxyNumber, planetNumber) == 1) shown = true;
     return shown;
 }
@@ -404,7 +405,7 @@ bool PlanetIcon::mouseOver(bool ignoreTravel, bool force) {
     const double shownAlpha = noTravelEntity ? noTravelEntity->alpha : alpha;
     const auto* map = liveMap();
     // The heads-up display lies over the map: the pointer on it is not on a planet below.
-    const bool overDisplay = map && map->playerUserInterface && map->playerUserInterface->isMouseOver();
+    const bool overDisplay = map && mapView().pointerOnDisplay(*map);
     if (shownAlpha < SHOWN_ALPHA || (map && !map->guiLayerOK(0)) || overDisplay || (!ignoreTravel && !canTravel()))
         _mouseOverValue = false;
     else

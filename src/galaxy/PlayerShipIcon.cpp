@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/WorldData.h"
+#include "battle/ShipDisplay.h"
 #include "core/PlainRandom.h"
 #include "definitions/PlayerBattleData.h"
 #include "definitions/Quotes.h"
@@ -20,8 +21,9 @@
 #include "definitions/world/GalaxyDefinition.h"
 #include "definitions/world/SpaceMapDefinition.h"
 #include "definitions/world/WorldDefinition.h"
-#include "dialog/DialogClassBattle.h"
+#include "galaxy/GalaxyMapView.h"
 #include "galaxy/LocationHint.h"
+#include "galaxy/MapActs.h"
 #include "galaxy/NpcShipBlockade.h"
 #include "galaxy/NpcShipIcon.h"
 #include "galaxy/NpcShipOccupation.h"
@@ -29,20 +31,15 @@
 #include "galaxy/PlanetIcon.h"
 #include "galaxy/ShipGrid.h"
 #include "galaxy/TradeLane.h"
-#include "gui/Bar.h"
-#include "gui/MiscPrompt.h"
 #include "objects/TextNotifier.h"
 #include "qor/InputManager.h"
-#include "qor/Machine.h"
 #include "qor/game/EntityHelper.h"
 #include "qor/game/EntityManager.h"
+#include "qor/game/Scene.h"
 #include "qor/resource/Resources.h"
 #include "qor/tools/Mouse.h"
 #include "qor/tools/Point.h"
 #include "qor/tools/Random.h"
-#include "scenes/BattleScene.h"
-#include "scenes/DockedScene.h"
-#include "scenes/GalaxyScene.h"
 
 namespace galaxy {
 
@@ -85,7 +82,7 @@ bool PlayerShipIcon::isEscapePod() const {
 
 bool PlayerShipIcon::cloaked() const {
     const auto map = galaxy();
-    return map && map->activeBridgeItem<definitions::item::BridgeItemCloak>();
+    return map && mapView().activeBridgeItem<definitions::item::BridgeItemCloak>(*map);
 }
 
 // ---- Set-up and the tick
@@ -131,8 +128,8 @@ void PlayerShipIcon::_update() {
 // A battle started from here is fought before the backdrop of the nearest battle marker.
 void PlayerShipIcon::updateBattleBackdrop() {
     const auto* map = liveMap();
-    if (map && map->definition)
-        scenes::BattleScene::backgroundNumber = map->definition->getBattleScene(position->x, position->y);
+    if (const auto record = map ? mapView().definition(*map) : nullptr)
+        MapActs::installed().setBattleBackdrop(record->getBattleScene(position->x, position->y));
 }
 
 void PlayerShipIcon::followRoute() {
@@ -156,7 +153,7 @@ double PlayerShipIcon::speedMult() {
     if (playerDefinition && playerDefinition->sabotagedEnginesTimer > 0) base = SABOTAGED_SPEED;
     double speed = TOP_SPEED * accelerationProgress * ACCELERATION_BOOST * base;
     const auto map = galaxy();
-    if (const auto hyper = map ? map->activeBridgeItem<definitions::item::BridgeItemHyperGenerator>() : nullptr)
+    if (const auto hyper = map ? mapView().activeBridgeItem<definitions::item::BridgeItemHyperGenerator>(*map) : nullptr)
         speed *= 1 + hyper->attribute / 100;
     return speed;
 }
@@ -182,7 +179,7 @@ void PlayerShipIcon::updateHealthBar() {
         dropHealthBar(health_bar);
         return;
     }
-    health_bar->setProgress(ship->totalHealth > 0 ? ship->health / ship->totalHealth : 0);
+    battle::ShipDisplay::installed().setBarProgress(*health_bar, ship->totalHealth > 0 ? ship->health / ship->totalHealth : 0);
 }
 
 void PlayerShipIcon::updateMarker() {
@@ -212,9 +209,9 @@ bool PlayerShipIcon::joinedToOnPlanet(const PlanetIcon& planet) const {
 
 void PlayerShipIcon::checkForClicks() {
     const auto map = galaxy();
-    if (!map || !map->solarSystem) return;
+    if (!map || !mapView().showsSolarSystem(*map)) return;
     // A landing may take the map off the stack: walk a copy of the list.
-    const std::vector<Planet> planets = map->allPlanets;
+    const std::vector<Planet> planets = mapView().planets(*map);
     for (const auto& planet : planets) {
         if (planet == markerTarget || !planet->canTravel() || !planet->getHelper()->mDown() ||
             !planet->mouseOver(true, true))
@@ -233,9 +230,9 @@ void PlayerShipIcon::checkForClicks() {
 void PlayerShipIcon::pathTo(const Planet& destination) {
     const Planet start = target ? target : onPlanet;
     const auto map = galaxy();
-    if (start == destination || !map || !map->pathfinding) return;
-    flyQueue = map->pathfinding->pathfind(start, destination, false, true);
-    if (!flyQueue) flyQueue = map->pathfinding->pathfind(start, destination, false, false);
+    if (start == destination || !map || !mapView().pathfinding(*map)) return;
+    flyQueue = mapView().pathfinding(*map)->pathfind(start, destination, false, true);
+    if (!flyQueue) flyQueue = mapView().pathfinding(*map)->pathfind(start, destination, false, false);
     if (flyQueue && !flyQueue->empty() && flyQueue->front() == onPlanet) {
         onPlanet = target;
         target = flyQueue->front();
@@ -248,7 +245,7 @@ void PlayerShipIcon::pathTo(const Planet& destination) {
 void PlayerShipIcon::testContact() {
     const auto scene = getScene();
     const auto map = galaxy();
-    if (!scene || isEscapePod() || (map && map->forcePlanetsVisible)) return;
+    if (!scene || isEscapePod() || (map && mapView().planetsForcedVisible(*map))) return;
     NpcShipIcon* met = nullptr;
     const auto touches = [this, &met](NpcShipIcon& ship) {
         if (getHelper()->distanceTo(ship) >= CONTACT_DISTANCE) return false;
@@ -281,7 +278,7 @@ void PlayerShipIcon::handleCollision(const std::shared_ptr<NpcShipIcon>& ship) {
 void PlayerShipIcon::handleNpcCollision(const std::shared_ptr<NpcShipIcon>& ship) {
     if (cloaked()) return;
     const auto map = galaxy();
-    const auto extortion = map ? map->activeBridgeItem<definitions::item::BridgeItemExtortion>() : nullptr;
+    const auto extortion = map ? mapView().activeBridgeItem<definitions::item::BridgeItemExtortion>(*map) : nullptr;
     if (extortion && !ship->hasBeenExtorted) {
         extort(*ship, extortion->attribute / 100);
         return;
@@ -372,11 +369,8 @@ std::shared_ptr<NpcShipIcon> PlayerShipIcon::findAmbushEnemy() {
 void PlayerShipIcon::landOnPlanet(const Planet& planet) {
     const auto map = galaxy();
     if (!planet || !map || (planet->definition && planet->definition->beacon)) return;
-    if (!map->solarSystem) {
-        auto system = scenes::GalaxyScene::create();
-        system->worldNumber = planet->number;
-        system->solarSystem = true;
-        if (const auto& machine = qor::Machine::singleton) machine->pushScene(system);
+    if (!mapView().showsSolarSystem(*map)) {
+        MapActs::installed().enterSolarSystem(planet->number);
         return;
     }
     if (planet->isJumpGate) jump(planet);
@@ -390,43 +384,29 @@ void PlayerShipIcon::jump(const Planet& gate) {
         return;
     }
     const auto map = galaxy();
-    scenes::GalaxyScene::targetSolarSystem = gate->definition ? gate->definition->targetSolarSystem : -1;
-    scenes::GalaxyScene::fromSolarSystem = map->worldNumber;
-    if (const auto& machine = qor::Machine::singleton) machine->popScene();
+    MapActs::installed().leaveThroughGate(mapView().systemNumber(*map),
+                                          gate->definition ? gate->definition->targetSolarSystem : -1);
 }
 
 void PlayerShipIcon::dock(const Planet& planet) {
     const auto map = galaxy();
-    auto port = scenes::DockedScene::create();
-    port->playerShipIcon = self<PlayerShipIcon>();
-    port->enemyShipIcon = findAmbushEnemy();
+    const auto ambush = findAmbushEnemy();
     if (playerDefinition) {
         playerDefinition->currentPlanet = planet->number;
-        playerDefinition->currentWorld = map->worldNumber;
+        playerDefinition->currentWorld = mapView().systemNumber(*map);
     }
-    port->definition = dockRecord(planet->number);
-    port->worldNumber = planet->number;
-    // A dead world shows the backdrop of the record its galaxy gave it.
-    if (port->definition) port->overrideWorldNumber = port->definition->overrideWorldNumber;
-    port->solarSystemPricing = map->pricing;
-    if (const auto& machine = qor::Machine::singleton) machine->pushScene(port);
+    MapActs::installed().dock(self<PlayerShipIcon>(), ambush, dockRecord(planet->number), planet->number,
+                              mapView().pricing(*map));
 }
 
 void PlayerShipIcon::openNegotiation(const std::shared_ptr<definitions::character::CharacterDefinition>& captain,
                                      const std::string& context, const std::string& text, bool questBattle,
                                      const std::string& faction) {
-    const auto prompt = dialog::DialogClassBattle::create();
-    prompt->character = captain;
-    prompt->context = context;
-    prompt->defaultText = text;
-    prompt->questBattle = questBattle;
-    prompt->faction = faction;
+    MapActs::installed().openNegotiation(captain, context, text, questBattle, faction);
 }
 
 void PlayerShipIcon::showMessage(const std::string& title, const std::string& text) {
-    const auto prompt = gui::MiscPrompt::create();
-    prompt->_name = title;
-    prompt->_text = text;
+    MapActs::installed().showMessage(title, text);
 }
 
 void PlayerShipIcon::cleanUp() {

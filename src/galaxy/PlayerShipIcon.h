@@ -18,9 +18,6 @@ namespace definitions::character {
 class CharacterDefinition;
 class PlayerDefinition;
 }
-namespace gui {
-class Bar;
-}
 
 namespace galaxy {
 
@@ -49,7 +46,7 @@ public:
     std::shared_ptr<std::vector<Planet>> flyQueue;  // the planets still to pass, the last one the end
     std::shared_ptr<definitions::character::PlayerDefinition> playerDefinition;
     int oldTemplateNumber = -1;  // the hull whose picture is shown
-    std::shared_ptr<gui::Bar> health_bar;  // only while the hull is damaged
+    std::shared_ptr<qor::game::Entity> health_bar;  // only while the hull is damaged
     double accelerationProgress = 0;
     int ignoreClicksTimer = 0;
     Planet markerTarget;

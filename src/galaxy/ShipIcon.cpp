@@ -2,18 +2,19 @@
 
 #include <cmath>
 
+#include "battle/ShipDisplay.h"
 #include "core/PlainRandom.h"
 #include "definitions/quest/QuestStage.h"
 #include "definitions/ship/ShipDefinition.h"
 #include "definitions/world/DockLocationDefinition.h"
+#include "galaxy/GalaxyMapView.h"
 #include "galaxy/PlanetIcon.h"
 #include "galaxy/PlayerShipIcon.h"
-#include "gui/Bar.h"
 #include "qor/game/EntityHelper.h"
+#include "qor/game/Scene.h"
 #include "qor/resource/Resources.h"
 #include "qor/tools/Point.h"
 #include "qor/tools/Random.h"
-#include "scenes/GalaxyScene.h"
 
 namespace galaxy {
 
@@ -40,7 +41,8 @@ void ShipIcon::_update() {
 
 bool ShipIcon::playerParked() const {
     const auto map = galaxy();
-    return map && map->playerIcon && !map->playerIcon->target;
+    const auto player = map ? mapView().playerIcon(*map) : nullptr;
+    return player && !player->target;
 }
 
 void ShipIcon::doMovement() {
@@ -92,16 +94,16 @@ void ShipIcon::makeSpark() {
     spark->setLayerByName("BeforeGUI");
 }
 
-std::shared_ptr<gui::Bar> ShipIcon::hangHealthBar() {
-    auto bar = gui::Bar::create("gs-health-backing.png", "gs-health-front.png", "BeforeGUI");
-    bar->setIsScreenCoordinates(false);
-    if (bar->front) bar->front->setIsScreenCoordinates(false);
+std::shared_ptr<qor::game::Entity> ShipIcon::hangHealthBar() {
+    auto bar = battle::ShipDisplay::installed().makeBar("gs-health-backing.png", "gs-health-front.png", "BeforeGUI");
+    if (!bar) return nullptr;
+    battle::ShipDisplay::installed().placeBarOnMap(*bar);
     addChild(bar, 0, getHeight() / 2 + bar->getHeight() / 2);
     return bar;
 }
 
-void ShipIcon::dropHealthBar(std::shared_ptr<gui::Bar>& bar) {
-    if (children) children->remove(std::static_pointer_cast<Entity>(bar));
+void ShipIcon::dropHealthBar(std::shared_ptr<qor::game::Entity>& bar) {
+    if (children) children->remove(bar);
     bar->remove();
     bar = nullptr;
 }

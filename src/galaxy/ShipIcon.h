@@ -15,9 +15,6 @@ class QuestStage;
 namespace definitions::ship {
 class ShipDefinition;
 }
-namespace gui {
-class Bar;
-}
 
 namespace galaxy {
 
@@ -68,8 +65,8 @@ public:
 
 protected:
     // A health bar hung right under the ship, drawn on the map; and taken off again.
-    std::shared_ptr<gui::Bar> hangHealthBar();
-    void dropHealthBar(std::shared_ptr<gui::Bar>& bar);
+    std::shared_ptr<qor::game::Entity> hangHealthBar();
+    void dropHealthBar(std::shared_ptr<qor::game::Entity>& bar);
 
 private:
     // The player's ship on this map has no target: the map runs slowly.

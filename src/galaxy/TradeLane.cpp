@@ -3,16 +3,17 @@
 #include "core/PlainRandom.h"
 #include "core/StaticReset.h"
 #include "definitions/factions/FactionDefinition.h"
+#include "galaxy/GalaxyMapView.h"
 #include "galaxy/NpcShipBlockade.h"
 #include "galaxy/PlanetIcon.h"
 #include "galaxy/PlayerShipIcon.h"
 #include "galaxy/TradeLaneShip.h"
 #include "qor/game/EntityHelper.h"
 #include "qor/game/EntityManager.h"
+#include "qor/game/Scene.h"
 #include "qor/resource/Resources.h"
 #include "qor/tools/Interpolation.h"
 #include "qor/tools/Point.h"
-#include "scenes/GalaxyScene.h"
 
 namespace galaxy {
 
@@ -94,7 +95,7 @@ void TradeLane::updateBlockade() {
 
 bool TradeLane::visible() {
     const auto scene = liveMap();
-    if (scene && scene->forcePlanetsVisible) return true;
+    if (scene && mapView().planetsForcedVisible(*scene)) return true;
     const bool reachable = (planetA && planetA->canTravel()) || (planetB && planetB->canTravel());
     if (!reachable) return false;
     if (isDangerous) return playerClose();
@@ -103,8 +104,9 @@ bool TradeLane::visible() {
 
 bool TradeLane::playerClose() {
     const auto scene = liveMap();
-    if (!scene || !scene->playerIcon) return false;
-    const auto& ship = *scene->playerIcon;
+    const auto player = scene ? mapView().playerIcon(*scene) : nullptr;
+    if (!player) return false;
+    const auto& ship = *player;
     const auto isEnd = [this](const Planet& p) { return p && (p == planetA || p == planetB); };
     return isEnd(ship.onPlanet) || isEnd(ship.target);
 }
@@ -121,7 +123,7 @@ void TradeLane::createShip() {
     ship->endX = to->position->x;
     ship->endY = to->position->y;
     const auto scene = galaxy();
-    if (!scene || !scene->solarSystem) {
+    if (!scene || !mapView().showsSolarSystem(*scene)) {
         ship->speed = OVERVIEW_SHIP_SCALE;
         ship->scaleX = ship->scaleY = OVERVIEW_SHIP_SCALE;
     }

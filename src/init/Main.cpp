@@ -9,6 +9,7 @@
 #include <malloc.h>
 #endif
 
+#include "base/SceneBuilder.h"
 #include "battle/BridgeDeviceActs.h"
 #include "battle/parts/PartMakers.h"
 #include "core/Number.h"
@@ -17,6 +18,8 @@
 #include "init/Config.h"
 #include "init/SavedData.h"
 #include "logic/DebugTools.h"
+#include "objects/Actor.h"
+#include "gui/BattleShipDisplay.h"
 #include "platform/ByteArray.h"
 #include "platform/Capabilities.h"
 #include "platform/DisplayLoss.h"
@@ -28,7 +31,11 @@
 #include "qor/FlashBox.h"
 #include "qor/game/Scene.h"
 #include "qor/json/JSON.h"
+#include "scenes/BaseMapView.h"
 #include "scenes/BridgeDeviceScenes.h"
+#include "scenes/GalaxySceneActs.h"
+#include "scenes/GalaxySceneView.h"
+#include "scenes/ObjectsSceneView.h"
 #include "scenes/QuestSceneActs.h"
 
 namespace init {
@@ -112,6 +119,12 @@ void Main::installItemActions() {
     battle::parts::PartMakers::install();
     battle::BridgeDeviceActs::install();
     scenes::BridgeDeviceScenes::install();
+    scenes::ObjectsSceneView::install();
+    scenes::BaseMapView::install();
+    base::SceneBuilder::setPropMaker(&objects::Actor::createProp);
+    gui::BattleShipDisplay::install();
+    scenes::GalaxySceneView::install();
+    scenes::GalaxySceneActs::install();
 }
 
 void Main::installQuestScenes() { scenes::QuestSceneActs::install(); }

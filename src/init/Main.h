@@ -43,8 +43,13 @@ public:
     // The ready callback's work: silence the trace, give the items their actions, make the
     // host, push the first scene.
     void construct();
-    // The battle's and the scenes' share of what the items do (definitions::item::ItemActions):
-    // every program that builds battles or scenes runs it once before the first.
+    // What the upper floors give the lower ones once, before the first scene: the battle's and
+    // the scenes' share of what the items do (definitions::item::ItemActions), the scenes'
+    // answers to what the objects and the quest guide ask of the scene they stand in
+    // (objects::SceneView, base::MapView), the map's answers and acts to the objects on it
+    // (galaxy::GalaxyMapView, galaxy::MapActs), the display's answers to the battle's ships
+    // (battle::ShipDisplay) and the maker of a backdrop's props (base::SceneBuilder). Every
+    // program that builds battles or scenes runs it once before the first.
     static void installItemActions();
     // The scenes' answers to the quest stages (definitions::quest::QuestScenes): every program
     // that runs quests on a map or in a port runs it once before the first.

@@ -24,7 +24,7 @@ void Asteroid::_update() {
         position->y = core::PlainRandom::next() * 600;
     }
     if (depth == 1) dy = dx / 12;
-    battle::Actor::_update();
+    Actor::_update();
 }
 
 CORE_REGISTER(Asteroid) {}

@@ -7,13 +7,13 @@
 
 #include <memory>
 
-#include "battle/Actor.h"
+#include "objects/Actor.h"
 
 namespace objects {
 
-class Asteroid : public battle::Actor {
+class Asteroid : public Actor {
 public:
-    CORE_CLASS(Asteroid, "objects.Asteroid", battle::Actor)
+    CORE_CLASS(Asteroid, "objects.Asteroid", Actor)
 
     static std::shared_ptr<Asteroid> create();
 

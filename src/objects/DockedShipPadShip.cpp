@@ -13,7 +13,7 @@ std::shared_ptr<DockedShipPadShip> DockedShipPadShip::create() {
 }
 
 void DockedShipPadShip::construct() {
-    battle::Actor::construct();
+    Actor::construct();
     setLayerByName("BeforePlayer");
 }
 

@@ -6,15 +6,15 @@
 #include <memory>
 #include <vector>
 
-#include "battle/Actor.h"
+#include "objects/Actor.h"
 
 namespace objects {
 
 class DockedShipPad;
 
-class DockedShipPadShip : public battle::Actor {
+class DockedShipPadShip : public Actor {
 public:
-    CORE_CLASS(DockedShipPadShip, "objects.DockedShipPadShip", battle::Actor)
+    CORE_CLASS(DockedShipPadShip, "objects.DockedShipPadShip", Actor)
 
     static constexpr double BRAKE_ZONE = 110;
     static constexpr double BRAKE = 0.985;

@@ -1,15 +1,15 @@
 #include "objects/PlanetPod.h"
 
 #include "base/WorldData.h"
-#include "chance/ChancePanelBase.h"
 #include "core/PlainRandom.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/quest/QuestDefinition.h"
+#include "objects/SceneView.h"
 #include "qor/audio/GameSound.h"
 #include "qor/game/EntityAnimator.h"
+#include "qor/game/Scene.h"
 #include "qor/resource/Resources.h"
 #include "qor/tools/Interpolation.h"
-#include "scenes/DockedScene.h"
 
 namespace objects {
 
@@ -47,8 +47,8 @@ void PlanetPod::_update() {
         remove();
         return;
     }
-    const auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(getScene());
-    if (docked && docked->guiLayerOK(0)) settle(*docked);
+    const auto scene = getScene();
+    if (scene && SceneView::installed().isPort(*scene) && scene->guiLayerOK(0)) settle(*scene);
 }
 
 void PlanetPod::fly() {
@@ -66,16 +66,18 @@ void PlanetPod::fly() {
     scaleX = scaleY = (1 - t) * (1 - t);
 }
 
-void PlanetPod::settle(scenes::DockedScene& docked) {
+void PlanetPod::settle(qor::game::Scene& port) {
     remove();
-    if (offerToQuests(docked.worldNumber)) return;
+    const SceneView& view = SceneView::installed();
+    const int planet = view.portNumber(port);
+    if (offerToQuests(planet)) return;
     const auto worldData = base::WorldData::getSingleton();
     if (!worldData) return;
     auto& world = *worldData;
-    const std::string key = timedKey(mining, docked.worldNumber);
+    const std::string key = timedKey(mining, planet);
     const bool fresh = world.getTimedData(key).isNull();
-    if (mining) docked.flyingOff = 1;
-    else raiseSearchPanel(docked, fresh ? forceNone : true);
+    if (mining) view.takeOff(port);
+    else view.raiseSearchPanel(port, fresh ? forceNone : true);
     // A mark of the run, not the scene: only its presence and age are ever read.
     if (fresh) world.setTimedData(key, core::Dynamic(true));
 }
@@ -87,10 +89,6 @@ bool PlanetPod::offerToQuests(int planet) const {
     for (const auto& quest : player->quests)
         if (quest && quest->handlePlanetPod(mining, planet)) return true;
     return false;
-}
-
-void PlanetPod::raiseSearchPanel(scenes::DockedScene& docked, bool nothing) {
-    chance::ChancePanelBase::createRandomlyOnDeadPlanet(nothing, docked.playerShipIcon, docked.enemyShipIcon);
 }
 
 CORE_FIELDS(PlanetPod, destX, destY, startX, startY, frames, first, mining, delay, forceNone, questBased, progress)

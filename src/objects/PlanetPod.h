@@ -13,10 +13,6 @@
 
 #include "qor/game/Entity.h"
 
-namespace scenes {
-class DockedScene;
-}
-
 namespace objects {
 
 class PlanetPod : public qor::game::Entity {
@@ -49,9 +45,9 @@ public:
 
 private:
     // The search's outcome panel: with nothing set, the empty search.
-    static void raiseSearchPanel(scenes::DockedScene& docked, bool nothing);
     void fly();
-    void settle(scenes::DockedScene& docked);
+    // At the port the scene is.
+    void settle(qor::game::Scene& port);
     bool offerToQuests(int planet) const;
 };
 

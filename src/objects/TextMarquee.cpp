@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "panels/PanelBase.h"
+#include "objects/SceneView.h"
 #include "qor/Config.h"
 #include "qor/game/EntityHelper.h"
 #include "qor/game/EntityManager.h"
+#include "qor/game/Scene.h"
 #include "qor/resource/Resources.h"
 #include "qor/tools/HumanReadable.h"
 #include "qor/tools/Random.h"
-#include "scenes/DockedScene.h"
 
 namespace objects {
 
@@ -52,12 +52,9 @@ void TextMarquee::_update() {
 
 // At a port the marquee stands behind the panels: hidden while one is open.
 void TextMarquee::followPanels() {
-    const auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(getScene());
-    if (!docked) return;
-    bool panel = false;
-    for (const auto& e : *docked->entities->every<panels::PanelBase>())
-        if (!e->_removed) panel = true;
-    if (panel) {
+    const auto scene = getScene();
+    if (!scene || !SceneView::installed().isPort(*scene)) return;
+    if (SceneView::installed().portPanelOpen(*scene)) {
         hide();
         for (const auto& line : lines) line->hide();
     } else {

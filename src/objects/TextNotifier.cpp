@@ -1,6 +1,6 @@
 #include "objects/TextNotifier.h"
 
-#include "gui/QuitToMenu.h"
+#include "objects/SceneView.h"
 #include "qor/flash/display/View.h"
 #include "qor/game/EntityHelper.h"
 #include "qor/game/Scene.h"
@@ -24,7 +24,7 @@ void TextNotifier::construct(const std::string& t, double x, double y, std::uint
     position->x = x - (camera ? camera->x : 0);
     position->y = y - (camera ? camera->y : 0);
     setIsScreenCoordinates(true);
-    if (gui::QuitToMenu::isMainMenu(s.get())) setAlpha(0);
+    if (SceneView::installed().isMainMenu(s.get())) setAlpha(0);
 }
 
 void TextNotifier::_update() {

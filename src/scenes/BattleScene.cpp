@@ -4,7 +4,6 @@
 
 #include "base/WorldData.h"
 #include "battle/CapitalShip.h"
-#include "battle/ExtraLogic.h"
 #include "battle/LootCrate.h"
 #include "battle/Ship.h"
 #include "core/PlainRandom.h"
@@ -15,6 +14,7 @@
 #include "gui/GameOver.h"
 #include "gui/LootNotify.h"
 #include "qor/tools/Logging.h"
+#include "scenes/ExtraLogic.h"
 #include "definitions/PlayerBattleData.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/ship/ShipDefinition.h"
@@ -56,7 +56,6 @@ const std::array<std::array<int, 3>, BattleScene::BACKGROUNDS> BattleScene::LIGH
 int BattleScene::backgroundNumber = 0;
 int BattleScene::mode = 1;
 double BattleScene::controlMouseY = 518.0;
-bool BattleScene::clickToFireCreated = false;
 
 void BattleScene::reset() {
     backgroundNumber = 0;
@@ -76,7 +75,7 @@ void BattleScene::construct() {
     farDepth = 0.6;
     GameScene::construct();
     renderParticles = true;
-    el = battle::ExtraLogic::create();
+    el = ExtraLogic::create();
     questBattle = false;
     allowFleeInQuest = false;
     mainMenu = core::isA(*this, "menu.MainMenu");
@@ -95,7 +94,7 @@ std::string BattleScene::musicFor(int playerLevel, int opponentLevel) {
 // ---- Per tick ----------------------------------------------------------------------------
 
 void BattleScene::update() {
-    const battle::DamageGrid::Opening open(damageGrid, entities.get());
+    const objects::DamageGrid::Opening open(damageGrid, entities.get());
     GameScene::update();
 }
 
@@ -305,6 +304,8 @@ void BattleScene::logEvent(const std::string& name) const {
 bool BattleScene::finished() { return (playerShip && playerShip->dying) || finish != nullptr; }
 
 bool BattleScene::gameOver() { return finished(); }
+
+BattleScene::EntityPtr BattleScene::playerDisplay() const { return playerUserInterface; }
 
 bool BattleScene::playerShipRemoved() const { return playerShip && playerShip->_removed; }
 

@@ -19,14 +19,14 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleView.h"
 #include "battle/CapitalShip.h"
-#include "battle/DamageGrid.h"
+#include "objects/DamageGrid.h"
 #include "scenes/GameScene.h"
 
 namespace battle {
 class CapitalShip;
-class ExtraLogic;
-}  // namespace battle
+}
 namespace definitions::character {
 class CharacterDefinition;
 class PlayerDefinition;
@@ -51,7 +51,9 @@ class Image;
 
 namespace scenes {
 
-class BattleScene : public GameScene {
+class ExtraLogic;
+
+class BattleScene : public GameScene, public battle::BattleView {
 public:
     CORE_CLASS(BattleScene, "scenes.BattleScene", GameScene)
 
@@ -89,41 +91,29 @@ public:
     static int backgroundNumber;        // set by the map and the port from where the player is
     static int mode;                    // the bridge parts' launch rule
     static double controlMouseY;        // below this the pointer is on the display, not the field
-    static bool clickToFireCreated;     // the first battle's firing hint has been shown
     static void reset();
 
-    double farDepth = 0.6;
+    // The field's far depth, light colour, flagships, loot, move buttons and the flags of the
+    // fight that its actors read are the battle view's (battle::BattleView).
     std::string context;  // how the battle came about; "attacking" starts the enemy to the right
-    bool mainMenu = false;
-    std::vector<int> coloring;  // the field's light colour, red, green, blue
     std::vector<EntityPtr> foregrounds;
     std::shared_ptr<definitions::character::CharacterDefinition> enemy;  // the opponent
-    ShipPtr playerShip;
-    ShipPtr enemyShip;  // the flagship: the opponent's first ship
     std::vector<ShipPtr> allShips;
     std::shared_ptr<gui::EnemyPortrait> enemyPortrait;
     std::shared_ptr<gui::PlayerUserInterface> playerUserInterface;
     std::string musicName;  // empty in the demonstration
-    bool stopAllDamage = false;
-    int goldLootCollected = 0;
-    int lootCollected = 0;
     std::shared_ptr<definitions::quest::QuestStage> doneQuest;
     int fleeHealth = 0;  // percent of total health at which enemy ships turn to flee; 0 none
     int endHealth = 0;   // percent of total health at which the battle ends; 0 none
-    bool ending = false;
     std::string extraLogic;  // the scripted hook of this battle
-    std::shared_ptr<battle::ExtraLogic> el;
-    bool questBattle = false;
+    std::shared_ptr<ExtraLogic> el;
     bool mainQuest = false;
     std::shared_ptr<definitions::quest::QuestDefinition> questDefinition;
-    bool allowFleeInQuest = false;
     std::vector<std::shared_ptr<qor::flash::display::Image>> moveButtonImages;
-    EntityPtr moveLeftButton;
-    EntityPtr moveRightButton;
     EntityPtr finish;  // the closing prompt or notice on show
     bool createLoot = false;
     bool abandoned = false;  // a battle without a player ship or an opponent's ship: closed at once
-    battle::DamageGrid damageGrid;  // where the tick's hits look for their targets
+    objects::DamageGrid damageGrid;  // where the tick's hits look for their targets
 
     void initialise() override;
     // Before the set-up: the field's pages, the ships' and, outside the demonstration, the
@@ -133,10 +123,11 @@ public:
     void update() override;
     void _update() override;
 
-    virtual bool finished();
-    virtual bool gameOver();
+    bool finished() override;
+    bool gameOver() override;
     virtual void updateMoveButtons();
-    virtual bool mouseInPlayField();
+    bool mouseInPlayField() override;
+    EntityPtr playerDisplay() const override;
     virtual void updateDefinitionHealthValues();
     virtual bool allEnemyShipsDying();
     virtual bool allEnemyShipsDestroyed();

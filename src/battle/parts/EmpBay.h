@@ -18,7 +18,7 @@ public:
 
     static std::shared_ptr<EmpBay> create();
 
-    std::shared_ptr<Actor> getTarget() override { return nullptr; }
+    std::shared_ptr<objects::Actor> getTarget() override { return nullptr; }
     bool aiShouldLaunch() override { return false; }
     ImagePtr getIcon() override;
     void _launch() override;

@@ -20,7 +20,7 @@ public:
 
     std::shared_ptr<std::vector<ImagePtr>> launchFrames;
 
-    std::shared_ptr<Actor> getTarget() override { return nullptr; }
+    std::shared_ptr<objects::Actor> getTarget() override { return nullptr; }
     ImagePtr getIcon() override;
     void _launch() override;
 };

@@ -1,8 +1,10 @@
 #include "battle/parts/ShipPart.h"
 
+#include "battle/BattleView.h"
 #include "battle/CapitalShip.h"
 #include "battle/Flare.h"
 #include "battle/Munition.h"
+#include "battle/ShipDisplay.h"
 #include "battle/parts/ItemField.h"
 #include "battle/parts/ShipPartBridge.h"
 #include "battle/parts/ShipPartSpecialWeapon.h"
@@ -11,7 +13,6 @@
 #include "core/Trace.h"
 #include "definitions/item/ItemDefinition.h"
 #include "definitions/item/SpecialWeapon.h"
-#include "gui/LargeIcon.h"
 #include "objects/ToolTip.h"
 #include "qor/InputManager.h"
 #include "qor/game/EntityHelper.h"
@@ -19,7 +20,6 @@
 #include "qor/game/Scene.h"
 #include "qor/resource/Resources.h"
 #include "qor/tools/Mouse.h"
-#include "scenes/BattleScene.h"
 
 namespace battle::parts {
 
@@ -36,7 +36,7 @@ std::shared_ptr<ShipPart> ShipPart::create() {
 }
 
 void ShipPart::construct() {
-    Actor::construct();
+    objects::Actor::construct();
     recoil = 0;
     // Parts of one ship do not all come ready on the same tick.
     rechargeTicks = -core::toInt32(core::PlainRandom::next() * 100);
@@ -50,16 +50,16 @@ void ShipPart::_init() {
     else core::trace("no image: " + definition->name);
 }
 
-std::shared_ptr<Actor> ShipPart::getTarget() { return getAutoTarget(); }
+std::shared_ptr<objects::Actor> ShipPart::getTarget() { return getAutoTarget(); }
 
-std::shared_ptr<Actor> ShipPart::getAutoTarget() {
+std::shared_ptr<objects::Actor> ShipPart::getAutoTarget() {
     const auto scene = getScene();
     if (!scene) return nullptr;
     if (attractedToFlares()) {
-        std::shared_ptr<Actor> flare;
+        std::shared_ptr<objects::Actor> flare;
         scene->entities->every<Flare>()->walk([&](const qor::game::Entity::Ptr& e) {
             auto& f = static_cast<Flare&>(*e);
-            if (f.side != side && !f._removed) flare = std::static_pointer_cast<Actor>(e);
+            if (f.side != side && !f._removed) flare = std::static_pointer_cast<objects::Actor>(e);
         });
         if (flare) return flare;
     }
@@ -73,17 +73,19 @@ std::shared_ptr<Actor> ShipPart::getAutoTarget() {
     });
     if (count == 0) return nullptr;
     int pick = id % count;
-    std::shared_ptr<Actor> found;
+    std::shared_ptr<objects::Actor> found;
     ships->walk([&](const qor::game::Entity::Ptr& e) {
         if (!candidate(*e) || pick-- > 0) return true;
-        found = std::static_pointer_cast<Actor>(e);
+        found = std::static_pointer_cast<objects::Actor>(e);
         return false;
     });
     return found;
 }
 
+std::shared_ptr<BattleView> ShipPart::battleView() const { return BattleView::of(*this); }
+
 bool ShipPart::mouseInPlayField() {
-    const auto battle = battleScene();
+    const auto battle = battleView();
     return battle && battle->mouseInPlayField();
 }
 
@@ -93,7 +95,7 @@ bool ShipPart::shouldForceFire() {
 }
 
 bool ShipPart::canFire() {
-    const auto battle = battleScene();
+    const auto battle = battleView();
     if (battle && battle->finished()) return false;
     const auto carrier = ship();
     if (carrier && carrier->dying) return false;
@@ -103,8 +105,8 @@ bool ShipPart::canFire() {
 
 void ShipPart::_update() {
     recoil *= RECOIL_DECAY;
-    Actor::_update();
-    const auto battle = battleScene();
+    objects::Actor::_update();
+    const auto battle = battleView();
     if (!battle || side != 0 || !extraButton) return;
     if (battle->playerShip && battle->playerShip->fleeing) return;
     handlePlayerInput(*battle);
@@ -112,7 +114,7 @@ void ShipPart::_update() {
         objects::ToolTip::createOver(extraButton, definition->toolTip());
 }
 
-void ShipPart::handlePlayerInput(scenes::BattleScene&) {
+void ShipPart::handlePlayerInput(BattleView&) {
     if (dynamic_cast<ShipPartBridge*>(this) && extraButton->getHelper()->mHit()) click();
     const auto carrier = ship();
     const bool overcharged = carrier && carrier->overcharge > 0 && dynamic_cast<ShipPartSpecialWeapon*>(this);
@@ -129,7 +131,7 @@ void ShipPart::handlePlayerInput(scenes::BattleScene&) {
         if (canFire()) click();
         return;
     }
-    if (mouseInPlayField() && extraButton->activated && qor::InputManager::mouse->down) {
+    if (mouseInPlayField() && ShipDisplay::installed().iconSelected(*extraButton) && qor::InputManager::mouse->down) {
         aimAtMouse();
         if (shouldForceFire()) {
             forcingFire = true;
@@ -146,7 +148,7 @@ void ShipPart::aimAtMouse() {
 }
 
 bool ShipPart::ownAimedShot() const {
-    const auto battle = battleScene();
+    const auto battle = battleView();
     return side != 1 && battle && ship() == battle->playerShip && !battle->mainMenu;
 }
 

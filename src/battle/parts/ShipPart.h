@@ -17,30 +17,23 @@
 #include <memory>
 #include <vector>
 
-#include "battle/Actor.h"
+#include "objects/Actor.h"
 
 namespace definitions::item {
 class ItemDefinition;
 }
 
-namespace gui {
-class LargeIcon;
-}
-
-namespace scenes {
-class BattleScene;
-}
-
 namespace battle {
+class BattleView;
 class Ship;
 class Munition;
 }  // namespace battle
 
 namespace battle::parts {
 
-class ShipPart : public Actor {
+class ShipPart : public objects::Actor {
 public:
-    CORE_CLASS(ShipPart, "battle.parts.ShipPart", Actor)
+    CORE_CLASS(ShipPart, "battle.parts.ShipPart", objects::Actor)
 
     using ImagePtr = std::shared_ptr<qor::flash::display::Image>;
 
@@ -51,7 +44,7 @@ public:
 
     std::weak_ptr<Ship> parentShip;                                 // the ship that carries the part
     std::shared_ptr<definitions::item::ItemDefinition> definition;  // the item it was built from
-    std::shared_ptr<gui::LargeIcon> extraButton;                    // the player's ability icon of the item
+    std::shared_ptr<qor::game::Entity> extraButton;  // the player's ability icon of the item (battle::ShipDisplay)
     int rechargeTicks = 0;                                          // the charge of bays and bridge devices
     double recoil = 0;                                              // scatter of the next munitions
     bool forcingFire = false;                                       // a forced-fire bay holds its first point
@@ -59,9 +52,9 @@ public:
     double mouseX = 0, mouseY = 0;  // the aim point
 
     // What the part shoots at: the automatic target, unless a bay says otherwise.
-    virtual std::shared_ptr<Actor> getTarget();
+    virtual std::shared_ptr<objects::Actor> getTarget();
     // A capital ship or flare of the other side, or none.
-    virtual std::shared_ptr<Actor> getAutoTarget();
+    virtual std::shared_ptr<objects::Actor> getAutoTarget();
     virtual bool attractedToFlares() { return false; }
     virtual bool mouseInPlayField();
     // A bay whose item fires at a fixed point.
@@ -87,11 +80,11 @@ public:
 
 protected:
     std::shared_ptr<Ship> ship() const { return parentShip.lock(); }
-    std::shared_ptr<scenes::BattleScene> battleScene() const { return bs.lock(); }
+    std::shared_ptr<BattleView> battleView() const;
     virtual void fillMunition(Munition& munition);
 
 private:
-    void handlePlayerInput(scenes::BattleScene& battle);
+    void handlePlayerInput(BattleView& battle);
     void aimAtMouse();
     bool ownAimedShot() const;
 };

@@ -1,11 +1,11 @@
 #include "battle/parts/ShipPartBridge.h"
 
+#include "battle/BattleView.h"
 #include "battle/Ship.h"
+#include "battle/ShipDisplay.h"
 #include "core/Number.h"
 #include "definitions/item/BridgeItem.h"
 #include "definitions/item/BridgeItemTractorBeam.h"
-#include "gui/LargeIcon.h"
-#include "scenes/BattleScene.h"
 
 namespace battle::parts {
 
@@ -54,13 +54,12 @@ double ShipPartBridge::chargeShare() const {
 }
 
 void ShipPartBridge::showOnIcon(const BridgeItem& device) {
-    extraButton->progress = chargeShare();
-    extraButton->inUse = device.forceUse ? device.forceUseSelection : inUse;
+    ShipDisplay::installed().showCharge(*extraButton, chargeShare(), device.forceUse ? device.forceUseSelection : inUse);
 }
 
 void ShipPartBridge::recharge() {
     rechargeTicks += 1;
-    if (std::dynamic_pointer_cast<scenes::BattleScene>(getScene())) item()->lastFiredWorldTicks -= 1;
+    if (BattleView::of(getScene())) item()->lastFiredWorldTicks -= 1;
 }
 
 void ShipPartBridge::runUse() {
@@ -83,7 +82,7 @@ void ShipPartBridge::launch() {
     const auto s = getScene();
     if (!device || !s) return;
     // Once the battle is decided only the tractor sweep still works.
-    const auto battle = std::dynamic_pointer_cast<scenes::BattleScene>(s);
+    const auto battle = BattleView::of(s);
     if (battle && battle->stopAllDamage && !dynamic_cast<definitions::item::BridgeItemTractorBeam*>(device)) return;
     if (!s->guiLayerOK(0)) return;
     if (rechargeTicks < rechargeTime()) return;

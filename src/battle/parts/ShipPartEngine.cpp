@@ -29,7 +29,7 @@ void ShipPartEngine::_update() {
     }
 }
 
-void ShipPartEngine::damaged(double, const std::shared_ptr<Actor>&) {
+void ShipPartEngine::damaged(double, const std::shared_ptr<objects::Actor>&) {
     if (disabled != 0) return;
     objects::TextNotifier::create("Engine Hit!", getX(), getY(), objects::TextNotifier::RED);
     disabled = DISABLED_TICKS;

@@ -21,7 +21,7 @@ public:
 
     int disabled = 0;  // ticks left with the engines disabled
 
-    void damaged(double amount, const std::shared_ptr<Actor>& source) override;
+    void damaged(double amount, const std::shared_ptr<objects::Actor>& source) override;
     void _update() override;
 };
 

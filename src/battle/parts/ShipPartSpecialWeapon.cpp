@@ -1,10 +1,11 @@
 #include "battle/parts/ShipPartSpecialWeapon.h"
 
+#include "battle/BattleView.h"
 #include "battle/CapitalShip.h"
+#include "battle/ShipDisplay.h"
 #include "core/Number.h"
 #include "definitions/item/ItemDefinition.h"
 #include "definitions/item/SpecialWeapon.h"
-#include "gui/LargeIcon.h"
 #include "objects/TextNotifier.h"
 #include "qor/InputManager.h"
 #include "qor/game/EntityHelper.h"
@@ -13,7 +14,6 @@
 #include "qor/resource/Resources.h"
 #include "qor/tools/Interpolation.h"
 #include "qor/tools/Mouse.h"
-#include "scenes/BattleScene.h"
 
 namespace battle::parts {
 
@@ -77,8 +77,7 @@ void ShipPartSpecialWeapon::makeGlow() {
 void ShipPartSpecialWeapon::_update() {
     lastFired += 1;
     if (extraButton) {
-        extraButton->progress = chargeShare();
-        extraButton->inUse = inUse;
+        ShipDisplay::installed().showCharge(*extraButton, chargeShare(), inUse);
     }
     if (!inUse) recharge();
     ShipPart::_update();
@@ -94,11 +93,11 @@ void ShipPartSpecialWeapon::recharge() {
     const int cost = fuelCost();
     if (rechargeTicks > cost) rechargeTicks = cost;
     auto* bay = dynamic_cast<SpecialWeapon*>(definition.get());
-    if (bay && battleScene()) bay->lastFiredWorldTicks -= 1;
+    if (bay && battleView()) bay->lastFiredWorldTicks -= 1;
 }
 
 void ShipPartSpecialWeapon::decideAutomaticLaunch() {
-    const auto battle = battleScene();
+    const auto battle = battleView();
     const auto carrier = ship();
     if (!battle || !carrier) return;
     if (carrier == battle->playerShip && !forceMainMenuFire()) return;
@@ -128,7 +127,7 @@ void ShipPartSpecialWeapon::updateGlow() {
     if (side == 1) chargingSprite->setAlpha(static_cast<double>(charging) / CHARGE_UP);
     else if (carrier && carrier->overcharge > 0) chargingSprite->setAlpha(Interpolation::tendTowards(alpha, 1, GLOW_STEP));
     else if (extraButton)
-        chargingSprite->setAlpha(Interpolation::tendTowards(alpha, extraButton->activated ? 1 : 0, GLOW_STEP));
+        chargingSprite->setAlpha(Interpolation::tendTowards(alpha, ShipDisplay::installed().iconSelected(*extraButton) ? 1 : 0, GLOW_STEP));
 }
 
 bool ShipPartSpecialWeapon::launch() {
@@ -158,20 +157,20 @@ void ShipPartSpecialWeapon::click() {
     launch();
 }
 
-std::shared_ptr<Actor> ShipPartSpecialWeapon::getTargetFromCursor() {
+std::shared_ptr<objects::Actor> ShipPartSpecialWeapon::getTargetFromCursor() {
     const auto scene = getScene();
     if (!scene) return nullptr;
     const double x = qor::InputManager::mouse->x, y = qor::InputManager::mouse->y;
-    std::shared_ptr<Actor> found;
-    scene->entities->every<Actor>()->walk([&](const qor::game::Entity::Ptr& e) {
-        auto& actor = static_cast<Actor&>(*e);
+    std::shared_ptr<objects::Actor> found;
+    scene->entities->every<objects::Actor>()->walk([&](const qor::game::Entity::Ptr& e) {
+        auto& actor = static_cast<objects::Actor&>(*e);
         if (actor.side == side) return true;
         auto helper = actor.getHelper();
         if (!helper->overlapsWithRect(x - PROBE_HALF, y - PROBE_HALF, 2 * PROBE_HALF, 2 * PROBE_HALF)) return true;
         for (int i = PROBE_FIRST; i <= PROBE_LAST; ++i)
             for (int j = PROBE_FIRST; j <= PROBE_LAST; ++j)
                 if (actor.getHelper()->pixelCheck(x + PROBE_STEP * i, y + PROBE_STEP * j)) {
-                    found = std::static_pointer_cast<Actor>(e);
+                    found = std::static_pointer_cast<objects::Actor>(e);
                     return false;
                 }
         return true;
@@ -179,24 +178,24 @@ std::shared_ptr<Actor> ShipPartSpecialWeapon::getTargetFromCursor() {
     return found;
 }
 
-std::shared_ptr<Actor> ShipPartSpecialWeapon::getTarget() {
-    const auto battle = battleScene();
+std::shared_ptr<objects::Actor> ShipPartSpecialWeapon::getTarget() {
+    const auto battle = battleView();
     if (battle && ship() == battle->playerShip && !battle->mainMenu) return moverTarget.lock();
     return ShipPart::getTarget();
 }
 
 bool ShipPartSpecialWeapon::forceMainMenuFire() {
-    const auto battle = battleScene();
+    const auto battle = battleView();
     if (!battle || !battle->mainMenu) return false;
     bool enemy = false;
-    battle->entities->every<CapitalShip>()->walk([&](const qor::game::Entity::Ptr& e) {
+    bs.lock()->entities->every<CapitalShip>()->walk([&](const qor::game::Entity::Ptr& e) {
         enemy = static_cast<const CapitalShip&>(*e).side == 1;
         return !enemy;
     });
     return enemy;
 }
 
-void ShipPartSpecialWeapon::damaged(double, const std::shared_ptr<Actor>&) {
+void ShipPartSpecialWeapon::damaged(double, const std::shared_ptr<objects::Actor>&) {
     if (charging <= 0) return;
     charging = 0;
     objects::TextNotifier::create("Interrupted!", getX(), getY(), objects::TextNotifier::RED);

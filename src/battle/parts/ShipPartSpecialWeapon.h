@@ -42,7 +42,7 @@ public:
     // What the player's last click picked. Held weakly: the pick may be an enemy shot aimed
     // at this very ship, and a strong hold would keep ship, bay and shot alive together
     // after a battle that is left before it ends.
-    std::weak_ptr<Actor> moverTarget;
+    std::weak_ptr<objects::Actor> moverTarget;
 
     // The ticks of a full charge: the item's recharge time, or 100 without an item.
     virtual int fuelCost() const;
@@ -52,16 +52,16 @@ public:
     virtual bool launch();
     virtual bool requiresTarget() { return false; }
     // The enemy actor under the mouse cursor, or none.
-    virtual std::shared_ptr<Actor> getTargetFromCursor();
+    virtual std::shared_ptr<objects::Actor> getTargetFromCursor();
     virtual bool forceMainMenuFire();
     virtual bool aiShouldLaunch() { return true; }
 
     // The charge as a share of a full one, for the icon; 1 for a bay that needs no charge.
     double chargeShare() const;
 
-    std::shared_ptr<Actor> getTarget() override;
+    std::shared_ptr<objects::Actor> getTarget() override;
     void click() override;
-    void damaged(double amount, const std::shared_ptr<Actor>& source) override;
+    void damaged(double amount, const std::shared_ptr<objects::Actor>& source) override;
     void _init() override;
     void _update() override;
 

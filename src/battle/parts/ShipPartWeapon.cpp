@@ -42,7 +42,7 @@ void ShipPartWeapon::fireLaser(const char* beam) {
     laser->anim = qor::resource::Resources::getImageArray(beam);
     laser->muzzleScale = MUZZLE_SCALE;
     laser->damage = WEAPON_DAMAGE.readInt(definition.get());
-    laser->bay = self<Actor>();
+    laser->bay = self<objects::Actor>();
     laser->initialX = getX() + MUZZLE_X * scaleX;
     laser->initialY = getY() + MUZZLE_Y * scaleY;
     laser->setX(laser->initialX);

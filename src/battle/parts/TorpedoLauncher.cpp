@@ -32,12 +32,12 @@ void TorpedoLauncher::_update() {
     fireByRate();
 }
 
-std::shared_ptr<Actor> TorpedoLauncher::lastEnemyShip() {
+std::shared_ptr<objects::Actor> TorpedoLauncher::lastEnemyShip() {
     const auto scene = getScene();
-    std::shared_ptr<Actor> last;
+    std::shared_ptr<objects::Actor> last;
     if (!scene) return last;
     scene->entities->every<CapitalShip>()->walk([&](const qor::game::Entity::Ptr& e) {
-        if (!e->_removed && static_cast<const CapitalShip&>(*e).side != side) last = std::static_pointer_cast<Actor>(e);
+        if (!e->_removed && static_cast<const CapitalShip&>(*e).side != side) last = std::static_pointer_cast<objects::Actor>(e);
     });
     return last;
 }

@@ -22,7 +22,7 @@ public:
     void _launch() override;
 
 private:
-    std::shared_ptr<Actor> lastEnemyShip();
+    std::shared_ptr<objects::Actor> lastEnemyShip();
 };
 
 }  // namespace battle::parts

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/SceneBuilder.h"
-#include "battle/Actor.h"
+#include "objects/Actor.h"
 #include "qor/Config.h"
 #include "qor/Machine.h"
 #include "qor/game/EntityAnimator.h"
@@ -63,7 +63,7 @@ TEST_F(Backdrops, TheBackgroundStandsInTheMiddleOfTheScreen) {
     auto built = SceneBuilder::buildScene(scene, record({{"background", "sky.png"}, {"backgroundfx", ""}}));
     ASSERT_EQ(built.size(), 1u);
     const auto& background = built[0];
-    EXPECT_FALSE(std::dynamic_pointer_cast<battle::Actor>(background));
+    EXPECT_FALSE(std::dynamic_pointer_cast<objects::Actor>(background));
     EXPECT_TRUE(background->getImage());
     EXPECT_EQ(background->position->x, 400);
     EXPECT_EQ(background->position->y, 300);
@@ -85,8 +85,8 @@ TEST_F(Backdrops, PropsKeepTheirNumberOrderAndSkipGapsAndUnknownPictures) {
                        {"image4", "missing.png"}, {"pos4", "1,1"}, {"image5", "crate.png"}, {"pos5", "oops"},
                        {"image101", "rock.png"}, {"pos101", "1,1"}}));
     ASSERT_EQ(built.size(), 4u) << "background, props 1, 3 and 5";
-    auto first = std::dynamic_pointer_cast<battle::Actor>(built[1]);
-    auto third = std::dynamic_pointer_cast<battle::Actor>(built[2]);
+    auto first = std::dynamic_pointer_cast<objects::Actor>(built[1]);
+    auto third = std::dynamic_pointer_cast<objects::Actor>(built[2]);
     ASSERT_TRUE(first && third);
     EXPECT_EQ(first->vars->get("imageName").str(), "crate.png");
     EXPECT_EQ(first->position->x, 10);

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/Actor.h"
+#include "objects/Actor.h"
 #include "core/PlainRandom.h"
 #include "objects/Asteroid.h"
 #include "objects/TextNotifier.h"
@@ -21,7 +21,7 @@
 #include "scenes/DockedScene.h"
 #include "scenes/GameScene.h"
 
-using battle::Actor;
+using objects::Actor;
 using qor::flash::display::Image;
 
 namespace {

@@ -194,7 +194,7 @@ protected:
     }
     void selectAndHold(battle::parts::ShipPartSpecialWeapon& bay) {
         mouse().handleMouseUp();
-        if (bay.extraButton) bay.extraButton->select();
+        if (bay.extraButton) std::static_pointer_cast<gui::LargeIcon>(bay.extraButton)->select();
         if (aimAtEnemy(bay)) mouse().handleMouseDown();
     }
     // The bays and devices the player uses, from the display's parts.

@@ -10,9 +10,7 @@
 
 #include "battle/CapitalShip.h"
 #include "battle/CapitalShipEvasionStrategy.h"
-#include "battle/DropCargoNotify.h"
 #include "battle/EscapePod.h"
-#include "battle/ExtraLogic.h"
 #include "battle/LootCrate.h"
 #include "battle/ShipCritical.h"
 #include "battle/ShipShield.h"
@@ -22,9 +20,11 @@
 #include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/item/ItemDefinition.h"
 #include "dialog/DialogContainer.h"
+#include "gui/DropCargoNotify.h"
 #include "objects/TextNotifier.h"
 #include "qor/flash/display/View.h"
 #include "scenes/DialogScene.h"
+#include "scenes/ExtraLogic.h"
 #include "src/battle/BattleWorld.h"
 
 using battle::CapitalShip;
@@ -76,7 +76,7 @@ TEST_F(Companions, DroppingTheCargoEmptiesTheHoldDropsFiveCratesAndFlees) {
     auto cargo = std::make_shared<definitions::commodity::CommodityDefinition>();
     cargo->amount = 10;
     world->player->commodities = {cargo};
-    auto prompt = battle::DropCargoNotify::create();
+    auto prompt = gui::DropCargoNotify::create();
     prompt->_otherHit();
     EXPECT_EQ(world->player->getCargo(), 0);
     const auto crates = live<battle::LootCrate>();
@@ -188,7 +188,7 @@ TEST_F(Companions, AStunnedMoveSlowsToAStopWithoutEndingEarly) {
 }
 
 TEST_F(Companions, ASpotExplodesOnceAndHitsWhatLiesUnderIt) {
-    auto under = battle::Actor::create();  // what lies under the spot, of either side
+    auto under = objects::Actor::create();  // what lies under the spot, of either side
     under->setImage(picture(20, 20, 0, 0, 20, 20));
     under->pixelCheckDamage = false;
     under->side = 1;
@@ -254,7 +254,7 @@ TEST_F(Companions, AnAllyWithoutTheSpecialWeaponRecordKeepsItsOwnBays) {
     core::TraceCapture traces;
     auto ally = hull();
     ally->specialWeapons = {nullptr, nullptr};
-    EXPECT_EQ(battle::ExtraLogic::armAlly(ally), ally);
+    EXPECT_EQ(scenes::ExtraLogic::armAlly(ally), ally);
     EXPECT_TRUE(traces.contains("item 11"));
     EXPECT_EQ(ally->specialWeapons, (definitions::ship::ShipDefinition::ItemList{nullptr, nullptr}));
 }

@@ -14,7 +14,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "battle/Actor.h"
+#include "objects/Actor.h"
 #include "qor/game/EntityManager.h"
 
 namespace battle_test {
@@ -26,14 +26,14 @@ public:
         prefix_ = std::to_string(tick) + " ";
         std::map<std::string, int> joined;
         for (const auto& e : *entities.allEntities) {
-            if (!seenEntities_.insert(e->id).second || dynamic_cast<const battle::Actor*>(e.get())) continue;
+            if (!seenEntities_.insert(e->id).second || dynamic_cast<const objects::Actor*>(e.get())) continue;
             joined[std::string(e->getClass().name())] += 1;
         }
         for (const auto& [name, count] : joined) line("+" + std::to_string(count) + " " + name);
 
         std::unordered_set<int> present;
-        for (const auto& e : *entities.every<battle::Actor>()) {
-            const auto& actor = static_cast<const battle::Actor&>(*e);
+        for (const auto& e : *entities.every<objects::Actor>()) {
+            const auto& actor = static_cast<const objects::Actor&>(*e);
             present.insert(actor.id);
             auto [it, isNew] = actors_.try_emplace(actor.id, Seen{static_cast<int>(actors_.size()), actor.health, false});
             Seen& seen = it->second;

@@ -1,6 +1,7 @@
 // The capital ship: the player's steering (its limit, coasting, keys against the mouse, no
 // steering without buttons or while fleeing), formation keeping, the flight's escape time
-// and cargo factor, the forced flight, the flight display, and the jets.
+// and cargo factor, the forced flight, the flight display (and its absence without the
+// display's floor), and the jets.
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,14 @@
 #include <vector>
 
 #include "battle/CapitalShip.h"
+#include "battle/ShipDisplay.h"
 #include "battle/parts/ShipPartBridge.h"
 #include "core/PlainRandom.h"
 #include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/item/BridgeItemImprovedFlee.h"
 #include "definitions/ship/ShipDefinitionLoot.h"
 #include "gui/Bar.h"
+#include "gui/BattleShipDisplay.h"
 #include "qor/Key.h"
 #include "src/battle/BattleWorld.h"
 
@@ -97,13 +100,27 @@ TEST_F(CapitalShips, EscapeTimesShrinkWithFleeDevicesAndAnEmptyHold) {
     EXPECT_EQ(player->escapeTime(), 1) << "never zero";
 }
 
+// The display's floor gives the bars; a battle run without it (a tool, a benchmark) flees all
+// the same with no bar over the ship.
+TEST_F(CapitalShips, WithoutTheDisplayAFlightShowsNoBarAndStillEnds) {
+    battle::ShipDisplay::install(nullptr);
+    auto enemy = battle->enemyShip;
+    enemy->fleeing = true;
+    const int time = enemy->escapeTime();
+    for (int i = 0; i <= time; ++i) enemy->update();
+    gui::BattleShipDisplay::install();
+    EXPECT_FALSE(enemy->fleeUnderlay);
+    EXPECT_TRUE(enemy->fleeTextDisplay) << "the caption needs no display";
+    EXPECT_TRUE(enemy->finalFleeStage());
+}
+
 TEST_F(CapitalShips, AFlightFillsItsBarThenAcceleratesAndAFledEnemyRemovesItself) {
     auto enemy = battle->enemyShip;
     enemy->fleeing = true;
     const int time = enemy->escapeTime();
     for (int i = 0; i < time; ++i) enemy->update();
     ASSERT_TRUE(enemy->fleeUnderlay);
-    EXPECT_DOUBLE_EQ(enemy->fleeUnderlay->progress, 1);
+    EXPECT_DOUBLE_EQ(std::static_pointer_cast<gui::Bar>(enemy->fleeUnderlay)->progress, 1);
     EXPECT_FALSE(enemy->finalFleeStage());
     const double dx = enemy->dx;
     enemy->update();

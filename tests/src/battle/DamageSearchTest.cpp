@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "BattleField.h"
-#include "battle/Actor.h"
+#include "objects/Actor.h"
 #include "objects/Asteroid.h"
 #include "qor/Machine.h"
 
@@ -34,7 +34,7 @@ std::string& runLog() {
 }
 
 // Every actor of the field carries its number, so that two runs can be compared.
-class Tagged : public battle::Actor {
+class Tagged : public objects::Actor {
 public:
     int tag = -1;
 };
@@ -85,7 +85,7 @@ public:
     }
 };
 
-int tagOf(const std::shared_ptr<battle::Actor>& a) {
+int tagOf(const std::shared_ptr<objects::Actor>& a) {
     const auto* t = dynamic_cast<const Tagged*>(a.get());
     return t ? t->tag : -2;
 }
@@ -108,7 +108,7 @@ protected:
     std::mt19937 random{11};
     int tags = 0;
     std::vector<ImagePtr> pictures;
-    std::vector<std::shared_ptr<battle::Actor>> shots;
+    std::vector<std::shared_ptr<objects::Actor>> shots;
 
     double uniform(double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); }
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
@@ -210,9 +210,9 @@ protected:
     void writeHealths() {
         runLog() += "\n";
         // Every actor, the middle ground's rocks among them: they are hit too.
-        for (const auto& e : *battle->entities->every<battle::Actor>()) {
+        for (const auto& e : *battle->entities->every<objects::Actor>()) {
             const auto* t = dynamic_cast<const Tagged*>(e.get());
-            runLog() += (t ? std::to_string(t->tag) : "rock") + "=" + std::to_string(static_cast<const battle::Actor&>(*e).health) + " ";
+            runLog() += (t ? std::to_string(t->tag) : "rock") + "=" + std::to_string(static_cast<const objects::Actor&>(*e).health) + " ";
         }
         runLog() += "\n";
     }
@@ -267,9 +267,9 @@ TEST_F(DamageSearch, ABattlesTickHitsWhatATestOfEveryActorHits) {
 namespace {
 
 // Gives another actor a picture in its own update.
-class Painter : public battle::Actor {
+class Painter : public objects::Actor {
 public:
-    std::shared_ptr<battle::Actor> painted;
+    std::shared_ptr<objects::Actor> painted;
     std::shared_ptr<qor::flash::display::Image> picture;
     void _update() override {
         Actor::_update();

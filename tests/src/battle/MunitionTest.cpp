@@ -52,8 +52,8 @@ namespace item = definitions::item;
 class Munitions : public battle_test::BattleField {
 protected:
     // A plain actor of that side with an opaque w by h picture centred on (x, y).
-    std::shared_ptr<battle::Actor> thingAt(int side, double x, double y, int w = 20, int h = 20) {
-        auto a = battle::Actor::create();
+    std::shared_ptr<objects::Actor> thingAt(int side, double x, double y, int w = 20, int h = 20) {
+        auto a = objects::Actor::create();
         a->side = side;
         a->position->x = x;
         a->position->y = y;

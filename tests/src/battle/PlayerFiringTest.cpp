@@ -95,13 +95,13 @@ TEST_F(PlayerFiring, TheMouseAndTheIconsDriveTheBaysAndDevices) {
         const auto focused = std::static_pointer_cast<ShipPartSpecialWeapon>(player->specialWeapons[1]);
         const auto device = std::static_pointer_cast<ShipPartBridge>(player->bridgeItems[0]);
         ASSERT_TRUE(plain->extraButton && focused->extraButton && device->extraButton) << c.name;
-        ASSERT_TRUE(plain->extraButton->activated) << "the first icon starts selected";
-        if (c.selectFocused) focused->extraButton->select();
+        ASSERT_TRUE(std::static_pointer_cast<gui::LargeIcon>(plain->extraButton)->activated) << "the first icon starts selected";
+        if (c.selectFocused) std::static_pointer_cast<gui::LargeIcon>(focused->extraButton)->select();
         player->overcharge = c.overcharge ? 1000 : 0;
         player->fleeing = c.fleeing;
         const auto& part = c.part == Part::Plain ? plain : focused;
 
-        std::shared_ptr<battle::Actor> enemyAimed = battle->enemyShip;
+        std::shared_ptr<objects::Actor> enemyAimed = battle->enemyShip;
         double heldX = 0, heldY = 0;
         int uses = 0;
         mouse().handleMouseMove(480, 200);

@@ -8,7 +8,7 @@
 #include "definitions/world/WorldDefinition.h"
 #include "galaxy/LocationHint.h"
 #include "galaxy/MiningDrone.h"
-#include "galaxy/UnlockingPlanetDisplay.h"
+#include "gui/UnlockingPlanetDisplay.h"
 #include "gui/Bar.h"
 #include "objects/Hint.h"
 #include "platform/Files.h"
@@ -17,7 +17,7 @@
 #include "src/galaxy/MapFixture.h"
 
 using definitions::character::PlayerDefinition;
-using galaxy::UnlockingPlanetDisplay;
+using gui::UnlockingPlanetDisplay;
 
 namespace {
 

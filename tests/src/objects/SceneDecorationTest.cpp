@@ -116,7 +116,7 @@ TEST_F(Decorations, TheLandingShipTurnsOneFrameEveryFifteenTicks) {
     ship->pad = pad;
     ship->landdy = 0;
     ship->position->y = 450;  // within 60 above the pad
-    ship->frames = std::make_shared<battle::Actor::Images>();
+    ship->frames = std::make_shared<objects::Actor::Images>();
     for (int i = 0; i < 4; ++i) ship->frames->push_back(qor::flash::display::Image::create(10 + i, 10));
     std::vector<int> shown;
     for (int t = 1; t <= 50; ++t) {

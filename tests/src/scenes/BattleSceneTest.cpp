@@ -348,7 +348,7 @@ TEST_F(Battles, ThePlayersBaysAnswerToTheirIconsAndEmptySlotsHoldTheirPlace) {
     const auto& player = battle->playerShip;
     ASSERT_EQ(player->specialWeapons.size(), 2u);
     ASSERT_TRUE(player->specialWeapons[0]->extraButton);
-    EXPECT_EQ(player->specialWeapons[0]->extraButton->definition, laser) << "the icon of that very item";
+    EXPECT_EQ(std::static_pointer_cast<gui::LargeIcon>(player->specialWeapons[0]->extraButton)->definition, laser) << "the icon of that very item";
     EXPECT_TRUE(std::dynamic_pointer_cast<battle::parts::EmptyBay>(player->specialWeapons[1]));
     ASSERT_FALSE(player->bridgeItems.empty());
     EXPECT_TRUE(std::dynamic_pointer_cast<battle::parts::EmptyBridge>(player->bridgeItems[0]));

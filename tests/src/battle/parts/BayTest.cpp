@@ -176,7 +176,7 @@ TEST_F(Bays, TheCursorProbeReachesNineUnitsLeftButOnlySixRight) {
     mouse().y = 100;
     for (const int opaqueX : {91, 108}) {
         const std::vector<std::pair<int, int>> pixel{{opaqueX - 80, 20}};
-        auto thing = battle::Actor::create();
+        auto thing = objects::Actor::create();
         thing->side = 1;
         thing->position->x = thing->position->y = 100;
         thing->setImage(picture(40, 40, &pixel));

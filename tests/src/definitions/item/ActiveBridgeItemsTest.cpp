@@ -10,13 +10,14 @@
 
 #include "base/WorldData.h"
 #include "battle/CapitalShip.h"
-#include "battle/DropCargoNotify.h"
 #include "battle/Flare.h"
 #include "battle/LootCrate.h"
 #include "battle/Mine.h"
 #include "battle/RepairDroid.h"
 #include "battle/WeaponDroid.h"
 #include "core/PlainRandom.h"
+#include "definitions/character/PlayerDefinition.h"
+#include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/item/BridgeItemCargoFlee.h"
 #include "definitions/item/BridgeItemDistress.h"
 #include "definitions/item/BridgeItemDrainShields.h"
@@ -35,11 +36,10 @@
 #include "definitions/item/BridgeItemTractorBeam.h"
 #include "definitions/item/BridgeItemWarp.h"
 #include "definitions/ship/ShipDefinition.h"
-#include "definitions/character/PlayerDefinition.h"
-#include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/world/DockLocationDefinition.h"
 #include "galaxy/PlanetIcon.h"
 #include "galaxy/PlayerShipIcon.h"
+#include "gui/DropCargoNotify.h"
 #include "objects/PlanetPod.h"
 #include "objects/TextNotifier.h"
 #include "qor/Machine.h"
@@ -239,13 +239,13 @@ TEST_F(ActiveDevices, FlightIsRefusedWhileTheEnemyFleesOrTheBattleIsDecided) {
 TEST_F(ActiveDevices, DroppingCargoFleesAtOnceWithAnEmptyHoldElseAsksFirst) {
     use<item::BridgeItemCargoFlee>();
     EXPECT_TRUE(ship->fleeing);
-    EXPECT_TRUE(all<battle::DropCargoNotify>(*battle).empty());
+    EXPECT_TRUE(all<gui::DropCargoNotify>(*battle).empty());
 
     ship->fleeing = false;
     base::WorldData::_singleton->player->commodities = {std::make_shared<definitions::commodity::CommodityDefinition>()};
     auto drop = use<item::BridgeItemCargoFlee>();
     EXPECT_FALSE(ship->fleeing) << "not before the player chooses to drop the cargo";
-    EXPECT_EQ(all<battle::DropCargoNotify>(*battle).size(), 1u);
+    EXPECT_EQ(all<gui::DropCargoNotify>(*battle).size(), 1u);
     EXPECT_EQ(drop->quantity, 0) << "a unit is spent per use";
 }
 

@@ -13,11 +13,10 @@
 namespace definitions::ship {
 class ShipDefinition;
 }
-namespace scenes {
-class BattleScene;
-}
 
-namespace battle {
+namespace scenes {
+
+class BattleScene;
 
 class ExtraLogic : public core::Object {
 public:
@@ -35,15 +34,15 @@ public:
 
     bool quest1_initialized = false;
 
-    virtual void update(scenes::BattleScene& scene);
+    virtual void update(BattleScene& scene);
     // The hull with every bay carrying the special weapon; without that record it keeps its own.
     static std::shared_ptr<definitions::ship::ShipDefinition> armAlly(
         const std::shared_ptr<definitions::ship::ShipDefinition>& hull);
 
 private:
-    void bringInAlly(scenes::BattleScene& scene);
+    void bringInAlly(BattleScene& scene);
     // The ally's hull, its bays all carrying the special weapon.
     static std::shared_ptr<definitions::ship::ShipDefinition> allyHull();
 };
 
-}  // namespace battle
+}  // namespace scenes

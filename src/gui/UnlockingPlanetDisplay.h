@@ -2,7 +2,7 @@
 // Shows the unlock the player's record holds: a bar with a countdown over the planet being
 // unlocked (when it is on this map) with the navigation level it requires above it, and a
 // small bar at a fixed place on the screen. It only reads the record; the player's per-tick
-// step advances the unlock.
+// step advances the unlock. The heads-up display makes it on the map.
 
 #include <memory>
 #include <string>
@@ -12,17 +12,17 @@
 namespace base {
 class WorldData;
 }
-namespace gui {
-class Bar;
+namespace galaxy {
+class PlanetIcon;
 }
 
-namespace galaxy {
+namespace gui {
 
-class PlanetIcon;
+class Bar;
 
-class UnlockingPlanetDisplay : public GalaxyEntity {
+class UnlockingPlanetDisplay : public galaxy::GalaxyEntity {
 public:
-    CORE_CLASS(UnlockingPlanetDisplay, "galaxy.UnlockingPlanetDisplay", GalaxyEntity)
+    CORE_CLASS(UnlockingPlanetDisplay, "galaxy.UnlockingPlanetDisplay", galaxy::GalaxyEntity)
 
     static constexpr const char* LAYER = "BeforeGUI";  // the bars and their caption
     static constexpr double GLOBAL_BAR_X = 150, GLOBAL_BAR_Y = 420, GLOBAL_BAR_SCALE = 0.5;
@@ -36,9 +36,9 @@ public:
 
     std::shared_ptr<base::WorldData> worldData;
     std::string destinationId;  // the unlock shown; empty for none
-    std::shared_ptr<PlanetIcon> planet;
-    std::shared_ptr<gui::Bar> bar;
-    std::shared_ptr<gui::Bar> globalBar;
+    std::shared_ptr<galaxy::PlanetIcon> planet;
+    std::shared_ptr<Bar> bar;
+    std::shared_ptr<Bar> globalBar;
     std::shared_ptr<qor::game::Entity> textDisplay;
 
     void _update() override;
@@ -52,4 +52,4 @@ private:
     void showPlanetBar(int level, int remaining, int navigation);
 };
 
-}  // namespace galaxy
+}  // namespace gui

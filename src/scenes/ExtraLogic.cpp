@@ -1,4 +1,4 @@
-#include "battle/ExtraLogic.h"
+#include "scenes/ExtraLogic.h"
 
 #include "battle/CapitalShip.h"
 #include "core/Trace.h"
@@ -9,23 +9,23 @@
 #include "scenes/BattleScene.h"
 #include "scenes/DialogScene.h"
 
-namespace battle {
+namespace scenes {
 
 std::shared_ptr<ExtraLogic> ExtraLogic::create() { return std::make_shared<ExtraLogic>(); }
 
-void ExtraLogic::update(scenes::BattleScene& scene) {
+void ExtraLogic::update(BattleScene& scene) {
     if (scene.extraLogic != QUEST1_TRANSPORT || quest1_initialized) return;
     const auto& flagship = scene.enemyShip;
     if (!flagship || !scene.playerShip || flagship->totalHealth <= 0) return;
     if (flagship->health / flagship->totalHealth >= QUEST1_HEALTH_SHARE) return;
     bringInAlly(scene);
-    scenes::DialogScene::create(QUEST1_DIALOG, QUEST1_DIALOG_FILE);
+    DialogScene::create(QUEST1_DIALOG, QUEST1_DIALOG_FILE);
     quest1_initialized = true;
 }
 
-void ExtraLogic::bringInAlly(scenes::BattleScene& scene) {
+void ExtraLogic::bringInAlly(BattleScene& scene) {
     const auto& player = scene.playerShip;
-    auto ally = CapitalShip::create();
+    auto ally = battle::CapitalShip::create();
     ally->side = player->side;
     ally->position->setValues(player->position->x - ALLY_BEHIND, player->position->y);
     ally->depth = player->depth;
@@ -56,4 +56,4 @@ std::shared_ptr<definitions::ship::ShipDefinition> ExtraLogic::armAlly(
 
 CORE_FIELDS(ExtraLogic, quest1_initialized)
 
-}  // namespace battle
+}  // namespace scenes

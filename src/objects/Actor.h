@@ -13,11 +13,11 @@
 #include "qor/game/Entity.h"
 #include "qor/game/TickGrid.h"
 
-namespace scenes {
-class BattleScene;
+namespace qor::game {
+class Scene;
 }
 
-namespace battle {
+namespace objects {
 
 class Actor : public qor::game::Entity {
 public:
@@ -29,6 +29,9 @@ public:
     static constexpr int SHAKE_TICKS = 30;
 
     static std::shared_ptr<Actor> create();
+    // A still prop of a backdrop (base::SceneBuilder): an actor that keeps its size at any
+    // depth.
+    static std::shared_ptr<qor::game::Entity> createProp();
     void construct();
 
     double depth = 1;  // 1 is the front plane; smaller is farther away
@@ -54,7 +57,7 @@ public:
     double depthScaleMult = 1;  // how strongly depth shrinks the actor
     double offsetX = 0;         // where a part sits on its ship's hull
     double offsetY = 0;
-    std::weak_ptr<scenes::BattleScene> bs;
+    std::weak_ptr<qor::game::Scene> bs;  // the battle the actor was made in, if it was made in one
     bool ignoreDamage = false;
     bool pixelCheckDamage = true;
     bool hasUpdated = false;
@@ -105,4 +108,4 @@ private:
     qor::game::TickGrid::Place damagePlace_;
 };
 
-}  // namespace battle
+}  // namespace objects

@@ -1,11 +1,11 @@
-#include "battle/DamageGrid.h"
+#include "objects/DamageGrid.h"
 
-#include "battle/Actor.h"
+#include "objects/Actor.h"
 #include "objects/Asteroid.h"
 #include "qor/game/EntityLayer.h"
 #include "qor/game/EntityManager.h"
 
-namespace battle {
+namespace objects {
 
 namespace {
 constexpr double CELL_SIZE = 64;
@@ -94,7 +94,7 @@ bool DamageGrid::inMiddleGround(const qor::game::Entity& asteroid) {
 
 const std::vector<std::shared_ptr<qor::game::Entity>>& DamageGrid::middleGround() {
     if (!asteroids_) {
-        asteroids_ = entities()->every<objects::Asteroid>();
+        asteroids_ = entities()->every<Asteroid>();
         asteroidsPicked_ = 0;
         lastAsteroidPicked_ = nullptr;
     }
@@ -111,4 +111,4 @@ const std::vector<std::shared_ptr<qor::game::Entity>>& DamageGrid::middleGround(
     return middleGround_;
 }
 
-}  // namespace battle
+}  // namespace objects

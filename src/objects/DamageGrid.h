@@ -18,7 +18,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/Actor.h"
+#include "objects/Actor.h"
 #include "qor/game/Entity.h"
 #include "qor/game/TickGrid.h"
 
@@ -26,7 +26,7 @@ namespace qor::game {
 class EntityManager;
 }
 
-namespace battle {
+namespace objects {
 
 class DamageGrid : public qor::game::TickGrid {
 public:
@@ -89,4 +89,4 @@ bool DamageGrid::visitNear(double x, double y, double reach, int side, bool anyS
     });
 }
 
-}  // namespace battle
+}  // namespace objects

@@ -2,18 +2,18 @@
 // The prompt that offers the player, in a battle, to throw the whole cargo overboard in
 // order to flee: "Drop Cargo" empties the hold, drops five crates by the player's ship and
 // starts the flight of every ship of the player's side; "Cancel" does nothing. While it is
-// open the battle stands still.
+// open the battle stands still. A flee device of the battle raises it (battle::ShipDisplay).
 
 #include <memory>
 #include <string>
 
 #include "gui/Notify.h"
 
-namespace battle {
+namespace gui {
 
-class DropCargoNotify : public gui::Notify {
+class DropCargoNotify : public Notify {
 public:
-    CORE_CLASS(DropCargoNotify, "battle.DropCargoNotify", gui::Notify)
+    CORE_CLASS(DropCargoNotify, "battle.DropCargoNotify", Notify)
 
     static constexpr int CRATES = 5;
 
@@ -26,4 +26,4 @@ public:
     void _otherHit() override;
 };
 
-}  // namespace battle
+}  // namespace gui

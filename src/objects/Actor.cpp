@@ -1,20 +1,19 @@
-#include "battle/Actor.h"
+#include "objects/Actor.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "battle/DamageGrid.h"
+#include "objects/DamageGrid.h"
 #include "core/PlainRandom.h"
 #include "objects/Asteroid.h"
 #include "objects/Effect.h"
+#include "objects/SceneView.h"
 #include "qor/game/EntityHelper.h"
 #include "qor/game/EntityLayer.h"
 #include "qor/game/EntityManager.h"
 #include "qor/game/EntityPixelTest.h"
-#include "scenes/BattleScene.h"
-#include "scenes/DockedScene.h"
 
-namespace battle {
+namespace objects {
 
 namespace {
 constexpr int RANDOM_FRAME_RANGE = 100000;
@@ -36,9 +35,16 @@ std::shared_ptr<Actor> Actor::create() {
     return actor;
 }
 
+std::shared_ptr<qor::game::Entity> Actor::createProp() {
+    auto prop = create();
+    prop->scaleOnDepth = false;
+    return prop;
+}
+
 void Actor::construct() {
     scaleDepthX = scaleDepthY = 1;
-    bs = std::dynamic_pointer_cast<scenes::BattleScene>(getScene());
+    if (auto scene = getScene(); scene && SceneView::installed().isBattle(*scene)) bs = scene;
+    else bs.reset();
     offsetX = offsetY = 0;
     depthScaleMult = 1;
     health = totalHealth = 1;
@@ -83,7 +89,7 @@ bool Actor::blockedByMiddleGround() {
         return false;
     }
     bool blocked = false;
-    scene->entities->every<objects::Asteroid>()->walk([&](const qor::game::Entity::Ptr& asteroid) {
+    scene->entities->every<Asteroid>()->walk([&](const qor::game::Entity::Ptr& asteroid) {
         blocked = DamageGrid::inMiddleGround(*asteroid) && qor::game::EntityHelper::pixelCheckAt(*asteroid, x, y);
         return !blocked;
     });
@@ -104,7 +110,7 @@ bool Actor::hitAt(Actor& target, double x, double y) {
 
 std::shared_ptr<Actor> Actor::createDamage(double x, double y, double damage, bool hitOwnSide) {
     if (side == 0 && blockedByMiddleGround()) {
-        objects::Effect::createBlocked(x, y);
+        Effect::createBlocked(x, y);
         return nullptr;
     }
     const auto scene = getScene();
@@ -251,8 +257,7 @@ const std::vector<int>* Actor::sceneColoring() {
         const auto current = getScene();
         coloringScene_ = current;
         coloring_ = nullptr;
-        if (auto* battle = dynamic_cast<scenes::BattleScene*>(current.get())) coloring_ = &battle->coloring;
-        else if (auto* docked = dynamic_cast<scenes::DockedScene*>(current.get())) coloring_ = &docked->coloring;
+        if (current) coloring_ = SceneView::installed().colourCast(*current);
     }
     return coloring_ && coloring_->size() >= 3 ? coloring_ : nullptr;
 }
@@ -264,4 +269,4 @@ CORE_REGISTER(Actor) {
                     ignoreDamage, pixelCheckDamage, hasUpdated)
 }
 
-}  // namespace battle
+}  // namespace objects

@@ -1,4 +1,4 @@
-#include "galaxy/UnlockingPlanetDisplay.h"
+#include "gui/UnlockingPlanetDisplay.h"
 
 #include <algorithm>
 
@@ -8,19 +8,19 @@
 #include "gui/Bar.h"
 #include "qor/game/EntityHelper.h"
 #include "qor/game/EntityManager.h"
+#include "qor/game/Scene.h"
 #include "qor/tools/HumanReadable.h"
-#include "scenes/GalaxyScene.h"
 
-namespace galaxy {
+namespace gui {
 
 using definitions::character::PlayerDefinition;
 
 namespace {
 
 constexpr int UNLOCK_WHITE = static_cast<int>(0xFFFFFFFFu);
-constexpr int RED = static_cast<int>(0xFFFF0000u);
+constexpr int UNLOCK_RED = static_cast<int>(0xFFFF0000u);
 
-std::string levelText(const std::string& words, int level) { return words + std::to_string(std::max(1, level)); }
+std::string unlockLevelText(const std::string& words, int level) { return words + std::to_string(std::max(1, level)); }
 
 }  // namespace
 
@@ -39,8 +39,8 @@ void UnlockingPlanetDisplay::setDestinationId(const std::string& id) {
     reset();
     destinationId = id;
     if (const auto scene = galaxy(); scene && scene->entities) {
-        for (const auto& e : *scene->entities->every<PlanetIcon>()) {
-            auto icon = std::static_pointer_cast<PlanetIcon>(e);
+        for (const auto& e : *scene->entities->every<galaxy::PlanetIcon>()) {
+            auto icon = std::static_pointer_cast<galaxy::PlanetIcon>(e);
             if (icon->getUniqueId() != destinationId) continue;
             planet = icon;
             break;
@@ -51,21 +51,21 @@ void UnlockingPlanetDisplay::setDestinationId(const std::string& id) {
 
 void UnlockingPlanetDisplay::initialiseDisplay() {
     if (planet) {
-        bar = gui::Bar::create(gui::Bar::DEFAULT_BACKING, gui::Bar::DEFAULT_FRONT, LAYER);
+        bar = Bar::create(Bar::DEFAULT_BACKING, Bar::DEFAULT_FRONT, LAYER);
         bar->position->x = planet->position->x;
         bar->position->y = planet->position->y - planet->getHeight() / 2;
         bar->setIsScreenCoordinates(false);
         if (planet->dockLocationDefinition) {
             textDisplay = Entity::create();
             const int level = worldData && worldData->player ? worldData->player->unlockSkill : 1;
-            textDisplay->getHelper()->setText(levelText("Nav Level ", level), CAPTION_SIZE, UNLOCK_WHITE);
+            textDisplay->getHelper()->setText(unlockLevelText("Nav Level ", level), CAPTION_SIZE, UNLOCK_WHITE);
             textDisplay->setLayerByName(LAYER);
             textDisplay->position->x = bar->position->x;
             textDisplay->position->y = bar->position->y - CAPTION_ABOVE;
             bar->setInnerTag("0:00");
         }
     }
-    globalBar = gui::Bar::create(gui::Bar::DEFAULT_BACKING, gui::Bar::DEFAULT_FRONT, LAYER);
+    globalBar = Bar::create(Bar::DEFAULT_BACKING, Bar::DEFAULT_FRONT, LAYER);
     globalBar->scaleX = globalBar->scaleY = GLOBAL_BAR_SCALE;
     globalBar->position->x = GLOBAL_BAR_X;
     globalBar->position->y = GLOBAL_BAR_Y;
@@ -121,7 +121,7 @@ void UnlockingPlanetDisplay::showPlanetBar(int level, int remaining, int navigat
         textDisplay->show();
     }
     if (level <= navigation + SKILL_REACH) return;
-    if (textDisplay) textDisplay->getHelper()->setText(levelText("Requires Nav Level ", level), CAPTION_SIZE, RED);
+    if (textDisplay) textDisplay->getHelper()->setText(unlockLevelText("Requires Nav Level ", level), CAPTION_SIZE, UNLOCK_RED);
     bar->setInnerTag("Level Up Navigation");
     bar->hide();
 }
@@ -140,4 +140,4 @@ void UnlockingPlanetDisplay::cleanUp() {
 
 CORE_FIELDS(UnlockingPlanetDisplay, worldData, destinationId, planet, bar, globalBar, textDisplay)
 
-}  // namespace galaxy
+}  // namespace gui
