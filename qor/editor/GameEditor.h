@@ -182,6 +182,10 @@ private:
     void pushPanel(core::Dynamic (GameEditor::*maker)());
     int objectsPerPage() const;
 
+    // The sidebar strip's width, and the var that marks an object still on it.
+    static constexpr int kSidebarWidth = 150;
+    static constexpr const char* kSidebar = "sidebar";
+
     game::Entity::List dragged_;
     bool dragsDormant_ = false;
     bool built_ = false;
