@@ -32,6 +32,7 @@ public:
         core::PlainRandom::seed(1);
         base::WorldData::loadDone = worldMayBuild;
         init::Main::installItemActions();
+        init::Main::installSceneViews();
     }
     ~GameData() {
         qor::Engine::reset();

@@ -14,6 +14,10 @@
 #include "definitions/ship/ShipDefinition.h"
 #include "definitions/world/DockLocationDefinition.h"
 #include "definitions/world/SpaceMapDefinition.h"
+#include "dialog/BattleView.h"
+#include "dialog/MapView.h"
+#include "dialog/PanelView.h"
+#include "dialog/PortView.h"
 #include "docked/TradeLocation.h"
 #include "galaxy/PlanetIcon.h"
 #include "galaxy/PlayerShipIcon.h"
@@ -27,8 +31,6 @@
 #include "objects/TextMarquee.h"
 #include "objects/TextNotifier.h"
 #include "objects/ToolTip.h"
-#include "panels/DockedInfoPanel.h"
-#include "panels/PanelBase.h"
 #include "qor/Config.h"
 #include "qor/game/EntityHelper.h"
 #include "qor/game/EntityManager.h"
@@ -37,9 +39,6 @@
 #include "qor/resource/Resources.h"
 #include "qor/tools/HumanReadable.h"
 #include "qor/tools/Random.h"
-#include "scenes/BattleScene.h"
-#include "scenes/DockedScene.h"
-#include "scenes/GalaxyScene.h"
 
 namespace gui {
 
@@ -91,8 +90,7 @@ bool clicked(const std::shared_ptr<MinimizingButton>& b) { return b && b->button
 
 // The dock location of the port scene, when the scene is a port.
 std::shared_ptr<definitions::world::DockLocationDefinition> portOf(const std::shared_ptr<qor::game::Scene>& s) {
-    const auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(s);
-    return docked ? docked->definition : nullptr;
+    return dialog::PortView::installed().dock(s);
 }
 
 }  // namespace
@@ -128,13 +126,13 @@ void PlayerUserInterface::construct(const std::shared_ptr<galaxy::PlayerShipIcon
 
 PlayerUserInterface::SceneKind PlayerUserInterface::classifyScene() {
     const auto s = getScene();
-    if (const auto galaxy = std::dynamic_pointer_cast<scenes::GalaxyScene>(s))
-        return galaxy->solarSystem ? SceneKind::SolarSystem : SceneKind::Overview;
-    if (std::dynamic_pointer_cast<scenes::DockedScene>(s)) {
+    if (const auto& maps = dialog::MapView::installed(); maps.isMap(s))
+        return maps.isSystemMap(s) ? SceneKind::SolarSystem : SceneKind::Overview;
+    if (dialog::PortView::installed().isPort(s)) {
         const auto port = portOf(s);
         return port && (port->dead || port->deadSpace) ? SceneKind::DeadDock : SceneKind::Docked;
     }
-    if (std::dynamic_pointer_cast<scenes::BattleScene>(s)) return SceneKind::Battle;
+    if (dialog::BattleView::installed().isBattle(s)) return SceneKind::Battle;
     return SceneKind::Other;
 }
 
@@ -260,8 +258,7 @@ void PlayerUserInterface::setupSlotCounts() {
 // ------------------------------------------------------------------ side buttons
 
 void PlayerUserInterface::createDockButton() {
-    const auto galaxy = std::dynamic_pointer_cast<scenes::GalaxyScene>(getScene());
-    docking = galaxy && galaxy->solarSystem;
+    docking = dialog::MapView::installed().isSystemMap(getScene());
     dockButton = docking ? MinimizingButton::create("Dock", "tab-dock-icon.png", "gui2")
                          : MinimizingButton::create("Leave", "tab-fly-icon.png", "gui2");
     dockButton->setPosition(SIDE_BUTTON_X, DOCK_BUTTON_Y);
@@ -337,8 +334,7 @@ void PlayerUserInterface::createIcons() {
         }
     }
     fleeDefinition = definitions::item::BridgeItemFlee::create();
-    const auto battle = std::dynamic_pointer_cast<scenes::BattleScene>(getScene());
-    if (battle && (!battle->questBattle || battle->allowFleeInQuest)) addIcon(fleeDefinition, 2);
+    if (dialog::BattleView::installed().fleeAllowed(getScene())) addIcon(fleeDefinition, 2);
 }
 
 // The map's row: the devices that work on the map, in bridge order, as one group beside the
@@ -459,11 +455,11 @@ bool PlayerUserInterface::checkChangedBridge() {
 std::shared_ptr<std::vector<std::string>> PlayerUserInterface::toolTipText() {
     if (_toolTipText) return _toolTipText;
     const auto s = getScene();
-    if (std::dynamic_pointer_cast<scenes::BattleScene>(s))
+    if (dialog::BattleView::installed().isBattle(s))
         _toolTipText = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"Menu", "Flee", "Drop Cargo"});
-    else if (std::dynamic_pointer_cast<scenes::DockedScene>(s))
+    else if (dialog::PortView::installed().isPort(s))
         _toolTipText = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"Menu", "Take Off", "Port Info"});
-    else if (std::dynamic_pointer_cast<scenes::GalaxyScene>(s))
+    else if (dialog::MapView::installed().isMap(s))
         _toolTipText = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"Menu", "Land", "Information"});
     return _toolTipText;
 }
@@ -472,11 +468,11 @@ std::shared_ptr<std::vector<std::string>> PlayerUserInterface::toolTipText() {
 
 std::shared_ptr<std::vector<std::string>> PlayerUserInterface::getTabInformation() {
     const auto s = getScene();
-    if (std::dynamic_pointer_cast<scenes::GalaxyScene>(s))
+    if (dialog::MapView::installed().isMap(s))
         return std::make_shared<std::vector<std::string>>(std::begin(MAP_TABS), std::end(MAP_TABS));
-    if (!std::dynamic_pointer_cast<scenes::DockedScene>(s)) return nullptr;
+    if (!dialog::PortView::installed().isPort(s)) return nullptr;
     auto tabs = std::make_shared<std::vector<std::string>>(std::begin(PORT_TABS), std::end(PORT_TABS));
-    if (panels::DockedInfoPanel::canDisplayDockInfo()) tabs->push_back(PORT_INFO_TAB);
+    if (dialog::PanelView::installed().portInfoShown()) tabs->push_back(PORT_INFO_TAB);
     std::vector<std::string> locations;
     for (const auto& e : *s->entities->every<docked::TradeLocation>()) {
         const auto& location = static_cast<const docked::TradeLocation&>(*e);
@@ -617,7 +613,7 @@ void PlayerUserInterface::updateTabs() {
     }
 }
 
-bool PlayerUserInterface::isPanel(const Ptr& e) { return std::dynamic_pointer_cast<panels::PanelBase>(e) != nullptr; }
+bool PlayerUserInterface::isPanel(const Ptr& e) { return dialog::PanelView::installed().isPanel(e); }
 
 // ------------------------------------------------------------------ per tick
 
@@ -714,7 +710,7 @@ void PlayerUserInterface::updateDockingButton() {
         if (playerIcon && !playerIcon->target) playerIcon->landOnPlanet(playerIcon->onPlanet);
         return;
     }
-    if (const auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(s)) docked->flyOff();
+    dialog::PortView::installed().flyOff(s);
 }
 
 std::shared_ptr<definitions::world::DockLocationDefinition> PlayerUserInterface::planetDock(const std::shared_ptr<galaxy::PlanetIcon>& planet) {

@@ -11,12 +11,14 @@
 
 #include "battle/BridgeDeviceActs.h"
 #include "battle/parts/PartMakers.h"
+#include "chance/DialogNotices.h"
 #include "core/Number.h"
 #include "core/PlainRandom.h"
 #include "core/StaticReset.h"
 #include "init/Config.h"
 #include "init/SavedData.h"
 #include "logic/DebugTools.h"
+#include "panels/TabPanels.h"
 #include "platform/ByteArray.h"
 #include "platform/Capabilities.h"
 #include "platform/DisplayLoss.h"
@@ -29,6 +31,7 @@
 #include "qor/game/Scene.h"
 #include "qor/json/JSON.h"
 #include "scenes/BridgeDeviceScenes.h"
+#include "scenes/SceneViews.h"
 
 namespace init {
 
@@ -100,6 +103,7 @@ void Main::construct() {
     core::setTraceHook(&Main::noTrace);
     qor::Machine::infoTextHook = &logic::DebugTools::updateInfoText;
     installItemActions();
+    installSceneViews();
     host = qor::FlashBox::create(Config::windowWidth, Config::windowHeight);
     host->pushScene(firstScene ? firstScene() : qor::game::Scene::create());
     host->run();
@@ -110,6 +114,12 @@ void Main::installItemActions() {
     battle::parts::PartMakers::install();
     battle::BridgeDeviceActs::install();
     scenes::BridgeDeviceScenes::install();
+}
+
+void Main::installSceneViews() {
+    scenes::SceneViews::install();
+    panels::TabPanels::install();
+    chance::DialogNotices::install();
 }
 
 void Main::returnFreedPages() {

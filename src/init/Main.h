@@ -46,6 +46,10 @@ public:
     // The battle's and the scenes' share of what the items do (definitions::item::ItemActions):
     // every program that builds battles or scenes runs it once before the first.
     static void installItemActions();
+    // What the upper floors give the prompts, notices and panels below them: the scenes'
+    // views (dialog::PortView, MapView, BattleView, DialogView), the panels' (PanelView) and
+    // the chance encounters' notices (ChanceNotices). Run once before the first scene.
+    static void installSceneViews();
 
     // The full-screen option of "save.dat", or of the save before it ("save.dat.bak") when
     // that file cannot be read as the saved options. With neither the default stands; the

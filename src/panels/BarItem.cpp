@@ -15,6 +15,7 @@
 #include "definitions/world/DockLocationDefinition.h"
 #include "definitions/world/GalaxyDefinition.h"
 #include "definitions/world/WorldDefinition.h"
+#include "dialog/DialogView.h"
 #include "gui/LowMoneyNotify.h"
 #include "gui/Portrait.h"
 #include "panels/BarPanel.h"
@@ -25,7 +26,6 @@
 #include "qor/resource/Resources.h"
 #include "qor/tools/HumanReadable.h"
 #include "qor/tools/Random.h"
-#include "scenes/DialogScene.h"
 
 namespace panels {
 
@@ -175,7 +175,7 @@ void BarItem::doQuestTalk() {
         running->init();
     }
     assigned = true;
-    if (quest->acceptDialog != 0) scenes::DialogScene::create(quest->acceptDialog - 1, quest->dialogFile);
+    if (quest->acceptDialog != 0) dialog::DialogView::installed().open(quest->acceptDialog - 1, quest->dialogFile);
 }
 
 std::string BarItem::tradeTip(const std::string& suffix) {
