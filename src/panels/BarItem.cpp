@@ -17,7 +17,7 @@
 #include "definitions/world/WorldDefinition.h"
 #include "dialog/DialogView.h"
 #include "gui/LowMoneyNotify.h"
-#include "gui/Portrait.h"
+#include "dialog/Portrait.h"
 #include "panels/BarPanel.h"
 #include "qor/Config.h"
 #include "qor/audio/GameSound.h"
@@ -81,7 +81,7 @@ Entity::Ptr BarItem::onRowLayer(const Ptr& button) {
 
 void BarItem::setup(const std::shared_ptr<base::BarPerson>& person, const std::shared_ptr<BarPanel>& panel) {
     bp = person;
-    auto face = gui::Portrait::create(LAYER, portraitImage(*person), "portrait-frame.png");
+    auto face = dialog::Portrait::create(LAYER, portraitImage(*person), "portrait-frame.png");
     face->setScale(0.25, 0.25);
     face->viewportY1 = viewportY1;
     face->viewportY2 = viewportY2;
