@@ -33,6 +33,7 @@ public:
         base::WorldData::loadDone = worldMayBuild;
         init::Main::installItemActions();
         init::Main::installQuestScenes();
+        init::Main::installSceneViews();
     }
     ~GameData() {
         qor::Engine::reset();

@@ -27,6 +27,8 @@
 #include "definitions/world/WorldDefinition.h"
 #include "dialog/DialogClassBattle.h"
 #include "dialog/DialogPromptStageDisplayOption.h"
+#include "dialog/MapView.h"
+#include "dialog/PortView.h"
 #include "galaxy/NpcShipBeacon.h"
 #include "galaxy/NpcShipCrates.h"
 #include "galaxy/NpcShipIcon.h"
@@ -36,6 +38,7 @@
 #include "galaxy/TradeLane.h"
 #include "definitions/PlayerBattleData.h"
 #include "qor/game/EntityManager.h"
+#include "qor/game/Scene.h"
 #include "qor/tools/Point.h"
 #include "definitions/world/DockLocationDefinition.h"
 #include "qor/Machine.h"
@@ -44,8 +47,6 @@
 #include "qor/tools/Interpolation.h"
 #include "qor/flash/display/Image.h"
 #include "qor/tools/Random.h"
-#include "scenes/DockedScene.h"
-#include "scenes/GalaxyScene.h"
 
 namespace chance {
 
@@ -135,36 +136,38 @@ void ChancePanelBase::disableUnaffordable(const OptionDisplay& option, int cost)
 }
 
 void ChancePanelBase::takeOff() {
-    if (auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(getScene()))
-        if (docked->flyingOff == 0) docked->flyingOff = 1;
+    const auto& port = dialog::PortView::installed();
+    const auto scene = getScene();
+    if (port.isPort(scene) && !port.takingOff(scene)) port.startTakeOff(scene);
 }
 
-std::shared_ptr<scenes::GalaxyScene> ChancePanelBase::solarSystemMap() {
+ChancePanelBase::ScenePtr ChancePanelBase::solarSystemMap() {
+    const auto& maps = dialog::MapView::installed();
     for (const auto& s : sceneStack())
-        if (auto map = std::dynamic_pointer_cast<scenes::GalaxyScene>(s); map && map->solarSystem) return map;
+        if (maps.isSystemMap(s)) return s;
     return nullptr;
 }
 
-std::shared_ptr<scenes::GalaxyScene> ChancePanelBase::firstMapWithDefinition() {
+ChancePanelBase::ScenePtr ChancePanelBase::firstMapWithDefinition() {
     // Our scene stack lets go of a popped scene at once, so the map is sought from the
     // bottom rather than by its place under the top.
+    const auto& maps = dialog::MapView::installed();
     for (const auto& s : sceneStack())
-        if (auto map = std::dynamic_pointer_cast<scenes::GalaxyScene>(s); map && map->definition) return map;
+        if (maps.definition(s)) return s;
     return nullptr;
 }
 
 int ChancePanelBase::encounterLevel(int faction) {
-    const auto map = firstMapWithDefinition();
+    const auto map = dialog::MapView::installed().definition(firstMapWithDefinition());
     const auto p = player();
     double side = 0;
-    if (map && faction >= 0 && faction < static_cast<int>(map->definition->sideLevels.size()))
-        side = map->definition->sideLevels[static_cast<std::size_t>(faction)];
+    if (map && faction >= 0 && faction < static_cast<int>(map->sideLevels.size()))
+        side = map->sideLevels[static_cast<std::size_t>(faction)];
     const double level = p ? p->level : 0;
     return static_cast<int>(qor::tools::Interpolation::linearInterpolateLock(side, level, LEVEL_TOWARDS_PLAYER));
 }
 
-void ChancePanelBase::bookBattle(const Npc& enemy, const PlayerIcon& own,
-                                 const std::shared_ptr<scenes::GalaxyScene>& map) {
+void ChancePanelBase::bookBattle(const Npc& enemy, const PlayerIcon& own, const ScenePtr& map) {
     const auto w = world();
     const auto record = w ? w->player_battle_data : nullptr;
     if (!record || !enemy || !own) return;
@@ -328,10 +331,11 @@ bool ChancePanelBase::_createRandomlyOnLand(int dock) {
 
 void ChancePanelBase::caughtDocking() {
     const auto p = player();
-    if (!std::dynamic_pointer_cast<scenes::DockedScene>(qor::Machine::currentlyUpdatingScene)) return;
+    if (!dialog::PortView::installed().isPort(qor::Machine::currentlyUpdatingScene)) return;
     if (!p || p->getWantedLevel() <= 0) return;
     const auto map = solarSystemMap();
-    if (!map || !map->playerIcon) return;
+    const auto playerIcon = dialog::MapView::installed().playerIcon(map);
+    if (!map || !playerIcon) return;
     std::shared_ptr<galaxy::NpcShipIcon> hunter;
     for (const auto& e : *map->entities->every<galaxy::NpcShipIcon>()) {
         const auto ship = std::static_pointer_cast<galaxy::NpcShipIcon>(e);
@@ -341,30 +345,30 @@ void ChancePanelBase::caughtDocking() {
     }
     if (!hunter) return;
     if (hunter->character) hunter->character->redoShip();
-    hunter->position->x = map->playerIcon->position->x;
-    hunter->position->y = map->playerIcon->position->y;
-    hunter->onPlanet = map->playerIcon->onPlanet;
+    hunter->position->x = playerIcon->position->x;
+    hunter->position->y = playerIcon->position->y;
+    hunter->onPlanet = playerIcon->onPlanet;
     hunter->target = nullptr;
     hunter->flyQueue = nullptr;
     auto negotiation = dialog::DialogClassBattle::create();
     negotiation->character = hunter->character;
     negotiation->defaultText.clear();
     negotiation->context = "caughtdocking";
-    bookBattle(hunter, map->playerIcon, map);
+    bookBattle(hunter, playerIcon, map);
 }
 
 void ChancePanelBase::panicAtPort() {
-    const auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(qor::Machine::currentlyUpdatingScene);
-    if (!docked || !docked->definition) return;
+    const auto dock = dialog::PortView::installed().dock(qor::Machine::currentlyUpdatingScene);
+    if (!dock) return;
     const auto w = world();
-    const std::string key = "panic_event_at_" + std::to_string(docked->definition->number);
+    const std::string key = "panic_event_at_" + std::to_string(dock->number);
     std::shared_ptr<definitions::event::EventDefinition> event;
     const bool stored = w->timedDataExists(key);
     if (stored) {
         event = w->referenceTimedData(key).as<definitions::event::EventDefinition>();
         if (!event || !event->chargesDockingFee()) return;
     } else {
-        event = definitions::event::EventDefinition::pickEvent(*docked->definition);
+        event = definitions::event::EventDefinition::pickEvent(*dock);
         if (!event) return;
         w->setTimedData(key, core::Dynamic(std::static_pointer_cast<core::Object>(event)));
     }

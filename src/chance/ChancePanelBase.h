@@ -6,14 +6,14 @@
 #include <memory>
 #include <string>
 
-#include "gui/Notify.h"
+#include "dialog/Notify.h"
 
 namespace galaxy {
 class NpcShipIcon;
 class PlayerShipIcon;
 }  // namespace galaxy
-namespace scenes {
-class GalaxyScene;
+namespace qor::game {
+class Scene;
 }
 namespace definitions {
 class TradeableDefinition;
@@ -21,12 +21,13 @@ class TradeableDefinition;
 
 namespace chance {
 
-class ChancePanelBase : public gui::Notify {
+class ChancePanelBase : public dialog::Notify {
 public:
-    CORE_CLASS(ChancePanelBase, "chance.ChancePanelBase", gui::Notify)
+    CORE_CLASS(ChancePanelBase, "chance.ChancePanelBase", dialog::Notify)
 
     using Npc = std::shared_ptr<galaxy::NpcShipIcon>;
     using PlayerIcon = std::shared_ptr<galaxy::PlayerShipIcon>;
+    using ScenePtr = std::shared_ptr<qor::game::Scene>;
 
     static constexpr int FINE_MEMORY = 6000;
     static constexpr int LANDING_MEMORY = 3000;
@@ -49,15 +50,15 @@ public:
                                              const Npc& enemy = nullptr);
 
     // The first map of a solar system on the scene stack, from the bottom, or none.
-    static std::shared_ptr<scenes::GalaxyScene> solarSystemMap();
-    // The first galaxy scene with a map definition on the stack, from the bottom, or none.
-    static std::shared_ptr<scenes::GalaxyScene> firstMapWithDefinition();
+    static ScenePtr solarSystemMap();
+    // The first map with a map definition on the stack, from the bottom, or none.
+    static ScenePtr firstMapWithDefinition();
     // The level of a captain of that faction met here: between the map's level for the
     // faction and the player's, a third of the way.
     static int encounterLevel(int faction);
     // Books the encounter on the player's battle record: the two ships' pictures and places,
     // and the trade lanes of the system map (none without one).
-    static void bookBattle(const Npc& enemy, const PlayerIcon& player, const std::shared_ptr<scenes::GalaxyScene>& map);
+    static void bookBattle(const Npc& enemy, const PlayerIcon& player, const ScenePtr& map);
 
 protected:
     // Plays a sting: the gain or the loss sound.

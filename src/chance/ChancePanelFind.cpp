@@ -8,8 +8,9 @@
 #include "definitions/item/ItemDefinition.h"
 #include "dialog/DialogPromptStageDisplay.h"
 #include "dialog/DialogPromptStageDisplayTalk.h"
+#include "dialog/PortView.h"
 #include "qor/Machine.h"
-#include "scenes/DockedScene.h"
+#include "qor/game/Scene.h"
 
 namespace chance {
 
@@ -26,7 +27,7 @@ void ChancePanelFind::construct(const std::shared_ptr<definitions::TradeableDefi
 
 bool ChancePanelFind::onPlanet() {
     const auto scene = getScene() ? getScene() : qor::Machine::currentlyUpdatingScene;
-    return std::dynamic_pointer_cast<scenes::DockedScene>(scene) != nullptr;
+    return dialog::PortView::installed().isPort(scene);
 }
 
 std::string ChancePanelFind::getTitle() {

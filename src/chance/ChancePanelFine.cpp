@@ -7,8 +7,9 @@
 #include "definitions/world/DockLocationDefinition.h"
 #include "definitions/world/GalaxyDefinition.h"
 #include "definitions/world/WorldDefinition.h"
+#include "dialog/PortView.h"
+#include "qor/game/Scene.h"
 #include "qor/tools/HumanReadable.h"
-#include "scenes/DockedScene.h"
 
 namespace chance {
 
@@ -38,8 +39,7 @@ void ChancePanelFine::construct(int dock) {
 
 std::string ChancePanelFine::text() {
     std::string t = definitions::Quotes::getSingleton()->get("porttax", "porttax");
-    const auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(getScene());
-    if (docked && docked->definition) t = core::replaceAll(t, "<PORT>", docked->definition->name);
+    if (const auto dock = dialog::PortView::installed().dock(getScene())) t = core::replaceAll(t, "<PORT>", dock->name);
     return core::replaceAll(t, "<TAX>", qor::tools::HumanReadable::formatMoney(amount));
 }
 

@@ -4,9 +4,10 @@
 #include "base/WorldData.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
+#include "dialog/BattleView.h"
 #include "qor/Machine.h"
+#include "qor/game/Scene.h"
 #include "qor/tools/Random.h"
-#include "scenes/BattleScene.h"
 
 namespace chance {
 
@@ -33,9 +34,10 @@ void ChancePanelHelpBountyHunter::_okHit() {
     if (world && world->player) world->player->bountyHunterFreePasses += 1;
     // The target's level is that of the pirates here, though the target is a trader.
     const int level = encounterLevel(FactionDefinition::FACTION_PIRATES);
-    auto battle = scenes::BattleScene::create();
-    battle->enemy = base::GalaxyCharacters::getSingleton()->getCharacter(FactionDefinition::FACTION_TRADERS, level);
-    battle->context = "attacking";
+    const auto& battles = dialog::BattleView::installed();
+    const auto battle = battles.makeBattle();
+    battles.setEnemy(battle, base::GalaxyCharacters::getSingleton()->getCharacter(FactionDefinition::FACTION_TRADERS, level));
+    battles.setContext(battle, "attacking");
     const auto scene = getScene();
     if (const auto machine = scene ? scene->machine.lock() : nullptr) machine->pushScene(battle);
 }

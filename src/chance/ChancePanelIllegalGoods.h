@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "gui/Notify.h"
+#include "dialog/Notify.h"
 
 namespace definitions::commodity {
 class CommodityDefinition;
@@ -12,9 +12,9 @@ class CommodityDefinition;
 
 namespace chance {
 
-class ChancePanelIllegalGoods : public gui::Notify {
+class ChancePanelIllegalGoods : public dialog::Notify {
 public:
-    CORE_CLASS(ChancePanelIllegalGoods, "chance.ChancePanelIllegalGoods", gui::Notify)
+    CORE_CLASS(ChancePanelIllegalGoods, "chance.ChancePanelIllegalGoods", dialog::Notify)
 
     using Lot = std::shared_ptr<definitions::commodity::CommodityDefinition>;
 

@@ -5,10 +5,11 @@
 #include "chance/ChancePanelBase.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
-#include "gui/PlayerUserInterface.h"
+#include "dialog/BattleView.h"
+#include "dialog/PanelView.h"
+#include "dialog/PortView.h"
 #include "qor/Machine.h"
-#include "scenes/BattleScene.h"
-#include "scenes/DockedScene.h"
+#include "qor/game/Scene.h"
 
 namespace chance {
 
@@ -21,9 +22,7 @@ std::shared_ptr<ChancePanelIllegalTrading> ChancePanelIllegalTrading::create() {
 void ChancePanelIllegalTrading::construct() {
     Notify::construct();
     const auto scene = getScene();
-    // The docked, battle and galaxy scenes each keep their display under this name.
-    if (scene)
-        if (auto ui = core::getField(*scene, "playerUserInterface").as<gui::PlayerUserInterface>()) ui->clearActiveTab();
+    dialog::PanelView::installed().closeTab(scene);
     using definitions::factions::FactionDefinition;
     const int level = ChancePanelBase::encounterLevel(FactionDefinition::FACTION_BOUNTY_HUNTERS);
     character = base::GalaxyCharacters::getSingleton()->getCharacter(FactionDefinition::FACTION_BOUNTY_HUNTERS, level);
@@ -31,22 +30,23 @@ void ChancePanelIllegalTrading::construct() {
     const auto player = world ? world->player : nullptr;
     if (!player) return;
     player->modifyWantedLevel(WANTED_RISE);
-    if (const auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(scene); docked && docked->definition)
-        player->addAggressivePlanet(docked->definition);
+    if (const auto dock = dialog::PortView::installed().dock(scene)) player->addAggressivePlanet(dock);
 }
 
 void ChancePanelIllegalTrading::_okHit() {
     const auto scene = getScene();
     const auto machine = scene ? scene->machine.lock() : nullptr;
-    if (std::dynamic_pointer_cast<scenes::DockedScene>(scene)) scene->popScene();
-    auto battle = scenes::BattleScene::create();
-    battle->enemy = character;
+    if (dialog::PortView::installed().isPort(scene)) scene->popScene();
+    const auto& battles = dialog::BattleView::installed();
+    const auto battle = battles.makeBattle();
+    battles.setEnemy(battle, character);
     if (machine) machine->pushScene(battle);
 }
 
 void ChancePanelIllegalTrading::_otherHit() {
-    if (auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(getScene()))
-        if (docked->flyingOff == 0) docked->flyingOff = 1;
+    const auto& port = dialog::PortView::installed();
+    const auto scene = getScene();
+    if (port.isPort(scene) && !port.takingOff(scene)) port.startTakeOff(scene);
 }
 
 CORE_REGISTER(ChancePanelIllegalTrading) {}

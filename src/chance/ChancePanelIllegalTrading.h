@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "gui/Notify.h"
+#include "dialog/Notify.h"
 
 namespace chance {
 
-class ChancePanelIllegalTrading : public gui::Notify {
+class ChancePanelIllegalTrading : public dialog::Notify {
 public:
-    CORE_CLASS(ChancePanelIllegalTrading, "chance.ChancePanelIllegalTrading", gui::Notify)
+    CORE_CLASS(ChancePanelIllegalTrading, "chance.ChancePanelIllegalTrading", dialog::Notify)
 
     static constexpr int WANTED_RISE = 5940;
 

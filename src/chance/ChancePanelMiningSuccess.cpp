@@ -4,10 +4,11 @@
 #include "definitions/Quotes.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/commodity/CommodityDefinition.h"
+#include "dialog/PortView.h"
 #include "qor/Machine.h"
+#include "qor/game/Scene.h"
 #include "qor/tools/Random.h"
 #include "qor/tools/Reflection.h"
-#include "scenes/DockedScene.h"
 
 namespace chance {
 
@@ -26,7 +27,7 @@ void ChancePanelMiningSuccess::construct() {
 }
 
 std::string ChancePanelMiningSuccess::text() {
-    const bool planet = std::dynamic_pointer_cast<scenes::DockedScene>(getScene()) != nullptr;
+    const bool planet = dialog::PortView::installed().isPort(getScene());
     return definitions::Quotes::getSingleton()->get("itemfound", planet ? "dead" : "space");
 }
 

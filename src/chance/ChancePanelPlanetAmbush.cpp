@@ -2,13 +2,13 @@
 
 #include "base/WorldData.h"
 #include "definitions/PlayerBattleData.h"
+#include "dialog/BattleView.h"
 #include "galaxy/NpcShipIcon.h"
 #include "galaxy/PlanetIcon.h"
 #include "galaxy/PlayerShipIcon.h"
 #include "qor/Machine.h"
+#include "qor/game/Scene.h"
 #include "qor/tools/Point.h"
-#include "scenes/BattleScene.h"
-#include "scenes/GalaxyScene.h"
 
 namespace chance {
 
@@ -31,9 +31,10 @@ void ChancePanelPlanetAmbush::_okHit() {
     // The popped scene is gone from the stack at once, so the map is not sought by its place
     // under the top: the first map of a solar system on the stack is the one left for the planet.
     bookBattle(enemy, player, solarSystemMap());
-    auto battle = scenes::BattleScene::create();
+    const auto& battles = dialog::BattleView::installed();
+    const auto battle = battles.makeBattle();
     if (enemy) {
-        battle->enemy = enemy->character;
+        battles.setEnemy(battle, enemy->character);
         if (!enemy->ambushMode && player && player->onPlanet) {
             enemy->position->x = player->onPlanet->position->x;
             enemy->position->y = player->onPlanet->position->y;

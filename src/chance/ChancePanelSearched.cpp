@@ -10,17 +10,18 @@
 #include "definitions/event/EventDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
 #include "definitions/ship/ShipDefinitionEscape.h"
+#include "dialog/BattleView.h"
+#include "dialog/MapView.h"
+#include "dialog/PortView.h"
 #include "galaxy/NpcShipIcon.h"
 #include "galaxy/PlayerShipIcon.h"
 #include "galaxy/TradeLane.h"
 #include "qor/Machine.h"
 #include "qor/flash/display/Image.h"
 #include "qor/game/EntityManager.h"
+#include "qor/game/Scene.h"
 #include "qor/tools/HumanReadable.h"
 #include "qor/tools/Point.h"
-#include "scenes/BattleScene.h"
-#include "scenes/DockedScene.h"
-#include "scenes/GalaxyScene.h"
 
 namespace chance {
 
@@ -56,8 +57,9 @@ void ChancePanelSearched::search() {
     promptTxt.clear();
     confs.clear();
     std::vector<std::string> names;
-    const auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(getScene());
-    const auto panic = docked ? docked->panicEvent : nullptr;
+    const auto& port = dialog::PortView::installed();
+    const auto dock = port.dock(getScene());
+    const auto panic = port.panicEvent(getScene());
     const auto p = base::WorldData::runningPlayer();
     if (p)
         for (const auto& lot : p->commodities) {
@@ -68,7 +70,7 @@ void ChancePanelSearched::search() {
             confs.push_back(lot);
             anyConfs = true;
         }
-    if (docked && docked->definition && p) alreadyCaught = p->isPlanetAggressive(docked->definition);
+    if (dock && p) alreadyCaught = p->isPlanetAggressive(dock);
     if (alreadyCaught) {
         promptTxt = PORT_NOTICE;
     } else if (!names.empty()) {
@@ -82,7 +84,7 @@ void ChancePanelSearched::search() {
 
 std::string ChancePanelSearched::text() {
     std::string key;
-    if (std::dynamic_pointer_cast<scenes::GalaxyScene>(getScene()))
+    if (dialog::MapView::installed().isMap(getScene()))
         key = "galaxy";
     else if (!alreadyCaught)
         key = "docked";
@@ -117,7 +119,7 @@ ChancePanelSearched::Npc ChancePanelSearched::getFactionIcon(int faction) {
         const auto ship = std::static_pointer_cast<galaxy::NpcShipIcon>(e);
         if (ship->_removed || !ship->isAShip) continue;
         ship->setFaction(faction, 1, SEARCH_VESSEL_LEVEL);
-        if (const auto& icon = solarSystemScene->playerIcon) {
+        if (const auto icon = dialog::MapView::installed().playerIcon(solarSystemScene)) {
             ship->position->x = icon->position->x;
             ship->position->y = icon->position->y;
             ship->onPlanet = icon->onPlanet;
@@ -141,20 +143,21 @@ void ChancePanelSearched::_otherHit() {
     const auto scene = getScene();
     const auto machine = scene ? scene->machine.lock() : nullptr;
     const auto p = base::WorldData::runningPlayer();
-    if (const auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(scene)) {
-        if (p && docked->definition) p->addAggressivePlanet(docked->definition);
-        docked->popScene();
+    if (const auto& port = dialog::PortView::installed(); port.isPort(scene)) {
+        if (const auto dock = port.dock(scene); p && dock) p->addAggressivePlanet(dock);
+        scene->popScene();
     }
     if (p) p->modifyWantedLevel(WANTED_RISE);
     using definitions::factions::FactionDefinition;
-    auto battle = scenes::BattleScene::create();
+    const auto& battles = dialog::BattleView::installed();
+    const auto battle = battles.makeBattle();
     if (const auto ship = getFactionIcon(FactionDefinition::FACTION_TRADERS)) {
         // Booked as every battle met on the map, so that its outcome comes back to this ship.
-        bookBattle(ship, solarSystemScene->playerIcon, solarSystemScene);
-        battle->enemy = ship->character;
+        bookBattle(ship, dialog::MapView::installed().playerIcon(solarSystemScene), solarSystemScene);
+        battles.setEnemy(battle, ship->character);
     } else {
-        battle->enemy = base::GalaxyCharacters::getSingleton()->getCharacter(FactionDefinition::FACTION_TRICORP,
-                                                                             SEARCH_VESSEL_LEVEL);
+        battles.setEnemy(battle, base::GalaxyCharacters::getSingleton()->getCharacter(FactionDefinition::FACTION_TRICORP,
+                                                                                      SEARCH_VESSEL_LEVEL));
     }
     if (machine) machine->pushScene(battle);
 }

@@ -29,7 +29,7 @@ public:
     std::string promptTxt;
     std::vector<std::shared_ptr<definitions::commodity::CommodityDefinition>> confs;
     bool anyConfs = false;
-    std::shared_ptr<scenes::GalaxyScene> solarSystemScene;
+    ScenePtr solarSystemScene;  // the map of the system searched in, if any
     bool alreadyCaught = false;
 
     std::string getTitle() override { return alreadyCaught ? "" : "Searched!"; }

@@ -3,11 +3,12 @@
 #include "base/WorldData.h"
 #include "definitions/Quotes.h"
 #include "definitions/character/PlayerDefinition.h"
+#include "dialog/MapView.h"
+#include "dialog/PortView.h"
 #include "galaxy/PlanetIcon.h"
 #include "qor/game/EntityManager.h"
+#include "qor/game/Scene.h"
 #include "qor/tools/Random.h"
-#include "scenes/DockedScene.h"
-#include "scenes/GalaxyScene.h"
 
 namespace chance {
 
@@ -23,7 +24,7 @@ bool ChancePanelSpotted::valid() {
     return p && p->getCargo() > p->getCargoSpace() / 2.0;
 }
 
-bool ChancePanelSpotted::inFlight() { return std::dynamic_pointer_cast<scenes::GalaxyScene>(getScene()) != nullptr; }
+bool ChancePanelSpotted::inFlight() { return dialog::MapView::installed().isMap(getScene()); }
 
 std::string ChancePanelSpotted::getTitle() {
     return definitions::Quotes::getSingleton()->get("spotted", inFlight() ? "galaxytitle" : "dockedtitle");
@@ -38,11 +39,11 @@ void ChancePanelSpotted::construct() {
     const auto world = base::WorldData::getSingleton();
     const auto scene = getScene();
     if (world) {
-        if (const auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(scene)) {
+        if (const auto dock = dialog::PortView::installed().dockNumber(scene)) {
             world->setTimedData("hunted", core::Dynamic(world->ticks));
-            world->setTimedData("huntedplanet", core::Dynamic(docked->worldNumber));
-        } else if (const auto map = std::dynamic_pointer_cast<scenes::GalaxyScene>(scene)) {
-            const auto& planets = *map->entities->every<galaxy::PlanetIcon>();
+            world->setTimedData("huntedplanet", core::Dynamic(*dock));
+        } else if (dialog::MapView::installed().isMap(scene)) {
+            const auto& planets = *scene->entities->every<galaxy::PlanetIcon>();
             if (!planets.empty()) {
                 const auto& planet = planets[static_cast<std::size_t>(
                     qor::tools::Random::randInt(0, static_cast<int>(planets.size()) - 1))];

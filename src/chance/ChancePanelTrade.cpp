@@ -10,9 +10,10 @@
 #include "definitions/item/ItemDefinition.h"
 #include "definitions/world/DockLocationDefinition.h"
 #include "dialog/DialogPromptStageDisplayOption.h"
+#include "dialog/MapView.h"
+#include "dialog/PortView.h"
+#include "qor/game/Scene.h"
 #include "qor/tools/HumanReadable.h"
-#include "scenes/DockedScene.h"
-#include "scenes/GalaxyScene.h"
 
 namespace chance {
 
@@ -39,9 +40,9 @@ void ChancePanelTrade::construct() {
 std::string ChancePanelTrade::text() {
     const auto scene = getScene();
     std::string key = "galaxy";
-    if (!std::dynamic_pointer_cast<scenes::GalaxyScene>(scene)) {
-        const auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(scene);
-        key = docked && docked->definition && docked->definition->dead ? "dead" : "docked";
+    if (!dialog::MapView::installed().isMap(scene)) {
+        const auto dock = dialog::PortView::installed().dock(scene);
+        key = dock && dock->dead ? "dead" : "docked";
     }
     std::string t = definitions::Quotes::getSingleton()->get("trade", key);
     t = core::replaceAll(t, "<COST>", qor::tools::HumanReadable::formatMoney(price));

@@ -1,21 +1,22 @@
 #include "dialog/DialogClassAsteroidLand.h"
 
 #include "base/WorldData.h"
-#include "chance/ChancePanelMiningSuccess.h"
-#include "chance/ChancePanelNothing.h"
 #include "core/PlainRandom.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/quest/QuestDefinition.h"
 #include "definitions/world/DockLocationDefinition.h"
 #include "definitions/world/SpaceMapDefinition.h"
+#include "dialog/ChanceNotices.h"
 #include "dialog/DialogClassHidingOut.h"
 #include "dialog/DialogPromptStageDisplayOption.h"
+#include "dialog/Notify.h"
+#include "dialog/PortView.h"
 #include "objects/PlanetPod.h"
 #include "qor/Config.h"
 #include "qor/game/EntityHelper.h"
+#include "qor/game/Scene.h"
 #include "qor/tools/Point.h"
 #include "qor/tools/Random.h"
-#include "scenes/DockedScene.h"
 
 namespace dialog {
 
@@ -81,7 +82,7 @@ void DialogClassAsteroidLand::_update() {
     if (removing) return;
     if (hit("leave")) {
         remove();
-        if (auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(getScene())) docked->flyingOff = 1;
+        dialog::PortView::installed().startTakeOff(getScene());
     } else if (hit("scan")) {
         doScan();
         remove();
@@ -119,21 +120,24 @@ void DialogClassAsteroidLand::updateMineState() {
 void DialogClassAsteroidLand::collect() {
     player->clearMiningState(solarSystem, planet);
     remove();
-    std::shared_ptr<gui::Notify> result;
+    const auto& notices = ChanceNotices::installed();
+    std::shared_ptr<Notify> result;
     if (core::PlainRandom::next() < 0.5 && player->getFreeCargoSpace() > 0)
-        result = chance::ChancePanelMiningSuccess::create();
+        result = notices.miningFind();
     else
-        result = chance::ChancePanelNothing::create();
-    result->shipFlyOff = true;
+        result = notices.nothingFound();
+    if (result) result->shipFlyOff = true;
 }
 
 void DialogClassAsteroidLand::launchPods(bool mining) {
-    const auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(getScene());
+    const auto scene = getScene();
+    const auto& port = PortView::installed();
     // The pods leave from the player's ship on the planet, by the name the docked scene keeps it under.
-    const auto ship = docked ? core::getField(*docked, "playerShip").as<qor::game::Entity>() : nullptr;
+    const auto ship = port.isPort(scene) ? core::getField(*scene, "playerShip").as<qor::game::Entity>() : nullptr;
     const double x = ship ? ship->position->x : 0;
     const double y = ship ? ship->position->y : 0;
-    const auto& location = docked && docked->definition ? docked->definition : definition;
+    const auto dock = port.dock(scene);
+    const auto& location = dock ? dock : definition;
     const double podX = location ? location->podX : 0;
     const double podY = location ? location->podY : 0;
     for (int i = 0; i < PODS; ++i) {
@@ -152,8 +156,7 @@ void DialogClassAsteroidLand::launchPods(bool mining) {
 
 void DialogClassAsteroidLand::doMine() {
     // Where a quest sends the mining pods, they serve the quest and no run of the player's starts.
-    const auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(getScene());
-    const int here = docked ? docked->worldNumber : -1;
+    const int here = PortView::installed().dockNumber(getScene()).value_or(-1);
     bool forQuest = false;
     if (player)
         for (const auto& quest : player->quests) forQuest = forQuest || (quest && quest->usesPlanetPod(true, here));

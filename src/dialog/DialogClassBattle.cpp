@@ -7,11 +7,12 @@
 #include "definitions/Quotes.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
+#include "dialog/BattleView.h"
 #include "dialog/DialogPromptStageDisplayOption.h"
+#include "dialog/PortView.h"
 #include "qor/Machine.h"
+#include "qor/game/Scene.h"
 #include "qor/tools/Point.h"
-#include "scenes/BattleScene.h"
-#include "scenes/DockedScene.h"
 
 namespace dialog {
 
@@ -133,12 +134,14 @@ void DialogClassBattle::pacify() {
 void DialogClassBattle::fight() {
     const auto scene = getScene();
     const auto machine = scene ? scene->machine.lock() : qor::Machine::singleton;
-    if (popPreviousScene && std::dynamic_pointer_cast<scenes::DockedScene>(scene)) scene->popScene();
-    auto battle = scenes::BattleScene::create();
-    battle->enemy = character;
+    if (popPreviousScene && PortView::installed().isPort(scene)) scene->popScene();
+    const auto& battles = BattleView::installed();
+    const auto battle = battles.makeBattle();
+    battles.setEnemy(battle, character);
     if (machine) machine->pushScene(battle);
-    battle->questBattle = questBattle;
-    battle->context = context;
+    // Its conditions are set once it is on the stack.
+    battles.setQuestBattle(battle, questBattle);
+    battles.setContext(battle, context);
     remove();
 }
 

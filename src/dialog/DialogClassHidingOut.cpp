@@ -4,26 +4,26 @@
 
 #include "base/GalaxyCharacters.h"
 #include "base/WorldData.h"
-#include "chance/ChancePanelIllegalGoods.h"
 #include "core/PlainRandom.h"
 #include "definitions/Quotes.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
 #include "definitions/world/SpaceMapDefinition.h"
+#include "dialog/ChanceNotices.h"
 #include "dialog/DialogClassBattle.h"
 #include "dialog/DialogPromptClearWantedLevel.h"
 #include "dialog/DialogPromptStageDisplay.h"
 #include "dialog/DialogPromptStageDisplayOption.h"
 #include "dialog/DialogPromptStageDisplayTalk.h"
+#include "dialog/MapView.h"
+#include "dialog/PortView.h"
 #include "gui/Bar.h"
 #include "qor/Machine.h"
 #include "qor/game/Scene.h"
 #include "qor/tools/Interpolation.h"
 #include "qor/tools/Random.h"
 #include "qor/tools/Reflection.h"
-#include "scenes/DockedScene.h"
-#include "scenes/GalaxyScene.h"
 
 namespace dialog {
 
@@ -54,8 +54,8 @@ void DialogClassHidingOut::_init() {
     const auto machine = running ? running->machine.lock() : qor::Machine::singleton;
     if (machine)
         for (const auto& s : machine->scenes)
-            if (auto map = std::dynamic_pointer_cast<scenes::GalaxyScene>(s); map && map->definition) {
-                def = map->definition;
+            if (auto map = MapView::installed().definition(s)) {
+                def = map;
                 break;
             }
 }
@@ -107,15 +107,12 @@ void DialogClassHidingOut::_update() {
 void DialogClassHidingOut::leave() {
     remove();
     const auto scene = getScene();
-    if (auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(scene)) docked->flyingOff = 1;
+    PortView::installed().startTakeOff(scene);
     const auto machine = scene ? scene->machine.lock() : nullptr;
     const auto p = base::WorldData::runningPlayer();
     if (machine && p && machine->scenes.size() >= 2) {
-        auto map = scenes::GalaxyScene::create();
-        map->defaultPlanetNumber = p->currentPlanet;
-        map->worldNumber = p->currentWorld;
-        map->solarSystem = true;
-        machine->swapScene(machine->scenes[machine->scenes.size() - 2], map);
+        const auto map = MapView::installed().makeSystemMap(p->currentWorld, p->currentPlanet);
+        if (map) machine->swapScene(machine->scenes[machine->scenes.size() - 2], map);
     }
     if (worldData) worldData->ticks += CLOCK_JUMP;
 }
@@ -163,7 +160,7 @@ std::shared_ptr<DialogPrompt> DialogClassHidingOut::raiseEvent(int kind) {
                 illegal[static_cast<std::size_t>(qor::tools::Random::randInt(0, static_cast<int>(illegal.size()) - 1))]);
             lot->amount = n;
             if (p->money < lot->getTotalPrice()) return nullptr;
-            return chance::ChancePanelIllegalGoods::create(lot);
+            return ChanceNotices::installed().illegalGoods(lot);
         }
         case CLEAR_WANTED: {
             const int price = (p->getWantedLevel() % 1000) * qor::tools::Random::randInt(100, 349);

@@ -13,9 +13,12 @@
 #include "definitions/quest/DialogDefinition.h"
 #include "definitions/quest/QuestDefinition.h"
 #include "definitions/ship/ShipDefinition.h"
+#include "dialog/BattleView.h"
 #include "dialog/DialogStage.h"
-#include "gui/PlayerUserInterface.h"
-#include "panels/PanelBase.h"
+#include "dialog/DialogView.h"
+#include "dialog/MapView.h"
+#include "dialog/PanelView.h"
+#include "dialog/PortView.h"
 #include "qor/Config.h"
 #include "qor/Machine.h"
 #include "qor/data/DataFile.h"
@@ -29,10 +32,6 @@
 #include "qor/tools/ConfigFile.h"
 #include "qor/tools/HumanReadable.h"
 #include "qor/tools/Reflection.h"
-#include "scenes/BattleScene.h"
-#include "scenes/DialogScene.h"
-#include "scenes/DockedScene.h"
-#include "scenes/GalaxyScene.h"
 
 namespace dialog {
 
@@ -46,12 +45,6 @@ constexpr double SKIP_X = 737;
 constexpr double BUTTON_Y = 576;
 constexpr double BUTTON_GAP = 6;
 constexpr int MOST_CHOICES = 9;
-
-std::shared_ptr<gui::PlayerUserInterface> interfaceOf(const std::shared_ptr<qor::game::Scene>& scene) {
-    // The docked, battle and galaxy scenes each keep their own display under this name.
-    if (!scene) return nullptr;
-    return core::getField(*scene, "playerUserInterface").as<gui::PlayerUserInterface>();
-}
 
 // Fits an entity laid out for an 800-wide window to the game's width.
 void fitToWidth(Entity& e) {
@@ -113,7 +106,7 @@ void DialogContainer::construct() {
     fadeInFromNothing(*conceptBacking);
     fadeInFromNothing(*this);
     setIsScreenCoordinates(true);
-    if (std::dynamic_pointer_cast<scenes::DialogScene>(scene)) hide();
+    if (DialogView::installed().isDialogScene(scene)) hide();
 }
 
 std::shared_ptr<Entity> DialogContainer::makeButton(const std::string& caption, double x) {
@@ -133,19 +126,15 @@ void DialogContainer::closeOpenPanel() {
     if (!scene) return;
     // In port the panel stays open under the talk, which holds the input meanwhile: a talk
     // begun in the bar ends in the bar, its rows where they were, instead of on the bare port.
-    if (std::dynamic_pointer_cast<scenes::DockedScene>(scene)) return;
-    for (const auto& e : *scene->entities->every<panels::PanelBase>()) {
-        panelType = std::static_pointer_cast<panels::PanelBase>(e)->typeName;
-        if (const auto ui = interfaceOf(scene)) ui->clearActiveTab();
-    }
+    if (PortView::installed().isPort(scene)) return;
+    if (auto closed = PanelView::installed().closePanels(scene)) panelType = std::move(*closed);
 }
 
 void DialogContainer::reopenPanel() {
     const auto scene = getScene();
     if (panelType.empty()) return;
-    if (!std::dynamic_pointer_cast<scenes::BattleScene>(scene) && !std::dynamic_pointer_cast<scenes::GalaxyScene>(scene))
-        return;
-    if (const auto ui = interfaceOf(scene)) ui->setActiveTabByName(panelType);
+    if (!BattleView::installed().isBattle(scene) && !MapView::installed().isMap(scene)) return;
+    PanelView::installed().openTab(scene, panelType);
 }
 
 // --- reading ---------------------------------------------------------------------------
@@ -266,7 +255,7 @@ void DialogContainer::_init() {
     fitToWidth(*this);
 }
 
-bool DialogContainer::canCreateBacking() { return std::dynamic_pointer_cast<scenes::DialogScene>(getScene()) != nullptr; }
+bool DialogContainer::canCreateBacking() { return DialogView::installed().isDialogScene(getScene()); }
 
 void DialogContainer::_update() {
     if (curStage >= static_cast<int>(stages.size())) {
@@ -379,7 +368,8 @@ void DialogContainer::pay(const std::string& written) {
 }
 
 void DialogContainer::startBattle(const DialogStage& stage) {
-    auto battle = scenes::BattleScene::create();
+    const auto& battles = BattleView::installed();
+    const auto battle = battles.makeBattle();
     auto enemy = std::make_shared<definitions::character::CharacterDefinition>();
     enemy->winText = stage.battleWinText;
     enemy->loseText = stage.battleLoseText;
@@ -389,9 +379,9 @@ void DialogContainer::startBattle(const DialogStage& stage) {
     enemy->name = stage.battleName;
     enemy->portraitName = definitions::character::PortraitNames::getPortrait(stage.battleName);
     enemy->redoShip();
-    battle->enemy = enemy;
-    battle->endHealth = stage.battleEndHealth;
-    battle->questBattle = true;
+    battles.setEnemy(battle, enemy);
+    battles.setEndHealth(battle, stage.battleEndHealth);
+    battles.setQuestBattle(battle, true);
     const auto scene = getScene();
     if (const auto machine = scene ? scene->machine.lock() : nullptr) machine->pushScene(battle);
 }

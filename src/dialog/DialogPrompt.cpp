@@ -16,7 +16,7 @@
 #include "dialog/DialogPromptStageDisplayChance.h"
 #include "dialog/DialogPromptStageDisplayOption.h"
 #include "dialog/DialogPromptStageDisplayTalk.h"
-#include "gui/Portrait.h"
+#include "dialog/Portrait.h"
 #include "qor/Config.h"
 #include "qor/game/EntityGUIHelper.h"
 #include "qor/game/EntityHelper.h"
@@ -113,7 +113,7 @@ void DialogPrompt::showPortrait() {
     const auto name = getPortraitName();
     if (name.empty() || !Resources::getImage(name)) return;
     if (display && !display->talkDisplay.empty()) display->talkDisplay[0]->position->x += 40;
-    portrait = gui::Portrait::create("gui7", name, "portrait-frame.png");
+    portrait = Portrait::create("gui7", name, "portrait-frame.png");
     const double w = portrait->portrait->getWidth();
     const double h = portrait->portrait->getHeight();
     portrait->position->x = w / 2 - 8 + 30 + (qor::Config::gameWindowWidth - 800) / 2.0;

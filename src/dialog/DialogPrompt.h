@@ -19,14 +19,11 @@
 namespace definitions::character {
 class CharacterDefinition;
 }
-namespace gui {
-class Portrait;
-}
-
 namespace dialog {
 
 class DialogPromptOption;
 class DialogPromptStage;
+class Portrait;
 class DialogPromptStageDisplay;
 class DialogPromptStageDisplayChance;
 class DialogPromptStageDisplayOption;
@@ -49,7 +46,7 @@ public:
     std::shared_ptr<DialogPromptStage> current;
     std::shared_ptr<DialogPromptStageDisplay> display;
     Character character;
-    std::shared_ptr<gui::Portrait> portrait;
+    std::shared_ptr<Portrait> portrait;
     std::string title = "Attacked";
     ImagePtr titleIcon;
     std::string defaultText;

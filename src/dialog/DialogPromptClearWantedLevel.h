@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "gui/Notify.h"
+#include "dialog/Notify.h"
 
 namespace dialog {
 
-class DialogPromptClearWantedLevel : public gui::Notify {
+class DialogPromptClearWantedLevel : public Notify {
 public:
-    CORE_CLASS(DialogPromptClearWantedLevel, "dialog.DialogPromptClearWantedLevel", gui::Notify)
+    CORE_CLASS(DialogPromptClearWantedLevel, "dialog.DialogPromptClearWantedLevel", Notify)
 
     static std::shared_ptr<DialogPromptClearWantedLevel> create(int price = 0);
     void construct(int price = 0);

@@ -8,9 +8,9 @@
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/item/ItemDefinition.h"
+#include "dialog/BattleView.h"
 #include "qor/Machine.h"
 #include "qor/game/Scene.h"
-#include "scenes/BattleScene.h"
 
 namespace dialog {
 
@@ -22,8 +22,8 @@ constexpr int MOST_ITEMS = 5;
 // The crates picked up in the battle being fought, read by name: the count of all crates and
 // of gold ones. Outside a battle there is no such limit.
 std::pair<int, int> battleCrates(int limit) {
-    const auto battle = std::dynamic_pointer_cast<scenes::BattleScene>(qor::Machine::currentlyUpdatingScene);
-    if (!battle) return {limit, 1};
+    const auto& battle = qor::Machine::currentlyUpdatingScene;
+    if (!BattleView::installed().isBattle(battle)) return {limit, 1};
     return {core::getField(*battle, "lootCollected").asInt(), core::getField(*battle, "goldLootCollected").asInt()};
 }
 

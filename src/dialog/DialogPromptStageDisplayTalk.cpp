@@ -3,7 +3,7 @@
 #include "core/Text.h"
 #include "definitions/character/CharacterDefinition.h"
 #include "dialog/DialogPromptCharacterTalk.h"
-#include "gui/Portrait.h"
+#include "dialog/Portrait.h"
 #include "qor/Config.h"
 #include "qor/game/EntityHelper.h"
 #include "qor/resource/Resources.h"
@@ -84,7 +84,7 @@ void DialogPromptStageDisplayTalk::setup(const std::shared_ptr<DialogPromptChara
     lines = qor::tools::HumanReadable::splitIntoPixelLines(item->text, " ", TEXT_WIDTH, TEXT_SIZE);
     setupBasics(static_cast<int>(lines.size()) > MOST_SMALL_LINES);
     if (item->character) {
-        characterDisplay = gui::Portrait::create("gui7", item->character->portraitName + ".png", "portrait-frame.png");
+        characterDisplay = Portrait::create("gui7", item->character->portraitName + ".png", "portrait-frame.png");
         const double pw = characterDisplay->portrait->getWidth();
         const double ph = characterDisplay->portrait->getHeight();
         characterDisplay->position->x = pw / 2 + 32 - 8 + (qor::Config::gameWindowWidth - 800) / 2.0;

@@ -10,12 +10,9 @@
 
 #include "qor/game/Entity.h"
 
-namespace gui {
-class Portrait;
-}
-
 namespace dialog {
 
+class Portrait;
 class DialogPromptCharacterTalk;
 
 class DialogPromptStageDisplayTalk : public qor::game::Entity {
@@ -32,7 +29,7 @@ public:
 
     std::vector<std::string> lines;
     std::vector<Ptr> linesDisplay;
-    std::shared_ptr<gui::Portrait> characterDisplay;
+    std::shared_ptr<Portrait> characterDisplay;
     Ptr promptName;
     Ptr promptIcon;
 

@@ -5,7 +5,7 @@
 #include "core/Trace.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/character/PortraitNames.h"
-#include "gui/Portrait.h"
+#include "dialog/Portrait.h"
 #include "qor/Config.h"
 #include "qor/game/EntityGUIHelper.h"
 #include "qor/game/EntityHelper.h"
@@ -113,7 +113,7 @@ void DialogStage::_init() {
 }
 
 void DialogStage::buildPortrait(double boxHeight) {
-    portrait = gui::Portrait::create("gui7", portraitImage(), "portrait-frame.png");
+    portrait = Portrait::create("gui7", portraitImage(), "portrait-frame.png");
     const double x = margin() + 105;
     const double y = position->y - boxHeight / 2 + 95;
     addChild(portrait, x - position->x, y - position->y);

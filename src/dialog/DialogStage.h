@@ -12,11 +12,9 @@
 
 #include "qor/game/Entity.h"
 
-namespace gui {
-class Portrait;
-}
-
 namespace dialog {
+
+class Portrait;
 
 class DialogStage : public qor::game::Entity {
 public:
@@ -65,7 +63,7 @@ public:
     std::shared_ptr<const std::unordered_map<std::string, std::string>> portraitNames;
     std::vector<StagePtr> parallelChildren;
     Ptr nameDisplay;
-    std::shared_ptr<gui::Portrait> portrait;
+    std::shared_ptr<Portrait> portrait;
     std::vector<std::string> textLines;
     std::vector<std::string> displayedText;
     std::vector<Ptr> textDisplays;

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "gui/Portrait.h"
+#include "dialog/Portrait.h"
 
 namespace definitions::character {
 class CharacterDefinition;
@@ -12,9 +12,9 @@ class CharacterDefinition;
 
 namespace gui {
 
-class EnemyPortrait : public Portrait {
+class EnemyPortrait : public dialog::Portrait {
 public:
-    CORE_CLASS(EnemyPortrait, "gui.EnemyPortrait", Portrait)
+    CORE_CLASS(EnemyPortrait, "gui.EnemyPortrait", dialog::Portrait)
 
     // The size the panel is placed by when its picture is missing.
     static constexpr double PANEL_WIDTH = 200;

@@ -8,6 +8,9 @@
 #include "definitions/item/BridgeItem.h"
 #include "definitions/item/BridgeItemFlee.h"
 #include "definitions/item/SpecialWeapon.h"
+#include "dialog/BattleView.h"
+#include "dialog/MapView.h"
+#include "dialog/PortView.h"
 #include "objects/ToolTip.h"
 #include "qor/Config.h"
 #include "qor/InputManager.h"
@@ -16,9 +19,6 @@
 #include "qor/game/Scene.h"
 #include "qor/resource/Resources.h"
 #include "qor/tools/ImageManager.h"
-#include "scenes/BattleScene.h"
-#include "scenes/DockedScene.h"
-#include "scenes/GalaxyScene.h"
 
 namespace gui {
 
@@ -140,7 +140,7 @@ void LargeIcon::_update() {
     handleSelection();
     if (BridgeItem* device = mapDevice()) runMapUse(*device);
     const auto s = getScene();
-    const bool inBattle = std::dynamic_pointer_cast<scenes::BattleScene>(s) != nullptr;
+    const bool inBattle = dialog::BattleView::installed().isBattle(s);
     setTextActive(progress >= 1 && sceneAppropriate());
     const double h = getHeight() - 16;
     readProgress(inBattle);
@@ -153,7 +153,7 @@ void LargeIcon::_update() {
     // Outside a battle only a device that can be used here glows.
     if (!inBattle && !(mapDevice() && sceneAppropriate())) activeOverlay->hide();
     Icon::_update();
-    if (std::dynamic_pointer_cast<scenes::DockedScene>(s)) {
+    if (dialog::PortView::installed().isPort(s)) {
         // In port nothing can be used: every picture stays covered.
         reveal->show();
         reveal->setAlpha(1);
@@ -227,7 +227,7 @@ void LargeIcon::setTextActive(bool active) {
 bool LargeIcon::sceneAppropriate() {
     if (!definition) return false;
     const auto s = getScene();
-    if (std::dynamic_pointer_cast<scenes::BattleScene>(s)) return true;
+    if (dialog::BattleView::installed().isBattle(s)) return true;
     BridgeItem* device = mapDevice();
     return device && device->sceneAppropriate(s);
 }
@@ -235,7 +235,7 @@ bool LargeIcon::sceneAppropriate() {
 BridgeItem* LargeIcon::mapDevice() {
     auto* device = dynamic_cast<BridgeItem*>(definition.get());
     if (!device || !device->usedOnMap()) return nullptr;
-    return std::dynamic_pointer_cast<scenes::GalaxyScene>(getScene()) ? device : nullptr;
+    return dialog::MapView::installed().isMap(getScene()) ? device : nullptr;
 }
 
 // As a bridge part runs a use in battle: the click on the charged icon starts it, and it
@@ -257,7 +257,7 @@ void LargeIcon::runMapUse(BridgeItem& device) {
 bool LargeIcon::canClick() {
     const auto s = getScene();
     if (!s || !s->guiLayerOK(0)) return false;
-    if (!std::dynamic_pointer_cast<scenes::BattleScene>(s)) return true;
+    if (!dialog::BattleView::installed().isBattle(s)) return true;
     // The player's ship is the one of the player's side that flies the player's hull.
     const auto world = base::WorldData::getSingleton();
     const auto& player = world ? world->player : nullptr;
@@ -270,8 +270,8 @@ bool LargeIcon::canClick() {
 }
 
 LargeIcon::Ptr LargeIcon::getShip() {
-    const auto s = std::dynamic_pointer_cast<scenes::DockedScene>(getScene());
-    if (!s) return nullptr;
+    const auto s = getScene();
+    if (!dialog::PortView::installed().isPort(s)) return nullptr;
     return core::getField(*s, "playerShip").as<Entity>();
 }
 

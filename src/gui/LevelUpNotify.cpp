@@ -2,9 +2,10 @@
 
 #include "base/WorldData.h"
 #include "definitions/character/PlayerDefinition.h"
+#include "dialog/MapView.h"
 #include "gui/PlayerUserInterface.h"
 #include "qor/audio/GameSound.h"
-#include "scenes/GalaxyScene.h"
+#include "qor/game/Scene.h"
 
 namespace gui {
 
@@ -28,9 +29,7 @@ std::string LevelUpNotify::getTitle() {
 // Gone at once (the base's own removal follows and finishes the fade it would start).
 void LevelUpNotify::_otherHit() {
     remove();
-    std::shared_ptr<PlayerUserInterface> display;
-    if (const auto galaxy = std::dynamic_pointer_cast<scenes::GalaxyScene>(getScene()))
-        display = galaxy->playerUserInterface;
+    const auto display = std::dynamic_pointer_cast<PlayerUserInterface>(dialog::MapView::installed().display(getScene()));
     if (display) display->setActiveTabByName("Player");
 }
 

@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "gui/Notify.h"
+#include "dialog/Notify.h"
 
 namespace gui {
 
-class LevelUpNotify : public Notify {
+class LevelUpNotify : public dialog::Notify {
 public:
-    CORE_CLASS(LevelUpNotify, "gui.LevelUpNotify", Notify)
+    CORE_CLASS(LevelUpNotify, "gui.LevelUpNotify", dialog::Notify)
 
     static std::shared_ptr<LevelUpNotify> create();
 

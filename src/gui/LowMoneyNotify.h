@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "gui/Notify.h"
+#include "dialog/Notify.h"
 
 namespace gui {
 
-class LowMoneyNotify : public Notify {
+class LowMoneyNotify : public dialog::Notify {
 public:
-    CORE_CLASS(LowMoneyNotify, "gui.LowMoneyNotify", Notify)
+    CORE_CLASS(LowMoneyNotify, "gui.LowMoneyNotify", dialog::Notify)
 
     static std::shared_ptr<LowMoneyNotify> create();
 

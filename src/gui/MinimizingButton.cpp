@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialog/PortView.h"
 #include "qor/Config.h"
 #include "qor/InputManager.h"
 #include "qor/game/EntityHelper.h"
@@ -10,7 +11,6 @@
 #include "qor/plugins/EntityButton.h"
 #include "qor/resource/Resources.h"
 #include "qor/tools/Interpolation.h"
-#include "scenes/DockedScene.h"
 
 namespace gui {
 
@@ -66,7 +66,7 @@ void MinimizingButton::construct(const std::string& label, const std::string& ic
 
 void MinimizingButton::_update() {
     const auto s = getScene();
-    if (qor::Config::capturingVideo && std::dynamic_pointer_cast<scenes::DockedScene>(s)) position->x = -5000;
+    if (qor::Config::capturingVideo && dialog::PortView::installed().isPort(s)) position->x = -5000;
     const bool hovered = hoverFullRectangle();
     if (mouseOverHack > 0) mouseOverHack -= 1;
     // Open or close after the look the button shows now; the disabled look leaves it be.

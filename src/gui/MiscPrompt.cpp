@@ -1,6 +1,7 @@
 #include "gui/MiscPrompt.h"
+#include "dialog/PortView.h"
+#include "qor/game/Scene.h"
 
-#include "scenes/DockedScene.h"
 
 namespace gui {
 
@@ -17,9 +18,9 @@ void MiscPrompt::_init() {
 }
 
 void MiscPrompt::_remove() {
-    const auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(getScene());
+    const auto scene = getScene();
     DialogPrompt::_remove();
-    if (shipFlyOff && docked) docked->flyingOff = 1;
+    if (shipFlyOff) dialog::PortView::installed().startTakeOff(scene);
 }
 
 CORE_FIELDS(MiscPrompt, _text, _name, shipFlyOff)

@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "gui/Notify.h"
+#include "dialog/Notify.h"
 
 namespace gui {
 
-class NotEnoughCargoNotify : public Notify {
+class NotEnoughCargoNotify : public dialog::Notify {
 public:
-    CORE_CLASS(NotEnoughCargoNotify, "gui.NotEnoughCargoNotify", Notify)
+    CORE_CLASS(NotEnoughCargoNotify, "gui.NotEnoughCargoNotify", dialog::Notify)
 
     static std::shared_ptr<NotEnoughCargoNotify> create();
 

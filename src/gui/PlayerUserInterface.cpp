@@ -1,7 +1,6 @@
 #include "gui/PlayerUserInterface.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "base/Contributors.h"
 #include "base/WorldData.h"
@@ -9,26 +8,23 @@
 #include "core/PlainRandom.h"
 #include "core/RandomAside.h"
 #include "definitions/character/PlayerDefinition.h"
-#include "definitions/item/BridgeItem.h"
-#include "definitions/item/BridgeItemFlee.h"
 #include "definitions/ship/ShipDefinition.h"
 #include "definitions/world/DockLocationDefinition.h"
 #include "definitions/world/SpaceMapDefinition.h"
-#include "docked/TradeLocation.h"
+#include "dialog/BattleView.h"
+#include "dialog/MapView.h"
+#include "dialog/PortView.h"
 #include "galaxy/PlanetIcon.h"
 #include "galaxy/PlayerShipIcon.h"
 #include "gui/Bar.h"
 #include "gui/CashAddedDisplay.h"
-#include "gui/LargeIcon.h"
 #include "gui/MinimizingButton.h"
-#include "gui/Portrait.h"
+#include "dialog/Portrait.h"
 #include "gui/ReputationDisplay.h"
 #include "gui/WantedLevelDisplay.h"
 #include "objects/TextMarquee.h"
 #include "objects/TextNotifier.h"
 #include "objects/ToolTip.h"
-#include "panels/DockedInfoPanel.h"
-#include "panels/PanelBase.h"
 #include "qor/Config.h"
 #include "qor/game/EntityHelper.h"
 #include "qor/game/EntityManager.h"
@@ -37,9 +33,6 @@
 #include "qor/resource/Resources.h"
 #include "qor/tools/HumanReadable.h"
 #include "qor/tools/Random.h"
-#include "scenes/BattleScene.h"
-#include "scenes/DockedScene.h"
-#include "scenes/GalaxyScene.h"
 
 namespace gui {
 
@@ -52,31 +45,6 @@ namespace {
 constexpr int HUD_WHITE = static_cast<int>(0xFFFFFFFFu);
 constexpr int MAX_SYSTEM_NEWS = 5;         // news picks from the solar system per port
 constexpr double CONTRIBUTOR_CHANCE = 0.2;  // a contributor's line joins the news
-constexpr double ICON_ROW_X = 117;          // the left edge of the icon area
-constexpr double BAR_RAISE = 62;            // the bars stand above the icon area
-constexpr double MAP_ICONS_GAP = 30;        // the map's devices stand this far right of the console
-constexpr double MAP_ICONS_LIFT = 35;       // and this high above the bottom of the screen
-
-// The panel each tab opens, by the tab's name. A panel joins as its class is built.
-struct TabPanel {
-    const char* tab;
-    const char* panelClass;
-};
-constexpr TabPanel TAB_PANELS[] = {
-    {"Cargo", "panels.CargoPanel"},       {"Map", "panels.GalaxyMapPanel"},
-    {"Port Info", "panels.DockedInfoPanel"}, {"Player", "panels.PlayerPanel"},
-    {"Market", "panels.CommodityMarket"}, {"Ships", "panels.ShipMerchant"},
-    {"Weapons Dealer", "panels.ShipItems"}, {"Ship Items", "panels.ShipItems"},
-    {"Mechanic", "panels.ShipPanel"},     {"Bar", "panels.BarPanel"},
-    {"Factions", "panels.FactionsPanel"}, {"Missions", "panels.QuestPanel"},
-};
-
-const char* const MAP_TABS[] = {"Player/tab-player-icon.png", "Factions/tab-factions-icon.png",
-                                "Cargo/tab-cargo-icon.png", "Map/tab-planets-icon.png",
-                                "Missions/tab-missions-icon.png"};
-const char* const PORT_TABS[] = {"Player/tab-player-icon.png", "Factions/tab-factions-icon.png",
-                                 "Missions/tab-missions-icon.png"};
-constexpr const char* PORT_INFO_TAB = "Port Info/tab-portinfo-icon.png";
 
 std::shared_ptr<definitions::ship::ShipDefinition> firstShip(const definitions::character::PlayerDefinition* p) {
     return p && !p->ships.empty() ? p->ships.front() : nullptr;
@@ -91,8 +59,7 @@ bool clicked(const std::shared_ptr<MinimizingButton>& b) { return b && b->button
 
 // The dock location of the port scene, when the scene is a port.
 std::shared_ptr<definitions::world::DockLocationDefinition> portOf(const std::shared_ptr<qor::game::Scene>& s) {
-    const auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(s);
-    return docked ? docked->definition : nullptr;
+    return dialog::PortView::installed().dock(s);
 }
 
 }  // namespace
@@ -128,13 +95,13 @@ void PlayerUserInterface::construct(const std::shared_ptr<galaxy::PlayerShipIcon
 
 PlayerUserInterface::SceneKind PlayerUserInterface::classifyScene() {
     const auto s = getScene();
-    if (const auto galaxy = std::dynamic_pointer_cast<scenes::GalaxyScene>(s))
-        return galaxy->solarSystem ? SceneKind::SolarSystem : SceneKind::Overview;
-    if (std::dynamic_pointer_cast<scenes::DockedScene>(s)) {
+    if (const auto& maps = dialog::MapView::installed(); maps.isMap(s))
+        return maps.isSystemMap(s) ? SceneKind::SolarSystem : SceneKind::Overview;
+    if (dialog::PortView::installed().isPort(s)) {
         const auto port = portOf(s);
         return port && (port->dead || port->deadSpace) ? SceneKind::DeadDock : SceneKind::Docked;
     }
-    if (std::dynamic_pointer_cast<scenes::BattleScene>(s)) return SceneKind::Battle;
+    if (dialog::BattleView::installed().isBattle(s)) return SceneKind::Battle;
     return SceneKind::Other;
 }
 
@@ -162,7 +129,7 @@ void PlayerUserInterface::buildConsole() {
 
 void PlayerUserInterface::buildPortrait() {
     const std::string face = playerDefinition ? playerDefinition->portraitName : std::string();
-    portraitDisplay = Portrait::create("gui5", face + ".png", "");
+    portraitDisplay = dialog::Portrait::create("gui5", face + ".png", "");
     if (portraitDisplay->foreground) portraitDisplay->foreground->hide();
     portraitDisplay->position->x = 4;
     portraitDisplay->position->y = Config::gameWindowHeight - 4;
@@ -260,8 +227,7 @@ void PlayerUserInterface::setupSlotCounts() {
 // ------------------------------------------------------------------ side buttons
 
 void PlayerUserInterface::createDockButton() {
-    const auto galaxy = std::dynamic_pointer_cast<scenes::GalaxyScene>(getScene());
-    docking = galaxy && galaxy->solarSystem;
+    docking = dialog::MapView::installed().isSystemMap(getScene());
     dockButton = docking ? MinimizingButton::create("Dock", "tab-dock-icon.png", "gui2")
                          : MinimizingButton::create("Leave", "tab-fly-icon.png", "gui2");
     dockButton->setPosition(SIDE_BUTTON_X, DOCK_BUTTON_Y);
@@ -281,343 +247,17 @@ void PlayerUserInterface::createMenuButton() {
     createDivider(menuButton);
 }
 
-// ------------------------------------------------------------------ icons
-
-void PlayerUserInterface::setupHealthBars() {
-    experienceBar = Bar::create("", "bigexperience-front.png", "gui4");
-    healthBar = Bar::create("", "bighealth-front.png", "gui4");
-    for (const auto& bar : {experienceBar, healthBar}) {
-        bar->setHandleX(-1);
-        bar->setHandleY(1);
-        bar->front->setHandleX(-1);
-        bar->front->setHandleY(1);
-        bar->scaleX = 1.2;
-    }
-    experienceBar->position->x = 120;
-    experienceBar->position->y = 592;
-    healthBar->position->x = experienceBar->position->x;
-    healthBar->position->y = 587;
-    healthBar->hide();
-    if (kind == SceneKind::Battle || kind == SceneKind::Docked || kind == SceneKind::DeadDock) {
-        experienceBar->position->y -= BAR_RAISE;
-        healthBar->position->y -= BAR_RAISE;
-    }
-}
-
-void PlayerUserInterface::createIcons() {
-    if (kind == SceneKind::SolarSystem) {
-        createMapIcons();
-        return;
-    }
-    setupSlotCounts();
-    const int groups = kind == SceneKind::Battle ? 3 : 2;
-    // A slot is 54 wide; groups stand 26 apart.
-    slotStartPos = {16};
-    slotStartPos.push_back(slotStartPos[0] + SLOT_WIDTH * slotCounts[0] + GROUP_GAP);
-    slotStartPos.push_back(slotStartPos[1] + SLOT_WIDTH * slotCounts[1] + GROUP_GAP);
-    removeIconArea();
-    buildIconBackings();
-    for (int g = 0; g < groups; ++g)
-        if (slotCounts[static_cast<std::size_t>(g)] >= 1) buildGroupCaps(g);
-    curIconNumber = 0;
-    createdWeapons.clear();
-    createdBridge.clear();
-    createdShip = firstShip(playerDefinition.get());
-    for (const auto& icon : abilityIcons) icon->remove();
-    abilityIcons.clear();
-    if (createdShip) {
-        // Empty slots get icons too, so the icons fill the slots in slot order.
-        for (const auto& item : createdShip->specialWeapons) {
-            createdWeapons.push_back(item);
-            addIcon(item, 0)->activateable = true;
-        }
-        for (const auto& item : createdShip->bridge) {
-            createdBridge.push_back(item);
-            addIcon(item, 1);
-        }
-    }
-    fleeDefinition = definitions::item::BridgeItemFlee::create();
-    const auto battle = std::dynamic_pointer_cast<scenes::BattleScene>(getScene());
-    if (battle && (!battle->questBattle || battle->allowFleeInQuest)) addIcon(fleeDefinition, 2);
-}
-
-// The map's row: the devices that work on the map, in bridge order, as one group beside the
-// console's extension; no row without one. The whole bridge is noted, so that a change of
-// fittings (a purchase in port, a device used up) rebuilds the row.
-void PlayerUserInterface::createMapIcons() {
-    removeIconArea();
-    for (const auto& icon : abilityIcons) icon->remove();
-    abilityIcons.clear();
-    curIconNumber = 0;
-    createdShip = firstShip(playerDefinition.get());
-    createdWeapons = createdShip ? createdShip->specialWeapons : ItemList();
-    createdBridge = createdShip ? createdShip->bridge : ItemList();
-    ItemList devices;
-    for (const auto& item : createdBridge)
-        if (const auto device = std::dynamic_pointer_cast<definitions::item::BridgeItem>(item); device && device->usedOnMap())
-            devices.push_back(item);
-    slotCounts = {0, static_cast<int>(devices.size()), 0};
-    if (devices.empty()) return;
-    const double right = mapExtension ? mapExtension->position->x + mapExtension->getWidth() : ICON_ROW_X;
-    slotStartPos = {0, right + MAP_ICONS_GAP - ICON_ROW_X, 0};
-    buildMapCaps(static_cast<int>(devices.size()));
-    for (const auto& device : devices) addIcon(device, 1);
-}
-
-void PlayerUserInterface::buildMapCaps(int slots) {
-    const double top = Config::gameWindowHeight - MAP_ICONS_LIFT;
-    const double left = ICON_ROW_X + slotStartPos[1];
-    auto cap = [this, top](const char* image, double x) {
-        auto e = Entity::create();
-        e->setImage(Resources::getImage(image));
-        e->setIsScreenCoordinates(true);
-        e->setLayerByName("gui5");
-        e->position->x = x;
-        e->position->y = top;
-        iconArea.push_back(e);
-        return e;
-    };
-    auto leftCap = cap("abilitycapleft.png", 0);
-    leftCap->position->x = left - leftCap->getWidth() / 2;
-    auto rightCap = cap("abilitycapright.png", 0);
-    rightCap->position->x = left + SLOT_WIDTH * slots + rightCap->getWidth() / 2;
-}
-
-bool PlayerUserInterface::iconInUse() const {
-    return std::any_of(abilityIcons.begin(), abilityIcons.end(), [](const auto& icon) { return icon && icon->inUse; });
-}
-
-// A rebuild replaces the icon area whole: the previous backings and caps go with it.
-void PlayerUserInterface::removeIconArea() {
-    for (const auto& e : iconArea) e->remove();
-    iconArea.clear();
-}
-
-void PlayerUserInterface::buildIconBackings() {
-    auto backing = [this](const char* image, const char* layerName) {
-        auto e = Entity::create();
-        e->setIsScreenCoordinates(true);
-        e->setHandleX(-1);
-        e->setHandleY(1);
-        e->position->x = ICON_ROW_X;
-        e->position->y = Config::gameWindowHeight;
-        e->setImage(Resources::getImage(image));
-        e->setLayerByName(layerName);
-        e->scaleX = Config::deviceGameWidthRatio;
-        iconArea.push_back(e);
-        return e;
-    };
-    healthExpBarBacking = backing("abilitybacking0002.png", "gui3");
-    abilityBarBacking = backing("abilitybacking0001.png", "gui5");
-}
-
-void PlayerUserInterface::buildGroupCaps(int group) {
-    const auto g = static_cast<std::size_t>(group);
-    auto cap = [this](const char* image) {
-        auto e = Entity::create();
-        e->setImage(Resources::getImage(image));
-        e->setLayer(abilityBarBacking->layer.lock());
-        e->setIsScreenCoordinates(true);
-        iconArea.push_back(e);
-        return e;
-    };
-    auto left = cap("abilitycapleft.png");
-    auto right = cap("abilitycapright.png");
-    const double leftHeight = left->getHeight();
-    const double y = abilityBarBacking->getHeight() / 2 - leftHeight - leftHeight / 2 - 10 - ICON_ROW_LIFT;
-    double leftX = slotStartPos[g] - left->getWidth();
-    double rightX = slotStartPos[g] + SLOT_WIDTH * slotCounts[g];
-    // On a wider window the backing is stretched; the caps keep their place on it.
-    if (Config::deviceGameWidthRatio > 1.01) {
-        leftX = leftX / abilityBarBacking->scaleX + 4;
-        rightX = rightX / abilityBarBacking->scaleX + 4;
-    }
-    abilityBarBacking->addChild(left, leftX, y);
-    abilityBarBacking->addChild(right, rightX, y);
-}
-
-std::shared_ptr<LargeIcon> PlayerUserInterface::addIcon(const std::shared_ptr<definitions::item::ItemDefinition>& item,
-                                                        int group) {
-    auto icon = LargeIcon::create(curIconNumber, item);
-    if (curIconNumber == 0) icon->activated = true;
-    curIconNumber += 1;
-    abilityIcons.push_back(icon);
-    auto& start = slotStartPos[static_cast<std::size_t>(group)];
-    icon->position->x = start + ICON_ROW_X + icon->getWidth() / 2;
-    start += SLOT_WIDTH;
-    icon->position->y = Config::gameWindowHeight - 35 - ICON_ROW_LIFT;
-    return icon;
-}
-
-bool PlayerUserInterface::checkChangedBridge() {
-    const auto ship = firstShip(playerDefinition.get());
-    if (!ship) return false;
-    if (ship != createdShip) return true;
-    return ship->specialWeapons != createdWeapons || ship->bridge != createdBridge;
-}
-
 std::shared_ptr<std::vector<std::string>> PlayerUserInterface::toolTipText() {
     if (_toolTipText) return _toolTipText;
     const auto s = getScene();
-    if (std::dynamic_pointer_cast<scenes::BattleScene>(s))
+    if (dialog::BattleView::installed().isBattle(s))
         _toolTipText = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"Menu", "Flee", "Drop Cargo"});
-    else if (std::dynamic_pointer_cast<scenes::DockedScene>(s))
+    else if (dialog::PortView::installed().isPort(s))
         _toolTipText = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"Menu", "Take Off", "Port Info"});
-    else if (std::dynamic_pointer_cast<scenes::GalaxyScene>(s))
+    else if (dialog::MapView::installed().isMap(s))
         _toolTipText = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"Menu", "Land", "Information"});
     return _toolTipText;
 }
-
-// ------------------------------------------------------------------ tabs
-
-std::shared_ptr<std::vector<std::string>> PlayerUserInterface::getTabInformation() {
-    const auto s = getScene();
-    if (std::dynamic_pointer_cast<scenes::GalaxyScene>(s))
-        return std::make_shared<std::vector<std::string>>(std::begin(MAP_TABS), std::end(MAP_TABS));
-    if (!std::dynamic_pointer_cast<scenes::DockedScene>(s)) return nullptr;
-    auto tabs = std::make_shared<std::vector<std::string>>(std::begin(PORT_TABS), std::end(PORT_TABS));
-    if (panels::DockedInfoPanel::canDisplayDockInfo()) tabs->push_back(PORT_INFO_TAB);
-    std::vector<std::string> locations;
-    for (const auto& e : *s->entities->every<docked::TradeLocation>()) {
-        const auto& location = static_cast<const docked::TradeLocation&>(*e);
-        if (location.doWindow) locations.push_back(location.typeDisplayName + "/tab-" + location.type + "-icon.png");
-    }
-    std::stable_sort(locations.begin(), locations.end(),
-                     [this](const std::string& a, const std::string& b) { return sortTabStrings(a, b) < 0; });
-    tabs->insert(tabs->end(), locations.begin(), locations.end());
-    return tabs;
-}
-
-int PlayerUserInterface::sortTabStrings(const std::string& a, const std::string& b) {
-    const auto lower = [](std::string text) {
-        for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return text;
-    };
-    const int order = lower(a).compare(lower(b));
-    return order < 0 ? -1 : (order > 0 ? 1 : 0);
-}
-
-void PlayerUserInterface::createTabs() {
-    const auto tabs = getTabInformation();
-    if (!tabs) return;
-    interfaceTabs = std::make_shared<std::map<std::string, ButtonPtr>>();
-    ButtonPtr last;
-    const int n = static_cast<int>(tabs->size());
-    for (int i = 0; i < n; ++i) {
-        const auto& tab = (*tabs)[static_cast<std::size_t>(i)];
-        last = createTab(tab, i, n);
-        (*interfaceTabs)[tab.substr(0, tab.find('/'))] = last;
-    }
-    if (last) createDivider(last);
-}
-
-// The tabs stand one button apart, the last one a button and a divider above "Pirate".
-PlayerUserInterface::ButtonPtr PlayerUserInterface::createTab(const std::string& tab, int i, int n) {
-    const auto slash = tab.find('/');
-    const std::string name = tab.substr(0, slash);
-    const std::string icon = slash == std::string::npos ? std::string() : tab.substr(slash + 1);
-    auto button = MinimizingButton::create(name, icon, "gui5");
-    button->setLayerByName("gui5");
-    const double h = pirateButton->getHeight();
-    button->setPosition(SIDE_BUTTON_X, pirateButton->position->y - h - dividerSize - (n - 1) * h + i * h);
-    return button;
-}
-
-PlayerUserInterface::Ptr PlayerUserInterface::makePanel(const std::string& name) {
-    for (const auto& row : TAB_PANELS)
-        if (name == row.tab) return std::dynamic_pointer_cast<Entity>(core::Registry::make(row.panelClass));
-    return nullptr;
-}
-
-// A name without a tab (or a display without tabs) opens nothing and leaves the open tab.
-void PlayerUserInterface::setActiveTabByName(const std::string& name) {
-    if (!interfaceTabs) return;
-    const auto found = interfaceTabs->find(name);
-    if (found == interfaceTabs->end()) return;
-    const auto tab = found->second;
-    clearActiveTab();
-    setActiveTab(tab, name);
-}
-
-// Panels raise the scene's interface level: the tabs must keep answering above them.
-void PlayerUserInterface::setActiveTab(const ButtonPtr& tab, const std::string& name) {
-    tabResult = nullptr;
-    tabResult = makePanel(name);
-    const bool panel = isPanel(tabResult);
-    setTabLayers(panel);
-    const auto s = getScene();
-    for (const auto& [tabName, button] : *interfaceTabs) {
-        button->maximize();
-        button->lock(true);
-    }
-    if (tab) {
-        tab->button->selected = true;
-        activeTab = tab;
-    }
-    if (!closePanelButton) {
-        closePanelButton = MinimizingButton::create("Close", "tab-close-icon.png", "gui5");
-        closePanelButton->setPosition(pirateButton->position->x, pirateButton->position->y);
-        closePanelButton->button->ignoreLayer = panel;
-        if (panel && s) closePanelButton->button->layer = s->getLayerNumber();
-        closePanelButton->maximize();
-        closePanelButton->lock(true);
-    }
-    pirateButton->hide();
-}
-
-void PlayerUserInterface::setTabLayers(bool panel) {
-    const auto s = getScene();
-    for (const auto& [tabName, button] : *interfaceTabs) {
-        button->button->ignoreLayer = panel;
-        if (panel && s) button->button->layer = s->getLayerNumber();
-    }
-}
-
-void PlayerUserInterface::clearActiveTab(bool removeClose) {
-    const bool wasPanel = isPanel(tabResult);
-    if (activeTab) activeTab->button->selected = false;
-    if (tabResult) tabResult->remove();
-    if (interfaceTabs) {
-        const auto s = getScene();
-        for (const auto& [tabName, button] : *interfaceTabs) {
-            button->button->ignoreLayer = false;
-            if (wasPanel && s) button->button->layer = s->getLayerNumber();
-            button->lock(false);
-        }
-    }
-    activeTab = nullptr;
-    tabResult = nullptr;
-    if (removeClose) {
-        if (closePanelButton) closePanelButton->remove();
-        closePanelButton = nullptr;
-        // The pointer is likely still where Close stood: the pirate button does not open
-        // under it at once.
-        if (pirateButton) pirateButton->mouseOverHack = 100;
-    }
-    if (pirateButton) pirateButton->show();
-}
-
-void PlayerUserInterface::updateTabs() {
-    const auto s = getScene();
-    if (!s || !interfaceTabs) return;
-    const int level = s->getLayerNumber();
-    if (!activeTab && level != 0) return;
-    if (activeTab && level > activeTab->button->layer) return;
-    for (const auto& [name, button] : *interfaceTabs) {
-        const bool hit = clicked(button);
-        const bool closeHit = clicked(closePanelButton);
-        const bool close = activeTab && (hit || !tabResult || tabResult->_removed || closeHit);
-        const bool open = hit && button != activeTab;
-        if (close) clearActiveTab(!open);
-        if (open) {
-            // At most one tab opens per tick.
-            setActiveTab(button, name);
-            return;
-        }
-    }
-}
-
-bool PlayerUserInterface::isPanel(const Ptr& e) { return std::dynamic_pointer_cast<panels::PanelBase>(e) != nullptr; }
 
 // ------------------------------------------------------------------ per tick
 
@@ -714,7 +354,7 @@ void PlayerUserInterface::updateDockingButton() {
         if (playerIcon && !playerIcon->target) playerIcon->landOnPlanet(playerIcon->onPlanet);
         return;
     }
-    if (const auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(s)) docked->flyOff();
+    dialog::PortView::installed().flyOff(s);
 }
 
 std::shared_ptr<definitions::world::DockLocationDefinition> PlayerUserInterface::planetDock(const std::shared_ptr<galaxy::PlanetIcon>& planet) {

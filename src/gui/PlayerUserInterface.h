@@ -12,6 +12,10 @@
 // where the "Pirate" button stood. Every tick the display refreshes its figures from the
 // player's state, rebuilds its icons when the ship's fittings change in port, and answers
 // its side buttons.
+//
+// The icons are built in PlayerUserInterfaceIcons.cpp, the tabs and their panels run in
+// PlayerUserInterfaceTabs.cpp; PlayerUserInterface.cpp holds the rest: the console, the side
+// buttons and the tick.
 
 #include <cstdint>
 #include <map>
@@ -38,6 +42,9 @@ namespace galaxy {
 class PlanetIcon;
 class PlayerShipIcon;
 }
+namespace dialog {
+class Portrait;
+}
 namespace objects {
 class TextMarquee;
 }
@@ -47,7 +54,6 @@ namespace gui {
 class Bar;
 class LargeIcon;
 class MinimizingButton;
-class Portrait;
 class ReputationDisplay;
 class WantedLevelDisplay;
 
@@ -82,7 +88,7 @@ public:
     std::shared_ptr<std::map<std::string, ButtonPtr>> interfaceTabs;  // none until tabs are made
     ButtonPtr activeTab;
     Ptr tabResult;  // the panel the open tab made
-    std::shared_ptr<Portrait> portraitDisplay;
+    std::shared_ptr<dialog::Portrait> portraitDisplay;
     Ptr cashDisplay;
     Ptr cargoWarning;
     Ptr sabotageWarning;

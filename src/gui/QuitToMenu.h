@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "gui/Notify.h"
+#include "dialog/Notify.h"
 
 namespace qor::game {
 class Scene;
@@ -15,9 +15,9 @@ class Scene;
 
 namespace gui {
 
-class QuitToMenu : public Notify {
+class QuitToMenu : public dialog::Notify {
 public:
-    CORE_CLASS(QuitToMenu, "gui.QuitToMenu", Notify)
+    CORE_CLASS(QuitToMenu, "gui.QuitToMenu", dialog::Notify)
 
     static std::shared_ptr<QuitToMenu> create();
 

@@ -8,13 +8,13 @@
 #include <memory>
 #include <string>
 
-#include "gui/Notify.h"
+#include "dialog/Notify.h"
 
 namespace gui {
 
-class SaveProblemNotify : public Notify {
+class SaveProblemNotify : public dialog::Notify {
 public:
-    CORE_CLASS(SaveProblemNotify, "gui.SaveProblemNotify", Notify)
+    CORE_CLASS(SaveProblemNotify, "gui.SaveProblemNotify", dialog::Notify)
 
     // Below the menu's logo, whose letters would cover the notice's caption.
     static constexpr double MENU_SHIFT_DOWN = 120;

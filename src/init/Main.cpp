@@ -12,14 +12,16 @@
 #include "base/SceneBuilder.h"
 #include "battle/BridgeDeviceActs.h"
 #include "battle/parts/PartMakers.h"
+#include "chance/DialogNotices.h"
 #include "core/Number.h"
 #include "core/PlainRandom.h"
 #include "core/StaticReset.h"
 #include "init/Config.h"
 #include "init/SavedData.h"
 #include "logic/DebugTools.h"
-#include "objects/Actor.h"
 #include "gui/BattleShipDisplay.h"
+#include "objects/Actor.h"
+#include "panels/TabPanels.h"
 #include "platform/ByteArray.h"
 #include "platform/Capabilities.h"
 #include "platform/DisplayLoss.h"
@@ -37,6 +39,7 @@
 #include "scenes/GalaxySceneView.h"
 #include "scenes/ObjectsSceneView.h"
 #include "scenes/QuestSceneActs.h"
+#include "scenes/SceneViews.h"
 
 namespace init {
 
@@ -109,6 +112,7 @@ void Main::construct() {
     qor::Machine::infoTextHook = &logic::DebugTools::updateInfoText;
     installItemActions();
     installQuestScenes();
+    installSceneViews();
     host = qor::FlashBox::create(Config::windowWidth, Config::windowHeight);
     host->pushScene(firstScene ? firstScene() : qor::game::Scene::create());
     host->run();
@@ -128,6 +132,12 @@ void Main::installItemActions() {
 }
 
 void Main::installQuestScenes() { scenes::QuestSceneActs::install(); }
+
+void Main::installSceneViews() {
+    scenes::SceneViews::install();
+    panels::TabPanels::install();
+    chance::DialogNotices::install();
+}
 
 void Main::returnFreedPages() {
 #if defined(__GLIBC__)

@@ -54,6 +54,10 @@ public:
     // The scenes' answers to the quest stages (definitions::quest::QuestScenes): every program
     // that runs quests on a map or in a port runs it once before the first.
     static void installQuestScenes();
+    // What the upper floors give the prompts, notices and panels below them: the scenes'
+    // views (dialog::PortView, MapView, BattleView, DialogView), the panels' (PanelView) and
+    // the chance encounters' notices (ChanceNotices). Run once before the first scene.
+    static void installSceneViews();
 
     // The full-screen option of "save.dat", or of the save before it ("save.dat.bak") when
     // that file cannot be read as the saved options. With neither the default stands; the

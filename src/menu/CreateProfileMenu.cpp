@@ -4,7 +4,7 @@
 
 #include "core/RandomAside.h"
 #include "definitions/Quotes.h"
-#include "gui/Portrait.h"
+#include "dialog/Portrait.h"
 #include "menu/MainMenu.h"
 #include "menu/SelectFreeTradeMenu.h"
 #include "qor/Config.h"
@@ -53,7 +53,7 @@ void CreateProfileMenu::construct() {
     setIsScreenCoordinates(true);
     // The captain shown is the one handed on: the same portrait the heads-up display and the
     // dialogs draw, framed as they frame it, where the panel keeps its picture.
-    const auto face = gui::Portrait::create(DIALOG_LAYER, portraits[static_cast<std::size_t>(curPortrait)] + ".png",
+    const auto face = dialog::Portrait::create(DIALOG_LAYER, portraits[static_cast<std::size_t>(curPortrait)] + ".png",
                                             "portrait-frame.png");
     face->setScale(PORTRAIT_SCALE, PORTRAIT_SCALE);
     bigPortrait = face;

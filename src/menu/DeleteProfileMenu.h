@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "gui/Notify.h"
+#include "dialog/Notify.h"
 
 namespace definitions::character {
 class PlayerDefinition;
@@ -14,9 +14,9 @@ class PlayerDefinition;
 
 namespace menu {
 
-class DeleteProfileMenu : public gui::Notify {
+class DeleteProfileMenu : public dialog::Notify {
 public:
-    CORE_CLASS(DeleteProfileMenu, "menu.DeleteProfileMenu", gui::Notify)
+    CORE_CLASS(DeleteProfileMenu, "menu.DeleteProfileMenu", dialog::Notify)
 
     static constexpr double SHIFT_DOWN = 90;
 

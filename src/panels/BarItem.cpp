@@ -15,8 +15,9 @@
 #include "definitions/world/DockLocationDefinition.h"
 #include "definitions/world/GalaxyDefinition.h"
 #include "definitions/world/WorldDefinition.h"
+#include "dialog/DialogView.h"
 #include "gui/LowMoneyNotify.h"
-#include "gui/Portrait.h"
+#include "dialog/Portrait.h"
 #include "panels/BarPanel.h"
 #include "qor/Config.h"
 #include "qor/audio/GameSound.h"
@@ -25,7 +26,6 @@
 #include "qor/resource/Resources.h"
 #include "qor/tools/HumanReadable.h"
 #include "qor/tools/Random.h"
-#include "scenes/DialogScene.h"
 
 namespace panels {
 
@@ -81,7 +81,7 @@ Entity::Ptr BarItem::onRowLayer(const Ptr& button) {
 
 void BarItem::setup(const std::shared_ptr<definitions::quest::BarPerson>& person, const std::shared_ptr<BarPanel>& panel) {
     bp = person;
-    auto face = gui::Portrait::create(LAYER, portraitImage(*person), "portrait-frame.png");
+    auto face = dialog::Portrait::create(LAYER, portraitImage(*person), "portrait-frame.png");
     face->setScale(0.25, 0.25);
     face->viewportY1 = viewportY1;
     face->viewportY2 = viewportY2;
@@ -175,7 +175,7 @@ void BarItem::doQuestTalk() {
         running->init();
     }
     assigned = true;
-    if (quest->acceptDialog != 0) scenes::DialogScene::create(quest->acceptDialog - 1, quest->dialogFile);
+    if (quest->acceptDialog != 0) dialog::DialogView::installed().open(quest->acceptDialog - 1, quest->dialogFile);
 }
 
 std::string BarItem::tradeTip(const std::string& suffix) {

@@ -10,11 +10,12 @@
 #include "definitions/quest/BarPerson.h"
 #include "definitions/quest/QuestDefinition.h"
 #include "definitions/world/DockLocationDefinition.h"
+#include "dialog/PortView.h"
 #include "panels/BarItem.h"
 #include "qor/game/EntityHelper.h"
+#include "qor/game/Scene.h"
 #include "qor/resource/Resources.h"
 #include "qor/tools/Random.h"
-#include "scenes/DockedScene.h"
 
 namespace panels {
 
@@ -63,9 +64,10 @@ void BarPanel::construct() {
     typeName = "Bar";
     base::BarPeople::getSingleton();
     createSlider();
-    const auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(getScene());
-    const int dock = docked ? docked->worldNumber : 0;
-    const int port = docked && docked->definition ? docked->definition->number : dock;
+    const auto& view = dialog::PortView::installed();
+    const int dock = view.dockNumber(getScene()).value_or(0);
+    const auto record = view.dock(getScene());
+    const int port = record ? record->number : dock;
     loadPatrons(dock, port);
 
     std::set<std::string> placed;

@@ -9,6 +9,7 @@
 #include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/quest/QuestDefinition.h"
 #include "definitions/world/DockLocationDefinition.h"
+#include "dialog/PortView.h"
 #include "docked/ShopItem.h"
 #include "gui/Bar.h"
 #include "objects/ExperienceCounter.h"
@@ -18,7 +19,6 @@
 #include "qor/game/Scene.h"
 #include "qor/plugins/EntityButton.h"
 #include "qor/tools/Reflection.h"
-#include "scenes/DockedScene.h"
 
 namespace panels {
 
@@ -47,8 +47,7 @@ std::shared_ptr<CommodityMarket> CommodityMarket::create() {
 }
 
 void CommodityMarket::construct() {
-    const auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(qor::Machine::currentlyUpdatingScene);
-    dock = docked ? docked->definition : nullptr;
+    dock = dialog::PortView::installed().dock(qor::Machine::currentlyUpdatingScene);
     sellMultiple = 1;
     PanelBase::construct();
     typeName = "Market";

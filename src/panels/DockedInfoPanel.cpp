@@ -5,11 +5,12 @@
 #include "definitions/world/DockLocationDefinition.h"
 #include "definitions/world/GalaxyDefinition.h"
 #include "definitions/world/WorldDefinition.h"
+#include "dialog/PortView.h"
 #include "qor/Config.h"
 #include "qor/Machine.h"
 #include "qor/game/EntityHelper.h"
+#include "qor/game/Scene.h"
 #include "qor/tools/HumanReadable.h"
-#include "scenes/DockedScene.h"
 
 namespace panels {
 
@@ -46,15 +47,15 @@ void DockedInfoPanel::construct() {
 }
 
 bool DockedInfoPanel::canDisplayDockInfo() {
-    const auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(qor::Machine::currentScene);
-    if (!docked) return false;
-    const auto dock = dockAt(docked->worldNumber);
+    const auto number = dialog::PortView::installed().dockNumber(qor::Machine::currentScene);
+    if (!number) return false;
+    const auto dock = dockAt(*number);
     return dock && !dock->description.empty();
 }
 
 std::shared_ptr<DockLocationDefinition> DockedInfoPanel::port() const {
-    const auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(scene.lock());
-    return docked ? dockAt(docked->worldNumber) : nullptr;
+    const auto number = dialog::PortView::installed().dockNumber(scene.lock());
+    return number ? dockAt(*number) : nullptr;
 }
 
 std::string DockedInfoPanel::pageText(const DockLocationDefinition& dock) {

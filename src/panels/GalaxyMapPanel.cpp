@@ -8,6 +8,7 @@
 #include "definitions/world/GalaxyDefinition.h"
 #include "definitions/world/SolarSystemDefinition.h"
 #include "definitions/world/WorldDefinition.h"
+#include "dialog/MapView.h"
 #include "galaxy/PlanetIcon.h"
 #include "galaxy/PlayerShipIcon.h"
 #include "galaxy/TradeLane.h"
@@ -16,11 +17,11 @@
 #include "qor/game/EntityBounds.h"
 #include "qor/game/EntityHelper.h"
 #include "qor/game/EntityManager.h"
+#include "qor/game/Scene.h"
 #include "qor/resource/Resources.h"
 #include "qor/tools/Interpolation.h"
 #include "qor/tools/Mouse.h"
 #include "qor/tools/Point.h"
-#include "scenes/GalaxyScene.h"
 
 namespace panels {
 
@@ -80,7 +81,8 @@ void GalaxyMapPanel::construct() {
     name->updateDespitePaused = true;
     name->setLayerByName("AfterGUI");
     addChild(name, MAP_NAME_X, NAME_Y);
-    if (scene && scene->solarSystem) name->getHelper()->setText(systemName(scene->worldNumber), -1, MAP_WHITE);
+    if (const auto& maps = dialog::MapView::installed(); maps.isSystemMap(scene))
+        name->getHelper()->setText(systemName(maps.systemNumber(scene)), -1, MAP_WHITE);
 
     mapViewPort = qor::game::EntityBounds::create();
     mapViewPort->topLeft = std::make_shared<Point>(WINDOW_X, WINDOW_Y);
@@ -98,8 +100,9 @@ void GalaxyMapPanel::construct() {
     buildMap();
 }
 
-std::shared_ptr<scenes::GalaxyScene> GalaxyMapPanel::galaxyScene() {
-    return std::dynamic_pointer_cast<scenes::GalaxyScene>(getScene());
+std::shared_ptr<qor::game::Scene> GalaxyMapPanel::galaxyScene() {
+    const auto scene = getScene();
+    return dialog::MapView::installed().isMap(scene) ? scene : nullptr;
 }
 
 // An icon without a dock record (the overview's) has nothing to land on and is left off.
@@ -113,10 +116,11 @@ void GalaxyMapPanel::buildMap() {
     planetIcons.clear();
     const auto scene = galaxyScene();
     if (!scene) return;
-    const auto& player = scene->playerIcon;
+    const auto& maps = dialog::MapView::installed();
+    const auto player = maps.playerIcon(scene);
     const Point ship = player ? Point(player->position->x, player->position->y) : Point();
     addLanes(ship);
-    for (const auto& planet : scene->allPlanets)
+    for (const auto& planet : maps.planets(scene))
         if (planet && shown(*planet)) addPlanet(planet, ship);
     auto shipMark = mark(player ? player->getImage() : nullptr, "gui5");
     map->addChild(shipMark, 0, 0);
@@ -215,7 +219,8 @@ void GalaxyMapPanel::_update() {
         if (!icon->getHelper()->mHit()) continue;
         const auto scene = galaxyScene();
         const auto planet = icon->vars->get(PLANET_KEY).as<galaxy::PlanetIcon>();
-        if (scene && scene->playerIcon && planet) scene->playerIcon->pathTo(planet);
+        const auto player = dialog::MapView::installed().playerIcon(scene);
+        if (player && planet) player->pathTo(planet);
         remove();
         return;
     }

@@ -20,9 +20,6 @@ class Point;
 namespace galaxy {
 class PlanetIcon;
 }
-namespace scenes {
-class GalaxyScene;
-}
 
 namespace panels {
 
@@ -60,7 +57,8 @@ public:
     virtual void updateDragging();
 
 private:
-    std::shared_ptr<scenes::GalaxyScene> galaxyScene();
+    // The map the panel is open over; none over any other scene.
+    std::shared_ptr<qor::game::Scene> galaxyScene();
     bool shown(galaxy::PlanetIcon& planet);
     void addLanes(const qor::tools::Point& ship);
     void addPlanet(const std::shared_ptr<galaxy::PlanetIcon>& planet, const qor::tools::Point& ship);

@@ -8,6 +8,7 @@
 #include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/event/EventDefinition.h"
 #include "definitions/item/ItemDefinition.h"
+#include "dialog/PortView.h"
 #include "docked/ShopItem.h"
 #include "gui/VerticalSlider.h"
 #include "qor/Config.h"
@@ -15,7 +16,6 @@
 #include "qor/game/Scene.h"
 #include "qor/plugins/EntityButton.h"
 #include "qor/resource/Resources.h"
-#include "scenes/DockedScene.h"
 
 namespace panels {
 
@@ -55,10 +55,11 @@ std::shared_ptr<PanelBase> PanelBase::create() {
 
 void PanelBase::construct() {
     InterfaceBase::construct();
-    if (auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(getScene())) {
+    const auto scene = getScene();
+    if (const auto& port = dialog::PortView::installed(); port.isPort(scene)) {
         // Every panel opened at a port tries the automatic repair.
-        docked->doAutoRepair();
-        panicEvent = docked->panicEvent;
+        port.repairHull(scene);
+        panicEvent = port.panicEvent(scene);
     }
     setIsScreenCoordinates(true);
     windowOffsetY = -28;

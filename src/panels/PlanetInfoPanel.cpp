@@ -4,6 +4,7 @@
 
 #include "core/Text.h"
 #include "definitions/world/DockLocationDefinition.h"
+#include "dialog/MapView.h"
 #include "galaxy/PlanetIcon.h"
 #include "galaxy/PlayerShipIcon.h"
 #include "gui/VerticalSlider.h"
@@ -12,10 +13,10 @@
 #include "qor/flash/display/Image.h"
 #include "qor/game/EntityHelper.h"
 #include "qor/game/EntityManager.h"
+#include "qor/game/Scene.h"
 #include "qor/resource/Resources.h"
 #include "qor/tools/HumanReadable.h"
 #include "qor/tools/ImageManager.h"
-#include "scenes/GalaxyScene.h"
 
 namespace panels {
 
@@ -27,10 +28,10 @@ namespace {
 constexpr int PLANET_WHITE = 0xFFFFFF;
 const char* const INFO_LABELS[] = {"State: ", "Population: ", "Capital: ", ""};
 
-std::shared_ptr<scenes::GalaxyScene> solarSystemMap() {
+std::shared_ptr<qor::game::Scene> planetInfoSystemMap() {
     if (!qor::Machine::singleton) return nullptr;
     for (const auto& s : qor::Machine::singleton->scenes)
-        if (auto map = std::dynamic_pointer_cast<scenes::GalaxyScene>(s); map && map->solarSystem) return map;
+        if (dialog::MapView::installed().isSystemMap(s)) return s;
     return nullptr;
 }
 
@@ -58,9 +59,9 @@ void PlanetInfoPanel::_init() {
     allPlanets.clear();
     last = createButton("", Resources::getImage("portrait-left.png"), 110, 94);
     next = createButton("", Resources::getImage("portrait-right.png"), 690, 94);
-    const auto map = solarSystemMap();
+    const auto map = planetInfoSystemMap();
     if (!map) return;
-    const auto player = map->playerIcon;
+    const auto player = dialog::MapView::installed().playerIcon(map);
     int index = 0;
     for (const auto& e : *map->entities->every<galaxy::PlanetIcon>()) {
         const auto planet = std::static_pointer_cast<galaxy::PlanetIcon>(e);

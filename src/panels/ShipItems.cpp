@@ -11,6 +11,7 @@
 #include "definitions/item/EngineDefinition.h"
 #include "definitions/item/ItemDefinition.h"
 #include "definitions/quest/QuestDefinition.h"
+#include "dialog/PortView.h"
 #include "docked/ShopItem.h"
 #include "panels/ItemRow.h"
 #include "qor/Config.h"
@@ -18,12 +19,12 @@
 #include "qor/audio/GameSound.h"
 #include "qor/flash/display/Image.h"
 #include "qor/game/EntityHelper.h"
+#include "qor/game/Scene.h"
 #include "qor/plugins/EntityButton.h"
 #include "qor/resource/Resources.h"
 #include "qor/tools/HumanReadable.h"
 #include "qor/tools/Random.h"
 #include "qor/tools/Reflection.h"
-#include "scenes/DockedScene.h"
 
 namespace panels {
 
@@ -56,8 +57,8 @@ void ShipItems::construct() {
     typeName = "Ship Items";
     const auto fresh = generateItemDefinitions();
     const auto world = base::WorldData::getSingleton();
-    const auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(qor::Machine::currentlyUpdatingScene);
-    const auto key = STORE_PREFIX + std::to_string(docked ? docked->worldNumber : 0);
+    const auto dock = dialog::PortView::installed().dockNumber(qor::Machine::currentlyUpdatingScene);
+    const auto key = STORE_PREFIX + std::to_string(dock.value_or(0));
     baseList = world ? world->getTimedData(key).arrayPtr() : nullptr;
     if (!baseList) {
         baseList = std::make_shared<core::DynArray>();

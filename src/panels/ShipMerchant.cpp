@@ -11,6 +11,7 @@
 #include "definitions/modifier/ModifierCriticalHit.h"
 #include "definitions/ship/ShipDefinition.h"
 #include "definitions/ship/ShipDefinitionEscape.h"
+#include "dialog/PortView.h"
 #include "docked/ShopItem.h"
 #include "gui/LowMoneyNotify.h"
 #include "panels/ItemRow.h"
@@ -25,7 +26,6 @@
 #include "qor/resource/Resources.h"
 #include "qor/tools/HumanReadable.h"
 #include "qor/tools/Random.h"
-#include "scenes/DockedScene.h"
 
 namespace panels {
 
@@ -54,8 +54,8 @@ int piloting() {
 }
 
 std::string storeKey() {
-    const auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(qor::Machine::currentlyUpdatingScene);
-    return ShipMerchant::STORE_PREFIX + std::to_string(docked ? docked->worldNumber : 0);
+    const auto dock = dialog::PortView::installed().dockNumber(qor::Machine::currentlyUpdatingScene);
+    return ShipMerchant::STORE_PREFIX + std::to_string(dock.value_or(0));
 }
 
 std::string wholeNumber(double v) { return std::to_string(static_cast<long long>(std::trunc(v))); }

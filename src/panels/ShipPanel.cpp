@@ -11,6 +11,7 @@
 #include "definitions/item/SpecialWeapon.h"
 #include "definitions/item/Weapon.h"
 #include "definitions/ship/ShipDefinition.h"
+#include "dialog/PortView.h"
 #include "docked/ShopItem.h"
 #include "gui/Bar.h"
 #include "panels/ItemRow.h"
@@ -21,7 +22,6 @@
 #include "qor/game/Scene.h"
 #include "qor/plugins/EntityButton.h"
 #include "qor/resource/Resources.h"
-#include "scenes/DockedScene.h"
 
 namespace panels {
 
@@ -83,10 +83,9 @@ void ShipPanel::buildHealthMeter() {
     healthMeter->setProgress(ship && ship->totalHealth > 0 ? ship->health / ship->totalHealth : 0);
     healthMeter->setTag("Hull");
     if (healthCost > 0) {
-        const auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(getScene());
         std::string cost = "$";
         cost += std::to_string(healthCost);
-        healthMeter->setInnerTag(docked && docked->repairFree() ? "Free!" : cost);
+        healthMeter->setInnerTag(dialog::PortView::installed().repairFree(getScene()) ? "Free!" : cost);
     }
     addChild(healthMeter);
 }

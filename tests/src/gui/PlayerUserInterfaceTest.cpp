@@ -19,7 +19,7 @@
 #include "gui/Bar.h"
 #include "gui/LargeIcon.h"
 #include "gui/MinimizingButton.h"
-#include "gui/Portrait.h"
+#include "dialog/Portrait.h"
 #include "gui/PlayerUserInterface.h"
 #include "panels/CommodityMarket.h"
 #include "gui/ReputationDisplay.h"

@@ -4,12 +4,12 @@
 #include "GuiWorld.h"
 
 #include "definitions/character/CharacterDefinition.h"
+#include "dialog/Portrait.h"
 #include "gui/EnemyPortrait.h"
-#include "gui/Portrait.h"
 #include "qor/flash/display/Image.h"
 #include "scenes/GameScene.h"
 
-using gui::Portrait;
+using dialog::Portrait;
 
 namespace {
 

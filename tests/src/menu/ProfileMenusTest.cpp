@@ -15,7 +15,7 @@
 #include "dialog/DialogClassBattle.h"
 #include "dialog/DialogPromptStageDisplayOption.h"
 #include "gui/LargeIcon.h"
-#include "gui/Portrait.h"
+#include "dialog/Portrait.h"
 #include "qor/game/EntityGUIHelper.h"
 #include "menu/CreateProfileMenu.h"
 #include "menu/DeleteProfileMenu.h"
@@ -142,7 +142,7 @@ TEST_F(ProfileMenus, EnterConfirmsLikeOkAndCancelGivesTheMainButtons) {
     EXPECT_EQ(choice->name, "Ada");
     EXPECT_EQ(choice->portraitName, "derader");
     // The captain pictured is the one handed on, drawn as the display and the dialogs draw it.
-    const auto pictured = std::dynamic_pointer_cast<gui::Portrait>(creation->bigPortrait);
+    const auto pictured = std::dynamic_pointer_cast<dialog::Portrait>(creation->bigPortrait);
     ASSERT_TRUE(pictured);
     EXPECT_EQ(pictured->portraitName, choice->portraitName + ".png");
 

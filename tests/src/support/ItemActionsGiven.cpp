@@ -1,6 +1,7 @@
 // Every test of the game's own code runs with the items' actions given, as the game's start-up
 // gives them before the first scene: the battle parts the items build, the devices' acts and
-// the scene questions they ask.
+// the scene questions they ask; and with the views of the scenes, panels and encounters
+// that the prompts and panels below them are given.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,10 @@
 namespace {
 
 class ItemActionsGiven : public testing::Environment {
-    void SetUp() override { init::Main::installItemActions(); }
+    void SetUp() override {
+        init::Main::installItemActions();
+        init::Main::installSceneViews();
+    }
 };
 
 // gtest owns the environment and sets it up once, before the first test.

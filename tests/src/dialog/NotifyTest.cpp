@@ -9,7 +9,7 @@
 #include "dialog/DialogPromptStage.h"
 #include "dialog/DialogPromptStageDisplay.h"
 #include "dialog/DialogPromptStageDisplayOption.h"
-#include "gui/Notify.h"
+#include "dialog/Notify.h"
 #include "scenes/DockedScene.h"
 #include "src/support/PromptWorld.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 // A notice with only a "Go" button that counts its handlers; its title reads a field that
 // its creator sets only after construction.
-class GoNotice : public gui::Notify {
+class GoNotice : public dialog::Notify {
 public:
     std::string place = "unset";
     int okHits = 0;
@@ -34,7 +34,7 @@ public:
 
 TEST(Notices, APlainNoticeHasOneOkButtonAndClosesOnceWithoutEffect) {
     support::PromptWorld world;
-    const auto notice = gui::Notify::create();
+    const auto notice = dialog::Notify::create();
     EXPECT_EQ(notice->title, "");
     world.tick(40);
     ASSERT_TRUE(notice->ok);
@@ -80,7 +80,7 @@ TEST(Notices, ADisabledButtonRunsNoHandler) {
 
 TEST(Notices, ClosingAFlyOffNoticeAtAPortStartsTheTakeOff) {
     support::PromptWorld world(scenes::DockedScene::create());
-    const auto notice = gui::Notify::create();
+    const auto notice = dialog::Notify::create();
     notice->shipFlyOff = true;
     world.tick();
     notice->remove();

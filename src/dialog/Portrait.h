@@ -11,10 +11,11 @@
 #include "qor/flash/display/Image.h"
 #include "qor/game/Entity.h"
 
-namespace gui {
+namespace dialog {
 
 class Portrait : public qor::game::Entity {
 public:
+    // Registered under its first package's name, which saved games and tools know it by.
     CORE_CLASS(Portrait, "gui.Portrait", qor::game::Entity)
 
     using Frames = std::vector<std::shared_ptr<qor::flash::display::Image>>;
@@ -54,4 +55,4 @@ protected:
     static const std::shared_ptr<qor::flash::display::Image>& frameAt(const FramesPtr& frames, int index);
 };
 
-}  // namespace gui
+}  // namespace dialog

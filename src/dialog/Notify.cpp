@@ -1,10 +1,11 @@
-#include "gui/Notify.h"
+#include "dialog/Notify.h"
 
 #include "dialog/DialogPromptStageDisplayOption.h"
+#include "dialog/PortView.h"
+#include "qor/game/Scene.h"
 #include "qor/tools/HumanReadable.h"
-#include "scenes/DockedScene.h"
 
-namespace gui {
+namespace dialog {
 
 std::shared_ptr<Notify> Notify::create() {
     auto notice = std::make_shared<Notify>();
@@ -48,11 +49,10 @@ void Notify::_update() {
 }
 
 void Notify::_remove() {
-    if (shipFlyOff)
-        if (auto docked = std::dynamic_pointer_cast<scenes::DockedScene>(getScene())) docked->flyingOff = 1;
+    if (shipFlyOff) dialog::PortView::installed().startTakeOff(getScene());
     DialogPrompt::_remove();
 }
 
 CORE_FIELDS(Notify, ok, other, windowOffsetY, titleOffsetY, shipFlyOff)
 
-}  // namespace gui
+}  // namespace dialog

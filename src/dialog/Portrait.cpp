@@ -1,11 +1,11 @@
-#include "gui/Portrait.h"
+#include "dialog/Portrait.h"
 
 #include "core/StaticReset.h"
 #include "qor/game/EntityHelper.h"
 #include "qor/resource/Resources.h"
 #include "qor/tools/Random.h"
 
-namespace gui {
+namespace dialog {
 
 using qor::game::Entity;
 using qor::resource::Resources;
@@ -158,4 +158,4 @@ CORE_REGISTER(Portrait) {
     b.field("frame", &Portrait::frame);
 }
 
-}  // namespace gui
+}  // namespace dialog
