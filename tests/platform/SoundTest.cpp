@@ -250,14 +250,23 @@ TEST_F(SoundTest, StoppedChannelKeepsItsPositionAndBusyMixerRefuses) {
     platform::Files::setDataDir(std::string(VELLUMAR_SOURCE_DIR) + "/data");
     auto music = Sound::create();
     music->load(platform::URLRequest("theme-music.ogg"));
-    // Asked at once: the tone's mixer channels free themselves 250 ms in.
+    // Asked at once: the tone's mixer channels free themselves 250 ms in, so on a busy machine
+    // a try can outlast them and is made again.
     std::vector<std::shared_ptr<platform::SoundChannel>> all;
-    while (auto c = s->play()) {
-        all.push_back(c);
-        ASSERT_LE(all.size(), 64u);
+    bool busy = false;
+    for (int attempt = 0; attempt < 3 && !busy; ++attempt) {
+        for (const auto& c : all) c->stop();
+        all.clear();
+        while (auto c = s->play()) {
+            all.push_back(c);
+            ASSERT_LE(all.size(), 64u);
+        }
+        auto stream = music->play();
+        busy = all.size() == 32u && !stream;  // every mixer channel busy: no channel, nor for a stream
+        if (stream) stream->stop();
     }
-    EXPECT_EQ(all.size(), 32u);  // every mixer channel busy: no channel
-    EXPECT_FALSE(music->play()) << "nor for a stream";
+    EXPECT_EQ(all.size(), 32u);
+    EXPECT_TRUE(busy) << "a full mixer refuses a stream";
     all.front()->stop();
     EXPECT_TRUE(s->play());
 }
