@@ -118,7 +118,9 @@ TEST_F(FramePresentTest, AnyChangeOnScreenOrToTheWindowShowsTheNextFrame) {
         tick();
         // An uncovering is an event: on a busy machine a timer event already queued can be
         // handled before it, and the frame after that one shows it.
-        if (c.what != std::string("the window uncovered")) EXPECT_EQ(Video::presents() - before, c.shown) << c.what;
+        if (c.what != std::string("the window uncovered")) {
+            EXPECT_EQ(Video::presents() - before, c.shown) << c.what;
+        }
         tick();
         EXPECT_EQ(Video::presents() - before, c.shown) << c.what << ", then nothing more";
     }
