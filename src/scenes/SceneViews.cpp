@@ -24,7 +24,7 @@ std::shared_ptr<GalaxyScene> viewedMap(const ScenePtr& scene) { return std::dyna
 
 std::shared_ptr<BattleScene> viewedBattle(const ScenePtr& scene) { return std::dynamic_pointer_cast<BattleScene>(scene); }
 
-class DockedSceneView : public dialog::PortView {
+class PortSeenByPrompts : public dialog::PortView {
 public:
     bool isPort(const ScenePtr& scene) const override { return viewedPort(scene) != nullptr; }
     std::optional<int> dockNumber(const ScenePtr& scene) const override {
@@ -58,7 +58,7 @@ public:
     }
 };
 
-class GalaxySceneView : public dialog::MapView {
+class MapSeenByPrompts : public dialog::MapView {
 public:
     bool isMap(const ScenePtr& scene) const override { return viewedMap(scene) != nullptr; }
     bool isSystemMap(const ScenePtr& scene) const override {
@@ -94,7 +94,7 @@ public:
     }
 };
 
-class BattleSceneView : public dialog::BattleView {
+class BattleSeenByPrompts : public dialog::BattleView {
 public:
     bool isBattle(const ScenePtr& scene) const override { return viewedBattle(scene) != nullptr; }
     bool fleeAllowed(const ScenePtr& scene) const override {
@@ -116,7 +116,7 @@ public:
     }
 };
 
-class DialogSceneView : public dialog::DialogView {
+class DialogSeenByPrompts : public dialog::DialogView {
 public:
     bool isDialogScene(const ScenePtr& scene) const override {
         return std::dynamic_pointer_cast<DialogScene>(scene) != nullptr;
@@ -129,10 +129,10 @@ public:
 }  // namespace
 
 void SceneViews::install() {
-    dialog::PortView::install(std::make_unique<DockedSceneView>());
-    dialog::MapView::install(std::make_unique<GalaxySceneView>());
-    dialog::BattleView::install(std::make_unique<BattleSceneView>());
-    dialog::DialogView::install(std::make_unique<DialogSceneView>());
+    dialog::PortView::install(std::make_unique<PortSeenByPrompts>());
+    dialog::MapView::install(std::make_unique<MapSeenByPrompts>());
+    dialog::BattleView::install(std::make_unique<BattleSeenByPrompts>());
+    dialog::DialogView::install(std::make_unique<DialogSeenByPrompts>());
 }
 
 }  // namespace scenes
