@@ -16,7 +16,7 @@
 #include "HeadlessGame.h"
 #include "base/WorldData.h"
 #include "definitions/character/PlayerDefinition.h"
-#include "init/SavedData.h"
+#include "base/SavedData.h"
 #include "platform/Files.h"
 #include "qor/Machine.h"
 #include "galaxy/LaneAsteroidPhenomenon.h"
@@ -138,9 +138,9 @@ void BM_GalaxyTickWithShips(benchmark::State& state) {
 }
 BENCHMARK(BM_GalaxyTickWithShips)->Arg(325)->Arg(650)->Arg(1300)->Arg(2600)->Unit(benchmark::kMicrosecond);
 
-std::shared_ptr<init::SavedData> twentyCaptains() {
-    init::SavedData::available = true;
-    auto data = std::make_shared<init::SavedData>();
+std::shared_ptr<base::SavedData> twentyCaptains() {
+    base::SavedData::available = true;
+    auto data = std::make_shared<base::SavedData>();
     for (int i = 0; i < 20; ++i) {
         auto profile = definitions::character::PlayerDefinition::create();
         profile->name = "Captain " + std::to_string(i);
@@ -153,7 +153,7 @@ void BM_EncodeTwentyProfiles(benchmark::State& state) {
     RealWorld real;
     const auto data = twentyCaptains();
     std::size_t bytes = 0;
-    for (auto _ : state) bytes = init::SavedData::encode(data).size();
+    for (auto _ : state) bytes = base::SavedData::encode(data).size();
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_EncodeTwentyProfiles)->Unit(benchmark::kMillisecond);
@@ -161,10 +161,10 @@ BENCHMARK(BM_EncodeTwentyProfiles)->Unit(benchmark::kMillisecond);
 // Read back as the menu reads "save.dat": decoded, inflated and made whole again.
 void BM_DecodeTwentyProfiles(benchmark::State& state) {
     RealWorld real;
-    const std::string text = init::SavedData::encode(twentyCaptains());
+    const std::string text = base::SavedData::encode(twentyCaptains());
     std::size_t profiles = 0;
     for (auto _ : state) {
-        const auto data = qor::json::JSON::decode(text).as<init::SavedData>();
+        const auto data = qor::json::JSON::decode(text).as<base::SavedData>();
         data->fix();
         profiles = data->profiles.size();
     }
@@ -176,8 +176,8 @@ void BM_WriteTwentyProfiles(benchmark::State& state) {
     RealWorld real;
     const auto folder = std::filesystem::temp_directory_path() / "vellumar-bench-save";
     platform::Files::setSaveDir(folder.string());
-    const std::string text = init::SavedData::encode(twentyCaptains());
-    for (auto _ : state) benchmark::DoNotOptimize(platform::Files::writeText(init::SavedData::FILE_NAME, text));
+    const std::string text = base::SavedData::encode(twentyCaptains());
+    for (auto _ : state) benchmark::DoNotOptimize(platform::Files::writeText(base::SavedData::FILE_NAME, text));
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_WriteTwentyProfiles)->Unit(benchmark::kMillisecond);

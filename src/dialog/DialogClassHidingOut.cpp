@@ -18,7 +18,7 @@
 #include "dialog/DialogPromptStageDisplayTalk.h"
 #include "dialog/MapView.h"
 #include "dialog/PortView.h"
-#include "gui/Bar.h"
+#include "screens/Bar.h"
 #include "qor/Machine.h"
 #include "qor/game/Scene.h"
 #include "qor/tools/Interpolation.h"
@@ -37,7 +37,7 @@ std::shared_ptr<DialogClassHidingOut> DialogClassHidingOut::create() {
 
 void DialogClassHidingOut::construct() {
     DialogPrompt::construct();
-    hidingOutProgress = gui::Bar::create("hslider-backing.png", "hslider-front.png", "gui7");
+    hidingOutProgress = screens::Bar::create("hslider-backing.png", "hslider-front.png", "gui7");
     worldData = base::WorldData::getSingleton();
     hideoutEventTimer = qor::tools::Random::randInt2(200) + 100;
     title.clear();

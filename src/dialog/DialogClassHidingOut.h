@@ -17,7 +17,7 @@ class WorldData;
 namespace definitions::world {
 class SpaceMapDefinition;
 }
-namespace gui {
+namespace screens {
 class Bar;
 }
 
@@ -36,7 +36,7 @@ public:
     static std::shared_ptr<DialogClassHidingOut> create();
     void construct();
 
-    std::shared_ptr<gui::Bar> hidingOutProgress;
+    std::shared_ptr<screens::Bar> hidingOutProgress;
     int startingWantedLevel = 0;
     int currentWantedLevel = 0;
     std::shared_ptr<base::WorldData> worldData;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "dialog/DialogPromptRandomChance.h"
-#include "gui/Bar.h"
+#include "screens/Bar.h"
 #include "qor/InputManager.h"
 #include "qor/game/EntityHelper.h"
 #include "qor/resource/Resources.h"
@@ -83,8 +83,8 @@ void DialogPromptStageDisplayChance::_update() {
         complete = true;
 }
 
-std::shared_ptr<gui::Bar> DialogPromptStageDisplayChance::createBar() {
-    auto bar = gui::Bar::create(gui::Bar::DEFAULT_BACKING, gui::Bar::DEFAULT_FRONT, "gui7");
+std::shared_ptr<screens::Bar> DialogPromptStageDisplayChance::createBar() {
+    auto bar = screens::Bar::create(screens::Bar::DEFAULT_BACKING, screens::Bar::DEFAULT_FRONT, "gui7");
     bar->setIsScreenCoordinates(true);
     if (bar->children)
         for (const auto& part : *bar->children) {

@@ -9,7 +9,7 @@
 
 #include "dialog/DialogPromptStageDisplayTalk.h"
 
-namespace gui {
+namespace screens {
 class Bar;
 }
 
@@ -42,7 +42,7 @@ public:
     void setup(const std::shared_ptr<DialogPromptCharacterTalk>& item) override;
     void _update() override;
     // A standard slider bar on the prompt's layer (not used by the roll itself).
-    virtual std::shared_ptr<gui::Bar> createBar();
+    virtual std::shared_ptr<screens::Bar> createBar();
 
     // The marker's offset from the bar's centre at tick t, for a bar w wide.
     static double markerOffset(int t, double w, double actual);

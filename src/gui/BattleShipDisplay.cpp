@@ -1,6 +1,6 @@
 #include "gui/BattleShipDisplay.h"
 
-#include "gui/Bar.h"
+#include "screens/Bar.h"
 #include "gui/DropCargoNotify.h"
 #include "gui/LargeIcon.h"
 #include "gui/PlayerUserInterface.h"
@@ -11,7 +11,7 @@ void BattleShipDisplay::install() { battle::ShipDisplay::install(std::make_uniqu
 
 BattleShipDisplay::EntityPtr BattleShipDisplay::makeBar(const std::string& backing, const std::string& front,
                                                        const std::string& layer) const {
-    return Bar::create(backing, front, layer);
+    return screens::Bar::create(backing, front, layer);
 }
 
 void BattleShipDisplay::placeBarOnMap(qor::game::Entity& bar) const {

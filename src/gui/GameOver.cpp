@@ -7,7 +7,7 @@
 #include "definitions/ship/ShipDefinition.h"
 #include "definitions/ship/ShipDefinitionEscape.h"
 #include "gui/QuitToMenu.h"
-#include "init/SavedData.h"
+#include "base/SavedData.h"
 #include "platform/Files.h"
 #include "qor/resource/Resources.h"
 
@@ -61,15 +61,15 @@ void GameOver::backToMenu() {
     if (!readable) CORE_TRACE("save.dat cannot be read back: the profiles in memory are kept");
     QuitToMenu::popToMainMenu([readable] {
         if (!readable) return;
-        if (const auto saved = init::SavedData::getSingleton()) saved->load();
+        if (const auto saved = base::SavedData::getSingleton()) saved->load();
     });
 }
 
 bool GameOver::saveReadable() {
-    const auto bytes = platform::Files::readFile(init::SavedData::FILE_NAME);
+    const auto bytes = platform::Files::readFile(base::SavedData::FILE_NAME);
     if (!bytes) return false;
     try {
-        return init::SavedData::decode(std::string(bytes->begin(), bytes->end())).as<init::SavedData>() != nullptr;
+        return base::SavedData::decode(std::string(bytes->begin(), bytes->end())).as<base::SavedData>() != nullptr;
     } catch (const std::exception&) {
         return false;
     }

@@ -16,7 +16,7 @@
 #include "dialog/PortView.h"
 #include "galaxy/PlanetIcon.h"
 #include "galaxy/PlayerShipIcon.h"
-#include "gui/Bar.h"
+#include "screens/Bar.h"
 #include "gui/CashAddedDisplay.h"
 #include "gui/MinimizingButton.h"
 #include "dialog/Portrait.h"

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/InterfaceBase.h"
+#include "screens/InterfaceBase.h"
 
 namespace definitions::character {
 class PlayerDefinition;
@@ -49,15 +49,18 @@ namespace objects {
 class TextMarquee;
 }
 
+namespace screens {
+class Bar;
+}
+
 namespace gui {
 
-class Bar;
 class LargeIcon;
 class MinimizingButton;
 class ReputationDisplay;
 class WantedLevelDisplay;
 
-class PlayerUserInterface : public InterfaceBase {
+class PlayerUserInterface : public screens::InterfaceBase {
 public:
     CORE_CLASS(PlayerUserInterface, "gui.PlayerUserInterface", InterfaceBase)
 
@@ -115,8 +118,8 @@ public:
     bool docking = false;  // the dock button lands (map) rather than takes off (port)
     double dividerSize = 0;
     std::shared_ptr<objects::TextMarquee> marquee;
-    std::shared_ptr<Bar> healthBar;
-    std::shared_ptr<Bar> experienceBar;
+    std::shared_ptr<screens::Bar> healthBar;
+    std::shared_ptr<screens::Bar> experienceBar;
     int mouseOverUpdate = 0;
     bool mouseOverValue = false;
     std::shared_ptr<std::vector<std::string>> _toolTipText;

@@ -11,7 +11,7 @@
 #include "definitions/item/BridgeItemFlee.h"
 #include "definitions/ship/ShipDefinition.h"
 #include "dialog/BattleView.h"
-#include "gui/Bar.h"
+#include "screens/Bar.h"
 #include "gui/LargeIcon.h"
 #include "qor/Config.h"
 #include "qor/game/EntityManager.h"
@@ -40,8 +40,8 @@ std::shared_ptr<definitions::ship::ShipDefinition> shipWithIcons(const definitio
 // ------------------------------------------------------------------ icons
 
 void PlayerUserInterface::setupHealthBars() {
-    experienceBar = Bar::create("", "bigexperience-front.png", "gui4");
-    healthBar = Bar::create("", "bighealth-front.png", "gui4");
+    experienceBar = screens::Bar::create("", "bigexperience-front.png", "gui4");
+    healthBar = screens::Bar::create("", "bighealth-front.png", "gui4");
     for (const auto& bar : {experienceBar, healthBar}) {
         bar->setHandleX(-1);
         bar->setHandleY(1);

@@ -5,7 +5,7 @@
 #include "base/WorldData.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "galaxy/PlanetIcon.h"
-#include "gui/Bar.h"
+#include "screens/Bar.h"
 #include "qor/game/EntityHelper.h"
 #include "qor/game/EntityManager.h"
 #include "qor/game/Scene.h"
@@ -51,7 +51,7 @@ void UnlockingPlanetDisplay::setDestinationId(const std::string& id) {
 
 void UnlockingPlanetDisplay::initialiseDisplay() {
     if (planet) {
-        bar = Bar::create(Bar::DEFAULT_BACKING, Bar::DEFAULT_FRONT, LAYER);
+        bar = screens::Bar::create(screens::Bar::DEFAULT_BACKING, screens::Bar::DEFAULT_FRONT, LAYER);
         bar->position->x = planet->position->x;
         bar->position->y = planet->position->y - planet->getHeight() / 2;
         bar->setIsScreenCoordinates(false);
@@ -65,7 +65,7 @@ void UnlockingPlanetDisplay::initialiseDisplay() {
             bar->setInnerTag("0:00");
         }
     }
-    globalBar = Bar::create(Bar::DEFAULT_BACKING, Bar::DEFAULT_FRONT, LAYER);
+    globalBar = screens::Bar::create(screens::Bar::DEFAULT_BACKING, screens::Bar::DEFAULT_FRONT, LAYER);
     globalBar->scaleX = globalBar->scaleY = GLOBAL_BAR_SCALE;
     globalBar->position->x = GLOBAL_BAR_X;
     globalBar->position->y = GLOBAL_BAR_Y;

@@ -16,9 +16,12 @@ namespace galaxy {
 class PlanetIcon;
 }
 
+namespace screens {
+class Bar;
+}
+
 namespace gui {
 
-class Bar;
 
 class UnlockingPlanetDisplay : public galaxy::GalaxyEntity {
 public:
@@ -37,8 +40,8 @@ public:
     std::shared_ptr<base::WorldData> worldData;
     std::string destinationId;  // the unlock shown; empty for none
     std::shared_ptr<galaxy::PlanetIcon> planet;
-    std::shared_ptr<Bar> bar;
-    std::shared_ptr<Bar> globalBar;
+    std::shared_ptr<screens::Bar> bar;
+    std::shared_ptr<screens::Bar> globalBar;
     std::shared_ptr<qor::game::Entity> textDisplay;
 
     void _update() override;

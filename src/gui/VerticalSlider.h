@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "gui/InterfaceBase.h"
+#include "screens/InterfaceBase.h"
 
 namespace qor::game {
 class EntityLayer;
@@ -17,7 +17,7 @@ class Draggable;
 
 namespace gui {
 
-class VerticalSlider : public InterfaceBase {
+class VerticalSlider : public screens::InterfaceBase {
 public:
     CORE_CLASS(VerticalSlider, "gui.VerticalSlider", InterfaceBase)
 

@@ -10,25 +10,11 @@
 #include "qor/audio/GameSound.h"
 #include "qor/resource/Resources.h"
 #include "qor/resource/SpriteSheet.h"
+#include "scenes/Loader.h"
 #include "qor/resource/SpriteSheetCollection.h"
 
 namespace init {
 
-const std::vector<std::string>& DownloadableLoader::soundNames() {
-    static const std::vector<std::string> names = {
-        "ambient-bar.mp3",        "ambient-vellumar.mp3",      "ambient-bountyguild.mp3", "ambient-commodities.mp3",
-        "ambient-mechanics.mp3",  "ambient-shipmerchant.mp3",  "buy.mp3",                 "buydrink.mp3",
-        "capital-explosion.mp3",  "dead-takeoff.mp3",          "dockambient-deepspace.mp3",
-        "dockambient-jungle.mp3", "dockambient-lava.mp3",      "dockambient-snow.mp3",    "dockambient-space.mp3",
-        "droid-shoot.mp3",        "emp.mp3",                   "equip-fail.mp3",          "equip.mp3",
-        "explode-small.mp3",      "fighter-launch.mp3",        "land.mp3",                "laser-big.mp3",
-        "laser.mp3",              "mine-hit.mp3",              "mine-launch.mp3",         "missle-hit.mp3",
-        "missle.mp3",             "mouse-click.mp3",           "mouse-over.mp3",          "radioprompt.mp3",
-        "refuel.mp3",             "repair.mp3",                "sell.mp3",                "sting-levelup.mp3",
-        "sting-negative.mp3",     "sting-planetreveal.mp3",    "sting-positive.mp3",      "takeoff.mp3",
-        "torpedo-hit.mp3",        "torpedo.mp3",               "unequip.mp3",             "warning.mp3"};
-    return names;
-}
 
 std::shared_ptr<DownloadableLoader> DownloadableLoader::create() {
     auto loader = std::make_shared<DownloadableLoader>();
@@ -87,7 +73,7 @@ void DownloadableLoader::initialise() {
 
 void DownloadableLoader::_update() {
     if (ticks == SOUND_TICK)
-        for (const auto& name : soundNames()) qor::audio::GameSound::get(name);
+        for (const auto& name : scenes::Loader::soundNames()) qor::audio::GameSound::get(name);
     if (menu_) handOver();
     else if (ticks > FIRST_SHEET_TICK && ticks % SHEET_INTERVAL == 0) loadNextSheet();
     clipBar();
@@ -132,13 +118,9 @@ void DownloadableLoader::handOver() {
     m->pushScene(next);
 }
 
-int DownloadableLoader::barEdge(const qor::game::Entity& bar, double share) {
-    const double w = bar.getWidth() * bar.scaleX;
-    return static_cast<int>(bar.position->x - w / 2 + w * share);
-}
 
 void DownloadableLoader::clipBar() {
-    loadbar->viewportX2 = barEdge(*loadbar, static_cast<double>(loadProgress) / BAR_STEPS);
+    loadbar->viewportX2 = scenes::Loader::barEdge(*loadbar, static_cast<double>(loadProgress) / BAR_STEPS);
 }
 
 CORE_REGISTER(DownloadableLoader) {}

@@ -31,13 +31,6 @@ public:
     static constexpr int SHEET_INTERVAL = 5;
     static constexpr int BAR_STEPS = 25;  // the bar is full after this many sheets
 
-    // The game's sounds, registered in the 80th tick, in order (the web build's loader,
-    // scenes::Loader, loads the same list).
-    static const std::vector<std::string>& soundNames();
-    // The right edge, in game units, of the part of a load bar that shows `share` of it from
-    // its left end (its drawn width, not capped at 1): what its viewportX2 is set to.
-    static int barEdge(const qor::game::Entity& bar, double share);
-
     static std::shared_ptr<DownloadableLoader> create();
 
     std::deque<std::shared_ptr<qor::resource::SpriteSheet>> spriteSheetsToLoad;

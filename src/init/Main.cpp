@@ -17,7 +17,7 @@
 #include "core/PlainRandom.h"
 #include "core/StaticReset.h"
 #include "init/Config.h"
-#include "init/SavedData.h"
+#include "base/SavedData.h"
 #include "logic/DebugTools.h"
 #include "gui/BattleShipDisplay.h"
 #include "objects/Actor.h"
@@ -36,6 +36,7 @@
 #include "scenes/BaseMapView.h"
 #include "scenes/BridgeDeviceScenes.h"
 #include "scenes/GalaxySceneActs.h"
+#include "scenes/GameScene.h"
 #include "scenes/GalaxySceneView.h"
 #include "scenes/ObjectsSceneView.h"
 #include "scenes/QuestSceneActs.h"
@@ -63,8 +64,8 @@ void Main::noTrace(const core::Dynamic&, const core::TraceInfo&) {}
 bool Main::readFullScreenOption() {
     // As the saved profiles are read: a file that is damaged or cannot be read gives way to
     // the save before it; only with none at all does the default stand.
-    if (platform::Files::read(SavedData::FILE_NAME).absent()) return fullScreen;
-    for (const char* name : {SavedData::FILE_NAME, SavedData::PREVIOUS_FILE_NAME}) {
+    if (platform::Files::read(base::SavedData::FILE_NAME).absent()) return fullScreen;
+    for (const char* name : {base::SavedData::FILE_NAME, base::SavedData::PREVIOUS_FILE_NAME}) {
         const auto bytes = platform::ByteArray::readFile(name);
         if (!bytes || bytes->length() == 0) continue;
         try {
@@ -134,6 +135,7 @@ void Main::installItemActions() {
 void Main::installQuestScenes() { scenes::QuestSceneActs::install(); }
 
 void Main::installSceneViews() {
+    base::SavedData::saveSign = &scenes::GameScene::showSaveSign;
     scenes::SceneViews::install();
     panels::TabPanels::install();
     chance::DialogNotices::install();

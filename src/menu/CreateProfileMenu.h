@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "gui/InterfaceBase.h"
+#include "screens/InterfaceBase.h"
 
 namespace menu {
 
-class CreateProfileMenu : public gui::InterfaceBase {
+class CreateProfileMenu : public screens::InterfaceBase {
 public:
-    CORE_CLASS(CreateProfileMenu, "menu.CreateProfileMenu", gui::InterfaceBase)
+    CORE_CLASS(CreateProfileMenu, "menu.CreateProfileMenu", screens::InterfaceBase)
 
     static constexpr std::size_t MAX_NAME = 16;
     static constexpr int BLINK_PERIOD = 80;  // the cursor shows in the later half of each period

@@ -5,7 +5,7 @@
 #include "core/Number.h"
 #include "gui/SaveProblemNotify.h"
 #include "gui/TickBox.h"
-#include "init/SavedData.h"
+#include "base/SavedData.h"
 #include "menu/HorizSlider.h"
 #include "menu/SelectProfileMenu.h"
 #include "menu/UpdateDisplay.h"
@@ -53,8 +53,8 @@ void MainMenu::initialise() {
     qor::font::BitmapFont::init(&fonts);
     const auto store = qor::livestore::LiveStore::getSingleton();
     store->finishDelayedParsing();
-    init::SavedData::available = true;
-    savedData = init::SavedData::getSingleton();
+    base::SavedData::available = true;
+    savedData = base::SavedData::getSingleton();
     Config::windowWidth = Config::gameWindowWidth;
     Config::windowHeight = Config::gameWindowHeight;
     frame = qor::game::Entity::create();

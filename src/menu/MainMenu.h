@@ -15,7 +15,7 @@
 namespace gui {
 class TickBox;
 }
-namespace init {
+namespace base {
 class SavedData;
 }
 namespace definitions::character {
@@ -53,7 +53,7 @@ public:
     // Every entity given to registerButtons that is still in the scene, held weakly.
     std::vector<std::weak_ptr<qor::game::Entity>> allButtons;
     // The saved options and profiles; profiles() is their very list.
-    std::shared_ptr<init::SavedData> savedData;
+    std::shared_ptr<base::SavedData> savedData;
 
     Profiles& profiles();
 

@@ -1,6 +1,6 @@
 #include "menu/OnlineProfilePopup.h"
 
-#include "init/SavedData.h"
+#include "base/SavedData.h"
 #include "menu/MainMenu.h"
 #include "qor/game/EntityHelper.h"
 #include "qor/game/Scene.h"
@@ -44,7 +44,7 @@ void OnlineProfilePopup::close() {
 
 void OnlineProfilePopup::_update() {
     if (ok->getHelper()->mHit()) {
-        if (const auto saved = init::SavedData::getSingleton()) saved->transferToServer();
+        if (const auto saved = base::SavedData::getSingleton()) saved->transferToServer();
         close();
     } else if (cancel->getHelper()->mHit()) {
         close();

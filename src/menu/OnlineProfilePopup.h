@@ -6,13 +6,13 @@
 
 #include <memory>
 
-#include "gui/InterfaceBase.h"
+#include "screens/InterfaceBase.h"
 
 namespace menu {
 
-class OnlineProfilePopup : public gui::InterfaceBase {
+class OnlineProfilePopup : public screens::InterfaceBase {
 public:
-    CORE_CLASS(OnlineProfilePopup, "menu.OnlineProfilePopup", gui::InterfaceBase)
+    CORE_CLASS(OnlineProfilePopup, "menu.OnlineProfilePopup", screens::InterfaceBase)
 
     static constexpr const char* TITLE = "Put Profiles Online?";
     static constexpr const char* BODY =

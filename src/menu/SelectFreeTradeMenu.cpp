@@ -3,7 +3,7 @@
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/quest/QuestDefinition.h"
 #include "gui/SaveProblemNotify.h"
-#include "init/SavedData.h"
+#include "base/SavedData.h"
 #include "menu/MainMenu.h"
 #include "menu/SelectProfileMenu.h"
 #include "qor/game/EntityGUIHelper.h"

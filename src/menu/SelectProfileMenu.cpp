@@ -4,7 +4,7 @@
 
 #include "definitions/character/PlayerDefinition.h"
 #include "gui/SaveProblemNotify.h"
-#include "init/SavedData.h"
+#include "base/SavedData.h"
 #include "menu/CreateProfileMenu.h"
 #include "menu/DeleteProfileMenu.h"
 #include "menu/MainMenu.h"
@@ -52,7 +52,7 @@ void SelectProfileMenu::construct() {
     if (menu) tellReadProblem(*menu->savedData);
 }
 
-void SelectProfileMenu::tellReadProblem(init::SavedData& saved) {
+void SelectProfileMenu::tellReadProblem(base::SavedData& saved) {
     if (saved.readProblem.empty()) return;
     gui::SaveProblemNotify::create(saved.readProblemHeading, saved.readProblem);
     saved.readProblem.clear();  // told once

@@ -7,21 +7,21 @@
 #include <memory>
 #include <vector>
 
-#include "gui/InterfaceBase.h"
+#include "screens/InterfaceBase.h"
 
 namespace definitions::character {
 class PlayerDefinition;
 }
 
-namespace init {
+namespace base {
 class SavedData;
 }
 
 namespace menu {
 
-class SelectProfileMenu : public gui::InterfaceBase {
+class SelectProfileMenu : public screens::InterfaceBase {
 public:
-    CORE_CLASS(SelectProfileMenu, "menu.SelectProfileMenu", gui::InterfaceBase)
+    CORE_CLASS(SelectProfileMenu, "menu.SelectProfileMenu", screens::InterfaceBase)
 
     using Profile = std::shared_ptr<definitions::character::PlayerDefinition>;
 
@@ -49,7 +49,7 @@ public:
 
 private:
     // A saved game that did not read whole is told over the list the first time it opens.
-    static void tellReadProblem(init::SavedData& saved);
+    static void tellReadProblem(base::SavedData& saved);
 };
 
 }  // namespace menu

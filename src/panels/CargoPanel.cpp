@@ -3,7 +3,7 @@
 #include "base/WorldData.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/commodity/CommodityDefinition.h"
-#include "gui/Bar.h"
+#include "screens/Bar.h"
 #include "panels/CargoCommodityItem.h"
 #include "panels/CargoItemItem.h"
 #include "qor/game/EntityHelper.h"
@@ -39,7 +39,7 @@ void CargoPanel::construct() {
 }
 
 void CargoPanel::createHeader() {
-    cargoDisplay = gui::Bar::create("hslider-big-backing.png", "hslider-big-front.png", "gui5");
+    cargoDisplay = screens::Bar::create("hslider-big-backing.png", "hslider-big-front.png", "gui5");
     cargoDisplay->position->x = 575;
     cargoDisplay->position->y = scrollAreaStart;
     cargoDisplay->setTag("Cargo Space");

@@ -12,7 +12,7 @@
 namespace definitions::character {
 class PlayerDefinition;
 }
-namespace gui {
+namespace screens {
 class Bar;
 }
 
@@ -31,7 +31,7 @@ public:
     std::shared_ptr<definitions::character::PlayerDefinition> playerDefinition;
     Ptr cargoButton;
     Ptr itemsButton;
-    std::shared_ptr<gui::Bar> cargoDisplay;
+    std::shared_ptr<screens::Bar> cargoDisplay;
     std::shared_ptr<std::vector<std::shared_ptr<CargoCommodityItem>>> commodityItems;
     bool commodityMode = true;
     std::shared_ptr<std::vector<std::shared_ptr<CargoItemItem>>> shipItems;

@@ -11,7 +11,7 @@
 #include "definitions/world/DockLocationDefinition.h"
 #include "dialog/PortView.h"
 #include "docked/ShopItem.h"
-#include "gui/Bar.h"
+#include "screens/Bar.h"
 #include "objects/ExperienceCounter.h"
 #include "qor/audio/GameSound.h"
 #include "qor/Machine.h"
@@ -60,7 +60,7 @@ void CommodityMarket::construct() {
     scrollAreaStart += 40;
     constructShop();
 
-    cargoDisplay = gui::Bar::create("hslider-big-backing.png", "hslider-big-front.png", "gui5");
+    cargoDisplay = screens::Bar::create("hslider-big-backing.png", "hslider-big-front.png", "gui5");
     cargoDisplay->position->x = CARGO_BAR_X;
     cargoDisplay->position->y = windowOffsetY + CARGO_BAR_Y;
     addChild(cargoDisplay);

@@ -18,7 +18,7 @@
 namespace definitions::world {
 class DockLocationDefinition;
 }
-namespace gui {
+namespace screens {
 class Bar;
 }
 
@@ -36,7 +36,7 @@ public:
 
     std::shared_ptr<core::DynMap> available;  // units in stock by commodity name
     std::shared_ptr<core::DynMap> prices;     // unit price by commodity name
-    std::shared_ptr<gui::Bar> cargoDisplay;
+    std::shared_ptr<screens::Bar> cargoDisplay;
 
     std::string panelName() const override { return "commodities"; }
     int getPrice(const Tradeable& t) const override;

@@ -5,7 +5,7 @@
 #include "base/WorldData.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
-#include "gui/Bar.h"
+#include "screens/Bar.h"
 #include "qor/Config.h"
 #include "qor/game/EntityHelper.h"
 #include "qor/plugins/EntityButton.h"
@@ -60,7 +60,7 @@ Entity::Ptr FactionsPanel::addFaction(const Faction& f) {
         line->setHandleX(-1);
         part(line, -276, 14.0 * static_cast<double>(n) - 76);
     }
-    auto bar = gui::Bar::create("hslider-backing.png", "hslider-front.png", "gui5");
+    auto bar = screens::Bar::create("hslider-backing.png", "hslider-front.png", "gui5");
     bar->setTag("Affiliation", 12);
     bar->setProgress(f->affiliation());
     row->addChild(bar, 202, -105);

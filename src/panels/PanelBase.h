@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/InterfaceBase.h"
+#include "screens/InterfaceBase.h"
 
 namespace definitions {
 class TradeableDefinition;
@@ -29,9 +29,9 @@ class VerticalSlider;
 
 namespace panels {
 
-class PanelBase : public gui::InterfaceBase {
+class PanelBase : public screens::InterfaceBase {
 public:
-    CORE_CLASS(PanelBase, "panels.PanelBase", gui::InterfaceBase)
+    CORE_CLASS(PanelBase, "panels.PanelBase", screens::InterfaceBase)
 
     using Tradeable = std::shared_ptr<definitions::TradeableDefinition>;
     using TradeableList = std::vector<Tradeable>;

@@ -5,7 +5,7 @@
 #include "base/WorldData.h"
 #include "definitions/Quotes.h"
 #include "definitions/character/PlayerDefinition.h"
-#include "gui/Bar.h"
+#include "screens/Bar.h"
 #include "qor/Config.h"
 #include "qor/game/EntityHelper.h"
 #include "qor/resource/Resources.h"
@@ -60,7 +60,7 @@ void PlayerPanel::construct() {
     createTextDisplay(definition->name, X0, y0, 16, PLAYER_WHITE)->setHandleX(-1);
     createTextDisplay("Level: " + std::to_string(definition->level), X0, y0 + 20)->setHandleX(-1);
 
-    auto bar = gui::Bar::create("experience-backing.png", "experience-front.png", "gui5");
+    auto bar = screens::Bar::create("experience-backing.png", "experience-front.png", "gui5");
     bar->position->x = bar->getWidth() / 2 + X0;
     bar->position->y = y0 + 60;
     bar->setTag("Experience");

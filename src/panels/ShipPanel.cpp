@@ -13,7 +13,7 @@
 #include "definitions/ship/ShipDefinition.h"
 #include "dialog/PortView.h"
 #include "docked/ShopItem.h"
-#include "gui/Bar.h"
+#include "screens/Bar.h"
 #include "panels/ItemRow.h"
 #include "qor/Config.h"
 #include "qor/audio/GameSound.h"
@@ -77,7 +77,7 @@ void ShipPanel::buildPreview() {
 void ShipPanel::buildHealthMeter() {
     const auto ship = shipInUse();
     healthCost = ship ? ship->healthCost() : 0;
-    healthMeter = gui::Bar::create("hslider-big-backing.png", "hslider-big-front.png", "gui5");
+    healthMeter = screens::Bar::create("hslider-big-backing.png", "hslider-big-front.png", "gui5");
     healthMeter->position->x = 560;
     healthMeter->position->y = 100;
     healthMeter->setProgress(ship && ship->totalHealth > 0 ? ship->health / ship->totalHealth : 0);

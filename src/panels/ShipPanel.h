@@ -17,7 +17,7 @@ class CapitalShip;
 namespace definitions::item {
 class ItemDefinition;
 }
-namespace gui {
+namespace screens {
 class Bar;
 }
 
@@ -38,7 +38,7 @@ public:
     void construct();
 
     std::shared_ptr<battle::CapitalShip> cs;
-    std::shared_ptr<gui::Bar> healthMeter;
+    std::shared_ptr<screens::Bar> healthMeter;
     int healthCost = 0;
     std::shared_ptr<std::vector<Row>> keepOrder;  // none until the first build
 

@@ -17,7 +17,7 @@
 #include "gui/MinimizingButton.h"
 #include "gui/PlayerUserInterface.h"
 #include "gui/SaveProblemNotify.h"
-#include "init/SavedData.h"
+#include "base/SavedData.h"
 #include "objects/TextNotifier.h"
 #include "panels/PanelBase.h"
 #include "qor/InputManager.h"
@@ -297,7 +297,7 @@ void DockedScene::updateSkipText() {
 // A save that fails is told at once, at landing and at take-off alike: the player may
 // otherwise quit believing the game is kept.
 std::shared_ptr<gui::SaveProblemNotify> DockedScene::saveGame() {
-    const auto saved = init::SavedData::getSingleton();
+    const auto saved = base::SavedData::getSingleton();
     if (!saved || saved->save()) return nullptr;
     return gui::SaveProblemNotify::create("Game Not Saved", saved->saveProblem);
 }

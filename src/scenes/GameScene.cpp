@@ -4,6 +4,8 @@
 #include "core/Trace.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "dialog/DialogContainer.h"
+#include "gui/QuitToMenu.h"
+#include "qor/Machine.h"
 #include "qor/flash/display/Image.h"
 #include "qor/game/EntityManager.h"
 #include "qor/resource/Resources.h"
@@ -101,6 +103,14 @@ bool GameScene::addFramesOf(Sheets& sheets, const std::string& frames) {
         if (sheet && (sheets.empty() || sheets.back() != sheet)) sheets.push_back(std::move(sheet));
     }
     return true;
+}
+
+void GameScene::showSaveSign(bool succeeded) {
+    const auto scene = std::dynamic_pointer_cast<GameScene>(qor::Machine::currentScene);
+    // The menu tells a failed save in words, in a notice under the sign's corner: there the sign
+    // would only sit on the menu's frame.
+    if (gui::QuitToMenu::isMainMenu(scene.get())) return;
+    if (scene && scene->savingIndicator) scene->savingIndicator->showSave(succeeded);
 }
 
 bool GameScene::hasDialogScene() { return !entities->every<dialog::DialogContainer>()->empty(); }

@@ -64,6 +64,8 @@ public:
     // The heads-up display's pages: its panels, its icons, the portraits' backdrops and the
     // running captain's face.
     static void addHudSheets(Sheets& sheets);
+    // The saving sign of the running scene shows how a save went (the saved data's sign).
+    static void showSaveSign(bool succeeded);
 };
 
 }  // namespace scenes

@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "base/WorldData.h"
+#include "core/ClassInfo.h"
 #include "core/StaticReset.h"
-#include "init/DownloadableLoader.h"
-#include "menu/MainMenu.h"
 #include "platform/Lib.h"
 #include "platform/URLLoader.h"
 #include "qor/Config.h"
@@ -157,7 +156,7 @@ void Loader::showProgress() {
         const double loaded = download->bytesLoaded, total = download->bytesTotal;
         text = "Loading: " + std::to_string(static_cast<long long>(loaded / MEGABYTE)) + " of " +
                std::to_string(static_cast<long long>(total / MEGABYTE)) + "mb";
-        loadBar->viewportX2 = init::DownloadableLoader::barEdge(*loadBar, loaded / total) + BAR_MARGIN;
+        loadBar->viewportX2 = barEdge(*loadBar, loaded / total) + BAR_MARGIN;
     }
     if (text != shownText_) {
         shownText_ = text;
@@ -180,12 +179,34 @@ void Loader::handOver() {
     } else {
         base::WorldData::loadDone = true;
         base::WorldData::getSingleton();
-        next = ::menu::MainMenu::create();
+        // The menu stands a floor above the scenes: it is made by its registered name.
+        next = std::dynamic_pointer_cast<qor::game::Scene>(core::Registry::make("menu.MainMenu"));
     }
     if (next)
         if (const auto m = machine.lock()) m->pushScene(next);
     ResourceStreaming::startStreaming = true;
-    for (const auto& name : init::DownloadableLoader::soundNames()) qor::audio::GameSound::get(name);
+    for (const auto& name : soundNames()) qor::audio::GameSound::get(name);
+}
+
+const std::vector<std::string>& Loader::soundNames() {
+    static const std::vector<std::string> names = {
+        "ambient-bar.mp3",        "ambient-vellumar.mp3",      "ambient-bountyguild.mp3", "ambient-commodities.mp3",
+        "ambient-mechanics.mp3",  "ambient-shipmerchant.mp3",  "buy.mp3",                 "buydrink.mp3",
+        "capital-explosion.mp3",  "dead-takeoff.mp3",          "dockambient-deepspace.mp3",
+        "dockambient-jungle.mp3", "dockambient-lava.mp3",      "dockambient-snow.mp3",    "dockambient-space.mp3",
+        "droid-shoot.mp3",        "emp.mp3",                   "equip-fail.mp3",          "equip.mp3",
+        "explode-small.mp3",      "fighter-launch.mp3",        "land.mp3",                "laser-big.mp3",
+        "laser.mp3",              "mine-hit.mp3",              "mine-launch.mp3",         "missle-hit.mp3",
+        "missle.mp3",             "mouse-click.mp3",           "mouse-over.mp3",          "radioprompt.mp3",
+        "refuel.mp3",             "repair.mp3",                "sell.mp3",                "sting-levelup.mp3",
+        "sting-negative.mp3",     "sting-planetreveal.mp3",    "sting-positive.mp3",      "takeoff.mp3",
+        "torpedo-hit.mp3",        "torpedo.mp3",               "unequip.mp3",             "warning.mp3"};
+    return names;
+}
+
+int Loader::barEdge(const qor::game::Entity& bar, double share) {
+    const double w = bar.getWidth() * bar.scaleX;
+    return static_cast<int>(bar.position->x - w / 2 + w * share);
 }
 
 void Loader::reset() {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "qor/game/Entity.h"
 #include "qor/game/Scene.h"
@@ -38,6 +39,13 @@ public:
     static constexpr int TEXT_SIZE = 10;
 
     static std::shared_ptr<Loader> create();
+
+    // The game's sounds, registered once the pictures are in, in order (the desktop game's
+    // loader, init::DownloadableLoader, loads the same list).
+    static const std::vector<std::string>& soundNames();
+    // The right edge, in game units, of the part of a load bar that shows `share` of it from
+    // its left end (its drawn width, not capped at 1): what its viewportX2 is set to.
+    static int barEdge(const qor::game::Entity& bar, double share);
     void construct();
 
     bool loading = false;

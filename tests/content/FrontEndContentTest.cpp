@@ -45,7 +45,7 @@ std::vector<Named> frontEndContent() {
         {"quests_derader.dat", "file", ""},
         {"dialog_derader.dat", "file", ""},
     };
-    for (const auto& sound : init::DownloadableLoader::soundNames()) list.push_back({sound, "sound", ""});
+    for (const auto& sound : scenes::Loader::soundNames()) list.push_back({sound, "sound", ""});
     return list;
 }
 

@@ -14,7 +14,7 @@
 #include "definitions/character/PlayerDefinition.h"
 #include "init/DownloadableLoader.h"
 #include "init/Main.h"
-#include "init/SavedData.h"
+#include "base/SavedData.h"
 #include "platform/Files.h"
 #include "platform/LaunchOptions.h"
 #include "qor/Config.h"
@@ -61,10 +61,10 @@ public:
     // The profiles of "save.dat" in the save folder; none when there is no readable file.
     std::vector<Profile> saved() const {
         platform::Files::setSaveDir(root.string());
-        const auto text = platform::Files::readText(init::SavedData::FILE_NAME);
+        const auto text = platform::Files::readText(base::SavedData::FILE_NAME);
         platform::Files::reset();
         if (!text) return {};
-        const auto data = qor::json::JSON::decode(*text).as<init::SavedData>();
+        const auto data = qor::json::JSON::decode(*text).as<base::SavedData>();
         return data ? data->profiles : std::vector<Profile>{};
     }
 

@@ -22,7 +22,7 @@
 #include "VirtualDisplay.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/quest/QuestDefinition.h"
-#include "init/SavedData.h"
+#include "base/SavedData.h"
 #include "platform/BitmapData.h"
 #include "platform/Files.h"
 #include "platform/Letterbox.h"
@@ -210,7 +210,7 @@ protected:
         platform::Files::reset();
         if (!text) return "(no save.dat)";
         try {
-            const auto data = qor::json::JSON::decode(*text).as<init::SavedData>();
+            const auto data = qor::json::JSON::decode(*text).as<base::SavedData>();
             if (!data || data->profiles.size() != 1 || !data->profiles[0]) return "(not one captain)";
             const auto& captain = *data->profiles[0];
             const bool campaign = !captain.quests.empty() && captain.quests[0] && captain.quests[0]->mainQuest;

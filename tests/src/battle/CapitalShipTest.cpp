@@ -16,7 +16,7 @@
 #include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/item/BridgeItemImprovedFlee.h"
 #include "definitions/ship/ShipDefinitionLoot.h"
-#include "gui/Bar.h"
+#include "screens/Bar.h"
 #include "gui/BattleShipDisplay.h"
 #include "qor/Key.h"
 #include "src/battle/BattleWorld.h"
@@ -120,7 +120,7 @@ TEST_F(CapitalShips, AFlightFillsItsBarThenAcceleratesAndAFledEnemyRemovesItself
     const int time = enemy->escapeTime();
     for (int i = 0; i < time; ++i) enemy->update();
     ASSERT_TRUE(enemy->fleeUnderlay);
-    EXPECT_DOUBLE_EQ(std::static_pointer_cast<gui::Bar>(enemy->fleeUnderlay)->progress, 1);
+    EXPECT_DOUBLE_EQ(std::static_pointer_cast<screens::Bar>(enemy->fleeUnderlay)->progress, 1);
     EXPECT_FALSE(enemy->finalFleeStage());
     const double dx = enemy->dx;
     enemy->update();

@@ -18,7 +18,7 @@
 #include "dialog/DialogPromptStageDisplayChance.h"
 #include "dialog/DialogPromptStageDisplayOption.h"
 #include "dialog/DialogPromptStageDisplayTalk.h"
-#include "gui/Bar.h"
+#include "screens/Bar.h"
 #include "qor/InputManager.h"
 #include "qor/game/EntityLayer.h"
 #include "qor/flash/display/Image.h"

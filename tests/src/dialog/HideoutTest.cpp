@@ -25,7 +25,7 @@
 #include "dialog/DialogPromptSabotageEnd.h"
 #include "dialog/DialogPromptStage.h"
 #include "dialog/DialogPromptStageDisplayOption.h"
-#include "gui/Bar.h"
+#include "screens/Bar.h"
 #include "platform/Files.h"
 #include "qor/font/BitmapFont.h"
 #include "scenes/DockedScene.h"

@@ -9,7 +9,7 @@
 #include "galaxy/LocationHint.h"
 #include "galaxy/MiningDrone.h"
 #include "gui/UnlockingPlanetDisplay.h"
-#include "gui/Bar.h"
+#include "screens/Bar.h"
 #include "objects/Hint.h"
 #include "platform/Files.h"
 #include "qor/font/BitmapFont.h"
@@ -34,7 +34,7 @@ protected:
         platform::Files::reset();
     }
     // The text written on a bar, as its inner tag last showed it.
-    static std::string innerText(const gui::Bar& bar) {
+    static std::string innerText(const screens::Bar& bar) {
         return bar.innerTag && bar.innerTag->vars->exists("oldText") ? bar.innerTag->vars->get("oldText").toString()
                                                                      : std::string();
     }

@@ -19,7 +19,7 @@
 #include "gui/LootNotify.h"
 #include "gui/MiscPrompt.h"
 #include "gui/QuitToMenu.h"
-#include "init/SavedData.h"
+#include "base/SavedData.h"
 #include "platform/Files.h"
 #include "qor/Machine.h"
 #include "scenes/DockedScene.h"
@@ -146,12 +146,12 @@ TEST(DisplayNotices, TheGameOverReadsTheSaveBackUnlessItCannotBeRead) {
         support::HeadlessPlatform platform(960, 600);
         platform::Files::setSaveDir(root.string());
         support::loadedWorld();
-        init::SavedData::available = true;
-        auto onFile = std::make_shared<init::SavedData>();
-        std::ofstream(root / init::SavedData::FILE_NAME) << (readable ? init::SavedData::encode(onFile) : "jsnc/damaged");
-        const auto inMemory = std::make_shared<init::SavedData>();
+        base::SavedData::available = true;
+        auto onFile = std::make_shared<base::SavedData>();
+        std::ofstream(root / base::SavedData::FILE_NAME) << (readable ? base::SavedData::encode(onFile) : "jsnc/damaged");
+        const auto inMemory = std::make_shared<base::SavedData>();
         inMemory->profiles.push_back(base::WorldData::_singleton->player);
-        init::SavedData::_singleton = inMemory;
+        base::SavedData::_singleton = inMemory;
 
         const auto machine = qor::Machine::create(960, 600);
         const auto bottom = scenes::GameScene::create();
@@ -165,10 +165,10 @@ TEST(DisplayNotices, TheGameOverReadsTheSaveBackUnlessItCannotBeRead) {
         notice->remove();
         notice->remove();
         EXPECT_EQ(qor::Machine::currentScene, bottom) << readable;
-        const auto saved = init::SavedData::getSingleton();
+        const auto saved = base::SavedData::getSingleton();
         EXPECT_EQ(saved->profiles.size(), readable ? 0u : 1u) << "the file's profiles, or the ones in memory";
         qor::Machine::reset();
-        init::SavedData::reset();
+        base::SavedData::reset();
         platform::Files::reset();
     }
     fs::remove_all(root);

@@ -16,7 +16,7 @@
 #include "docked/TradeLocation.h"
 #include "galaxy/PlanetIcon.h"
 #include "galaxy/PlayerShipIcon.h"
-#include "gui/Bar.h"
+#include "screens/Bar.h"
 #include "gui/LargeIcon.h"
 #include "gui/MinimizingButton.h"
 #include "dialog/Portrait.h"

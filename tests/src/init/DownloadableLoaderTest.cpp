@@ -98,7 +98,7 @@ TEST_F(LoaderTest, TheGameSheetsLoadOneEveryFifthTickThenTheMenuComes) {
     tickLoader(79);
     EXPECT_TRUE(qor::audio::GameSound::allSoundsHash.empty());
     tickLoader(1);
-    EXPECT_EQ(qor::audio::GameSound::allSoundsHash.size(), DownloadableLoader::soundNames().size());
+    EXPECT_EQ(qor::audio::GameSound::allSoundsHash.size(), scenes::Loader::soundNames().size());
     tickLoader(25);
     EXPECT_EQ(loader->loadProgress, 1) << "tick 105";
     tickLoader(5 * (resident - 1));
@@ -108,7 +108,7 @@ TEST_F(LoaderTest, TheGameSheetsLoadOneEveryFifthTickThenTheMenuComes) {
     EXPECT_EQ(handedOverAt, 105 + 5 * resident);
     tickLoader(20);
     EXPECT_EQ(handOvers, 1) << "once";
-    EXPECT_EQ(qor::audio::GameSound::allSoundsHash.size(), DownloadableLoader::soundNames().size()) << "sounds once";
+    EXPECT_EQ(qor::audio::GameSound::allSoundsHash.size(), scenes::Loader::soundNames().size()) << "sounds once";
 }
 
 TEST_F(LoaderTest, TheBarShowsItsShareOfTwentyFiveSheetsFromItsLeftEnd) {
@@ -178,7 +178,7 @@ TEST(LoaderStartUp, EverythingIsLoadedByTheHandOverTickAndTheMenuRunsOnceTheLoad
             if (sheet->loaded && sheet->native) ++loaded;
             else ADD_FAILURE() << sheet->name << " is not loaded at the hand-over";
         }
-        for (const auto& name : DownloadableLoader::soundNames())
+        for (const auto& name : scenes::Loader::soundNames())
             EXPECT_TRUE(qor::audio::GameSound::allSoundsHash.contains(qor::audio::GameSound::modifyPath(name))) << name;
         EXPECT_TRUE(base::WorldData::_singleton) << "the world is built";
         return menu = ::menu::MainMenu::create();

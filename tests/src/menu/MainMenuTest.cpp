@@ -161,9 +161,9 @@ TEST_F(MenuWorld, AChangedOptionIsSavedInTheNextTickAndDrivesTheSoundOneTickLate
     click(*menu->fullScreen);
     tick();
     EXPECT_NE(menu->savedData->fullScreen, wasFull);
-    init::SavedData::_singleton = nullptr;
-    EXPECT_EQ(init::SavedData::getSingleton()->fullScreen, !wasFull) << "in save.dat";
-    EXPECT_DOUBLE_EQ(init::SavedData::getSingleton()->soundVolume, 0.3);
+    base::SavedData::_singleton = nullptr;
+    EXPECT_EQ(base::SavedData::getSingleton()->fullScreen, !wasFull) << "in save.dat";
+    EXPECT_DOUBLE_EQ(base::SavedData::getSingleton()->soundVolume, 0.3);
 }
 
 TEST_F(MenuWorld, OptionsThenBackKeepsTheValuesAndTheMainButtons) {

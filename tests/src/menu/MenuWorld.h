@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "base/WorldData.h"
-#include "init/SavedData.h"
+#include "base/SavedData.h"
 #include "menu/MainMenu.h"
 #include "platform/Files.h"
 #include "qor/InputManager.h"
@@ -45,7 +45,7 @@ protected:
     }
     void TearDown() override {
         menu = nullptr;
-        init::SavedData::reset();
+        base::SavedData::reset();
         qor::Machine::reset();
         platform::Files::reset();
         std::filesystem::remove_all(saveDir);

@@ -224,7 +224,7 @@ TEST_F(ProfileMenus, TheCampaignWinsATieAndStartsTwentyTicksAfterTheClick) {
     EXPECT_EQ(machine->scenes.size(), 1u);
     tick(1);
     ASSERT_GE(machine->scenes.size(), 3u);
-    const auto& profiles = init::SavedData::_singleton->profiles;
+    const auto& profiles = base::SavedData::_singleton->profiles;
     ASSERT_EQ(profiles.size(), 1u);
     const auto& dava = profiles.back();
     EXPECT_EQ(dava->name, "Dava");
@@ -233,8 +233,8 @@ TEST_F(ProfileMenus, TheCampaignWinsATieAndStartsTwentyTicksAfterTheClick) {
     ASSERT_EQ(dava->quests.size(), 1u);
     EXPECT_TRUE(dava->quests[0]->mainQuest);
     EXPECT_EQ(dava->quests[0]->templateNumber, 0);
-    init::SavedData::_singleton = nullptr;
-    const auto saved = init::SavedData::getSingleton();
+    base::SavedData::_singleton = nullptr;
+    const auto saved = base::SavedData::getSingleton();
     ASSERT_EQ(saved->profiles.size(), 1u) << "in save.dat before the game starts";
     EXPECT_EQ(saved->profiles[0]->name, "Dava");
 }
@@ -248,7 +248,7 @@ TEST_F(ProfileMenus, FreeTradeStartsWithoutQuestsOrTheIntro) {
     const auto choice = find<SelectFreeTradeMenu>();
     clickAt(screenX(*choice->bottom), screenY(*choice->bottom) + 60);
     tick(20);
-    const auto& lee = init::SavedData::_singleton->profiles.back();
+    const auto& lee = base::SavedData::_singleton->profiles.back();
     EXPECT_TRUE(lee->freeTrade);
     EXPECT_TRUE(lee->quests.empty());
     EXPECT_EQ(machine->scenes.size(), 3u) << "no dialog";

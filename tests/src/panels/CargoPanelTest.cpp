@@ -10,7 +10,7 @@
 #include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/item/ItemDefinition.h"
 #include "definitions/ship/ShipDefinition.h"
-#include "gui/Bar.h"
+#include "screens/Bar.h"
 #include "panels/CargoCommodityItem.h"
 #include "panels/CargoItemItem.h"
 #include "panels/CargoPanel.h"

@@ -13,7 +13,7 @@
 #include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/ship/ShipDefinition.h"
 #include "docked/ShopItem.h"
-#include "gui/Bar.h"
+#include "screens/Bar.h"
 #include "panels/CommodityMarket.h"
 #include "qor/InputManager.h"
 #include "qor/font/BitmapFont.h"

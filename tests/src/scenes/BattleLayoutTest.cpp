@@ -27,7 +27,7 @@
 #include "support/HeadlessPlatform.h"
 #include "support/Screenshot.h"
 #include "support/TextBounds.h"
-#include "gui/Bar.h"
+#include "screens/Bar.h"
 #include "gui/LargeIcon.h"
 #include "objects/ExperienceCounter.h"
 #include "qor/Config.h"

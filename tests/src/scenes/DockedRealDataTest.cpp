@@ -27,7 +27,7 @@
 #include "galaxy/PlayerShipIcon.h"
 #include "galaxy/TradeLane.h"
 #include "gui/LevelUpNotify.h"
-#include "init/SavedData.h"
+#include "base/SavedData.h"
 #include "objects/SpaceDust.h"
 #include "objects/ToolTip.h"
 #include "panels/CommodityMarket.h"
@@ -75,13 +75,13 @@ protected:
              "commerical0001", "commodities_backing", "hexbacking", "particles", "insideship_backing"});
         base::WorldData::loadDone = true;
         world = base::WorldData::getSingleton();
-        init::SavedData::available = true;
-        init::SavedData::getSingleton()->profiles.push_back(world->player);
+        base::SavedData::available = true;
+        base::SavedData::getSingleton()->profiles.push_back(world->player);
         machine = qor::Machine::create(960, 600);
     }
     void TearDown() override {
         qor::Machine::reset();
-        init::SavedData::reset();
+        base::SavedData::reset();
         platform::Files::reset();
         fs::remove_all(saves);
     }
@@ -152,8 +152,8 @@ protected:
     }
     // The money saved in "save.dat", as the next run would read it.
     static int savedMoney() {
-        const auto text = platform::Files::readText(init::SavedData::FILE_NAME);
-        const auto saved = text ? init::SavedData::decode(*text).as<init::SavedData>() : nullptr;
+        const auto text = platform::Files::readText(base::SavedData::FILE_NAME);
+        const auto saved = text ? base::SavedData::decode(*text).as<base::SavedData>() : nullptr;
         return saved && !saved->profiles.empty() ? saved->profiles.front()->money : -1;
     }
 };

@@ -15,7 +15,7 @@
 #include "definitions/world/DockLocationDefinition.h"
 #include "docked/TradeLocation.h"
 #include "gui/SaveProblemNotify.h"
-#include "init/SavedData.h"
+#include "base/SavedData.h"
 #include "objects/Asteroid.h"
 #include "objects/DockedShipPad.h"
 #include "particles/Emitter.h"
@@ -85,7 +85,7 @@ protected:
     }
     void TearDown() override {
         qor::Machine::reset();
-        init::SavedData::reset();
+        base::SavedData::reset();
     }
     void tick(int n = 1) {
         for (int i = 0; i < n; ++i) {
@@ -216,8 +216,8 @@ TEST_F(Port, BadExtraDataAndAMissingRecordLeaveAPlainPortThatCanTakeOff) {
 }
 
 TEST_F(Port, EscStartsTheTakeOffWithASaveAndASecondEscLeavesAfterFiveTicks) {
-    init::SavedData::available = true;
-    const auto saved = init::SavedData::getSingleton();
+    base::SavedData::available = true;
+    const auto saved = base::SavedData::getSingleton();
     ASSERT_TRUE(saved);
     const auto port = land(0);
     EXPECT_TRUE(std::filesystem::exists(savePath())) << "the landing save";
@@ -234,8 +234,8 @@ TEST_F(Port, EscStartsTheTakeOffWithASaveAndASecondEscLeavesAfterFiveTicks) {
 }
 
 TEST_F(Port, ALandingSaveThatFailsIsToldWithTheFolderAndTheReason) {
-    init::SavedData::available = true;
-    ASSERT_TRUE(init::SavedData::getSingleton());
+    base::SavedData::available = true;
+    ASSERT_TRUE(base::SavedData::getSingleton());
     // No one, root included, can make a folder inside a plain file.
     std::ofstream(data.path() + "/plain") << "a file";
     const std::string folder = data.path() + "/plain/saves";
@@ -250,8 +250,8 @@ TEST_F(Port, ALandingSaveThatFailsIsToldWithTheFolderAndTheReason) {
 
 // Told as at landing; the ship waits in port until the player has closed the notice.
 TEST_F(Port, ATakeOffSaveThatFailsIsToldAndTheShipLeavesOnceItIsClosed) {
-    init::SavedData::available = true;
-    ASSERT_TRUE(init::SavedData::getSingleton());
+    base::SavedData::available = true;
+    ASSERT_TRUE(base::SavedData::getSingleton());
     const auto port = land(0);
     ASSERT_EQ(count<gui::SaveProblemNotify>(*port), 0);
     std::ofstream(data.path() + "/plain") << "a file";

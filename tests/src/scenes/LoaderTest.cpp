@@ -141,7 +141,7 @@ TEST_F(WebLoader, ThePackageArrivesAndTheMenuIsPushedOnce) {
     EXPECT_EQ(handOvers, 1);
     EXPECT_TRUE(loader->pushedScene);
     EXPECT_TRUE(qor::resource::ResourceStreaming::startStreaming);
-    EXPECT_EQ(qor::audio::GameSound::allSoundsHash.size(), init::DownloadableLoader::soundNames().size());
+    EXPECT_EQ(qor::audio::GameSound::allSoundsHash.size(), scenes::Loader::soundNames().size());
     EXPECT_EQ(machine->scenes.size(), 2u);
     EXPECT_FALSE(machine->changingScene) << "no fade-out over the loader";
     tick(20);

@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "gui/InterfaceBase.h"
+#include "screens/InterfaceBase.h"
 
-namespace gui {
+namespace screens {
 
-class Bar : public InterfaceBase {
+class Bar : public screens::InterfaceBase {
 public:
     CORE_CLASS(Bar, "gui.Bar", InterfaceBase)
 
@@ -48,4 +48,4 @@ private:
     void clipInnerTags();
 };
 
-}  // namespace gui
+}  // namespace screens

@@ -1,10 +1,10 @@
-#include "gui/InterfaceBase.h"
+#include "screens/InterfaceBase.h"
 
 #include "qor/game/EntityHelper.h"
 #include "qor/plugins/EntityButton.h"
 #include "qor/resource/Resources.h"
 
-namespace gui {
+namespace screens {
 
 using qor::game::Entity;
 using qor::resource::Resources;
@@ -66,4 +66,4 @@ Entity::Ptr InterfaceBase::createTextDisplay(const std::string& text, int x, int
 
 CORE_REGISTER(InterfaceBase) {}
 
-}  // namespace gui
+}  // namespace screens

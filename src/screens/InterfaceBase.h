@@ -10,7 +10,7 @@
 #include "qor/Config.h"
 #include "qor/game/Entity.h"
 
-namespace gui {
+namespace screens {
 
 class InterfaceBase : public qor::game::Entity {
 public:
@@ -37,4 +37,4 @@ private:
     Ptr makeButton(const std::string& label, const std::shared_ptr<qor::flash::display::Image>& image);
 };
 
-}  // namespace gui
+}  // namespace screens

@@ -20,7 +20,7 @@
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/item/ItemDefinition.h"
 #include "init/Main.h"
-#include "init/SavedData.h"
+#include "base/SavedData.h"
 #include "platform/Files.h"
 #include "qor/Machine.h"
 #include "qor/json/JSON.h"
@@ -32,7 +32,7 @@
 #include "support/OrdinaryUser.h"
 
 using definitions::character::PlayerDefinition;
-using init::SavedData;
+using base::SavedData;
 namespace fs = std::filesystem;
 
 namespace {

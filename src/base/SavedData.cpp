@@ -1,4 +1,4 @@
-#include "init/SavedData.h"
+#include "base/SavedData.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,15 +8,12 @@
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/item/ItemDefinition.h"
 #include "platform/Files.h"
-#include "gui/QuitToMenu.h"
-#include "qor/Machine.h"
 #include "qor/json/JSON.h"
 #include "qor/json/JSONParseError.h"
 #include "qor/templates/SavingIndicator.h"
 #include "qor/tools/Base64.h"
-#include "scenes/GameScene.h"
 
-namespace init {
+namespace base {
 
 bool SavedData::available = false;
 std::shared_ptr<SavedData> SavedData::_singleton;
@@ -230,12 +227,8 @@ bool SavedData::save() {
     return saveProblem.empty();
 }
 
-void SavedData::showSave(bool succeeded) {
-    const auto scene = std::dynamic_pointer_cast<scenes::GameScene>(qor::Machine::currentScene);
-    // The menu tells a failed save in words, in a notice under the sign's corner: there the sign
-    // would only sit on the menu's frame.
-    if (gui::QuitToMenu::isMainMenu(scene.get())) return;
-    if (scene && scene->savingIndicator) scene->savingIndicator->showSave(succeeded);
+void SavedData::showSave(bool succeeded) const {
+    if (saveSign) saveSign(succeeded);
 }
 
 CORE_REGISTER(SavedData) {
@@ -249,4 +242,4 @@ CORE_REGISTER(SavedData) {
     b.staticField("available", &SavedData::available);
 }
 
-}  // namespace init
+}  // namespace base

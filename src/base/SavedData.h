@@ -24,7 +24,7 @@ namespace definitions::character {
 class PlayerDefinition;
 }
 
-namespace init {
+namespace base {
 
 class SavedData : public core::Object {
 public:
@@ -78,6 +78,11 @@ public:
 
     static void reset();  // no object, not available (for tests)
 
+    // Shows how a save went on the running scene's sign; the scenes give it at start-up, and
+    // until then a save shows nothing.
+    using SaveSign = void (*)(bool succeeded);
+    static inline SaveSign saveSign = nullptr;
+
 private:
     static std::shared_ptr<SavedData> read();
     // The saved data in the bytes; null with `why` set when they hold none. Data read with
@@ -92,7 +97,7 @@ private:
     // Before a save over a file this run could not read or keep aside: true once it is gone,
     // or readable and kept aside.
     bool releaseFile();
-    void showSave(bool succeeded);
+    void showSave(bool succeeded) const;
 
     // "save.dat" held this object's saved data when it was read or last written, so a write
     // first keeps it as the previous generation.
@@ -106,4 +111,4 @@ private:
     bool previousIsProtected_ = false;
 };
 
-}  // namespace init
+}  // namespace base

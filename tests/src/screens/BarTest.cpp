@@ -3,12 +3,12 @@
 
 #include "GuiWorld.h"
 
-#include "gui/Bar.h"
+#include "screens/Bar.h"
 #include "qor/flash/display/View.h"
 #include "scenes/GameScene.h"
 #include "support/TextBounds.h"
 
-using gui::Bar;
+using screens::Bar;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "gui/Bar.h"
+#include "screens/Bar.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "qor/game/Scene.h"
 #include "qor/resource/Resources.h"
 
-namespace gui {
+namespace screens {
 
 using qor::game::Entity;
 using qor::resource::Resources;
@@ -116,4 +116,4 @@ CORE_REGISTER(Bar) {
     b.field("innerTagOnFront", &Bar::innerTagOnFront);
 }
 
-}  // namespace gui
+}  // namespace screens

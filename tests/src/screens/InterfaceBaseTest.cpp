@@ -4,19 +4,19 @@
 
 #include <memory>
 
-#include "gui/InterfaceBase.h"
+#include "screens/InterfaceBase.h"
 #include "qor/flash/display/Image.h"
 #include "qor/plugins/EntityButton.h"
 #include "qor/resource/Resources.h"
 #include "src/support/PromptWorld.h"
 #include "support/DataFolder.h"
 
-using gui::InterfaceBase;
+using screens::InterfaceBase;
 
 namespace {
 
 // Counts its own steps.
-class Counting : public InterfaceBase {
+class Counting : public screens::InterfaceBase {
 public:
     int steps = 0;
     void _update() override { ++steps; }
