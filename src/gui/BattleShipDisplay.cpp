@@ -16,11 +16,11 @@ BattleShipDisplay::EntityPtr BattleShipDisplay::makeBar(const std::string& backi
 
 void BattleShipDisplay::placeBarOnMap(qor::game::Entity& bar) const {
     bar.setIsScreenCoordinates(false);
-    if (auto* b = dynamic_cast<Bar*>(&bar); b && b->front) b->front->setIsScreenCoordinates(false);
+    if (auto* b = dynamic_cast<screens::Bar*>(&bar); b && b->front) b->front->setIsScreenCoordinates(false);
 }
 
 void BattleShipDisplay::setBarProgress(qor::game::Entity& bar, double fraction) const {
-    if (auto* b = dynamic_cast<Bar*>(&bar)) b->setProgress(fraction);
+    if (auto* b = dynamic_cast<screens::Bar*>(&bar)) b->setProgress(fraction);
 }
 
 BattleShipDisplay::EntityPtr BattleShipDisplay::healthBarOf(const EntityPtr& display) const {
