@@ -11,7 +11,7 @@
 
 #include "ContentFolder.h"
 #include "InventoryCheck.h"
-#include "init/DownloadableLoader.h"
+#include "scenes/Loader.h"
 #include "qor/Config.h"
 #include "qor/resource/SpriteSheetCollection.h"
 

@@ -14,7 +14,7 @@
 #include "core/Object.h"
 #include "init/DownloadableLoader.h"
 #include "init/Main.h"
-#include "init/SavedData.h"
+#include "base/SavedData.h"
 #include "platform/LaunchOptions.h"
 #include "qor/Machine.h"
 #include "qor/game/Scene.h"
@@ -154,13 +154,13 @@ SoakRun::Result SoakRun::run(const Options& options) {
 std::string SoakRun::checkSave(const std::string& saveDir, bool& saved) {
     saved = false;
     const std::string dir = saveDir.empty() ? "." : saveDir;
-    if (std::ifstream(dir + "/" + init::SavedData::BAD_FILE_NAME))
-        return std::string("the game found its own save unreadable (") + init::SavedData::BAD_FILE_NAME + ")";
-    std::ifstream file(dir + "/" + init::SavedData::FILE_NAME, std::ios::binary);
+    if (std::ifstream(dir + "/" + base::SavedData::BAD_FILE_NAME))
+        return std::string("the game found its own save unreadable (") + base::SavedData::BAD_FILE_NAME + ")";
+    std::ifstream file(dir + "/" + base::SavedData::FILE_NAME, std::ios::binary);
     if (!file) return "";
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     try {
-        if (!init::SavedData::decode(text).as<init::SavedData>()) return "save.dat does not decode as the saved data";
+        if (!base::SavedData::decode(text).as<base::SavedData>()) return "save.dat does not decode as the saved data";
     } catch (const std::exception& e) {
         return std::string("save.dat does not decode: ") + e.what();
     }
