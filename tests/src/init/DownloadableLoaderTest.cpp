@@ -11,6 +11,7 @@
 
 #include "base/WorldData.h"
 #include "init/DownloadableLoader.h"
+#include "scenes/Loader.h"
 #include "init/Main.h"
 #include "menu/MainMenu.h"
 #include "platform/Files.h"
