@@ -16,6 +16,7 @@
 #include "core/Number.h"
 #include "core/PlainRandom.h"
 #include "core/StaticReset.h"
+#include "galaxy/NpcShipEncounterActs.h"
 #include "init/Config.h"
 #include "init/SavedData.h"
 #include "logic/DebugTools.h"
@@ -129,6 +130,7 @@ void Main::installItemActions() {
     gui::BattleShipDisplay::install();
     scenes::GalaxySceneView::install();
     scenes::GalaxySceneActs::install();
+    galaxy::NpcShipEncounterActs::install();
 }
 
 void Main::installQuestScenes() { scenes::QuestSceneActs::install(); }
