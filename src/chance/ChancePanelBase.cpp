@@ -181,8 +181,7 @@ void ChancePanelBase::bookBattle(const Npc& enemy, const PlayerIcon& own, const 
     const auto enemyOverlays = std::make_shared<std::vector<std::string>>(1, enemy->getOverlayImage());
     Record::Lanes lanes;
     if (map && map->entities)
-        for (const auto& e : *map->entities->every<galaxy::TradeLane>())
-            lanes.push_back(std::static_pointer_cast<galaxy::TradeLane>(e));
+        for (const auto& e : *map->entities->every<galaxy::TradeLane>()) lanes.push_back(e);
     record->setupBattle(enemy, ownOverlays, enemyOverlays, point(*own), point(*enemy), lanes);
 }
 

@@ -2,11 +2,9 @@
 
 #include <cmath>
 
+#include "definitions/EncounterShipActs.h"
 #include "definitions/factions/FactionDefinition.h"
-#include "galaxy/LootDestination.h"
-#include "galaxy/NpcShipIcon.h"
-#include "galaxy/PlanetIcon.h"
-#include "galaxy/TradeLane.h"
+#include "qor/game/Entity.h"
 #include "qor/tools/Point.h"
 
 namespace definitions {
@@ -34,7 +32,7 @@ void PlayerBattleData::setupBattle(const Icon& icon, const Texts& playerOverlays
     state = STATE_BATTLE_SETUP;
     outcome = OUTCOME_UNDETERMINED;
     galaxy_icon = icon;
-    const int faction = icon ? icon->factionNumber : FactionDefinition::FACTION_TRADERS;
+    const int faction = icon ? EncounterShipActs::installed().factionOf(*icon) : FactionDefinition::FACTION_TRADERS;
     const bool kept = faction == FactionDefinition::FACTION_CONFEDERACY || faction == FactionDefinition::FACTION_TRICORP ||
                       faction == FactionDefinition::FACTION_PIRATES;
     enemy_faction = kept ? faction : FactionDefinition::FACTION_TRADERS;
@@ -50,19 +48,18 @@ void PlayerBattleData::setupBattle(const Icon& icon, const Texts& playerOverlays
         middle_position->y = p.y + (e.y - p.y) * 0.5;
     }
     tradelanes = std::make_shared<Lanes>(lanes);
-    loot_destinations = std::make_shared<std::vector<std::shared_ptr<galaxy::LootDestination>>>();
+    loot_destinations = std::make_shared<Destinations>();
 }
 
 void PlayerBattleData::battleStarted() {
     if (state != STATE_BATTLE_SETUP) return;
     state = STATE_IN_BATTLE;
-    if (galaxy_icon) galaxy_icon->in_battle = true;
+    if (galaxy_icon) EncounterShipActs::installed().hold(*galaxy_icon);
 }
 
 void PlayerBattleData::releaseEnemy() {
     if (!galaxy_icon) return;
-    galaxy_icon->in_battle = false;
-    galaxy_icon->battle_cooldown = BATTLE_COOLDOWN;
+    EncounterShipActs::installed().release(*galaxy_icon, BATTLE_COOLDOWN);
 }
 
 void PlayerBattleData::battleAverted() {
@@ -96,13 +93,9 @@ void PlayerBattleData::battleResultHandled() {
     outcome = OUTCOME_UNDETERMINED;
 }
 
-void PlayerBattleData::addLootDestination() {
-    if (state != STATE_BATTLE_SETUP && state != STATE_IN_BATTLE) return;
-    if (!loot_destinations || loot_destinations->size() > MAX_LOOT_DESTINATIONS) return;
-    galaxy::LootDestination::Search search(*middle_position);
-    if (tradelanes)
-        for (const auto& lane : *tradelanes) search.offer(lane);
-    loot_destinations->push_back(search.result());
+bool PlayerBattleData::takesLootDestination() const {
+    if (state != STATE_BATTLE_SETUP && state != STATE_IN_BATTLE) return false;
+    return loot_destinations && loot_destinations->size() <= MAX_LOOT_DESTINATIONS && middle_position;
 }
 
 CORE_REGISTER(PlayerBattleData) {

@@ -7,6 +7,9 @@
 //
 // A small state machine: no battle -> set up -> in battle -> done -> no battle, with
 // set up -> done when averted. Calls in the wrong state are ignored.
+//
+// The map's objects are held as plain entities: the enemy's ship (held and let go through
+// EncounterShipActs), the trade lanes and the loot destinations the map searched on them.
 
 #include <memory>
 #include <string>
@@ -14,14 +17,12 @@
 
 #include "core/Object.h"
 
+namespace qor::game {
+class Entity;
+}
 namespace qor::tools {
 class Point;
 }
-namespace galaxy {
-class LootDestination;
-class NpcShipIcon;
-class TradeLane;
-}  // namespace galaxy
 
 namespace definitions {
 
@@ -47,8 +48,9 @@ public:
 
     using Texts = std::shared_ptr<std::vector<std::string>>;
     using Points = std::shared_ptr<std::vector<std::shared_ptr<qor::tools::Point>>>;
-    using Lanes = std::vector<std::shared_ptr<galaxy::TradeLane>>;
-    using Icon = std::shared_ptr<galaxy::NpcShipIcon>;
+    using Lanes = std::vector<std::shared_ptr<qor::game::Entity>>;
+    using Icon = std::shared_ptr<qor::game::Entity>;
+    using Destinations = std::vector<std::shared_ptr<core::Object>>;
 
     static std::shared_ptr<PlayerBattleData> create();
     void construct();
@@ -65,7 +67,7 @@ public:
     Texts loser_overlays;
     Points loser_positions;
     std::shared_ptr<Lanes> tradelanes;
-    std::shared_ptr<std::vector<std::shared_ptr<galaxy::LootDestination>>> loot_destinations;
+    std::shared_ptr<Destinations> loot_destinations;
 
     // A new encounter, unless one is being fought or waits to be handled; it replaces one
     // only set up. Each position list holds at least one point.
@@ -76,9 +78,9 @@ public:
     virtual void battleEnded(int o);
     virtual bool battleResultPending() const { return state == STATE_BATTLE_DONE; }
     virtual void battleResultHandled();
-    // One more place for the battle's loot: the nearest crossing, at least 100 units out, of
-    // a safe lane with the line from the encounter to a random far point; else that point.
-    virtual void addLootDestination();
+    // Whether the encounter takes one more place for the battle's loot (the map finds it on
+    // the lanes): while it is set up or fought, up to MAX_LOOT_DESTINATIONS and one more.
+    virtual bool takesLootDestination() const;
 
 private:
     void releaseEnemy();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/PlainRandom.h"
+#include "definitions/PlayerBattleData.h"
 #include "galaxy/PlanetIcon.h"
 #include "galaxy/TradeLane.h"
 #include "qor/tools/CollisionMath.h"
@@ -52,6 +53,14 @@ void LootDestination::Search::offer(const std::shared_ptr<TradeLane>& lane) {
 
 std::shared_ptr<LootDestination> LootDestination::Search::result() const {
     return create(bestLane_, Point::create(bestX_, bestY_));
+}
+
+void LootDestination::addToEncounter(definitions::PlayerBattleData& encounter) {
+    if (!encounter.takesLootDestination()) return;
+    Search search(*encounter.middle_position);
+    if (encounter.tradelanes)
+        for (const auto& lane : *encounter.tradelanes) search.offer(std::dynamic_pointer_cast<TradeLane>(lane));
+    encounter.loot_destinations->push_back(search.result());
 }
 
 CORE_FIELDS(LootDestination, trade_lane, point)

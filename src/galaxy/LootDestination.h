@@ -7,6 +7,9 @@
 
 #include "core/Object.h"
 
+namespace definitions {
+class PlayerBattleData;
+}
 namespace qor::tools {
 class Point;
 }
@@ -28,6 +31,11 @@ public:
 
     std::shared_ptr<TradeLane> trade_lane;  // none when the loot drifts into open space
     std::shared_ptr<qor::tools::Point> point;
+
+    // One more place for the loot of the player's encounter, if it takes one: the nearest
+    // crossing, at least 100 units out, of a safe lane of the encounter with the line from
+    // its middle to a random far point; else that point.
+    static void addToEncounter(definitions::PlayerBattleData& encounter);
 
     // The search for one destination: the lanes are offered one by one, and the nearest
     // crossing of a safe lane with the line from `from` to a random far point wins, no nearer

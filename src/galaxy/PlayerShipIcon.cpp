@@ -332,7 +332,9 @@ void PlayerShipIcon::negotiate(const std::shared_ptr<NpcShipIcon>& ship) {
             enemyPositions = std::make_shared<std::vector<std::shared_ptr<qor::tools::Point>>>(
                 1, qor::tools::Point::create(ship->position->x, ship->position->y));
         }
-        record->setupBattle(ship, ownOverlays, enemyOverlays, ownPositions, enemyPositions, sceneLanes());
+        const auto lanes = sceneLanes();
+        record->setupBattle(ship, ownOverlays, enemyOverlays, ownPositions, enemyPositions,
+                            definitions::PlayerBattleData::Lanes(lanes.begin(), lanes.end()));
     }
     const std::string context = battleContext(*ship);
     const auto& captain = ship->character;

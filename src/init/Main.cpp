@@ -16,6 +16,7 @@
 #include "core/Number.h"
 #include "core/PlainRandom.h"
 #include "core/StaticReset.h"
+#include "galaxy/NpcShipEncounterActs.h"
 #include "init/Config.h"
 #include "base/SavedData.h"
 #include "logic/DebugTools.h"
@@ -130,6 +131,7 @@ void Main::installItemActions() {
     gui::BattleShipDisplay::install();
     scenes::GalaxySceneView::install();
     scenes::GalaxySceneActs::install();
+    galaxy::NpcShipEncounterActs::install();
 }
 
 void Main::installQuestScenes() { scenes::QuestSceneActs::install(); }

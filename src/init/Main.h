@@ -48,7 +48,8 @@ public:
     // answers to what the objects and the quest guide ask of the scene they stand in
     // (objects::SceneView, base::MapView), the map's answers and acts to the objects on it
     // (galaxy::GalaxyMapView, galaxy::MapActs), the display's answers to the battle's ships
-    // (battle::ShipDisplay) and the maker of a backdrop's props (base::SceneBuilder). Every
+    // (battle::ShipDisplay), the map's acts on the ship met in an encounter
+    // (definitions::EncounterShipActs) and the maker of a backdrop's props (base::SceneBuilder). Every
     // program that builds battles or scenes runs it once before the first.
     static void installItemActions();
     // The scenes' answers to the quest stages (definitions::quest::QuestScenes): every program

@@ -11,6 +11,7 @@
 #include "definitions/quest/QuestDefinition.h"
 #include "definitions/quest/QuestStage.h"
 #include "dialog/DialogPrompt.h"
+#include "galaxy/LootDestination.h"
 #include "gui/GameOver.h"
 #include "gui/LootNotify.h"
 #include "qor/tools/Logging.h"
@@ -128,7 +129,7 @@ void BattleScene::_update() {
     else if (finish->_removed) afterClosingPanel();
     GameScene::_update();
     if (ticks % LOOT_DESTINATION_PERIOD == 0 && !questBattle && worldData && worldData->player_battle_data)
-        worldData->player_battle_data->addLootDestination();
+        galaxy::LootDestination::addToEncounter(*worldData->player_battle_data);
 }
 
 void BattleScene::saveShipHealth() {

@@ -17,6 +17,7 @@
 #include "definitions/ship/ShipDefinitionEscape.h"
 #include "definitions/world/SpaceMapDefinition.h"
 #include "dialog/DialogPrompt.h"
+#include "galaxy/LootDestination.h"
 #include "galaxy/MiningDrone.h"
 #include "galaxy/NpcShipIcon.h"
 #include "galaxy/PathfindGalaxy.h"
@@ -203,12 +204,20 @@ void GalaxyScene::updateMousedOverShip() {
 void GalaxyScene::updateBattleAftermath() {
     const auto record = worldData ? worldData->player_battle_data : nullptr;
     if (!record || !record->battleResultPending()) return;
-    if (record->loser_overlays && record->loser_positions)
-        galaxy::ShipExplosion::create(record->loser_overlays, record->loser_positions, record->loot_destinations,
+    if (record->loser_overlays && record->loser_positions) {
+        galaxy::ShipExplosion::Destinations destinations;
+        if (record->loot_destinations) {
+            destinations = std::make_shared<galaxy::ShipExplosion::Destinations::element_type>();
+            for (const auto& d : *record->loot_destinations)
+                if (auto destination = std::dynamic_pointer_cast<galaxy::LootDestination>(d))
+                    destinations->push_back(std::move(destination));
+        }
+        galaxy::ShipExplosion::create(record->loser_overlays, record->loser_positions, destinations,
                                       record->outcome == definitions::PlayerBattleData::OUTCOME_PLAYER_DESTROYED);
+    }
     const int enemy = record->enemy_faction;
     const bool lawful = enemy >= FactionDefinition::FACTION_KOTH && enemy <= FactionDefinition::FACTION_RUSTBACKERS;
-    const auto& enemyShip = record->galaxy_icon;
+    const auto enemyShip = std::dynamic_pointer_cast<galaxy::NpcShipIcon>(record->galaxy_icon);
     const bool pacified = enemyShip && enemyShip->character && enemyShip->character->pacified;
     if (playerDefinition && playerDefinition->pirating && lawful && !pacified) {
         using Battle = definitions::PlayerBattleData;

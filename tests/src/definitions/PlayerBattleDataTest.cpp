@@ -1,15 +1,12 @@
-// The player's encounter record: its states, and where the battle's loot drifts.
+// The player's encounter record: its states, and what it does to the enemy's ship on the map.
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
-#include "core/PlainRandom.h"
+#include "definitions/EncounterShipActs.h"
 #include "definitions/PlayerBattleData.h"
-#include "galaxy/LootDestination.h"
+#include "galaxy/NpcShipEncounterActs.h"
 #include "galaxy/NpcShipIcon.h"
-#include "galaxy/PlanetIcon.h"
-#include "galaxy/TradeLane.h"
+#include "qor/game/Entity.h"
 #include "qor/tools/Point.h"
 
 using definitions::PlayerBattleData;
@@ -23,16 +20,6 @@ PlayerBattleData::Points at(double x, double y) {
 
 PlayerBattleData::Texts named(const std::string& overlay) {
     return std::make_shared<std::vector<std::string>>(1, overlay);
-}
-
-std::shared_ptr<galaxy::TradeLane> lane(double ax, double ay, double bx, double by, bool dangerous = false) {
-    auto l = galaxy::TradeLane::create();
-    l->planetA = galaxy::PlanetIcon::create();
-    l->planetA->position = Point::create(ax, ay);
-    l->planetB = galaxy::PlanetIcon::create();
-    l->planetB->position = Point::create(bx, by);
-    l->isDangerous = dangerous;
-    return l;
 }
 
 class Encounter : public ::testing::Test {
@@ -53,7 +40,7 @@ TEST_F(Encounter, ANewRecordIgnoresEverythingButASetUp) {
     record->battleStarted();
     record->battleAverted();
     record->battleEnded(PlayerBattleData::OUTCOME_PLAYER_WON);
-    record->addLootDestination();
+    EXPECT_FALSE(record->takesLootDestination());
     EXPECT_EQ(record->state, PlayerBattleData::STATE_NO_BATTLE);
     EXPECT_FALSE(record->battleResultPending());
 
@@ -116,29 +103,23 @@ TEST_F(Encounter, ANegotiationClosedWithoutOutcomeGivesWayToTheNextEncounter) {
     EXPECT_TRUE(next->_removed);
 }
 
-TEST_F(Encounter, LootDriftsToTheNearestSafeLaneCrossedFarEnough) {
-    // The middle is the origin; draws of 1 send the far point out along the diagonal.
-    ourPlace = at(-100, -100);
-    theirPlace = at(100, 100);
-    const auto crossedAt = [](double along) {  // a lane across the diagonal at that distance
-        const double d = along / std::sqrt(2.0);
-        return lane(d - 500, d + 500, d + 500, d - 500);
-    };
-    const auto nearest = crossedAt(400), farther = crossedAt(600), tooNear = crossedAt(80);
-    const auto danger = lane(0, 1000, 1000, 0, true);
-    setup({farther, danger, tooNear, nearest, lane(0, 0, 10, 10)});
-    core::PlainRandom::script(std::vector<double>(3 * 12, 1.0));
-    for (int i = 0; i < 12; ++i) record->addLootDestination();
-    ASSERT_EQ(record->loot_destinations->size(), 11u);
-    const auto& first = *record->loot_destinations->front();
-    EXPECT_EQ(first.trade_lane, nearest);
-    EXPECT_NEAR(Point::distance(*first.point, *record->middle_position), 400, 1e-6);
+TEST_F(Encounter, WithoutTheMapsActsTheRecordStillRunsAndLeavesTheShipAlone) {
+    definitions::EncounterShipActs::install(nullptr);
+    enemy->factionNumber = 0;
+    setup();
+    EXPECT_EQ(record->enemy_faction, 5) << "a ship the record cannot read flies for the traders";
+    record->battleStarted();
+    EXPECT_FALSE(enemy->in_battle);
+    record->battleEnded(PlayerBattleData::OUTCOME_PLAYER_WON);
+    EXPECT_EQ(enemy->battle_cooldown, 0);
+    EXPECT_TRUE(enemy->_removed) << "the loser's ship still leaves the map";
+    galaxy::NpcShipEncounterActs::install();
 
     record->battleResultHandled();
-    setup({danger});
-    core::PlainRandom::script({1.0, 1.0, 0.0});
-    record->addLootDestination();
-    const auto& open = *record->loot_destinations->front();
-    EXPECT_FALSE(open.trade_lane);
-    EXPECT_NEAR(open.point->x, 1500 / std::sqrt(2.0), 1e-6) << "the far point itself, from the map's origin";
+    auto plain = qor::game::Entity::create();
+    record->setupBattle(plain, ours, theirs, ourPlace, theirPlace, {});
+    EXPECT_EQ(record->enemy_faction, 5) << "an entity that is no captain's ship";
+    record->battleStarted();
+    record->battleEnded(PlayerBattleData::OUTCOME_PLAYER_FLED);
+    EXPECT_EQ(record->state, PlayerBattleData::STATE_BATTLE_DONE);
 }

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/PlainRandom.h"
+#include "definitions/PlayerBattleData.h"
 #include "definitions/character/CharacterDefinition.h"
 #include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/item/ItemDefinition.h"
@@ -131,6 +134,43 @@ TEST_F(MapFights, LootDriftsToTheNearestFairCrossingOfASafeLane) {
     const auto& open = *fight->loot_destinations->back();
     EXPECT_FALSE(open.trade_lane);
     EXPECT_DOUBLE_EQ(open.point->x, 1500) << "no lane: the far point itself";
+}
+
+TEST_F(MapFights, ThePlayersEncounterLootDriftsToTheNearestSafeLaneCrossedFarEnough) {
+    using definitions::PlayerBattleData;
+    const auto at = [](double x, double y) {
+        return std::make_shared<std::vector<std::shared_ptr<qor::tools::Point>>>(1, qor::tools::Point::create(x, y));
+    };
+    const auto named = std::make_shared<std::vector<std::string>>(1, "ship.png");
+    const auto record = PlayerBattleData::create();
+    const auto setup = [&](const PlayerBattleData::Lanes& lanes) {
+        record->setupBattle(fighter(0), named, named, at(-100, -100), at(100, 100), lanes);
+    };
+    // The middle is the origin; draws of 1 send the far point out along the diagonal.
+    const auto crossedAt = [&](double along) {  // a lane across the diagonal at that distance
+        const double d = along / std::sqrt(2.0);
+        return join(planet(d - 500, d + 500), planet(d + 500, d - 500));
+    };
+    const auto nearest = crossedAt(400), farther = crossedAt(600), tooNear = crossedAt(80);
+    const auto danger = join(planet(0, 1000), planet(1000, 0), true);
+    galaxy::LootDestination::addToEncounter(*record);
+    EXPECT_FALSE(record->loot_destinations) << "no encounter, no loot";
+
+    setup({farther, danger, tooNear, nearest, join(planet(0, 0), planet(10, 10))});
+    core::PlainRandom::script(std::vector<double>(3 * 12, 1.0));
+    for (int i = 0; i < 12; ++i) galaxy::LootDestination::addToEncounter(*record);
+    ASSERT_EQ(record->loot_destinations->size(), 11u);
+    const auto& first = static_cast<const galaxy::LootDestination&>(*record->loot_destinations->front());
+    EXPECT_EQ(first.trade_lane, nearest);
+    EXPECT_NEAR(qor::tools::Point::distance(*first.point, *record->middle_position), 400, 1e-6);
+
+    record->battleResultHandled();
+    setup({danger});
+    core::PlainRandom::script({1.0, 1.0, 0.0});
+    galaxy::LootDestination::addToEncounter(*record);
+    const auto& open = static_cast<const galaxy::LootDestination&>(*record->loot_destinations->front());
+    EXPECT_FALSE(open.trade_lane);
+    EXPECT_NEAR(open.point->x, 1500 / std::sqrt(2.0), 1e-6) << "the far point itself, from the map's origin";
 }
 
 TEST_F(MapFights, AnExplosionEndsAfter200To218CountedTicks) {

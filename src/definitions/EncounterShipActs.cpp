@@ -1,0 +1,24 @@
+#include "definitions/EncounterShipActs.h"
+
+#include "definitions/factions/FactionDefinition.h"
+
+namespace definitions {
+
+namespace {
+std::unique_ptr<const EncounterShipActs>& encounterShipActsInstalled() {
+    static std::unique_ptr<const EncounterShipActs> acts = std::make_unique<EncounterShipActs>();
+    return acts;
+}
+}  // namespace
+
+int EncounterShipActs::factionOf(const qor::game::Entity&) const { return factions::FactionDefinition::FACTION_TRADERS; }
+void EncounterShipActs::hold(qor::game::Entity&) const {}
+void EncounterShipActs::release(qor::game::Entity&, int) const {}
+
+const EncounterShipActs& EncounterShipActs::installed() { return *encounterShipActsInstalled(); }
+
+void EncounterShipActs::install(std::unique_ptr<const EncounterShipActs> acts) {
+    encounterShipActsInstalled() = acts ? std::move(acts) : std::make_unique<EncounterShipActs>();
+}
+
+}  // namespace definitions
