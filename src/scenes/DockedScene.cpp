@@ -49,13 +49,6 @@ constexpr double NAME_FADE_TICKS = 50;
 constexpr double FOREGROUND_OPEN_EDGE = 50;  // a foreground this far in lets more of the middle show
 constexpr std::uint32_t REPAIR_COLOUR = 0xFF00D8FFu;
 
-std::vector<Entity::Ptr> entitiesOf(qor::game::Scene& scene) {
-    std::vector<Entity::Ptr> all;
-    for (const auto& e : *scene.entities->every<Entity>())
-        if (!e->_removed) all.push_back(e);
-    return all;
-}
-
 bool holds(qor::game::Scene& scene, std::string_view dottedName) {
     for (const auto& e : *scene.entities->every(dottedName))
         if (!e->_removed) return true;
@@ -130,7 +123,7 @@ void DockedScene::_update() {
                                                               flyingOff / static_cast<double>(TAKE_OFF_TICKS)) +
                    cameraOffsetY);
     if (flyingOff > 0)
-        for (const auto& e : entitiesOf(*this))
+        for (const auto& e : liveEntities())
             if (core::isA(*e, "gui.Notify")) e->remove();
     clampCamera();
     updateEscape();
@@ -225,7 +218,7 @@ void DockedScene::updateEscape() {
 
 bool DockedScene::closePanels() {
     bool closed = false;
-    for (const auto& e : entitiesOf(*this)) {
+    for (const auto& e : liveEntities()) {
         if (!std::dynamic_pointer_cast<panels::PanelBase>(e) || e->_removed) continue;
         e->remove();
         closed = true;
@@ -236,7 +229,7 @@ bool DockedScene::closePanels() {
 // A panel's removal lowers the interface count: it is raised again so that the locations
 // and keys stay asleep through the take-off.
 void DockedScene::removePanels() {
-    for (const auto& e : entitiesOf(*this)) {
+    for (const auto& e : liveEntities()) {
         if (!std::dynamic_pointer_cast<panels::PanelBase>(e)) continue;
         e->remove();
         guiLayerPush();
@@ -363,5 +356,12 @@ CORE_FIELDS(DockedScene, worldNumber, playerShipIcon, enemyShipIcon, panicEvent,
             fogLayer, name, nameDisplay, solarSystemPricing, pricing, playerUserInterface, flyingOff, descendCameraY,
             playerShip, definition, chancePanelCreated, trackName, cameraOffsetY, questLogic, overrideWorldNumber,
             deadPlanetNoMenu, deadLeaveHadDialogContainer, skipFlyOffDisplay, coloring, createdQuestPods)
+
+std::vector<Entity::Ptr> DockedScene::liveEntities() {
+    std::vector<Entity::Ptr> all;
+    for (const auto& e : *entities->every<Entity>())
+        if (!e->_removed) all.push_back(e);
+    return all;
+}
 
 }  // namespace scenes

@@ -146,6 +146,8 @@ public:
     bool isDeadOrDeadSpace() const;
 
 private:
+    // The scene's entities not yet removed, copied so that a loop may remove them.
+    std::vector<qor::game::Entity::Ptr> liveEntities();
     // Saves the game; a save that fails is told with the "Game Not Saved" notice, which is
     // returned (none when the save worked or there is nothing to save yet).
     std::shared_ptr<gui::SaveProblemNotify> saveGame();

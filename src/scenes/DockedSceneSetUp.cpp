@@ -90,13 +90,6 @@ std::string imageNameOf(const Entity& e) {
     return value.isString() ? value.str() : std::string();
 }
 
-std::vector<Entity::Ptr> dockedSetUpEntities(qor::game::Scene& scene) {
-    std::vector<Entity::Ptr> all;
-    for (const auto& e : *scene.entities->every<Entity>())
-        if (!e->_removed) all.push_back(e);
-    return all;
-}
-
 // An integer text, or nothing when it is not one.
 bool readInteger(const std::string& text, long long& out) {
     const auto trimmed = core::trim(text);
@@ -260,7 +253,7 @@ void DockedScene::buildBackdrop(const core::DynMap& section) {
 }
 
 void DockedScene::readBackdropRoles() {
-    for (const auto& e : dockedSetUpEntities(*this)) {
+    for (const auto& e : liveEntities()) {
         const auto imageName = imageNameOf(*e);
         if (imageName.empty()) continue;
         if (dockedContains(imageName, "firesmoke") && !inAct3()) {
@@ -281,7 +274,7 @@ void DockedScene::readBackdropRoles() {
 }
 
 void DockedScene::buildLocationsAndPads() {
-    for (const auto& e : dockedSetUpEntities(*this)) {
+    for (const auto& e : liveEntities()) {
         const auto imageName = imageNameOf(*e);
         if (dockedContains(imageName, "icon")) {
             const auto [type, displayName] = locationType(imageName);
@@ -302,7 +295,7 @@ void DockedScene::buildLocationsAndPads() {
 }
 
 void DockedScene::buildEmitters() {
-    for (const auto& e : dockedSetUpEntities(*this)) {
+    for (const auto& e : liveEntities()) {
         const auto imageName = imageNameOf(*e);
         std::string kind;
         if (dockedContains(imageName, "smokespawner")) kind = "Smoke";
@@ -317,7 +310,7 @@ void DockedScene::buildEmitters() {
 }
 
 void DockedScene::animateProps() {
-    for (const auto& e : dockedSetUpEntities(*this)) {
+    for (const auto& e : liveEntities()) {
         const auto imageName = imageNameOf(*e);
         const auto image = e->getImage();
         if (!dockedContains(imageName, "00") || (image && static_cast<int>(image->getWidth()) == 800)) continue;
