@@ -110,6 +110,7 @@ std::shared_ptr<BitmapData> BitmapData::copyOf(const BitmapData& source, int x, 
             for (long long col = left; col < right; ++col) d[col] |= forced;
         std::fill(d + right, d + width, 0u);
     }
+    b->cover_ = CoverGrid::of(b->pixels_.data(), width, height);
     return b;
 }
 
@@ -196,9 +197,8 @@ std::shared_ptr<BitmapData> BitmapData::adopt(int width, int height, Pixels pixe
     return b;
 }
 
-void BitmapData::setCover(std::shared_ptr<const CoverGrid> cover) {
+void BitmapData::setCover(std::shared_ptr<CoverGrid> cover) {
     cover_ = std::move(cover);
-    coverChanges_ = changes_;
 }
 
 // Other formats (the window icon's BMP) through SDL_image, converted into the bitmap's buffer.
@@ -404,6 +404,11 @@ void BitmapData::markAllChanged() { markChanged(0, 0, width_, height_); }
 
 void BitmapData::markChanged(int x0, int y0, int x1, int y1) {
     ++changes_;
+    if (cover_) {
+        // A grid another bitmap shares (a clone's) is copied before it is changed.
+        if (cover_.use_count() > 1) cover_ = std::make_shared<CoverGrid>(*cover_);
+        cover_->unsettle(x0, y0, x1, y1);
+    }
     if (dirtyX0_ >= dirtyX1_) {
         dirtyX0_ = x0, dirtyY0_ = y0, dirtyX1_ = x1, dirtyY1_ = y1;
         return;

@@ -104,10 +104,11 @@ public:
     void releaseTexture();
     bool hasTexture() const { return texture_ != nullptr; }
 
-    // Where the picture shows anything, as made from its pixels when it was decoded; null when
-    // it has none or its pixels changed since.
-    const CoverGrid* cover() const { return cover_ && coverChanges_ == changes_ ? cover_.get() : nullptr; }
-    void setCover(std::shared_ptr<const CoverGrid> cover);
+    // Where the picture shows anything, as made from its pixels when it was decoded or copied
+    // (a large one); null when it has none. A change of the pixels leaves the cells it reaches
+    // neither clear nor opaque.
+    const CoverGrid* cover() const { return cover_.get(); }
+    void setCover(std::shared_ptr<CoverGrid> cover);
 
     // Raised by every change of the pixels.
     std::uint64_t changeCount() const { return changes_; }
@@ -142,8 +143,7 @@ private:
     std::uint64_t serial_ = nextSerial();
     bool textureOnly_ = false;
 
-    std::shared_ptr<const CoverGrid> cover_;
-    std::uint64_t coverChanges_ = 0;
+    std::shared_ptr<CoverGrid> cover_;
 
     SDL_Texture* texture_ = nullptr;
     std::uint64_t textureGeneration_ = 0;  // the renderer the texture belongs to

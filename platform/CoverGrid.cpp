@@ -4,7 +4,7 @@
 
 namespace platform {
 
-std::shared_ptr<const CoverGrid> CoverGrid::of(const std::uint32_t* pixels, int width, int height) {
+std::shared_ptr<CoverGrid> CoverGrid::of(const std::uint32_t* pixels, int width, int height) {
     if (!pixels || width < SMALLEST_SIDE || height < SMALLEST_SIDE) return nullptr;
     auto grid = std::make_shared<CoverGrid>();
     grid->columns_ = (width + CELL - 1) / CELL;
@@ -29,6 +29,14 @@ std::shared_ptr<const CoverGrid> CoverGrid::of(const std::uint32_t* pixels, int 
         }
     }
     return grid;
+}
+
+void CoverGrid::unsettle(int x0, int y0, int x1, int y1) {
+    // A cell counts the pixels up to MARGIN around it: a change that far off reaches it too.
+    const int c0 = std::max((x0 - MARGIN) / CELL, 0), c1 = std::min((x1 - 1 + MARGIN) / CELL, columns_ - 1);
+    const int r0 = std::max((y0 - MARGIN) / CELL, 0), r1 = std::min((y1 - 1 + MARGIN) / CELL, rows_ - 1);
+    for (int row = r0; row <= r1; ++row)
+        std::fill_n(cells_.begin() + static_cast<std::ptrdiff_t>(row) * columns_ + c0, std::max(c1 - c0 + 1, 0), PARTLY);
 }
 
 }  // namespace platform

@@ -22,12 +22,16 @@ public:
     enum Cover : std::uint8_t { CLEAR = 0, PARTLY = 1, OPAQUE = 2 };
 
     // Null for a picture with a side below SMALLEST_SIDE. Pixels are 0xAARRGGBB, rows of `width`.
-    static std::shared_ptr<const CoverGrid> of(const std::uint32_t* pixels, int width, int height);
+    static std::shared_ptr<CoverGrid> of(const std::uint32_t* pixels, int width, int height);
 
     int columns() const { return columns_; }
     int rows() const { return rows_; }
     Cover at(int column, int row) const { return cells_[static_cast<std::size_t>(row) * columns_ + column]; }
     bool anyClear() const { return anyClear_; }
+    // The pixels of this rectangle (x1, y1 exclusive) changed: the cells they reach are no
+    // longer known clear or opaque. Keeps the grid true without reading the pixels again, as a
+    // ship's hull loses pixel after pixel to its damage.
+    void unsettle(int x0, int y0, int x1, int y1);
 
 private:
     int columns_ = 0, rows_ = 0;

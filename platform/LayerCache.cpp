@@ -163,7 +163,7 @@ void LayerCache::dropLeastUsed() {
 
 void LayerCache::dropStaleLayers() {
     std::erase_if(layers_, [this](const Layer& layer) {
-        if (frames_ - layer.lastUsed < HISTORY) return false;
+        if (frames_ - layer.lastUsed < UNUSED_FRAMES) return false;
         release(layer.texture, layer.width, layer.height);
         return true;
     });
@@ -187,10 +187,45 @@ SDL_Texture* LayerCache::texture(SDL_Renderer* renderer, int width, int height) 
     return texture;
 }
 
-LayerCache::Layer* LayerCache::find(std::uint64_t key) {
-    for (auto& layer : layers_)
-        if (layer.key == key) return &layer;
-    return nullptr;
+LayerCache::Layer* LayerCache::laidAt(const FrameList& frame, std::size_t first) {
+    const auto& batches = frame.batches();
+    Layer* longest = nullptr;
+    for (auto& layer : layers_) {
+        // The bottom layer holds the background too: only the frame's bottom on the same colour.
+        if (layer.bottom && (first != 0 || layer.background != frame.background())) continue;
+        if (layer.batches.size() > batches.size() - first) continue;
+        if (longest && longest->batches.size() >= layer.batches.size()) continue;
+        const bool same = std::equal(layer.batches.begin(), layer.batches.end(), batches.begin() + static_cast<std::ptrdiff_t>(first),
+                                     [](std::uint64_t digest, const FrameList::Batch& batch) { return digest == batch.digest; });
+        if (same) longest = &layer;
+    }
+    return longest;
+}
+
+std::size_t LayerCache::steadyRunEnd(const FrameList& frame, std::size_t first) {
+    const auto& batches = frame.batches();
+    std::size_t end = first + 1;
+    while (end < batches.size() && seen(batches[end].digest) && !laidAt(frame, end)) ++end;
+    return end;
+}
+
+LayerCache::Layer* LayerCache::mergedBottom(SDL_Renderer* renderer, const FrameList& frame, Layer& bottom,
+                                            const Shape& shape, int frameWidth, int frameHeight) {
+    // What comes right above the bottom: a layer, or batches that stood.
+    const std::size_t above = bottom.batches.size();
+    if (above >= frame.batches().size()) return nullptr;
+    Layer* next = laidAt(frame, above);
+    if (!next && !seen(frame.batches()[above].digest)) return nullptr;
+    Run run;
+    run.end = next ? above + next->batches.size() : steadyRunEnd(frame, above);
+    measure(frame, run, shape, frameWidth, frameHeight);
+    runs_.push_back(run.key);
+    if (!stood(run.key)) return nullptr;
+    // The two stay while the merged one is made: neither may make room for it.
+    bottom.used = true;
+    if (next) next->used = true;
+    if (layers_.size() >= MOST_LAYERS) dropLeastUsed();
+    return layers_.size() < MOST_LAYERS ? build(renderer, frame, run, shape, frameWidth, frameHeight) : nullptr;
 }
 
 void LayerCache::drawBatch(SDL_Renderer* renderer, const FrameList::Batch& batch, const FrameList::Geometry& geometry,
@@ -214,6 +249,7 @@ LayerCache::Layer* LayerCache::build(SDL_Renderer* renderer, const FrameList& fr
     layer.key = run.key;
     layer.x = run.x0, layer.y = run.y0, layer.width = run.x1 - run.x0, layer.height = run.y1 - run.y0;
     layer.bottom = run.first == 0;
+    layer.background = frame.background();
     if (layer.width <= 0 || layer.height <= 0) return nullptr;
     // The cells of the run measured last, which is this one.
     if (layer.bottom) layer.pieces = {{0, 0, frameWidth, frameHeight}};
@@ -235,6 +271,7 @@ LayerCache::Layer* LayerCache::build(SDL_Renderer* renderer, const FrameList& fr
     else SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_RenderClear(renderer);
     const auto& batches = frame.batches();
+    for (std::size_t i = run.first; i < run.end; ++i) layer.batches.push_back(batches[i].digest);
     for (std::size_t i = run.first; i < run.end; ++i)
         drawBatch(renderer, batches[i], shape(batches[i]), static_cast<float>(-layer.x), static_cast<float>(-layer.y));
     SDL_SetRenderTarget(renderer, nullptr);
@@ -243,6 +280,7 @@ LayerCache::Layer* LayerCache::build(SDL_Renderer* renderer, const FrameList& fr
     SDL_SetTextureBlendMode(layer.texture,
                             layer.bottom ? SDL_BLENDMODE_NONE : static_cast<SDL_BlendMode>(premultiplied_));
     layers_.push_back(layer);
+    ++layersBuilt_;
     return &layers_.back();
 }
 
@@ -277,25 +315,35 @@ void LayerCache::draw(SDL_Renderer* renderer, const FrameList& frame, int frameW
     auto& runs = runs_;
     runs.clear();
     for (std::size_t i = 0; i < batches.size();) {
+        if (Layer* layer = laidAt(frame, i)) {
+            // A bottom layer followed by another that stood so is made one: a copy in place
+            // instead of a blend over the whole of the upper one.
+            if (layer->bottom)
+                if (Layer* merged = mergedBottom(renderer, frame, *layer, shape, frameWidth, frameHeight)) layer = merged;
+            layer->used = true;
+            layer->lastUsed = frames_;
+            lay(renderer, *layer);
+            i += layer->batches.size();
+            continue;
+        }
         const auto steady = [&](std::size_t k) { return seen(batches[k].digest); };
         if (!steady(i)) {
             drawBatch(renderer, batches[i], shape(batches[i]), 0, 0);
             ++i;
             continue;
         }
+        // A steady run ends where a layer's batches begin: that layer is laid next.
         Run run;
         run.first = i;
-        run.end = i;
-        while (run.end < batches.size() && steady(run.end)) ++run.end;
+        run.end = steadyRunEnd(frame, i);
         i = run.end;
         measure(frame, run, shape, frameWidth, frameHeight);
         Layer* layer = nullptr;
         if (worthALayer(run, frameWidth, frameHeight)) {
             runs.push_back(run.key);
-            layer = find(run.key);
             // A run becomes a layer once it has stood in one of the last frames: one that is
             // never drawn twice would cost a layer a frame. The layer unused longest makes room.
-            if (!layer && stood(run.key)) {
+            if (stood(run.key)) {
                 if (layers_.size() >= MOST_LAYERS) dropLeastUsed();
                 if (layers_.size() < MOST_LAYERS) layer = build(renderer, frame, run, shape, frameWidth, frameHeight);
             }

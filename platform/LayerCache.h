@@ -11,7 +11,11 @@
 // the cells of the frame its batches reach, which gives what blending its batches there one by
 // one gives (to a rounding step) without smoothing a texture for each. The last few frames
 // count, not only the last one: a light that blinks every other frame splits the frame in
-// two ways by turns, and each way keeps its layers. A layer not used for that long is dropped.
+// two ways by turns, and each way keeps its layers. A layer unused for a while is dropped.
+// A layer is laid wherever its batches come again in the frame, whatever stands around them:
+// where a blinking light is out, the layers below and above it are laid as when it is lit,
+// instead of the frame drawing its batches one by one until a layer of that way has stood.
+// The bottom layer takes in what stood right above it once the two have stood so.
 
 #include <cstdint>
 #include <functional>
@@ -37,9 +41,12 @@ public:
     // The frame is marked in cells of this many pixels square where a layer's batches reach.
     static constexpr int CELL = 32;
     static constexpr std::size_t MOST_LAYERS = 4;
-    // How many frames back a batch or a run counts as having drawn the same, and a layer is kept
-    // unused.
+    // How many frames back a batch or a run counts as having drawn the same.
     static constexpr int HISTORY = 3;
+    // How many frames a layer is kept unused: a light that stays out for a few frames finds the
+    // layers of its lit frames still there when it comes on again, instead of making them anew
+    // (a port's whole frame, twice a second).
+    static constexpr int UNUSED_FRAMES = 120;
     // Textures of dropped layers kept for the next ones of their size: a new one costs the
     // renderer its allocation and the clearing of every pixel.
     static constexpr std::size_t MOST_SPARES = 2;
@@ -58,6 +65,7 @@ public:
 
     std::size_t layers() const { return layers_.size(); }
     int layersDrawn() const { return layersDrawn_; }  // in the last frame
+    int layersBuilt() const { return layersBuilt_; }  // since the cache was made
 
 private:
     struct Piece {
@@ -65,6 +73,8 @@ private:
     };
     struct Layer {
         std::uint64_t key = 0;
+        std::vector<std::uint64_t> batches;  // the digests of the batches it holds, in order
+        std::uint32_t background = 0;        // the frame's, under a bottom layer
         SDL_Texture* texture = nullptr;
         int x = 0, y = 0, width = 0, height = 0;  // its box in the frame
         bool bottom = false;
@@ -85,7 +95,14 @@ private:
     // The rectangles of the marked cells, merged row by row.
     std::vector<Piece> pieces(int frameWidth, int frameHeight) const;
     bool worthALayer(const Run& run, int frameWidth, int frameHeight) const;
-    Layer* find(std::uint64_t key);
+    // The longest layer whose batches come next in the frame from this one on, if any.
+    Layer* laidAt(const FrameList& frame, std::size_t first);
+    // Where a steady run from this batch on ends: at a batch that changed or a layer's first.
+    std::size_t steadyRunEnd(const FrameList& frame, std::size_t first);
+    // The bottom layer and what comes right above it (a layer or a steady run) made one, once
+    // the two have stood so.
+    Layer* mergedBottom(SDL_Renderer* renderer, const FrameList& frame, Layer& bottom, const Shape& shape,
+                        int frameWidth, int frameHeight);
     Layer* build(SDL_Renderer* renderer, const FrameList& frame, const Run& run, const Shape& shape, int frameWidth,
                  int frameHeight);
     void lay(SDL_Renderer* renderer, const Layer& layer);
@@ -115,6 +132,7 @@ private:
     int supported_ = -1;                       // unknown, no, yes
     int premultiplied_ = 0;                    // SDL_BlendMode of a layer laid over others
     int layersDrawn_ = 0;
+    int layersBuilt_ = 0;
 };
 
 }  // namespace platform

@@ -24,7 +24,7 @@ struct PictureDecoder::Job {
     int width = 0, height = 0;
     bool decoded = false;
     std::string error;
-    std::shared_ptr<const CoverGrid> cover;
+    std::shared_ptr<CoverGrid> cover;
 };
 
 namespace {

@@ -14,6 +14,7 @@
 #include "platform/CoverGrid.h"
 
 using platform::BatchTrimmer;
+using platform::BitmapData;
 using platform::CoverGrid;
 using platform::FrameList;
 
@@ -111,6 +112,26 @@ TEST(CoverGrid, CellsAreClearOpaqueOrPartlyCoveredCountingASmoothedReadsReach) {
     EXPECT_EQ(CoverGrid::of(solid.data(), SIDE, SIDE)->at(4, 4), CoverGrid::OPAQUE);
     EXPECT_FALSE(CoverGrid::of(solid.data(), SIDE, SIDE)->anyClear());
     EXPECT_FALSE(CoverGrid::of(solid.data(), 64, 64)) << "a small picture has no grid";
+}
+
+TEST(CoverGrid, ACopiedPictureKeepsItsGridThroughChangesWhichLeaveTheCellsTheyReachNeitherClearNorOpaque) {
+    // The left half opaque, the right half clear, as a ship's hull beside empty space.
+    const auto pixels = picture([](int x, int) { return x < SIDE / 2; });
+    const auto source = BitmapData::fromPixels(SIDE, SIDE, pixels);
+    const auto hull = BitmapData::copyOf(*source, 0, 0, SIDE, SIDE);
+    ASSERT_TRUE(hull->cover()) << "a large copy has a grid";
+    EXPECT_EQ(hull->cover()->at(1, 1), CoverGrid::OPAQUE);
+    EXPECT_EQ(hull->cover()->at(6, 1), CoverGrid::CLEAR);
+
+    hull->setPixel32(40, 40, 0);           // damage: cell (1, 1) loses a pixel
+    hull->setPixel32(200, 200, 0xFFFFFFFFu);  // and a clear cell gains one
+    hull->setPixel32(33, 100, 0);          // within the margin of cell (0, 3) too
+    ASSERT_TRUE(hull->cover()) << "a change keeps the grid";
+    EXPECT_EQ(hull->cover()->at(1, 1), CoverGrid::PARTLY) << "no longer known opaque";
+    EXPECT_EQ(hull->cover()->at(6, 6), CoverGrid::PARTLY) << "no longer known clear";
+    EXPECT_EQ(hull->cover()->at(0, 3), CoverGrid::PARTLY) << "a smoothed read there reaches the lost pixel";
+    EXPECT_EQ(hull->cover()->at(2, 1), CoverGrid::OPAQUE) << "a cell the changes do not reach keeps its cover";
+    EXPECT_EQ(hull->cover()->at(6, 1), CoverGrid::CLEAR);
 }
 
 TEST(BatchTrimmer, AFramesClearMiddleIsLeftOutAndThePiecesMapAsTheWholeQuad) {

@@ -56,12 +56,14 @@ TEST_F(PictureDecoderTest, AWorkerDecodesTheSamePixelsAsTheGamesThreadWithTheCov
     EXPECT_EQ(decoded->pixels(), loaded->pixels());
     EXPECT_EQ(stepped.load(), 1);
     EXPECT_TRUE(std::equal(seen.begin(), seen.end(), loaded->pixels().begin()));
-    // The right half is clear: the grid says so, until the pixels change.
+    // The right half is clear: the grid says so, but for the cells a change of the pixels reaches.
     ASSERT_TRUE(decoded->cover());
     EXPECT_EQ(decoded->cover()->at(8, 2), platform::CoverGrid::CLEAR);
     EXPECT_EQ(decoded->cover()->at(1, 2), platform::CoverGrid::OPAQUE);
     decoded->setPixel32(290, 100, 0xFFFFFFFF);
-    EXPECT_FALSE(decoded->cover()) << "a changed picture's old grid is not used";
+    ASSERT_TRUE(decoded->cover());
+    EXPECT_EQ(decoded->cover()->at(9, 3), platform::CoverGrid::PARTLY) << "no longer known clear where it changed";
+    EXPECT_EQ(decoded->cover()->at(8, 2), platform::CoverGrid::CLEAR) << "the rest keeps its cover";
     EXPECT_FALSE(PictureDecoder::take(ticket)) << "a ticket is taken once";
 }
 
