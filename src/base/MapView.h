@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "core/Installed.h"
+
 namespace qor::game {
 class Entity;
 class Scene;
@@ -12,7 +14,7 @@ class Scene;
 
 namespace base {
 
-class MapView {
+class MapView : public core::Installed<MapView> {
 public:
     virtual ~MapView() = default;
 
@@ -23,10 +25,6 @@ public:
     virtual int systemShown(const qor::game::Scene& map) const;
     // The icon of the planet of the system shown that holds the dock, or null.
     virtual std::shared_ptr<qor::game::Entity> planetOfDock(const qor::game::Scene& map, int dock) const;
-
-    // The view installed, or one for which no scene is the map.
-    static const MapView& installed();
-    static void install(std::unique_ptr<const MapView> view);
 };
 
 }  // namespace base

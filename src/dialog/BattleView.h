@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "core/Installed.h"
+
 namespace definitions::character {
 class CharacterDefinition;
 }
@@ -15,7 +17,7 @@ class Scene;
 
 namespace dialog {
 
-class BattleView {
+class BattleView : public core::Installed<BattleView> {
 public:
     using ScenePtr = std::shared_ptr<qor::game::Scene>;
     using Character = std::shared_ptr<definitions::character::CharacterDefinition>;
@@ -38,10 +40,6 @@ public:
     virtual void setQuestBattle(const ScenePtr& /*battle*/, bool /*quest*/) const {}
     // The percent of its total health at which a side ends the fight.
     virtual void setEndHealth(const ScenePtr& /*battle*/, int /*percent*/) const {}
-
-    // The view given at start-up, or the one that sees no battle.
-    static const BattleView& installed();
-    static void install(std::unique_ptr<BattleView> view);
 };
 
 }  // namespace dialog

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "core/Installed.h"
+
 namespace definitions::commodity {
 class CommodityDefinition;
 }
@@ -14,7 +16,7 @@ namespace dialog {
 class DialogPrompt;
 class Notify;
 
-class ChanceNotices {
+class ChanceNotices : public core::Installed<ChanceNotices> {
 public:
     using Lot = std::shared_ptr<definitions::commodity::CommodityDefinition>;
 
@@ -29,10 +31,6 @@ public:
     virtual std::shared_ptr<Notify> nothingFound() const { return nullptr; }
     // A smuggler offers the lot.
     virtual std::shared_ptr<DialogPrompt> illegalGoods(const Lot& /*lot*/) const { return nullptr; }
-
-    // The makers given at start-up, or the ones that raise nothing.
-    static const ChanceNotices& installed();
-    static void install(std::unique_ptr<ChanceNotices> notices);
 };
 
 }  // namespace dialog

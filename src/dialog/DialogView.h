@@ -6,13 +6,15 @@
 #include <memory>
 #include <string>
 
+#include "core/Installed.h"
+
 namespace qor::game {
 class Scene;
 }
 
 namespace dialog {
 
-class DialogView {
+class DialogView : public core::Installed<DialogView> {
 public:
     using ScenePtr = std::shared_ptr<qor::game::Scene>;
 
@@ -30,10 +32,6 @@ public:
         (void)file;
         (void)fullScreen;
     }
-
-    // The view given at start-up, or the one that opens nothing.
-    static const DialogView& installed();
-    static void install(std::unique_ptr<DialogView> view);
 };
 
 }  // namespace dialog

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/Installed.h"
+
 namespace definitions::world {
 class SpaceMapDefinition;
 }
@@ -21,7 +23,7 @@ class Scene;
 
 namespace dialog {
 
-class MapView {
+class MapView : public core::Installed<MapView> {
 public:
     using ScenePtr = std::shared_ptr<qor::game::Scene>;
     using EntityPtr = std::shared_ptr<qor::game::Entity>;
@@ -55,10 +57,6 @@ public:
         (void)planet;
         return nullptr;
     }
-
-    // The view given at start-up, or the one that sees no map.
-    static const MapView& installed();
-    static void install(std::unique_ptr<MapView> view);
 };
 
 }  // namespace dialog

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "core/Installed.h"
+
 namespace qor::game {
 class Entity;
 class Scene;
@@ -14,7 +16,7 @@ class Scene;
 
 namespace dialog {
 
-class PanelView {
+class PanelView : public core::Installed<PanelView> {
 public:
     using ScenePtr = std::shared_ptr<qor::game::Scene>;
     using EntityPtr = std::shared_ptr<qor::game::Entity>;
@@ -37,10 +39,6 @@ public:
     }
     // The current scene is a port with a page of information to show.
     virtual bool portInfoShown() const { return false; }
-
-    // The view given at start-up, or the one that sees no panel.
-    static const PanelView& installed();
-    static void install(std::unique_ptr<PanelView> view);
 };
 
 }  // namespace dialog

@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include "core/Installed.h"
+
 namespace definitions::event {
 class EventDefinition;
 }
@@ -19,7 +21,7 @@ class Scene;
 
 namespace dialog {
 
-class PortView {
+class PortView : public core::Installed<PortView> {
 public:
     using ScenePtr = std::shared_ptr<qor::game::Scene>;
     using Dock = std::shared_ptr<definitions::world::DockLocationDefinition>;
@@ -47,10 +49,6 @@ public:
     virtual bool repairFree(const ScenePtr&) const { return false; }
     // The port's automatic hull repair, done now.
     virtual void repairHull(const ScenePtr&) const {}
-
-    // The view given at start-up, or the one that sees no port.
-    static const PortView& installed();
-    static void install(std::unique_ptr<PortView> view);
 };
 
 }  // namespace dialog

@@ -2,13 +2,6 @@
 
 namespace galaxy {
 
-namespace {
-std::unique_ptr<const GalaxyMapView>& mapViewOfGalaxy() {
-    static std::unique_ptr<const GalaxyMapView> view = std::make_unique<GalaxyMapView>();
-    return view;
-}
-}  // namespace
-
 bool GalaxyMapView::isMap(const Scene&) const { return false; }
 bool GalaxyMapView::showsSolarSystem(const Scene&) const { return false; }
 int GalaxyMapView::systemNumber(const Scene&) const { return 0; }
@@ -38,11 +31,5 @@ std::shared_ptr<definitions::item::ItemDefinition> GalaxyMapView::activeBridgeIt
 
 double GalaxyMapView::fadeSpeed() const { return 0.02; }
 double GalaxyMapView::slowFadeSpeed() const { return 0.005; }
-
-const GalaxyMapView& GalaxyMapView::installed() { return *mapViewOfGalaxy(); }
-
-void GalaxyMapView::install(std::unique_ptr<const GalaxyMapView> view) {
-    mapViewOfGalaxy() = view ? std::move(view) : std::make_unique<GalaxyMapView>();
-}
 
 }  // namespace galaxy

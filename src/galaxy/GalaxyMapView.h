@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/Installed.h"
+
 namespace definitions::world {
 class SalePricing;
 }
@@ -29,7 +31,7 @@ class PathfindGalaxy;
 class PlanetIcon;
 class PlayerShipIcon;
 
-class GalaxyMapView {
+class GalaxyMapView : public core::Installed<GalaxyMapView> {
 public:
     using Scene = qor::game::Scene;
     using Planets = std::vector<std::shared_ptr<PlanetIcon>>;
@@ -62,10 +64,6 @@ public:
     // The alpha a map's object gains per tick while shown, and loses while hidden.
     virtual double fadeSpeed() const;
     virtual double slowFadeSpeed() const;
-
-    // The view installed, or one for which no scene is a map.
-    static const GalaxyMapView& installed();
-    static void install(std::unique_ptr<const GalaxyMapView> view);
 };
 
 }  // namespace galaxy

@@ -2,13 +2,6 @@
 
 namespace galaxy {
 
-namespace {
-std::unique_ptr<const MapActs>& mapActsInstalled() {
-    static std::unique_ptr<const MapActs> acts = std::make_unique<MapActs>();
-    return acts;
-}
-}  // namespace
-
 // Without the map's scenes given the icons' acts do nothing: there is no scene to act on.
 void MapActs::setBattleBackdrop(int) const {}
 // No map scene given: nothing to enter.
@@ -26,11 +19,5 @@ void MapActs::openNegotiation(const std::shared_ptr<definitions::character::Char
 void MapActs::showMessage(const std::string&, const std::string&) const {}
 // No chance encounters without the scenes that raise them: nothing to do.
 void MapActs::raiseChanceEvent(const std::shared_ptr<NpcShipIcon>&) const {}
-
-const MapActs& MapActs::installed() { return *mapActsInstalled(); }
-
-void MapActs::install(std::unique_ptr<const MapActs> acts) {
-    mapActsInstalled() = acts ? std::move(acts) : std::make_unique<MapActs>();
-}
 
 }  // namespace galaxy

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "core/Installed.h"
+
 namespace definitions::world {
 class SalePricing;
 }
@@ -23,7 +25,7 @@ namespace galaxy {
 class NpcShipIcon;
 class PlayerShipIcon;
 
-class MapActs {
+class MapActs : public core::Installed<MapActs> {
 public:
     virtual ~MapActs() = default;
 
@@ -42,10 +44,6 @@ public:
                                  const std::string& faction) const;
     virtual void showMessage(const std::string& title, const std::string& text) const;
     virtual void raiseChanceEvent(const std::shared_ptr<NpcShipIcon>& captain) const;
-
-    // The acts installed, or ones that do nothing.
-    static const MapActs& installed();
-    static void install(std::unique_ptr<const MapActs> acts);
 };
 
 }  // namespace galaxy

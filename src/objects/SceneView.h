@@ -9,13 +9,15 @@
 #include <memory>
 #include <vector>
 
+#include "core/Installed.h"
+
 namespace qor::game {
 class Scene;
 }
 
 namespace objects {
 
-class SceneView {
+class SceneView : public core::Installed<SceneView> {
 public:
     virtual ~SceneView() = default;
 
@@ -37,10 +39,6 @@ public:
     virtual void takeOff(qor::game::Scene& scene) const;
     // The panel of what a search at the port found; with nothing set, the empty search.
     virtual void raiseSearchPanel(qor::game::Scene& scene, bool nothing) const;
-
-    // The view installed, or one that answers no to every question.
-    static const SceneView& installed();
-    static void install(std::unique_ptr<const SceneView> view);
 };
 
 }  // namespace objects
