@@ -112,6 +112,10 @@ void openWindow(State& s) {
     s.window = SDL_CreateWindow(s.settings.title.c_str(), place.x, place.y, place.w, place.h, windowFlags);
     if (!s.window) fail("cannot open the window");
     setIcon(s.window, s.settings.iconPath);
+    // The renderer draws flat pictures and never tests depth: a window made without depth
+    // and stencil buffers spares Mesa's software OpenGL their upkeep at every pixel drawn.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     Uint32 rendererFlags = SDL_RENDERER_TARGETTEXTURE;
     rendererFlags |= s.settings.hardware ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE;
     if (s.settings.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
