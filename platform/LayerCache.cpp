@@ -271,9 +271,10 @@ LayerCache::Layer* LayerCache::build(SDL_Renderer* renderer, const FrameList& fr
     else SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_RenderClear(renderer);
     const auto& batches = frame.batches();
-    for (std::size_t i = run.first; i < run.end; ++i) layer.batches.push_back(batches[i].digest);
-    for (std::size_t i = run.first; i < run.end; ++i)
+    for (std::size_t i = run.first; i < run.end; ++i) {
+        layer.batches.push_back(batches[i].digest);
         drawBatch(renderer, batches[i], shape(batches[i]), static_cast<float>(-layer.x), static_cast<float>(-layer.y));
+    }
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetViewport(renderer, &viewport);
     SDL_RenderSetScale(renderer, scaleX, scaleY);
