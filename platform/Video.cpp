@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/Trace.h"
@@ -86,16 +85,13 @@ void keepFreedMemory() {
 #endif
 }
 
-// Mesa's software OpenGL (llvmpipe) draws a frame with a thread per core. Past four, the
-// threads' meeting and parting at every frame costs more processor time than they save: on
-// eight cores, four draw the menu at the same 60 frames a second for an eighth less time a
-// frame. A player's own LP_NUM_THREADS stays; a driver that draws on a graphics card never
-// reads it.
-void limitSoftwareDrawingThreads() {
-    constexpr unsigned MOST_THREADS = 4;
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    SDL_setenv("LP_NUM_THREADS", std::to_string(std::min(cores, MOST_THREADS)).c_str(), 0);
-}
+// Mesa's software OpenGL (llvmpipe) draws a frame with a thread per core. Every thread more
+// costs processor time of its own: each frame is cut into tiles that the threads meet over,
+// share and hand back. One thread beside the game's draws each frame for the least time; on
+// eight cores it draws the menu for 21 ms of processor time a frame at 47 frames a second,
+// where four spend 30 ms for 58 frames and eight more still. A player's own LP_NUM_THREADS
+// stays; a driver that draws on a graphics card never reads it.
+void limitSoftwareDrawingThreads() { SDL_setenv("LP_NUM_THREADS", "1", 0); }
 
 void openWindow(State& s) {
     keepFreedMemory();
