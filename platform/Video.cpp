@@ -87,15 +87,15 @@ void keepFreedMemory() {
 
 // Mesa's software OpenGL (llvmpipe) draws a frame with a thread per core. Every thread more
 // costs processor time of its own: each frame is cut into tiles that the threads meet over,
-// share and hand back. One thread beside the game's draws each frame for the least time; on
-// eight cores it draws the menu for 21 ms of processor time a frame at 47 frames a second,
-// where four spend 30 ms for 58 frames and eight more still. A player's own LP_NUM_THREADS
-// stays; a driver that draws on a graphics card never reads it.
-void limitSoftwareDrawingThreads() { SDL_setenv("LP_NUM_THREADS", "1", 0); }
+// share and hand back. One thread beside the game's draws a frame for the least processor
+// time: on eight cores, the menu for 21 ms a frame at 47 frames a second, where four threads
+// spend 30 ms for 58 frames and eight more still. A player's own LP_NUM_THREADS stays; a
+// driver that draws on a graphics card never reads it.
+void drawSoftwareOpenGlWithOneThread() { SDL_setenv("LP_NUM_THREADS", "1", 0); }
 
 void openWindow(State& s) {
     keepFreedMemory();
-    limitSoftwareDrawingThreads();
+    drawSoftwareOpenGlWithOneThread();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot start the video");
     // A window the player may resize; the frame keeps its size and is scaled to fit.
     Uint32 windowFlags = SDL_WINDOW_SHOWN;
