@@ -3,39 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "platform/BitmapData.h"
 #include "platform/FrameDigest.h"
+#include "platform/IntoTexture.h"
 
 namespace platform {
-
-namespace {
-
-// Calls `each` with the box of every triangle of a batch (within its clip) and its area.
-template <class Each> void forTriangles(const FrameList::Geometry& g, const FrameList::Clip& clip, Each each) {
-    const std::size_t count = g.indices.empty() ? g.xy.size() / 2 : g.indices.size();
-    for (std::size_t t = 0; t + 2 < count; t += 3) {
-        double x[3], y[3];
-        for (std::size_t k = 0; k < 3; ++k) {
-            const auto v = g.indices.empty() ? t + k : static_cast<std::size_t>(g.indices[t + k]);
-            x[k] = g.xy[2 * v];
-            y[k] = g.xy[2 * v + 1];
-        }
-        double x0 = std::min({x[0], x[1], x[2]}), x1 = std::max({x[0], x[1], x[2]});
-        double y0 = std::min({y[0], y[1], y[2]}), y1 = std::max({y[0], y[1], y[2]});
-        if (clip.on) {
-            x0 = std::max(x0, static_cast<double>(clip.x)), y0 = std::max(y0, static_cast<double>(clip.y));
-            x1 = std::min(x1, static_cast<double>(clip.x + clip.width));
-            y1 = std::min(y1, static_cast<double>(clip.y + clip.height));
-        }
-        if (x1 <= x0 || y1 <= y0) continue;
-        each(x0, y0, x1, y1, std::abs((x[1] - x[0]) * (y[2] - y[0]) - (x[2] - x[0]) * (y[1] - y[0])) / 2);
-    }
-}
-
-}  // namespace
 
 LayerCache::~LayerCache() { forget(); }
 
@@ -45,6 +19,7 @@ void LayerCache::forget() {
         if (layer.texture && supported_ > 0) SDL_DestroyTexture(layer.texture);
     for (auto& spare : spares_)
         if (supported_ > 0) SDL_DestroyTexture(spare.texture);
+    moving_.forget(supported_ > 0);
     layers_.clear();
     spares_.clear();
     previous_.clear();
@@ -69,22 +44,15 @@ bool LayerCache::supported(SDL_Renderer* renderer) {
 void LayerCache::measure(const FrameList& frame, Run& run, const Shape& shape, int frameWidth, int frameHeight) {
     FrameDigest key;
     key.restart(run.first == 0 ? frame.background() | 0x1000000u : 0);
-    columns_ = (frameWidth + CELL - 1) / CELL;
-    rows_ = (frameHeight + CELL - 1) / CELL;
-    cells_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), 0);
+    cells_.reset(0, 0, frameWidth, frameHeight);
     double area = 0, x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
     const auto& batches = frame.batches();
     for (std::size_t i = run.first; i < run.end; ++i) {
         key.add(batches[i].digest);
-        forTriangles(shape(batches[i]), batches[i].clip, [&](double tx0, double ty0, double tx1, double ty1, double a) {
+        CoveredCells::eachTriangle(shape(batches[i]), batches[i].clip, [&](double tx0, double ty0, double tx1, double ty1, double a) {
             area += a;
             x0 = std::min(x0, tx0), y0 = std::min(y0, ty0), x1 = std::max(x1, tx1), y1 = std::max(y1, ty1);
-            const int c0 = std::clamp(static_cast<int>(tx0) / CELL, 0, columns_ - 1);
-            const int c1 = std::clamp(static_cast<int>(std::ceil(tx1)) / CELL, 0, columns_ - 1);
-            const int r0 = std::clamp(static_cast<int>(ty0) / CELL, 0, rows_ - 1);
-            const int r1 = std::clamp(static_cast<int>(std::ceil(ty1)) / CELL, 0, rows_ - 1);
-            for (int r = r0; r <= r1; ++r)
-                std::fill_n(cells_.begin() + static_cast<std::ptrdiff_t>(r) * columns_ + c0, c1 - c0 + 1, 1);
+            cells_.mark(tx0, ty0, tx1, ty1);
         });
     }
     run.key = key.value();
@@ -95,44 +63,11 @@ void LayerCache::measure(const FrameList& frame, Run& run, const Shape& shape, i
         run.shown = static_cast<double>(frameWidth) * frameHeight;
         return;
     }
-    run.shown = 0;
-    for (const auto& piece : pieces(frameWidth, frameHeight)) run.shown += static_cast<double>(piece.width) * piece.height;
+    run.shown = cells_.area();
     run.x0 = std::clamp(static_cast<int>(std::floor(x0)) - 1, 0, frameWidth);
     run.y0 = std::clamp(static_cast<int>(std::floor(y0)) - 1, 0, frameHeight);
     run.x1 = std::clamp(static_cast<int>(std::ceil(x1)) + 1, run.x0, frameWidth);
     run.y1 = std::clamp(static_cast<int>(std::ceil(y1)) + 1, run.y0, frameHeight);
-}
-
-std::vector<LayerCache::Piece> LayerCache::pieces(int frameWidth, int frameHeight) const {
-    // Runs of marked cells, row by row; a run the row above had too grows down.
-    std::vector<Piece> done;
-    std::vector<std::array<int, 3>> open, next;  // first column, end column, first row
-    const auto close = [&](const std::array<int, 3>& r, int endRow) {
-        const int x = r[0] * CELL, y = r[2] * CELL;
-        done.push_back({x, y, std::min(r[1] * CELL, frameWidth) - x, std::min(endRow * CELL, frameHeight) - y});
-    };
-    for (int row = 0; row < rows_; ++row) {
-        next.clear();
-        for (int column = 0; column < columns_;) {
-            if (!cells_[static_cast<std::size_t>(row) * columns_ + column]) {
-                ++column;
-                continue;
-            }
-            const int start = column;
-            while (column < columns_ && cells_[static_cast<std::size_t>(row) * columns_ + column]) ++column;
-            const auto same = std::find_if(open.begin(), open.end(), [&](const auto& r) { return r[0] == start && r[1] == column; });
-            if (same != open.end()) {
-                next.push_back(*same);
-                open.erase(same);
-            } else {
-                next.push_back({start, column, row});
-            }
-        }
-        for (const auto& r : open) close(r, row);
-        open.swap(next);
-    }
-    for (const auto& r : open) close(r, rows_);
-    return done;
 }
 
 bool LayerCache::worthALayer(const Run& run, int frameWidth, int frameHeight) const {
@@ -253,31 +188,25 @@ LayerCache::Layer* LayerCache::build(SDL_Renderer* renderer, const FrameList& fr
     if (layer.width <= 0 || layer.height <= 0) return nullptr;
     // The cells of the run measured last, which is this one.
     if (layer.bottom) layer.pieces = {{0, 0, frameWidth, frameHeight}};
-    else layer.pieces = pieces(frameWidth, frameHeight);
+    else layer.pieces = cells_.pieces();
     layer.texture = texture(renderer, layer.width, layer.height);
     if (!layer.texture) return nullptr;
-    SDL_Rect viewport;
-    float scaleX = 1, scaleY = 1;
-    SDL_RenderGetViewport(renderer, &viewport);
-    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
-    if (SDL_SetRenderTarget(renderer, layer.texture) != 0) {
-        SDL_DestroyTexture(layer.texture);
-        return nullptr;
+    {
+        const IntoTexture into(renderer, layer.texture);
+        if (!into.done()) {
+            SDL_DestroyTexture(layer.texture);
+            return nullptr;
+        }
+        const std::uint32_t c = frame.background();
+        if (layer.bottom) SDL_SetRenderDrawColor(renderer, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 0xFF);
+        else SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        SDL_RenderClear(renderer);
+        const auto& batches = frame.batches();
+        for (std::size_t i = run.first; i < run.end; ++i) {
+            layer.batches.push_back(batches[i].digest);
+            drawBatch(renderer, batches[i], shape(batches[i]), static_cast<float>(-layer.x), static_cast<float>(-layer.y));
+        }
     }
-    SDL_RenderSetViewport(renderer, nullptr);
-    SDL_RenderSetScale(renderer, 1, 1);
-    const std::uint32_t c = frame.background();
-    if (layer.bottom) SDL_SetRenderDrawColor(renderer, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 0xFF);
-    else SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-    SDL_RenderClear(renderer);
-    const auto& batches = frame.batches();
-    for (std::size_t i = run.first; i < run.end; ++i) {
-        layer.batches.push_back(batches[i].digest);
-        drawBatch(renderer, batches[i], shape(batches[i]), static_cast<float>(-layer.x), static_cast<float>(-layer.y));
-    }
-    SDL_SetRenderTarget(renderer, nullptr);
-    SDL_RenderSetViewport(renderer, &viewport);
-    SDL_RenderSetScale(renderer, scaleX, scaleY);
     SDL_SetTextureBlendMode(layer.texture,
                             layer.bottom ? SDL_BLENDMODE_NONE : static_cast<SDL_BlendMode>(premultiplied_));
     layers_.push_back(layer);
@@ -286,21 +215,15 @@ LayerCache::Layer* LayerCache::build(SDL_Renderer* renderer, const FrameList& fr
 }
 
 void LayerCache::lay(SDL_Renderer* renderer, const Layer& layer) {
-    // Pixel for pixel when the frame fills the window; smoothed when the window scales it.
-    float scaleX = 1, scaleY = 1;
-    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
-    SDL_SetTextureScaleMode(layer.texture, scaleX == 1 && scaleY == 1 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    for (const auto& piece : layer.pieces) {
-        // The piece within the layer's box (the cells may reach past it).
-        const int x0 = std::max(piece.x, layer.x), y0 = std::max(piece.y, layer.y);
-        const int x1 = std::min(piece.x + piece.width, layer.x + layer.width);
-        const int y1 = std::min(piece.y + piece.height, layer.y + layer.height);
-        if (x1 <= x0 || y1 <= y0) continue;
-        const SDL_Rect from{x0 - layer.x, y0 - layer.y, x1 - x0, y1 - y0};
-        const SDL_Rect place{x0, y0, x1 - x0, y1 - y0};
-        SDL_RenderCopy(renderer, layer.texture, &from, &place);
-    }
+    CoveredCells::copy(renderer, layer.texture, {layer.x, layer.y, layer.width, layer.height}, 0, 0, layer.pieces, 0, 0);
     ++layersDrawn_;
+}
+
+void LayerCache::drawAlone(SDL_Renderer* renderer, const FrameList& frame, std::size_t index, const Shape& shape,
+                           int frameWidth, int frameHeight) {
+    const auto& batch = frame.batches()[index];
+    if (!moving_.lay(renderer, frame, batch, shape, frameWidth, frameHeight, premultiplied_))
+        drawBatch(renderer, batch, shape(batch), 0, 0);
 }
 
 void LayerCache::draw(SDL_Renderer* renderer, const FrameList& frame, int frameWidth, int frameHeight,
@@ -329,7 +252,7 @@ void LayerCache::draw(SDL_Renderer* renderer, const FrameList& frame, int frameW
         }
         const auto steady = [&](std::size_t k) { return seen(batches[k].digest); };
         if (!steady(i)) {
-            drawBatch(renderer, batches[i], shape(batches[i]), 0, 0);
+            drawAlone(renderer, frame, i, shape, frameWidth, frameHeight);
             ++i;
             continue;
         }
@@ -340,7 +263,8 @@ void LayerCache::draw(SDL_Renderer* renderer, const FrameList& frame, int frameW
         i = run.end;
         measure(frame, run, shape, frameWidth, frameHeight);
         Layer* layer = nullptr;
-        if (worthALayer(run, frameWidth, frameHeight)) {
+        const bool worth = worthALayer(run, frameWidth, frameHeight);
+        if (worth) {
             runs.push_back(run.key);
             // A run becomes a layer once it has stood in one of the last frames: one that is
             // never drawn twice would cost a layer a frame. The layer unused longest makes room.
@@ -355,9 +279,14 @@ void LayerCache::draw(SDL_Renderer* renderer, const FrameList& frame, int frameW
             lay(renderer, *layer);
             continue;
         }
-        for (std::size_t k = run.first; k < run.end; ++k) drawBatch(renderer, batches[k], shape(batches[k]), 0, 0);
+        // A run to be a layer once it has stood needs no pictures of its batches meanwhile.
+        for (std::size_t k = run.first; k < run.end; ++k) {
+            if (worth) drawBatch(renderer, batches[k], shape(batches[k]), 0, 0);
+            else drawAlone(renderer, frame, k, shape, frameWidth, frameHeight);
+        }
     }
     dropStaleLayers();
+    moving_.frameDone();
     // The oldest frame's lists are reused for this one's: a warmed-up frame allocates nothing.
     if (previous_.size() >= HISTORY) std::rotate(previous_.begin(), previous_.begin() + 1, previous_.end());
     else previous_.emplace_back();

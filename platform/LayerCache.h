@@ -16,12 +16,16 @@
 // where a blinking light is out, the layers below and above it are laid as when it is lit,
 // instead of the frame drawing its batches one by one until a layer of that way has stood.
 // The bottom layer takes in what stood right above it once the two have stood so.
+// A batch outside the layers that came before, moved or not, is copied from a picture of its
+// own (MovingBatches).
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "platform/CoveredCells.h"
 #include "platform/FrameList.h"
+#include "platform/MovingBatches.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -38,8 +42,6 @@ public:
     static constexpr double OVERDRAW = 1.0;
     // Smaller runs are drawn as they are.
     static constexpr double SMALLEST_AREA = 128.0 * 128.0;
-    // The frame is marked in cells of this many pixels square where a layer's batches reach.
-    static constexpr int CELL = 32;
     static constexpr std::size_t MOST_LAYERS = 4;
     // How many frames back a batch or a run counts as having drawn the same.
     static constexpr int HISTORY = 3;
@@ -66,11 +68,10 @@ public:
     std::size_t layers() const { return layers_.size(); }
     int layersDrawn() const { return layersDrawn_; }  // in the last frame
     int layersBuilt() const { return layersBuilt_; }  // since the cache was made
+    const MovingBatches& moving() const { return moving_; }
 
 private:
-    struct Piece {
-        int x = 0, y = 0, width = 0, height = 0;  // in the frame
-    };
+    using Piece = CoveredCells::Piece;
     struct Layer {
         std::uint64_t key = 0;
         std::vector<std::uint64_t> batches;  // the digests of the batches it holds, in order
@@ -92,8 +93,6 @@ private:
 
     bool supported(SDL_Renderer* renderer);
     void measure(const FrameList& frame, Run& run, const Shape& shape, int frameWidth, int frameHeight);
-    // The rectangles of the marked cells, merged row by row.
-    std::vector<Piece> pieces(int frameWidth, int frameHeight) const;
     bool worthALayer(const Run& run, int frameWidth, int frameHeight) const;
     // The longest layer whose batches come next in the frame from this one on, if any.
     Layer* laidAt(const FrameList& frame, std::size_t first);
@@ -108,6 +107,9 @@ private:
     void lay(SDL_Renderer* renderer, const Layer& layer);
     void drawBatch(SDL_Renderer* renderer, const FrameList::Batch& batch, const FrameList::Geometry& geometry,
                    float dx, float dy);
+    // A batch not in a layer: from its picture if it has one, else drawn.
+    void drawAlone(SDL_Renderer* renderer, const FrameList& frame, std::size_t index, const Shape& shape,
+                   int frameWidth, int frameHeight);
 
     bool seen(std::uint64_t batch) const;
     bool stood(std::uint64_t run) const;
@@ -126,9 +128,9 @@ private:
     };
     std::vector<Layer> layers_;
     std::vector<Spare> spares_;
+    MovingBatches moving_;
     std::vector<float> shifted_;
-    std::vector<std::uint8_t> cells_;  // the last run measured: the frame's cells its batches reach
-    int columns_ = 0, rows_ = 0;
+    CoveredCells cells_;  // the last run measured: the frame's cells its batches reach
     int supported_ = -1;                       // unknown, no, yes
     int premultiplied_ = 0;                    // SDL_BlendMode of a layer laid over others
     int layersDrawn_ = 0;

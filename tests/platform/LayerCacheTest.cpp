@@ -1,6 +1,8 @@
-// A window drawn by OpenGL keeps the parts of its frame that stood still as layers: what it
-// shows is what drawing every batch shows, and a light that comes and goes between steady
-// pictures neither splits them into batches drawn one by one nor makes their layers anew.
+// A window drawn by OpenGL keeps the parts of its frame that stood still as layers, and
+// pictures of the batches that come again moved: what it shows is what drawing every batch
+// shows, a light that comes and goes between steady pictures neither splits them into
+// batches drawn one by one nor makes their layers anew, and a ship crossing the frame is
+// drawn once into a picture and copied after.
 // Drawn with Mesa's software OpenGL through SDL's off-screen video driver; skipped where the
 // machine has no OpenGL to draw with.
 
@@ -132,6 +134,92 @@ protected:
                                 light = picture(0xFFFFE040u), clouds = picture(0x60C08040u),
                                 veil = picture(0x4000FF00u);
 };
+
+// A ship of three overlapping pieces of a patterned texture, 100 by 80 pixels at a scale of
+// one, with its top left corner at (x, y).
+void addShip(FrameList& frame, const std::shared_ptr<BitmapData>& hull, float x, float y, int blendMode,
+             const FrameList::Clip& clip, float scale = 1) {
+    const float pieces[3][4] = {{0, 20, 96, 48}, {20, 0, 48, 40}, {60, 30, 40, 50}};
+    std::vector<float> xy, uv;
+    std::vector<int> indices;
+    for (const auto& p : pieces) {
+        const int n = static_cast<int>(xy.size() / 2);
+        const float x0 = x + scale * p[0], y0 = y + scale * p[1], x1 = x0 + scale * p[2], y1 = y0 + scale * p[3];
+        xy.insert(xy.end(), {x0, y0, x1, y0, x0, y1, x1, y1});
+        uv.insert(uv.end(), {0, 0, 1, 0, 0, 1, 1, 1});
+        indices.insert(indices.end(), {n, n + 1, n + 3, n, n + 3, n + 2});
+    }
+    const std::vector<std::uint32_t> colors(xy.size() / 2, 0xFFFFFFFFu);
+    frame.add(hull, blendMode, true, clip, {xy, uv, colors, indices});
+}
+
+// A pattern with see-through stripes, stretched over each piece of a ship: smoothed when drawn.
+std::shared_ptr<BitmapData> stripedHull() {
+    std::vector<std::uint32_t> pattern(48 * 48);
+    for (std::size_t i = 0; i < pattern.size(); ++i)
+        pattern[i] = (i / 48) % 6 == 0 ? 0x40FFFFFFu : ((i % 48) / 4 % 2 ? 0xFF8090A0u : 0xFF304050u);
+    return BitmapData::fromPixels(48, 48, pattern);
+}
+
+TEST_F(LayerCacheTest, AShipCrossingTheFrameIsCopiedFromOnePictureWhereItStandsUnlessItCannotBeKeptSo) {
+    const auto hull = stripedHull();
+    struct Case {
+        const char* kind;
+        int blendMode;
+        FrameList::Clip clip;
+        bool laid;
+    };
+    const Case cases[] = {
+        {"plain", platform::Graphics::BLEND_NORMAL, {}, true},
+        {"clipped to the whole frame", platform::Graphics::BLEND_NORMAL, {0, 0, LAYERED_SIDE, LAYERED_SIDE, true}, true},
+        {"adding its colours", platform::Graphics::BLEND_ADD, {}, false},
+        {"clipped within the frame", platform::Graphics::BLEND_NORMAL, {0, 0, 200, 200, true}, false},
+    };
+    for (const auto& c : cases) {
+        cache.forget();
+        const int builtBefore = cache.moving().built();
+        // In from beyond the left edge, whole pixels a frame, over a steady ground and haze.
+        for (int f = 0; f < 12; ++f) {
+            FrameList frame;
+            frame.restart(Video::background());
+            add(frame, ground, 0, 0, LAYERED_SIDE);
+            addShip(frame, hull, -60.0f + 13.0f * f, 40.0f + 7.0f * f, c.blendMode, c.clip);
+            add(frame, haze, 0, 0, LAYERED_SIDE);
+            const auto cached = drawn(frame, true);
+            // The haze, a picture drawn alone above the ship, is copied from a picture of its own.
+            if (f >= 2) {
+                EXPECT_EQ(cache.moving().laid(), c.laid ? 2 : 1) << c.kind << ", frame " << f;
+            }
+            EXPECT_LE(largestDifference(cached, drawn(frame, false)), 2) << c.kind << ", frame " << f;
+        }
+        EXPECT_EQ(cache.moving().built() - builtBefore, c.laid ? 2 : 1) << c.kind;
+    }
+}
+
+TEST_F(LayerCacheTest, ShipsThatFillThePicturesTextureEmptyItAndTheirPicturesAreDrawnAfresh) {
+    // Large ships, each size held for three frames while it moves: the first frame draws it,
+    // the next two copy its picture. Seven or eight fill the pictures' texture; the next
+    // empties it and is drawn where the first was.
+    const auto hull = stripedHull();
+    cache.forget();
+    const int builtBefore = cache.moving().built();
+    constexpr int SHIPS = 10;
+    for (int k = 0; k < SHIPS; ++k)
+        for (int f = 0; f < 3; ++f) {
+            FrameList frame;
+            frame.restart(Video::background());
+            add(frame, ground, 0, 0, LAYERED_SIDE);
+            const float step = static_cast<float>(3 * k + f);
+            // No edge of a piece falls on a pixel's centre, where rounding alone decides whether
+            // the pixel is the piece's.
+            addShip(frame, hull, -149.5679f + 4.0f * step, -99.5679f + 3.0f * step, platform::Graphics::BLEND_NORMAL, {},
+                    4.9f + 0.01f * static_cast<float>(k));
+            const auto cached = drawn(frame, true);
+            EXPECT_EQ(cache.moving().laid(), f == 0 ? 0 : 1) << "ship " << k << ", frame " << f;
+            EXPECT_LE(largestDifference(cached, drawn(frame, false)), 2) << "ship " << k << ", frame " << f;
+        }
+    EXPECT_EQ(cache.moving().built() - builtBefore, SHIPS);
+}
 
 TEST_F(LayerCacheTest, ALightComingAndGoingLeavesTheSteadyLayersAsTheyAreAndTheFrameAsItsBatchesDrawIt) {
     // Lit and out by turns at first, then out for longer than a few frames, then lit again.

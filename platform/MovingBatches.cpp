@@ -1,0 +1,181 @@
+#include "platform/MovingBatches.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/BitmapData.h"
+#include "platform/FrameDigest.h"
+#include "platform/Graphics.h"
+#include "platform/IntoTexture.h"
+
+namespace platform {
+
+bool MovingBatches::eligible(const FrameList::Batch& batch, int frameWidth, int frameHeight) {
+    if (!batch.bitmap || batch.bitmap->disposed()) return false;
+    // Added colours cannot be kept as premultiplied ones.
+    if (batch.blendMode == Graphics::BLEND_ADD) return false;
+    // A clip that holds the whole frame cuts nothing; one within it would cut the moved batch elsewhere.
+    const auto& c = batch.clip;
+    return !c.on || (c.x <= 0 && c.y <= 0 && c.x + c.width >= frameWidth && c.y + c.height >= frameHeight);
+}
+
+std::uint64_t MovingBatches::keyOf(const FrameList::Batch& batch, const FrameList::Geometry& g) {
+    FrameDigest d;
+    d.restart(0);
+    d.add(batch.bitmap->serial());
+    d.add(batch.bitmap->changeCount());
+    d.add(static_cast<std::uint64_t>(batch.blendMode) << 1 | (batch.smooth ? 1u : 0u));
+    for (std::size_t i = 0; i + 1 < g.xy.size(); i += 2) {
+        d.add(static_cast<std::uint64_t>(std::llround((g.xy[i] - g.xy[0]) * STEP)));
+        d.add(static_cast<std::uint64_t>(std::llround((g.xy[i + 1] - g.xy[1]) * STEP)));
+    }
+    d.add(g.uv);
+    d.add(g.colors);
+    d.add(g.indices);
+    return d.value();
+}
+
+MovingBatches::Picture* MovingBatches::find(std::uint64_t key) {
+    const auto found = std::find_if(pictures_.begin(), pictures_.end(), [key](const Picture& p) { return p.key == key; });
+    return found == pictures_.end() ? nullptr : &*found;
+}
+
+bool MovingBatches::seen(std::uint64_t key) const {
+    return std::any_of(previous_.begin(), previous_.end(),
+                       [key](const auto& frame) { return std::binary_search(frame.begin(), frame.end(), key); });
+}
+
+bool MovingBatches::refused(std::uint64_t key) const {
+    return std::find(refused_.begin(), refused_.end(), key) != refused_.end();
+}
+
+bool MovingBatches::lay(SDL_Renderer* renderer, const FrameList& frame, const FrameList::Batch& batch,
+                        const Shape& shape, int frameWidth, int frameHeight, int premultiplied) {
+    if (!eligible(batch, frameWidth, frameHeight)) return false;
+    const FrameList::Geometry g = frame.geometry(batch);
+    if (g.xy.size() < 2) return false;
+    const std::uint64_t key = keyOf(batch, g);
+    keys_.push_back(key);
+    Picture* picture = find(key);
+    if (!picture && seen(key) && !refused(key))
+        picture = build(renderer, batch, shape, key, g.xy[0], g.xy[1], premultiplied);
+    if (!picture) return false;
+    picture->lastUsed = frames_;
+    const int dx = static_cast<int>(std::lround(g.xy[0] - picture->originX));
+    const int dy = static_cast<int>(std::lround(g.xy[1] - picture->originY));
+    CoveredCells::copy(renderer, atlas_, picture->box, picture->atX, picture->atY, picture->pieces, dx, dy);
+    ++layingNow_;
+    return true;
+}
+
+MovingBatches::Picture* MovingBatches::build(SDL_Renderer* renderer, const FrameList::Batch& batch, const Shape& shape,
+                                             std::uint64_t key, double originX, double originY, int premultiplied) {
+    // The whole batch, off the frame too: moved, its parts there may come into it.
+    const FrameList::Geometry g = shape(batch);
+    double area = 0, x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    CoveredCells::eachTriangle(g, {}, [&](double tx0, double ty0, double tx1, double ty1, double a) {
+        area += a;
+        x0 = std::min(x0, tx0), y0 = std::min(y0, ty0), x1 = std::max(x1, tx1), y1 = std::max(y1, ty1);
+    });
+    const auto refuse = [&]() -> Picture* {
+        // The list of batches not worth a picture starts again once long.
+        if (refused_.size() >= 256) refused_.clear();
+        refused_.push_back(key);
+        return nullptr;
+    };
+    // Nothing to draw, or too large a box, or one far off the frame.
+    const double far = 1 << 20;
+    if (!(area > 0) || !(x1 - x0 + 4 <= LARGEST_WIDTH) || !(y1 - y0 + 4 <= LARGEST_HEIGHT) || !(std::abs(x0) < far) ||
+        !(std::abs(y0) < far))
+        return refuse();
+    const int left = static_cast<int>(std::floor(x0)) - 1, top = static_cast<int>(std::floor(y0)) - 1;
+    const Piece box{left, top, static_cast<int>(std::ceil(x1)) + 1 - left, static_cast<int>(std::ceil(y1)) + 1 - top};
+    cells_.reset(box.x, box.y, box.width, box.height);
+    CoveredCells::eachTriangle(g, {}, [&](double tx0, double ty0, double tx1, double ty1, double) { cells_.mark(tx0, ty0, tx1, ty1); });
+    const double shown = cells_.area();
+    // A picture copied pixel for pixel pays where its batch smooths a scaled texture, or
+    // blends its pieces over each other.
+    if (shown < SMALLEST_AREA || (!batch.smooth && area < shown)) return refuse();
+    if (!atlas_ && !makeAtlas(renderer, premultiplied)) return nullptr;
+    Picture picture;
+    if (!place(box.width, box.height, picture.atX, picture.atY)) return nullptr;
+    picture.key = key;
+    picture.box = box;
+    picture.pieces = cells_.pieces();
+    picture.originX = originX, picture.originY = originY;
+    const Piece at{picture.atX, picture.atY, box.width, box.height};
+    if (!drawInAtlas(renderer, batch, g, at, static_cast<float>(at.x - box.x), static_cast<float>(at.y - box.y)))
+        return nullptr;
+    ++built_;
+    pictures_.push_back(std::move(picture));
+    return &pictures_.back();
+}
+
+bool MovingBatches::makeAtlas(SDL_Renderer* renderer, int premultiplied) {
+    atlas_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, ATLAS_WIDTH, ATLAS_HEIGHT);
+    if (!atlas_) return false;
+    SDL_SetTextureBlendMode(atlas_, static_cast<SDL_BlendMode>(premultiplied));
+    // Emptied now and at every restart, the atlas is clear around every picture: a copy
+    // smoothed by a scaled window takes nothing of another picture from beyond its box.
+    restarted_ = frames_ - RESTART_FRAMES;
+    shelves_.clear();
+    clearDue_ = true;
+    return true;
+}
+
+bool MovingBatches::place(int width, int height, int& x, int& y) {
+    if (shelves_.place(width, height, x, y)) return true;
+    if (frames_ - restarted_ < RESTART_FRAMES) return false;
+    pictures_.clear();
+    shelves_.clear();
+    restarted_ = frames_;
+    clearDue_ = true;
+    return shelves_.place(width, height, x, y);
+}
+
+bool MovingBatches::drawInAtlas(SDL_Renderer* renderer, const FrameList::Batch& batch, const FrameList::Geometry& g,
+                                const Piece& at, float dx, float dy) {
+    const IntoTexture into(renderer, atlas_);
+    if (!into.done()) return false;
+    if (clearDue_) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        SDL_RenderClear(renderer);
+        clearDue_ = false;
+    }
+    shifted_.assign(g.xy.begin(), g.xy.end());
+    for (std::size_t i = 0; i + 1 < shifted_.size(); i += 2) shifted_[i] += dx, shifted_[i + 1] += dy;
+    FrameList::Geometry moved = g;
+    moved.xy = shifted_;
+    // Its box, clear around the triangles, keeps them off the pictures beside it.
+    return FrameList::draw(renderer, *batch.bitmap, batch.blendMode, batch.smooth, {at.x, at.y, at.width, at.height, true},
+                           moved);
+}
+
+void MovingBatches::frameDone() {
+    laid_ = layingNow_;
+    layingNow_ = 0;
+    // The oldest frame's list is reused for this one's: a warmed-up frame allocates nothing.
+    if (previous_.size() >= HISTORY) std::rotate(previous_.begin(), previous_.begin() + 1, previous_.end());
+    else previous_.emplace_back();
+    previous_.back().swap(keys_);
+    std::sort(previous_.back().begin(), previous_.back().end());
+    keys_.clear();
+    // Their place in the atlas stays taken until it starts again.
+    std::erase_if(pictures_, [this](const Picture& picture) { return frames_ - picture.lastUsed >= UNUSED_FRAMES; });
+    ++frames_;
+}
+
+void MovingBatches::forget(bool destroy) {
+    if (destroy && atlas_) SDL_DestroyTexture(atlas_);
+    atlas_ = nullptr;
+    shelves_.clear();
+    pictures_.clear();
+    previous_.clear();
+    keys_.clear();
+    refused_.clear();
+    laid_ = layingNow_ = 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,106 @@
+#pragma once
+// Keeps a picture of a batch that comes again moved. A ship drifting across the battle or
+// behind the menu draws the same triangles a little further on at every frame, and each time
+// the renderer smooths its scaled texture over every one of its hull's overlapping pieces.
+// Its picture, drawn once into a texture that holds all the pictures, is copied instead:
+// pixel for pixel, at the whole pixel nearest to where the batch now stands (half a pixel
+// from it at most), and only on the cells its triangles reach. A batch gets a picture once it
+// has come twice, so that one drawn a single time takes no room.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/AtlasShelves.h"
+#include "platform/CoveredCells.h"
+#include "platform/FrameList.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform {
+
+class MovingBatches {
+public:
+    using Shape = std::function<FrameList::Geometry(const FrameList::Batch&)>;
+
+    // Smaller pictures cost about as much copied as their batches drawn.
+    static constexpr double SMALLEST_AREA = 64.0 * 64.0;
+    // All pictures are drawn into one texture of this size (8 MB), made once: textures made
+    // and destroyed for each picture leave the renderer holding many times their memory.
+    static constexpr int ATLAS_WIDTH = 2048, ATLAS_HEIGHT = 1024;
+    // A picture's box is at most this large: one that fills much of the frame costs a copy
+    // about as dear as drawing its batch, and would leave little room to the others.
+    static constexpr int LARGEST_WIDTH = ATLAS_WIDTH / 2, LARGEST_HEIGHT = ATLAS_HEIGHT / 2;
+    // The atlas starts again empty when full, at most once in this many frames: pictures that
+    // do not all fit in it are not made anew at every frame.
+    static constexpr long RESTART_FRAMES = 60;
+    // How many frames back a batch counts as having come before.
+    static constexpr int HISTORY = 3;
+    // How many frames a picture is looked for unused: a ship that turns away and back finds it.
+    static constexpr long UNUSED_FRAMES = 120;
+    // Where a batch's corners stand from its first corner is told to this part of a pixel.
+    static constexpr double STEP = 64.0;
+
+    MovingBatches() = default;
+    MovingBatches(const MovingBatches&) = delete;
+    MovingBatches& operator=(const MovingBatches&) = delete;
+
+    // Copies the batch's picture where the batch stands now, made now if the batch came in
+    // one of the last frames; false when the batch is to be drawn: one that adds its colours,
+    // is clipped within the frame, is small, or has not come before. `premultiplied` is the
+    // blending that lays premultiplied colours over others.
+    bool lay(SDL_Renderer* renderer, const FrameList& frame, const FrameList::Batch& batch, const Shape& shape,
+             int frameWidth, int frameHeight, int premultiplied);
+    // The frame is drawn: what came in it counts for the next ones; pictures unused long go.
+    void frameDone();
+    // The renderer goes or changes: with `destroy`, the atlas is destroyed (the renderer still
+    // lives); else it went with it.
+    void forget(bool destroy);
+
+    std::size_t pictures() const { return pictures_.size(); }
+    int laid() const { return laid_; }    // in the last frame
+    int built() const { return built_; }  // since made
+
+private:
+    using Piece = CoveredCells::Piece;
+    struct Picture {
+        std::uint64_t key = 0;
+        int atX = 0, atY = 0;            // its box's top left in the atlas
+        Piece box;                       // in the frame where it was drawn
+        std::vector<Piece> pieces;       // the cells its triangles reach there
+        double originX = 0, originY = 0; // the batch's first corner there
+        long lastUsed = 0;
+    };
+
+    static bool eligible(const FrameList::Batch& batch, int frameWidth, int frameHeight);
+    // The batch wherever it stands: its texture, blending and triangles as seen from the first corner.
+    static std::uint64_t keyOf(const FrameList::Batch& batch, const FrameList::Geometry& geometry);
+    Picture* find(std::uint64_t key);
+    bool seen(std::uint64_t key) const;
+    bool refused(std::uint64_t key) const;
+    Picture* build(SDL_Renderer* renderer, const FrameList::Batch& batch, const Shape& shape, std::uint64_t key,
+                   double originX, double originY, int premultiplied);
+    // Where in the atlas a box goes, the atlas emptied if full and not emptied lately.
+    bool place(int width, int height, int& x, int& y);
+    // Draws the batch, its triangles moved by (dx, dy), into the atlas at the box it is given.
+    bool drawInAtlas(SDL_Renderer* renderer, const FrameList::Batch& batch, const FrameList::Geometry& g,
+                     const Piece& at, float dx, float dy);
+    bool makeAtlas(SDL_Renderer* renderer, int premultiplied);
+
+    SDL_Texture* atlas_ = nullptr;
+    AtlasShelves shelves_{ATLAS_WIDTH, ATLAS_HEIGHT};
+    std::vector<Picture> pictures_;
+    std::vector<std::vector<std::uint64_t>> previous_;  // the last frames' keys, each sorted, newest last
+    std::vector<std::uint64_t> keys_;                   // this frame's
+    std::vector<std::uint64_t> refused_;                // not worth a picture
+    std::vector<float> shifted_;
+    CoveredCells cells_;
+    long frames_ = 0;
+    long restarted_ = -RESTART_FRAMES;
+    bool clearDue_ = false;  // the atlas is to be emptied before the next picture
+    int laid_ = 0, layingNow_ = 0;
+    int built_ = 0;
+};
+
+}  // namespace platform
