@@ -21,6 +21,11 @@ bool MovingBatches::eligible(const FrameList::Batch& batch, int frameWidth, int 
     return !c.on || (c.x <= 0 && c.y <= 0 && c.x + c.width >= frameWidth && c.y + c.height >= frameHeight);
 }
 
+bool MovingBatches::near(double x, double y) {
+    constexpr double REACH = 1 << 20;
+    return std::abs(x) < REACH && std::abs(y) < REACH;
+}
+
 std::uint64_t MovingBatches::keyOf(const FrameList::Batch& batch, const FrameList::Geometry& g) {
     FrameDigest d;
     d.restart(0);
@@ -55,7 +60,8 @@ bool MovingBatches::lay(SDL_Renderer* renderer, const FrameList& frame, const Fr
                         const Shape& shape, int frameWidth, int frameHeight, int premultiplied) {
     if (!eligible(batch, frameWidth, frameHeight)) return false;
     const FrameList::Geometry g = frame.geometry(batch);
-    if (g.xy.size() < 2) return false;
+    // A batch far off the frame would be copied to a place beyond the pixels' numbers.
+    if (g.xy.size() < 2 || !near(g.xy[0], g.xy[1])) return false;
     const std::uint64_t key = keyOf(batch, g);
     keys_.push_back(key);
     Picture* picture = find(key);
@@ -86,9 +92,7 @@ MovingBatches::Picture* MovingBatches::build(SDL_Renderer* renderer, const Frame
         return nullptr;
     };
     // Nothing to draw, or too large a box, or one far off the frame.
-    const double far = 1 << 20;
-    if (!(area > 0) || !(x1 - x0 + 4 <= LARGEST_WIDTH) || !(y1 - y0 + 4 <= LARGEST_HEIGHT) || !(std::abs(x0) < far) ||
-        !(std::abs(y0) < far))
+    if (!(area > 0) || !(x1 - x0 + 4 <= LARGEST_WIDTH) || !(y1 - y0 + 4 <= LARGEST_HEIGHT) || !near(x0, y0))
         return refuse();
     const int left = static_cast<int>(std::floor(x0)) - 1, top = static_cast<int>(std::floor(y0)) - 1;
     const Piece box{left, top, static_cast<int>(std::ceil(x1)) + 1 - left, static_cast<int>(std::ceil(y1)) + 1 - top};

@@ -74,6 +74,8 @@ private:
     };
 
     static bool eligible(const FrameList::Batch& batch, int frameWidth, int frameHeight);
+    // Within a million pixels of the frame (false for a number that is none).
+    static bool near(double x, double y);
     // The batch wherever it stands: its texture, blending and triangles as seen from the first corner.
     static std::uint64_t keyOf(const FrameList::Batch& batch, const FrameList::Geometry& geometry);
     Picture* find(std::uint64_t key);
