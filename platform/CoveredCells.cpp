@@ -58,8 +58,14 @@ std::vector<CoveredCells::Piece> CoveredCells::pieces() const {
 }
 
 double CoveredCells::area() const {
+    // The marked cells, those of the last column and row cut to the box as the pieces are.
     double area = 0;
-    for (const auto& piece : pieces()) area += static_cast<double>(piece.width) * piece.height;
+    for (int row = 0; row < rows_; ++row) {
+        const int height = std::min(CELL, box_.height - row * CELL);
+        for (int column = 0; column < columns_; ++column)
+            if (cells_[static_cast<std::size_t>(row) * columns_ + column])
+                area += static_cast<double>(std::min(CELL, box_.width - column * CELL)) * height;
+    }
     return area;
 }
 

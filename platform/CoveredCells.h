@@ -1,7 +1,6 @@
 #pragma once
 // The cells of a box in the frame that a picture's triangles reach, given back as rectangles:
-// a picture kept in a texture of its own is copied onto them only, not onto the clear rest of
-// its box.
+// a picture kept in a texture is copied onto them only, not onto the clear rest of its box.
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +32,7 @@ public:
     // The marked cells as rectangles cut to the box: the runs of each row, a run the row above
     // had too grown down.
     std::vector<Piece> pieces() const;
-    // The area of those rectangles.
+    // The area of those rectangles, without making them.
     double area() const;
 
     // Copies the parts of a texture that holds the picture of the box (x, y, width, height)

@@ -22,8 +22,8 @@ void LayerCache::forget() {
     moving_.forget(supported_ > 0);
     layers_.clear();
     spares_.clear();
-    previous_.clear();
-    previousRuns_.clear();
+    drawnBefore_.clear();
+    runsBefore_.clear();
     supported_ = -1;
 }
 
@@ -75,16 +75,6 @@ bool LayerCache::worthALayer(const Run& run, int frameWidth, int frameHeight) co
     // soon as they cover the frame once.
     if (run.first == 0) return run.area >= static_cast<double>(frameWidth) * frameHeight;
     return run.end - run.first >= 2 && run.shown >= SMALLEST_AREA && run.area >= OVERDRAW * run.shown;
-}
-
-bool LayerCache::seen(std::uint64_t batch) const {
-    return std::any_of(previous_.begin(), previous_.end(),
-                       [batch](const auto& frame) { return std::binary_search(frame.begin(), frame.end(), batch); });
-}
-
-bool LayerCache::stood(std::uint64_t run) const {
-    return std::any_of(previousRuns_.begin(), previousRuns_.end(),
-                       [run](const auto& frame) { return std::find(frame.begin(), frame.end(), run) != frame.end(); });
 }
 
 void LayerCache::dropLeastUsed() {
@@ -140,7 +130,7 @@ LayerCache::Layer* LayerCache::laidAt(const FrameList& frame, std::size_t first)
 std::size_t LayerCache::steadyRunEnd(const FrameList& frame, std::size_t first) {
     const auto& batches = frame.batches();
     std::size_t end = first + 1;
-    while (end < batches.size() && seen(batches[end].digest) && !laidAt(frame, end)) ++end;
+    while (end < batches.size() && drawnBefore_.seen(batches[end].digest) && !laidAt(frame, end)) ++end;
     return end;
 }
 
@@ -150,12 +140,12 @@ LayerCache::Layer* LayerCache::mergedBottom(SDL_Renderer* renderer, const FrameL
     const std::size_t above = bottom.batches.size();
     if (above >= frame.batches().size()) return nullptr;
     Layer* next = laidAt(frame, above);
-    if (!next && !seen(frame.batches()[above].digest)) return nullptr;
+    if (!next && !drawnBefore_.seen(frame.batches()[above].digest)) return nullptr;
     Run run;
     run.end = next ? above + next->batches.size() : steadyRunEnd(frame, above);
     measure(frame, run, shape, frameWidth, frameHeight);
-    runs_.push_back(run.key);
-    if (!stood(run.key)) return nullptr;
+    runsBefore_.add(run.key);
+    if (!runsBefore_.seen(run.key)) return nullptr;
     // The two stay while the merged one is made: neither may make room for it.
     bottom.used = true;
     if (next) next->used = true;
@@ -236,8 +226,6 @@ void LayerCache::draw(SDL_Renderer* renderer, const FrameList& frame, int frameW
     }
     ++frames_;
     for (auto& layer : layers_) layer.used = false;
-    auto& runs = runs_;
-    runs.clear();
     for (std::size_t i = 0; i < batches.size();) {
         if (Layer* layer = laidAt(frame, i)) {
             // A bottom layer followed by another that stood so is made one: a copy in place
@@ -250,7 +238,7 @@ void LayerCache::draw(SDL_Renderer* renderer, const FrameList& frame, int frameW
             i += layer->batches.size();
             continue;
         }
-        const auto steady = [&](std::size_t k) { return seen(batches[k].digest); };
+        const auto steady = [&](std::size_t k) { return drawnBefore_.seen(batches[k].digest); };
         if (!steady(i)) {
             drawAlone(renderer, frame, i, shape, frameWidth, frameHeight);
             ++i;
@@ -265,10 +253,10 @@ void LayerCache::draw(SDL_Renderer* renderer, const FrameList& frame, int frameW
         Layer* layer = nullptr;
         const bool worth = worthALayer(run, frameWidth, frameHeight);
         if (worth) {
-            runs.push_back(run.key);
+            runsBefore_.add(run.key);
             // A run becomes a layer once it has stood in one of the last frames: one that is
             // never drawn twice would cost a layer a frame. The layer unused longest makes room.
-            if (stood(run.key)) {
+            if (runsBefore_.seen(run.key)) {
                 if (layers_.size() >= MOST_LAYERS) dropLeastUsed();
                 if (layers_.size() < MOST_LAYERS) layer = build(renderer, frame, run, shape, frameWidth, frameHeight);
             }
@@ -287,16 +275,9 @@ void LayerCache::draw(SDL_Renderer* renderer, const FrameList& frame, int frameW
     }
     dropStaleLayers();
     moving_.frameDone();
-    // The oldest frame's lists are reused for this one's: a warmed-up frame allocates nothing.
-    if (previous_.size() >= HISTORY) std::rotate(previous_.begin(), previous_.begin() + 1, previous_.end());
-    else previous_.emplace_back();
-    auto& drawn = previous_.back();
-    drawn.clear();
-    for (const auto& batch : batches) drawn.push_back(batch.digest);
-    std::sort(drawn.begin(), drawn.end());
-    if (previousRuns_.size() >= HISTORY) std::rotate(previousRuns_.begin(), previousRuns_.begin() + 1, previousRuns_.end());
-    else previousRuns_.emplace_back();
-    previousRuns_.back().swap(runs);
+    for (const auto& batch : batches) drawnBefore_.add(batch.digest);
+    drawnBefore_.frameDone();
+    runsBefore_.frameDone();
 }
 
 }  // namespace platform

@@ -26,6 +26,7 @@
 #include "platform/CoveredCells.h"
 #include "platform/FrameList.h"
 #include "platform/MovingBatches.h"
+#include "platform/RecentKeys.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -111,16 +112,13 @@ private:
     void drawAlone(SDL_Renderer* renderer, const FrameList& frame, std::size_t index, const Shape& shape,
                    int frameWidth, int frameHeight);
 
-    bool seen(std::uint64_t batch) const;
-    bool stood(std::uint64_t run) const;
     void dropStaleLayers();
-    void dropLeastUsed();
+    void dropLeastUsed();  // of those not laid in this frame
     void release(SDL_Texture* texture, int width, int height);  // to the spares
-    SDL_Texture* texture(SDL_Renderer* renderer, int width, int height);  // a spare one, or a new one  // of those not laid in this frame
+    SDL_Texture* texture(SDL_Renderer* renderer, int width, int height);  // a spare one, or a new one
 
-    std::vector<std::vector<std::uint64_t>> previous_;      // the last frames' batches, each sorted, newest last
-    std::vector<std::vector<std::uint64_t>> previousRuns_;  // the last frames' steady runs, newest last
-    std::vector<std::uint64_t> runs_;  // this frame's steady runs
+    RecentKeys drawnBefore_{HISTORY};  // the batches of the last frames
+    RecentKeys runsBefore_{HISTORY};   // the steady runs of the last frames
     long frames_ = 0;
     struct Spare {
         SDL_Texture* texture = nullptr;

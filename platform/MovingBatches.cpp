@@ -47,11 +47,6 @@ MovingBatches::Picture* MovingBatches::find(std::uint64_t key) {
     return found == pictures_.end() ? nullptr : &*found;
 }
 
-bool MovingBatches::seen(std::uint64_t key) const {
-    return std::any_of(previous_.begin(), previous_.end(),
-                       [key](const auto& frame) { return std::binary_search(frame.begin(), frame.end(), key); });
-}
-
 bool MovingBatches::refused(std::uint64_t key) const {
     return std::find(refused_.begin(), refused_.end(), key) != refused_.end();
 }
@@ -63,9 +58,9 @@ bool MovingBatches::lay(SDL_Renderer* renderer, const FrameList& frame, const Fr
     // A batch far off the frame would be copied to a place beyond the pixels' numbers.
     if (g.xy.size() < 2 || !near(g.xy[0], g.xy[1])) return false;
     const std::uint64_t key = keyOf(batch, g);
-    keys_.push_back(key);
+    cameBefore_.add(key);
     Picture* picture = find(key);
-    if (!picture && seen(key) && !refused(key))
+    if (!picture && cameBefore_.seen(key) && !refused(key))
         picture = build(renderer, batch, shape, key, g.xy[0], g.xy[1], premultiplied);
     if (!picture) return false;
     picture->lastUsed = frames_;
@@ -160,12 +155,7 @@ bool MovingBatches::drawInAtlas(SDL_Renderer* renderer, const FrameList::Batch& 
 void MovingBatches::frameDone() {
     laid_ = layingNow_;
     layingNow_ = 0;
-    // The oldest frame's list is reused for this one's: a warmed-up frame allocates nothing.
-    if (previous_.size() >= HISTORY) std::rotate(previous_.begin(), previous_.begin() + 1, previous_.end());
-    else previous_.emplace_back();
-    previous_.back().swap(keys_);
-    std::sort(previous_.back().begin(), previous_.back().end());
-    keys_.clear();
+    cameBefore_.frameDone();
     // Their place in the atlas stays taken until it starts again.
     std::erase_if(pictures_, [this](const Picture& picture) { return frames_ - picture.lastUsed >= UNUSED_FRAMES; });
     ++frames_;
@@ -176,8 +166,7 @@ void MovingBatches::forget(bool destroy) {
     atlas_ = nullptr;
     shelves_.clear();
     pictures_.clear();
-    previous_.clear();
-    keys_.clear();
+    cameBefore_.clear();
     refused_.clear();
     laid_ = layingNow_ = 0;
 }

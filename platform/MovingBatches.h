@@ -14,6 +14,7 @@
 #include "platform/AtlasShelves.h"
 #include "platform/CoveredCells.h"
 #include "platform/FrameList.h"
+#include "platform/RecentKeys.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -58,7 +59,6 @@ public:
     // lives); else it went with it.
     void forget(bool destroy);
 
-    std::size_t pictures() const { return pictures_.size(); }
     int laid() const { return laid_; }    // in the last frame
     int built() const { return built_; }  // since made
 
@@ -79,7 +79,6 @@ private:
     // The batch wherever it stands: its texture, blending and triangles as seen from the first corner.
     static std::uint64_t keyOf(const FrameList::Batch& batch, const FrameList::Geometry& geometry);
     Picture* find(std::uint64_t key);
-    bool seen(std::uint64_t key) const;
     bool refused(std::uint64_t key) const;
     Picture* build(SDL_Renderer* renderer, const FrameList::Batch& batch, const Shape& shape, std::uint64_t key,
                    double originX, double originY, int premultiplied);
@@ -93,8 +92,7 @@ private:
     SDL_Texture* atlas_ = nullptr;
     AtlasShelves shelves_{ATLAS_WIDTH, ATLAS_HEIGHT};
     std::vector<Picture> pictures_;
-    std::vector<std::vector<std::uint64_t>> previous_;  // the last frames' keys, each sorted, newest last
-    std::vector<std::uint64_t> keys_;                   // this frame's
+    RecentKeys cameBefore_{HISTORY};
     std::vector<std::uint64_t> refused_;                // not worth a picture
     std::vector<float> shifted_;
     CoveredCells cells_;
