@@ -123,8 +123,13 @@ void BarItem::_update() {
         const auto player = base::WorldData::runningPlayer();
         const bool free = !player || std::none_of(player->quests.begin(), player->quests.end(),
                                                   [](const auto& q) { return q && !q->mainQuest; });
-        if (quest)
+        // A person of a story step speaks only while that story runs: a job taken meanwhile
+        // (even in this bar, since the row was made) holds the story until it is done.
+        const bool waiting = bp->questStage && quest && player && player->activeQuest() != quest;
+        if (quest && !waiting)
             (free || quest->accepted) ? doQuestTalk() : doBusyTalk();
+        else if (waiting)
+            doBusyTalk();
         else
             talk();
     }
@@ -133,6 +138,11 @@ void BarItem::_update() {
         text[k]->childOffsetX = -255;
         text[k]->childOffsetY = 20.0 * static_cast<double>(k) + top;
     }
+}
+
+std::string BarItem::turnInLine(const definitions::quest::QuestDefinition& job) {
+    if (job.reward <= 0) return "Good work, captain. We are square.";
+    return "Good work, captain. Here is your $" + qor::tools::HumanReadable::formatInteger(job.reward) + ", as promised.";
 }
 
 void BarItem::doBusyTalk() { say("Come back when you're not busy!", false); }
@@ -151,6 +161,8 @@ void BarItem::doQuestTalk() {
         if (quest->stage >= 0 && quest->stage < static_cast<int>(quest->stages.size()))
             quest->stages[static_cast<std::size_t>(quest->stage)]->done = true;
         drinkButton->hide();
+        // The one who gave the job ends it, and pays in the same breath.
+        say(turnInLine(*quest));
         return;
     }
     if (!hasTalked) {

@@ -60,6 +60,8 @@ public:
 
     // The portrait of a person: a known speaker's own, else the stock face of the frame.
     static std::string portraitImage(const definitions::quest::BarPerson& person);
+    // What the giver says when a finished job is handed back.
+    static std::string turnInLine(const definitions::quest::QuestDefinition& job);
     // The label of the main button for the person.
     static std::string buttonLabel(const definitions::quest::BarPerson& person);
 

@@ -29,6 +29,10 @@ public:
     // Whether the entity is of a kind that answers a click, and answers it now (a button on
     // the scene's open interface layer and enabled, an enemy ship, a planet one can fly to).
     static bool answersClicks(const qor::game::Scene& scene, const qor::game::Entity& e);
+    // A point of the entity's box, the centre first, then others on a grid around it, that
+    // lies on screen, inside the entity's viewport and on its picture where it is picked
+    // by pixel. False when there is none.
+    static bool aim(const qor::game::Scene& scene, const std::shared_ptr<qor::game::Entity>& e, Target& out);
 
 private:
     struct Box {
@@ -39,10 +43,6 @@ private:
     static bool box(const qor::game::Scene& scene, const qor::game::Entity& e, Box& out);
     static double toPixelsX();
     static double toPixelsY();
-    // A point of the entity's box, the centre first, then others on a grid around it, that
-    // lies on screen, inside the entity's viewport and on its picture where it is picked
-    // by pixel. False when there is none.
-    static bool aim(const qor::game::Scene& scene, const std::shared_ptr<qor::game::Entity>& e, Target& out);
 };
 
 }  // namespace soak

@@ -33,9 +33,9 @@ int NavigationRules::referenceDock(int system) {
 
 int NavigationRules::baseLevel(int system) {
     switch (system) {
-        case 2: return 13;
-        case 3: return 28;
-        case 4: return 37;
+        case 2: return 6;
+        case 3: return 10;
+        case 4: return 14;
         default: return 0;
     }
 }

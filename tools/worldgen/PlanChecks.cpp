@@ -14,7 +14,7 @@
 namespace {
 
 const int minimumPlaces[4] = {165, 27, 6, 56};
-const int factionRange[4][2] = {{1, 8}, {8, 20}, {18, 35}, {30, 50}};
+const int factionRange[4][2] = {{1, 8}, {6, 14}, {10, 18}, {12, 22}};
 const char* const kinds[] = {"blackhole", "mineralStorm", "ionStorm", "comet", "laneAsteroid"};
 
 std::string dockText(int number) { return "dock " + std::to_string(number); }
@@ -151,7 +151,7 @@ void PlanChecks::reach() {
     for (int s = 1; s <= 4; ++s)
         for (const Place& p : plan_.system(s).places)
             if (reach.levelFor(p.number()) > 60) problem(dockText(p.number()) + " cannot be reached at Navigation 60");
-    const int gateLevels[][2] = {{25, 3}, {1026, 10}, {26, 16}};
+    const int gateLevels[][2] = {{25, 3}, {1026, 7}, {26, 10}};
     for (const auto& g : gateLevels)
         if (const Place* p = plan_.dock(g[0]); p && std::abs(NavigationRules::required(plan_, *p) - g[1]) > 1)
             problem(dockText(g[0]) + " should need Navigation about " + std::to_string(g[1]) + ", not " +

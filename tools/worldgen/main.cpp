@@ -16,6 +16,7 @@
 #include "LaneBuilder.h"
 #include "MapPreview.h"
 #include "MarketPlanner.h"
+#include "NavigationRules.h"
 #include "PlanChecks.h"
 #include "PlanReach.h"
 #include "PlanReader.h"
@@ -48,6 +49,12 @@ std::string report(const GalaxyPlan& plan) {
         for (const auto& [kind, n] : kinds) out += kind + " " + std::to_string(n) + ", ";
         out += std::to_string(markets) + " markets), " + std::to_string(map.lanes.size()) + " lanes, all reached at Navigation " +
                std::to_string(highest) + "\n";
+        // The places placed by hand, with the level each asks and the level that reaches it.
+        for (const Place& p : map.places)
+            if (!p.fromField)
+                out += "  dock " + std::to_string(p.number()) + " " + p.name + " (" + p.kind + "): Navigation " +
+                       std::to_string(NavigationRules::required(plan, p)) + ", reached at " +
+                       std::to_string(reach.levelFor(p.number())) + "\n";
     }
     return out;
 }

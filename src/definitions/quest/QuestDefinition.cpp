@@ -307,15 +307,25 @@ void QuestDefinition::update() {
 void QuestDefinition::finishStage(QuestStage& finished) {
     const auto holder = player();
     if (finished.payment != 0 && holder) holder->changeMoney(finished.payment);
+    auto& scenes = QuestScenes::installed();
     if (!finished.endDialog.empty())
-        QuestScenes::installed().showDialog(QuestStage::leadingInt(finished.endDialog) - 1, dialogFile,
-                                            finished.fullScreenDialog != 0);
+        scenes.showDialog(QuestStage::leadingInt(finished.endDialog) - 1, dialogFile, finished.fullScreenDialog != 0);
     advanceStage();
-    if (const auto next = currentStage()) {
+    const auto next = currentStage();
+    if (next) {
         next->init();
         if (!next->setbranch.empty()) branch = next->setbranch;
     }
+    if (finished.endDialog.empty() && finished.endsUntold() && scenes.inPort())
+        scenes.showFind(name, stageDoneText(finished, next.get()), false);
     if (stage >= stageCount()) doFinished();
+}
+
+std::string QuestDefinition::stageDoneText(const QuestStage& finished, const QuestStage* next) {
+    std::string text = finished.description.empty() ? "Done." : finished.description + ": done.";
+    if (finished.payment > 0) text += " You are paid $" + qor::tools::HumanReadable::formatInteger(finished.payment) + ".";
+    if (next && !next->description.empty()) text += " Next: " + next->description + ".";
+    return text;
 }
 
 void QuestDefinition::advanceStage() {

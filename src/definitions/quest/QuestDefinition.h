@@ -103,6 +103,8 @@ public:
 private:
     void updateDevelopmentKeys();
     void finishStage(QuestStage& finished);
+    // What the port tells when a step ends untold: the step, its pay, and what comes next.
+    static std::string stageDoneText(const QuestStage& finished, const QuestStage* next);
     Ptr copy() const;
 };
 

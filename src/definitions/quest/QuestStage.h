@@ -85,6 +85,9 @@ public:
     virtual std::string getTimeDisplay() { return ""; }
     virtual std::shared_ptr<core::Object> getShopShipItem() { return nullptr; }
     virtual void init() {}
+    // Whether the stage ends with nothing of its own to tell: no talk, find or dialog says it
+    // is done, so the port, where the tracker is not shown, tells it for the stage.
+    virtual bool endsUntold() const { return false; }
 
     // The stage of the kind the node's "mission" names, filled from the node's keys.
     static Ptr loadFrom(const qor::data::DataNode& node, bool planetHack);

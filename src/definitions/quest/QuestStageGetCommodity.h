@@ -16,6 +16,7 @@ public:
 
     void init() override;
     void update(QuestDefinition& quest) override;
+    bool endsUntold() const override { return true; }
 };
 
 }  // namespace definitions::quest

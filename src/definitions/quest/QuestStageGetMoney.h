@@ -12,6 +12,7 @@ public:
     int amount = 0;  // the sum the money must exceed
 
     void update(QuestDefinition& quest) override;
+    bool endsUntold() const override { return true; }
 };
 
 }  // namespace definitions::quest

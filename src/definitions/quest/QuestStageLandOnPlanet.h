@@ -33,6 +33,7 @@ public:
 
     virtual void updateChasing();
     void update(QuestDefinition& quest) override;
+    bool endsUntold() const override { return true; }
 
 private:
     void springAmbush(const Planet& icon);

@@ -229,13 +229,24 @@ TEST_F(RealShipsAndItems, TheHullsTheGameNamesByPosition) {
     for (const int escort : ShipDefinition::ESCORTS) EXPECT_EQ(ships()[escort]->group, "Tender") << escort;
 }
 
+// Escorts come into a fleet of any level, so they stay light whatever their spawn level; the
+// other hulls grow in every respect together.
 TEST_F(RealShipsAndItems, HealthPriceSpawnLevelAndPilotingRiseTogether) {
     std::set<std::pair<int, int>> offers;
+    const auto inFleets = [this](const auto& hull) {
+        return std::ranges::any_of(ShipDefinition::ESCORTS, [&](int i) { return ships()[i] == hull; });
+    };
+    const auto escort = [&](const auto& hull) { return hull->secondary() || inFleets(hull); };
     for (const auto& a : ships()) {
+        if (inFleets(a)) {
+            EXPECT_LT(a->untransformedHealth, 1500) << a->name << " is an escort";
+        }
         for (const auto& b : ships()) {
             if (a->spawnLevel >= b->spawnLevel) continue;
-            EXPECT_LE(a->untransformedHealth, b->untransformedHealth) << a->name << " " << b->name;
-            EXPECT_LE(a->totalHealth, b->totalHealth) << a->name << " " << b->name;
+            if (!escort(a) && !escort(b)) {
+                EXPECT_LE(a->untransformedHealth, b->untransformedHealth) << a->name << " " << b->name;
+                EXPECT_LE(a->totalHealth, b->totalHealth) << a->name << " " << b->name;
+            }
             EXPECT_LE(a->price, b->price) << a->name << " " << b->name;
             EXPECT_LE(a->pilotingLevel, b->pilotingLevel) << a->name << " " << b->name;
         }

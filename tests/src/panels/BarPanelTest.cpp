@@ -16,6 +16,7 @@
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/quest/QuestDefinition.h"
 #include "definitions/quest/QuestStage.h"
+#include "definitions/quest/QuestStageTalk.h"
 #include "gui/LowMoneyNotify.h"
 #include "gui/VerticalSlider.h"
 #include "panels/BarItem.h"
@@ -267,11 +268,20 @@ protected:
     std::shared_ptr<BarItem> addPatron(const std::string& name) {
         auto p = BarPerson::create();
         p->name = name;
+        return seat(p);
+    }
+    std::shared_ptr<BarItem> seat(const std::shared_ptr<BarPerson>& p) {
         panel->createBarPerson(p);
         // Seated at the top of the list, above the patrons the bar drew.
         auto& rows = panel->allBarItems;
         std::rotate(rows.begin(), rows.end() - 1, rows.end());
         return rows.front();
+    }
+    std::shared_ptr<BarItem> rowFor(const std::shared_ptr<BarPerson>& person) {
+        auto row = BarItem::create();
+        row->parentPanel = panel;
+        row->setup(person, panel);
+        return row;
     }
 };
 
@@ -312,4 +322,62 @@ TEST_F(BarOnScreen, ARowThatOpensWhileTheListIsScrolledMovesNoRowAboveIt) {
     for (std::size_t k = 0; k < 6; ++k) EXPECT_EQ(panel->allBarItems[k]->position->y, before[k]) << "row " << k;
     EXPECT_NEAR(talker->drinkButton->position->y, button, 4) << "the button under the pointer stays under it";
     EXPECT_GT(panel->allBarItems[7]->position->y, before[7]) << "the rows below make room";
+}
+
+// A story person's row made while the story ran, and a job accepted in the same bar before the
+// talk: the person waits until the job is done, and the story's step stays undone.
+TEST_F(BarOnScreen, AStoryPersonWaitsWhileAJobTakenInTheSameBarRuns) {
+    auto& player = *world.world->player;
+    auto story = std::make_shared<QuestDefinition>();
+    story->mainQuest = true;
+    auto step = std::make_shared<definitions::quest::QuestStageTalk>();
+    step->planet = "3";
+    step->talkText = "Fly out to Harrowgate.";
+    story->stages = {step};
+    player.quests = {story};
+    auto officer = BarPerson::create();
+    officer->name = "Thaddeus";
+    officer->quest = story;
+    officer->questStage = step;
+    const auto row = seat(officer);
+    auto job = std::make_shared<QuestDefinition>();
+    job->stages = {std::make_shared<definitions::quest::QuestStage>()};
+    player.quests.push_back(job);
+    world.tick(5);
+    world.click(*row->drinkButton);
+    world.tick();
+    EXPECT_FALSE(step->done) << "the story waits behind the job";
+    ASSERT_FALSE(row->text.empty());
+    EXPECT_EQ(row->text.back()->vars->get("originalText").toString(), "Come back when you're not busy!");
+    player.quests = {story};
+    world.tick(5);
+    world.click(*row->drinkButton);
+    world.tick();
+    EXPECT_TRUE(step->done) << "with the job done, the person speaks and the step is done";
+}
+
+// A finished job handed back: its giver ends it and names the pay, or says they are square.
+TEST_F(BarOnScreen, TheGiverEndsAHandedBackJobAndNamesThePay) {
+    struct Case {
+        int reward;
+        const char* said;
+    } cases[] = {{1200, "Good work, captain. Here is your $1,200, as promised."},
+                 {0, "Good work, captain. We are square."}};
+    for (const auto& c : cases) {
+        auto job = std::make_shared<QuestDefinition>();
+        job->reward = c.reward;
+        job->fakeReward = 5000;  // the bait is not what is paid
+        auto last = std::make_shared<definitions::quest::QuestStage>();
+        job->stages = {last};
+        world.world->player->quests = {job};
+        auto giver = BarPerson::create();
+        giver->name = "Singh Lo";
+        giver->quest = job;
+        const auto row = rowFor(giver);
+        ASSERT_EQ(BarItem::buttonLabel(*giver), "Done!");
+        row->doQuestTalk();
+        EXPECT_TRUE(last->done);
+        ASSERT_FALSE(row->text.empty());
+        EXPECT_EQ(row->text.back()->vars->get("originalText").toString(), c.said);
+    }
 }

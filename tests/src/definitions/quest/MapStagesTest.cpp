@@ -17,6 +17,7 @@
 #include "definitions/quest/QuestStageSearch.h"
 #include "galaxy/NpcShipIcon.h"
 #include "galaxy/PlayerShipIcon.h"
+#include "gui/MiscPrompt.h"
 #include "objects/PlanetPod.h"
 #include "scenes/DialogScene.h"
 #include "src/definitions/quest/StageScenes.h"
@@ -349,4 +350,34 @@ TEST_F(MapStages, GalfordOpenCountsOnTheFirstSystemsMapOpensAtFourHundredAndEnds
     step(galford);
     EXPECT_TRUE(galford.done) << "after count 2500";
     EXPECT_EQ(scene->entities->every<galaxy::NpcShipIcon>()->size(), 0u);
+}
+
+// A landing that ends a step in port, where the tracker is not shown, is told in a notice that
+// names the step, its pay and the next step; one with an end dialog is told by the dialog.
+TEST_F(MapStages, ALandingStepEndsToldInPortUnlessItsDialogTellsIt) {
+    for (const bool withDialog : {false, true}) {
+        auto held = std::make_shared<QuestDefinition>();
+        held->name = "Cold Storage";
+        auto landing = std::make_shared<QuestStageLandOnPlanet>();
+        landing->planet = 30;
+        landing->description = "Land at Greywater";
+        landing->payment = 250;
+        if (withDialog) landing->endDialog = "1";
+        auto back = std::make_shared<QuestStage>();
+        back->description = "Return to Morton Dix";
+        held->stages = {landing, back};
+        world->player->quests = {held};
+        land(30, 201);
+        held->update();
+        ASSERT_EQ(held->stage, 1) << withDialog;
+        const auto& notices = *port->entities->every<gui::MiscPrompt>();
+        if (withDialog) {
+            EXPECT_TRUE(notices.empty()) << "the dialog tells it";
+            continue;
+        }
+        ASSERT_EQ(notices.size(), 1u);
+        const auto& notice = static_cast<const gui::MiscPrompt&>(*notices.front());
+        EXPECT_EQ(notice._name, "Cold Storage");
+        EXPECT_EQ(notice._text, "Land at Greywater: done. You are paid $250. Next: Return to Morton Dix.");
+    }
 }

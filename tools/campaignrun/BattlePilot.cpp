@@ -1,0 +1,108 @@
+#include "BattlePilot.h"
+
+#include <optional>
+
+#include "battle/Ship.h"
+#include "definitions/ship/ShipDefinition.h"
+#include "gui/LargeIcon.h"
+#include "gui/PlayerUserInterface.h"
+#include "qor/Key.h"
+#include "scenes/BattleScene.h"
+
+namespace campaign {
+
+namespace {
+
+constexpr int LOOK_TICKS = 15;  // how long a hold lasts before the captain looks again
+
+double share(const battle::Ship& s) {
+    return s.definition && s.definition->totalHealth > 0 ? s.definition->health / s.definition->totalHealth : 0;
+}
+
+}  // namespace
+
+void BattlePilot::begin() {
+    battle_ = Screen::scene();
+    picked_ = 0;
+    fled_ = false;
+    std::string fleet;
+    for (const auto& s : Screen::all<battle::Ship>())
+        if (s->definition)
+            fleet += std::string(s->side == 0 ? " [own " : " [") + s->definition->name + " " +
+                     std::to_string(static_cast<int>(s->definition->health)) + "]";
+    if (deck_.journal) deck_.journal->note(deck_.tick, "battle:" + fleet);
+}
+
+std::shared_ptr<battle::Ship> BattlePilot::ownShip() const {
+    for (const auto& s : Screen::all<battle::Ship>())
+        if (s->side == 0 && !s->destroyed) return s;
+    return nullptr;
+}
+
+std::shared_ptr<battle::Ship> BattlePilot::weakestEnemy() const {
+    std::shared_ptr<battle::Ship> best;
+    for (const auto& s : Screen::all<battle::Ship>()) {
+        if (s->side != 1 || s->destroyed || s->dying || s->leaving || !s->definition) continue;
+        if (!best || s->definition->health < best->definition->health) best = s;
+    }
+    return best;
+}
+
+bool BattlePilot::pickWeapons() {
+    const auto scene = std::dynamic_pointer_cast<scenes::BattleScene>(Screen::scene());
+    if (!scene || !scene->playerUserInterface) return false;
+    for (const auto& icon : scene->playerUserInterface->abilityIcons) {
+        if (!icon || !icon->activateable || icon->activated || !icon->definition || icon->number > 8) continue;
+        if (picked_ > 12) return false;  // a bay that will not stay picked is left alone
+        ++picked_;
+        const int t = deck_.tick;
+        deck_.hands.release(t, 0, 0);
+        deck_.hands.key(t, qor::Key::SHIFT, 6);
+        deck_.hands.key(t + 2, '1' + icon->number, 2);
+        deck_.hands.pause(t, 8);
+        deck_.log("pick weapon " + std::to_string(icon->number + 1));
+        return true;
+    }
+    return false;
+}
+
+bool BattlePilot::flee() {
+    const auto scene = std::dynamic_pointer_cast<scenes::BattleScene>(Screen::scene());
+    if (fled_ || !scene || !scene->playerUserInterface) return false;
+    for (const auto& icon : scene->playerUserInterface->abilityIcons)
+        if (icon && icon->name == "Flee")
+            if (const auto t = Screen::aim(icon)) {
+                fled_ = true;
+                deck_.hands.release(deck_.tick, t->x, t->y);
+                deck_.click(*t, 30);
+                deck_.log("flee");
+                return true;
+            }
+    return false;
+}
+
+bool BattlePilot::act() {
+    if (battle_.lock() != Screen::scene()) begin();
+    if (!Screen::settled()) return false;
+    const auto own = ownShip();
+    if (own && share(*own) < FLEE_BELOW && flee()) return true;
+    if (pickWeapons()) return true;
+    const auto enemy = weakestEnemy();
+    if (!enemy) {
+        deck_.hands.release(deck_.tick, 0, 0);
+        deck_.hands.pause(deck_.tick, 20);
+        return false;
+    }
+    // The ship's own position is its centre as drawn: its picture's box is far larger.
+    const auto t = std::optional<Screen::Target>(Screen::at(enemy));
+    if (enemy != lastTarget_.lock()) {
+        lastTarget_ = enemy;
+        deck_.log("fire on " + (enemy->definition ? enemy->definition->name : std::string("?")) + " at " +
+                  std::to_string(static_cast<int>(t->x)) + "," + std::to_string(static_cast<int>(t->y)));
+    }
+    deck_.hands.press(deck_.tick, t->x, t->y);
+    deck_.hands.pause(deck_.tick, LOOK_TICKS);
+    return true;
+}
+
+}  // namespace campaign

@@ -1,0 +1,356 @@
+#include "MapPilot.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cmath>
+
+#include "Goal.h"
+#include "definitions/character/PlayerDefinition.h"
+#include "definitions/commodity/CommodityDefinition.h"
+#include "definitions/ship/ShipDefinition.h"
+#include "definitions/world/DockLocationDefinition.h"
+#include "galaxy/NpcShipIcon.h"
+#include "galaxy/PlanetIcon.h"
+#include "galaxy/PlayerShipIcon.h"
+#include "galaxy/TradeLane.h"
+#include "qor/game/Entity.h"
+#include "scenes/GalaxyScene.h"
+
+namespace campaign {
+
+using Kind = Errand::Kind;
+using State = Navigator::State;
+
+namespace {
+
+constexpr int PARK_PAUSE = 100;  // ticks between looks while holding position
+constexpr int FLY_PAUSE = 40;    // between looks while under way
+constexpr double REPAIR_BELOW = 0.7;  // of the hull's health: time to land
+constexpr double HUNT_ABOVE = 0.9;    // of the hull's health: fit to go looking for a fight
+constexpr int HUNT_WAIT = 3000;       // ticks at a dead-space point before trying the next
+
+}  // namespace
+
+bool MapPilot::onOverview() {
+    // The overview opens the system the ship jumped to by itself; a first look waits for it.
+    deck_.hands.pause(deck_.tick, 50);
+    return true;
+}
+
+int MapPilot::navigationWanted() const {
+    const auto map = Navigator::systemMap();
+    const auto* player = Deck::player();
+    if (!map || !player) return 0;
+    const Errand e = Goal::current(*player);
+    int wanted = 0;
+    for (const int dock : e.docks) {
+        int target = dock;
+        if (Navigator::systemOf(dock) != map->worldNumber) continue;
+        if (const auto icon = Navigator::place(*map, target); icon && icon->definition)
+            wanted = std::max(wanted, icon->definition->minimumSkill);
+    }
+    return wanted;
+}
+
+bool MapPilot::act() {
+    if (!Screen::settled()) return false;
+    const auto map = Navigator::systemMap();
+    if (!map) return onOverview();
+    auto* player = Deck::player();
+    if (!player) return false;
+    if (deck_.atlas && printed_.insert(map->worldNumber).second) printAtlas(*map);
+    if (skills_.spend(navigationWanted())) return true;
+    if (needsRepair(*player)) return repair();
+    // A stronger hull seen in a shipyard and now within reach: the errand waits for it.
+    if (const int yard = outfitter_.shipyardWorthVisiting(); yard >= 0 && Navigator::reachable(yard)) {
+        if (lastErrand_ != "shipyard") {
+            deck_.log("to the shipyard at " + std::to_string(yard));
+            lastErrand_ = "shipyard";
+        }
+        return goAndLand(yard);
+    }
+    const Errand e = Goal::current(*player);
+    const std::string described = e.describe();
+    if (described != lastErrand_) {
+        deck_.log("errand: " + described);
+        lastErrand_ = described;
+    }
+    return follow(e);
+}
+
+bool MapPilot::follow(const Errand& e) {
+    landing_ = -1;
+    switch (e.kind) {
+        case Kind::Talk:
+        case Kind::Land:
+        case Kind::Bar:
+        case Kind::Pay:
+        case Kind::Return:
+        case Kind::Search:
+        case Kind::Mine:
+            for (const int dock : e.docks)
+                if (Navigator::reachable(dock)) return goAndLand(dock);
+            if (!e.docks.empty()) {
+                std::string why;
+                Navigator::reachable(e.dock(), &why);
+                blocked(why);
+                return levelUp();
+            }
+            return trade();
+        case Kind::Park: {
+            std::string why;
+            if (Navigator::reachable(e.dock(), &why)) return goAndStay(e.dock());
+            blocked(why);
+            return levelUp();
+        }
+        case Kind::Roam:
+            return roam();
+        case Kind::Touch:
+            return touch(e);
+        case Kind::Hunt:
+            return hunt();
+        case Kind::Free:
+            for (const int dock : e.docks)
+                if (Navigator::reachable(dock)) return goAndStay(dock);
+            return hunt();
+        case Kind::Goods:
+            return fetch(e);
+        case Kind::Money:
+        case Kind::TakeOff:
+        case Kind::None:
+            return trade();
+    }
+    return false;
+}
+
+void MapPilot::blocked(const std::string& why) {
+    if (why == lastBlocked_) return;
+    lastBlocked_ = why;
+    if (deck_.journal) deck_.journal->note(deck_.tick, "waits: " + why);
+}
+
+bool MapPilot::goAndLand(int dock) {
+    landing_ = dock;
+    switch (navigator_.goTo(dock)) {
+        case State::Arrived:
+            deck_.log("land at " + std::to_string(dock));
+            return navigator_.land();
+        case State::Moving:
+            deck_.hands.pause(deck_.tick, FLY_PAUSE);
+            return true;
+        case State::Clicked:
+            return true;
+        case State::Blocked:
+            blocked(navigator_.why());
+            return trade();
+    }
+    return false;
+}
+
+bool MapPilot::goAndStay(int dock) {
+    switch (navigator_.goTo(dock)) {
+        case State::Arrived:
+            deck_.hands.pause(deck_.tick, PARK_PAUSE);
+            return true;
+        case State::Moving:
+            deck_.hands.pause(deck_.tick, FLY_PAUSE);
+            return true;
+        case State::Clicked:
+            return true;
+        case State::Blocked:
+            blocked(navigator_.why());
+            return trade();
+    }
+    return false;
+}
+
+// Back and forth over the lanes next to where the ship is, so that the flight time counts.
+bool MapPilot::roam() {
+    const auto map = Navigator::systemMap();
+    const int here = Navigator::parkedAt();
+    if (here < 0) {
+        deck_.hands.pause(deck_.tick, FLY_PAUSE);
+        return true;
+    }
+    const auto icon = Navigator::place(*map, here);
+    std::vector<int> next;
+    if (icon)
+        for (const auto& lane : icon->connections) {
+            if (!lane) continue;
+            const auto other = lane->planetA == icon ? lane->planetB : lane->planetA;
+            if (other && other->definition && !other->isJumpGate && other->canTravel()) next.push_back(other->number);
+        }
+    if (next.empty()) return trade();
+    return goAndStay(next[static_cast<std::size_t>(roamIndex_++) % next.size()]);
+}
+
+// Flies to where the ship the errand names stands (its planet, or its next one).
+bool MapPilot::touch(const Errand& e) {
+    const auto ship = std::dynamic_pointer_cast<galaxy::ShipIcon>(e.ship.lock());
+    if (ship && !ship->_removed) {
+        const auto place = ship->target ? ship->target : ship->onPlanet;
+        if (place && place->definition && Navigator::reachable(place->number)) return goAndStay(place->number);
+    }
+    for (const int dock : e.docks)
+        if (Navigator::reachable(dock)) return goAndStay(dock);
+    return trade();
+}
+
+// A place out of reach for the Navigation skill: the level it takes comes sooner from
+// fights than from trade, so the captain goes where pirates are, while the hull is sound.
+bool MapPilot::levelUp() {
+    const auto* p = Deck::player();
+    const bool sound = p && !p->ships.empty() && p->ships.front() &&
+                       p->ships.front()->health >= p->ships.front()->totalHealth * HUNT_ABOVE;
+    return sound ? hunt() : trade();
+}
+
+// Pirates keep to dead space and chase a ship that stops there: the captain waits at the
+// nearest dead-space points in turn.
+bool MapPilot::hunt() {
+    const auto map = Navigator::systemMap();
+    const auto& ship = *map->playerIcon;
+    std::vector<std::pair<double, int>> spots;
+    for (const auto& p : map->allPlanets) {
+        if (!p || !p->definition || !p->definition->deadSpace || p->isJumpGate || !p->canTravel()) continue;
+        spots.emplace_back(std::hypot(p->position->x - ship.position->x, p->position->y - ship.position->y), p->number);
+    }
+    if (spots.empty()) return trade();  // no dead space within reach: trade brings some experience
+    std::sort(spots.begin(), spots.end());
+    const int here = Navigator::parkedAt();
+    if (huntSpot_ < 0 || (here == huntSpot_ && deck_.tick - huntSince_ > HUNT_WAIT)) {
+        const int previous = huntSpot_;
+        huntSpot_ = spots[static_cast<std::size_t>(huntTurn_++) % std::min<std::size_t>(spots.size(), 3)].second;
+        if (huntSpot_ == previous && spots.size() > 1) huntSpot_ = spots[static_cast<std::size_t>(huntTurn_++) % 2].second;
+        huntSince_ = deck_.tick;
+        deck_.log("hunt at " + std::to_string(huntSpot_));
+    }
+    if (here != huntSpot_) huntSince_ = deck_.tick;
+    return goAndStay(huntSpot_);
+}
+
+// Every place of the map with its Navigation level, kind and lanes, for tuning the world.
+void MapPilot::printAtlas(const scenes::GalaxyScene& map) const {
+    std::printf("atlas of system %d\n", map.worldNumber);
+    for (const auto& p : map.allPlanets) {
+        if (!p || !p->definition) continue;
+        const auto& d = *p->definition;
+        std::printf("  %d %s nav %d at %.0f,%.0f%s%s%s%s lanes:", p->number, p->name.c_str(), d.minimumSkill, p->position->x,
+                    p->position->y, d.deadSpace ? " deadspace" : "", d.dead ? " dead" : "", d.beacon ? " beacon" : "",
+                    p->isJumpGate ? " gate" : "");
+        for (const auto& lane : p->connections) {
+            if (!lane) continue;
+            const auto other = lane->planetA == p ? lane->planetB : lane->planetA;
+            if (other) std::printf(" %d%s", other->number, lane->isDangerous ? "!" : "");
+        }
+        std::printf("\n");
+    }
+}
+
+bool MapPilot::needsRepair(const definitions::character::PlayerDefinition& player) const {
+    if (player.ships.empty() || !player.ships.front()) return false;
+    const auto& hull = *player.ships.front();
+    return hull.totalHealth > 0 && hull.health < hull.totalHealth * REPAIR_BELOW;
+}
+
+// A landing mends the hull: the nearest port that can be reached.
+bool MapPilot::repair() {
+    const auto map = Navigator::systemMap();
+    const auto& ship = *map->playerIcon;
+    int best = -1;
+    double nearest = 1e18;
+    for (const auto& p : map->allPlanets) {
+        if (!p || !p->definition || p->isJumpGate || p->definition->dead || p->definition->beacon || !p->canTravel()) continue;
+        const double d = std::hypot(p->position->x - ship.position->x, p->position->y - ship.position->y);
+        if (d < nearest) {
+            nearest = d;
+            best = p->number;
+        }
+    }
+    if (best < 0) return false;
+    if (lastErrand_ != "repair") {
+        deck_.log("to port for repairs");
+        lastErrand_ = "repair";
+    }
+    return goAndLand(best);
+}
+
+// The nearest place with a dock the captain has not landed at yet, or -1.
+int MapPilot::nearestUnseen(int here) const {
+    const auto map = Navigator::systemMap();
+    int best = -1;
+    double nearest = 1e18;
+    const auto& ship = *map->playerIcon;
+    for (const auto& p : map->allPlanets) {
+        if (!p || !p->definition || p->isJumpGate || p->definition->dead || p->definition->beacon) continue;
+        if (trader_.visited(p->number) || p->number == here || !p->canTravel()) continue;
+        const double d = std::hypot(p->position->x - ship.position->x, p->position->y - ship.position->y);
+        if (d < nearest) {
+            nearest = d;
+            best = p->number;
+        }
+    }
+    return best;
+}
+
+// To a market known to have what the errand wants still.
+bool MapPilot::fetch(const Errand& e) {
+    const auto* player = Deck::player();
+    for (const auto& [shortName, units] : e.goods) {
+        int held = 0;
+        for (const auto& lot : player->commodities)
+            if (lot && lot->getShortName() == shortName) held = std::max(held, lot->amount);
+        if (held >= units) continue;
+        const int dock = trader_.marketSelling(shortName, -1);
+        if (dock >= 0 && Navigator::reachable(dock)) return goAndLand(dock);
+        if (tradeTarget_ < 0) tradeTarget_ = nearestUnseen(Navigator::parkedAt());
+        if (tradeTarget_ >= 0) return trade();
+    }
+    return trade();
+}
+
+bool MapPilot::trade() {
+    const int here = Navigator::parkedAt();
+    const auto map = Navigator::systemMap();
+    const auto* player = Deck::player();
+    if (!map || !player) return false;
+    // A market chosen is flown to before another is thought of.
+    if (tradeTarget_ >= 0 && Navigator::reachable(tradeTarget_)) {
+        const int target = tradeTarget_;
+        if (target == here) tradeTarget_ = -1;  // there: it lands, and the port decides anew
+        return goAndLand(target);
+    }
+    tradeTarget_ = -1;
+    // Sell what is carried where it pays best; with nowhere known to sell it, or with an
+    // empty hold, see a market not seen yet; else buy where things are cheap.
+    int best = -1;
+    long bestValue = 0;
+    for (const int dock : trader_.knownMarkets()) {
+        if (dock == here || !Navigator::reachable(dock)) continue;
+        long value = 0;
+        for (const auto& lot : player->commodities)
+            if (lot) value += static_cast<long>(trader_.priceAt(dock, lot->getName()) - lot->paidPrice) * lot->amount;
+        if (value > bestValue) {
+            bestValue = value;
+            best = dock;
+        }
+    }
+    if (best < 0) best = nearestUnseen(here);
+    if (best < 0) {
+        double margin = 0;
+        for (const int dock : trader_.knownMarkets()) {
+            if (dock == here || !Navigator::reachable(dock)) continue;
+            const auto buys = trader_.buysHere(dock);
+            if (!buys.empty() && buys.front().margin > margin) {
+                margin = buys.front().margin;
+                best = dock;
+            }
+        }
+    }
+    if (best < 0) return roam();
+    tradeTarget_ = best;
+    deck_.log("trade at " + std::to_string(best) + " from " + std::to_string(here));
+    return goAndLand(best);
+}
+
+}  // namespace campaign

@@ -1,0 +1,68 @@
+#pragma once
+// The captain on the map of a system: spends free skill points, then goes where the
+// running quest's errand leads and does there what it asks (lands, holds position, flies
+// into a ship, keeps flying); when the errand needs money, goods or a level the captain
+// lacks, or asks nothing, the captain trades.
+
+#include <set>
+#include <string>
+
+#include "Errand.h"
+#include "Hud.h"
+#include "Navigator.h"
+#include "Outfitter.h"
+#include "Pilot.h"
+#include "Skills.h"
+#include "Trader.h"
+
+namespace definitions::character {
+class PlayerDefinition;
+}
+namespace scenes {
+class GalaxyScene;
+}
+
+namespace campaign {
+
+class MapPilot : public Pilot {
+public:
+    MapPilot(Deck& deck, Trader& trader, Outfitter& outfitter)
+        : Pilot(deck), hud_(deck), navigator_(deck), skills_(deck), trader_(trader), outfitter_(outfitter) {}
+    bool act() override;
+
+    // The dock the captain means to land at next, and why (-1 when none).
+    int landingFor() const { return landing_; }
+
+private:
+    bool onOverview();
+    bool follow(const Errand& e);
+    bool goAndLand(int dock);
+    bool goAndStay(int dock);
+    bool roam();
+    bool touch(const Errand& e);
+    bool trade();
+    bool fetch(const Errand& e);
+    int nearestUnseen(int here) const;
+    bool needsRepair(const definitions::character::PlayerDefinition& player) const;
+    bool repair();
+    void printAtlas(const scenes::GalaxyScene& map) const;
+    bool hunt();
+    bool levelUp();
+    void blocked(const std::string& why);
+    int navigationWanted() const;
+
+    Hud hud_;
+    Navigator navigator_;
+    Skills skills_;
+    Trader& trader_;
+    Outfitter& outfitter_;
+    int landing_ = -1;
+    std::string lastBlocked_;
+    std::string lastErrand_;
+    int roamIndex_ = 0;
+    int tradeTarget_ = -1;
+    int huntSpot_ = -1, huntTurn_ = 0, huntSince_ = 0;
+    std::set<int> printed_;  // systems whose atlas was printed  // the market being flown to, until the ship lands there
+};
+
+}  // namespace campaign

@@ -1,0 +1,28 @@
+#include "Pilot.h"
+
+#include <cstdio>
+
+#include "base/WorldData.h"
+#include "core/Object.h"
+#include "definitions/character/PlayerDefinition.h"
+
+namespace campaign {
+
+void Deck::log(const std::string& what) const {
+    if (trace) std::fprintf(stderr, "campaign %d: %s\n", tick, what.c_str());
+}
+
+void Deck::click(const Screen::Target& t, int pauseAfter) {
+    if (trace)
+        log("click " + core::classNameOf(*t.entity) + " \"" + Screen::labelOf(*t.entity) + "\" at " +
+            std::to_string(static_cast<int>(t.x)) + "," + std::to_string(static_cast<int>(t.y)));
+    hands.click(tick, t.x, t.y);
+    hands.pause(tick, pauseAfter);
+}
+
+definitions::character::PlayerDefinition* Deck::player() {
+    const auto world = base::WorldData::_singleton;
+    return world ? world->player.get() : nullptr;
+}
+
+}  // namespace campaign

@@ -1,0 +1,50 @@
+#pragma once
+// The part of the captain that plays one kind of screen. Each tick on which the hands are
+// free, the captain asks the pilot of the screen on top to act; a pilot looks at the screen,
+// queues what the hands are to do, and answers whether it did anything. The shared Deck is
+// the captain's memory and hands.
+
+#include <string>
+
+#include "Hands.h"
+#include "Journal.h"
+#include "Screen.h"
+
+namespace definitions::character {
+class PlayerDefinition;
+}
+
+namespace campaign {
+
+struct Deck {
+    Hands hands;
+    Journal* journal = nullptr;
+    int tick = 0;
+    bool sideQuests = false;  // take the bars' jobs too
+    bool trace = false;
+    bool atlas = false;  // print each system's map once, as the captain first sees it
+    // The captain's name, and whether the run plays the campaign or free trade.
+    std::string name = "Dava";
+
+    void log(const std::string& what) const;
+    // A click on a target, then a pause long enough for the screen to answer.
+    void click(const Screen::Target& t, int pauseAfter = 20);
+    // The captain playing now, or null.
+    static definitions::character::PlayerDefinition* player();
+};
+
+class Pilot {
+public:
+    explicit Pilot(Deck& deck) : deck_(deck) {}
+    virtual ~Pilot() = default;
+    Pilot(const Pilot&) = delete;
+    Pilot& operator=(const Pilot&) = delete;
+
+    // Acts on the screen on top; false when there was nothing for this pilot to do.
+    virtual bool act() = 0;
+
+protected:
+    Deck& deck_;
+};
+
+}  // namespace campaign

@@ -1,0 +1,105 @@
+#include "PromptPilot.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/Object.h"
+#include "definitions/character/CharacterDefinition.h"
+#include "definitions/character/PlayerDefinition.h"
+#include "definitions/ship/ShipDefinition.h"
+#include "dialog/DialogClassBattle.h"
+#include "dialog/DialogPrompt.h"
+#include "dialog/DialogPromptStageDisplayChance.h"
+#include "dialog/DialogPromptStageDisplayOption.h"
+
+namespace campaign {
+
+namespace {
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+double fleetHealth(const definitions::character::CharacterDefinition& c) {
+    double sum = 0;
+    for (const auto& s : c.ships)
+        if (s) sum += s->health;
+    return sum;
+}
+
+}  // namespace
+
+std::shared_ptr<dialog::DialogPrompt> PromptPilot::front() {
+    std::shared_ptr<dialog::DialogPrompt> last;
+    for (const auto& p : Screen::all<dialog::DialogPrompt>())
+        if (!p->removing) last = p;
+    return last;
+}
+
+bool PromptPilot::canWin(const dialog::DialogClassBattle& prompt) {
+    const auto* player = Deck::player();
+    if (!player || player->ships.empty() || !player->ships.front() || !prompt.character) return true;
+    const double mine = player->ships.front()->health;
+    return fleetHealth(*prompt.character) <= mine * 1.5;
+}
+
+bool PromptPilot::act() {
+    if (!Screen::settled()) return false;
+    const auto prompt = front();
+    if (!prompt) return false;
+    if (deck_.tick < 0) return false;
+    return answer(*prompt);
+}
+
+bool PromptPilot::answer(const dialog::DialogPrompt& prompt) {
+    if (deck_.trace) {
+        std::string options;
+        for (const auto& o : Screen::all<dialog::DialogPromptStageDisplayOption>())
+            options += " [" + o->optionName() + ": " + Screen::labelOf(*o) + "]";
+        deck_.log("prompt " + core::classNameOf(prompt) + " \"" + prompt.title + "\":" + options);
+    }
+    // A roll on screen is clicked through: any click after its first ticks ends it.
+    if (!Screen::all<dialog::DialogPromptStageDisplayChance>().empty()) {
+        deck_.hands.click(deck_.tick, Screen::pixelsX(480), Screen::pixelsY(300));
+        deck_.hands.pause(deck_.tick, 30);
+        deck_.log("click through the roll");
+        return true;
+    }
+    if (const auto* battle = dynamic_cast<const dialog::DialogClassBattle*>(&prompt)) {
+        if (deck_.journal && battle->context != "attacking")
+            deck_.journal->hostileContact(deck_.tick, battle->context);
+        if (canWin(*battle) && pick({"fight"})) return true;
+        if (pick({"mistake", "beg", "bribe", "bribe1", "bribe2", "ok", "end", "fight"})) return true;
+    }
+    // A port's fee or tax is paid when it can be: leaving instead loses the port.
+    for (const auto& o : Screen::all<dialog::DialogPromptStageDisplayOption>())
+        if (o->enabled() && Screen::labelOf(*o).rfind("Pay ", 0) == 0)
+            if (const auto t = Screen::aim(o)) {
+                deck_.click(*t, 30);
+                return true;
+            }
+    if (pick({"ok", "end", "continue", "leave", "fight"})) return true;
+    // Anything else: the first answer that can be taken.
+    for (const auto& o : Screen::all<dialog::DialogPromptStageDisplayOption>())
+        if (o->enabled())
+            if (const auto t = Screen::aim(o)) {
+                deck_.click(*t, 30);
+                return true;
+            }
+    return false;
+}
+
+bool PromptPilot::pick(const std::vector<std::string>& names) {
+    const auto options = Screen::all<dialog::DialogPromptStageDisplayOption>();
+    for (const auto& name : names)
+        for (const auto& o : options)
+            if (o->enabled() && lower(o->optionName()) == name)
+                if (const auto t = Screen::aim(o)) {
+                    deck_.click(*t, 30);
+                    return true;
+                }
+    return false;
+}
+
+}  // namespace campaign
