@@ -113,8 +113,11 @@ Errand Goal::read(const QuestStage& stage, const QuestDefinition& quest) {
         e = at(Kind::Bar, {s->planet});
     } else if (const auto* s = dynamic_cast<const QuestStageSearch*>(&stage)) {
         e = at(Kind::Search, {s->planet});
-        const auto alternates = numbers(s->alternatePlanets);
-        e.docks.insert(e.docks.end(), alternates.begin(), alternates.end());
+        // The alternates the pods have not swept yet, as the map marks them.
+        const auto alternates = s->alternates();
+        const auto swept = s->searchedFlags(alternates.size());
+        for (std::size_t i = 0; i < alternates.size(); ++i)
+            if (swept[i] != "1") e.docks.push_back(alternates[i]);
     } else if (const auto* s = dynamic_cast<const QuestStageMine*>(&stage)) {
         e = at(Kind::Mine, {s->planet});
     } else if (const auto* s = dynamic_cast<const QuestStageMeetShip*>(&stage)) {

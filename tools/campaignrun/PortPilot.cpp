@@ -25,7 +25,8 @@ using Kind = Errand::Kind;
 namespace {
 
 constexpr int MONEY_KEPT = 400;  // not spent on goods: repairs, dues and bribes
-constexpr int REPAIR_TICKS = 130;  // the port's repair comes after its first second
+constexpr int REPAIR_TICKS = 130;
+constexpr int POD_WAIT = 2500;     // ticks in orbit for the pods of a scan or a mining run  // the port's repair comes after its first second
 
 // Units of a good in the hold, by its short name.
 int held(const definitions::character::PlayerDefinition& player, const std::string& shortName) {
@@ -55,6 +56,7 @@ bool PortPilot::act() {
     const auto* player = Deck::player();
     if (!player) return false;
     const Errand e = Goal::current(*player);
+    if (podsOut(e, *port)) return true;
     if (!visit_.bar && wantsBar(e)) return visitBar(e);
     visit_.bar = true;
     if (!visit_.market && trader_.hasService(visit_.dock, "commodities")) return visitMarket(e);
@@ -64,6 +66,15 @@ bool PortPilot::act() {
         visit_.outfit = true;
     }
     return takeOff();
+}
+
+// Scanning or mining here: the ship waits in orbit while the pods are out and come back.
+bool PortPilot::podsOut(const Errand& e, const scenes::DockedScene& port) {
+    if (e.kind != Kind::Search && e.kind != Kind::Mine) return false;
+    if (std::find(e.docks.begin(), e.docks.end(), visit_.dock) == e.docks.end()) return false;
+    if (port.ticks > POD_WAIT) return false;
+    deck_.hands.pause(deck_.tick, 50);
+    return true;
 }
 
 bool PortPilot::wantsBar(const Errand& e) const {

@@ -35,6 +35,7 @@ private:
     };
 
     void begin(const std::shared_ptr<scenes::DockedScene>& port);
+    bool podsOut(const Errand& e, const scenes::DockedScene& port);
     bool wantsBar(const Errand& e) const;
     bool visitBar(const Errand& e);
     bool visitMarket(const Errand& e);

@@ -7,6 +7,8 @@
 #include "definitions/character/CharacterDefinition.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/ship/ShipDefinition.h"
+#include "Goal.h"
+#include "dialog/DialogClassAsteroidLand.h"
 #include "dialog/DialogClassBattle.h"
 #include "dialog/DialogPrompt.h"
 #include "dialog/DialogPromptStageDisplayChance.h"
@@ -71,6 +73,14 @@ bool PromptPilot::answer(const dialog::DialogPrompt& prompt) {
             deck_.journal->hostileContact(deck_.tick, battle->context);
         if (canWin(*battle) && pick({"fight"})) return true;
         if (pick({"mistake", "beg", "bribe", "bribe1", "bribe2", "ok", "end", "fight"})) return true;
+    }
+    // In orbit of a rock: the pods scan or mine where the errand says, else the ship leaves.
+    if (dynamic_cast<const dialog::DialogClassAsteroidLand*>(&prompt)) {
+        const auto* player = Deck::player();
+        const Errand e = player ? Goal::current(*player) : Errand{};
+        if (e.kind == Errand::Kind::Search && pick({"scan"})) return true;
+        if (e.kind == Errand::Kind::Mine && pick({"mine"})) return true;
+        if (pick({"leave"})) return true;
     }
     // A port's fee or tax is paid when it can be: leaving instead loses the port.
     for (const auto& o : Screen::all<dialog::DialogPromptStageDisplayOption>())

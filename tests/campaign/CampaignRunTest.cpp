@@ -1,0 +1,50 @@
+// The campaign played by the campaign run's captain (tools/campaignrun), headless and under
+// the sanitizers, from a new captain through the game's own input path: it must meet its
+// first hostile ship within about three minutes of flight, win that first fight with the
+// starting ship, and go on through the story's opening steps. tools/campaign-run plays the
+// whole campaign in Release.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "CampaignRun.h"
+#include "Journal.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int STAGE = 5;          // "Bond": the story after the first fight
+constexpr int TICKS = 15000;      // the run gets this long to reach it
+constexpr int FIRST_CONTACT = 18000;  // three minutes of flight
+
+TEST(CampaignRun, ANewCaptainMeetsPiratesWinsTheFightAndGoesOnWithTheStory) {
+    const fs::path saves = fs::temp_directory_path() / ("vellumar-campaign-test-" + std::to_string(getpid()));
+    fs::create_directories(saves);
+    campaign::CampaignRun::Options options;
+    options.seed = 1;
+    options.ticks = TICKS;
+    options.untilStage = STAGE;
+    options.dataDir = std::string(VELLUMAR_SOURCE_DIR) + "/data";
+    options.saveDir = saves.string();
+    campaign::Journal journal(stdout);
+    const auto result = campaign::CampaignRun::run(options, journal);
+    fs::remove_all(saves);
+
+    EXPECT_TRUE(result.finished) << result.ending;
+    ASSERT_FALSE(journal.stages().empty());
+    const auto& story = journal.stages();
+    const auto last = std::find_if(story.rbegin(), story.rend(), [](const auto& s) { return !s.side; });
+    ASSERT_NE(last, story.rend());
+    EXPECT_GE(last->index, STAGE) << "stopped at " << last->stage;
+    EXPECT_GE(journal.firstContactTick(), 0);
+    EXPECT_LT(journal.firstContactTick(), FIRST_CONTACT);
+    EXPECT_GE(journal.battlesWon(), 1);
+    EXPECT_EQ(journal.battlesLost(), 0);
+}
+
+}  // namespace
