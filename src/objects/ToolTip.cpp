@@ -63,7 +63,9 @@ void ToolTip::keepOnScreen() {
     const double w = getWidth() * scaleX, h = getHeight() * scaleY;
     if (position->x + w - cx > qor::Config::gameWindowWidth) position->x = qor::Config::gameWindowWidth + cx - w;
     if (position->y + h - cy > qor::Config::gameWindowHeight) position->y = qor::Config::gameWindowHeight + cy - h;
-    if (position->y - cy < 0) position->y = h + cy;
+    // The tip hangs above its point (its bottom edge there): a tip over something near the top
+    // is moved down as soon as its top would leave the window, not only once all of it has.
+    if (position->y - h - cy < 0) position->y = h + cy;
 }
 
 void ToolTip::refresh() {

@@ -12,6 +12,7 @@ public:
     int amount = 0;  // the sum the money must exceed
 
     void update(QuestDefinition& quest) override;
+    StepWait waitsOn(const character::PlayerDefinition& player) override;
 };
 
 }  // namespace definitions::quest

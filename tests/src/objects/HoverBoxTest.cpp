@@ -110,6 +110,15 @@ TEST_F(HoverBoxes, AToolTipKeepsInsideTheScreen) {
     const auto tip = ToolTip::allToolTips.front();
     EXPECT_EQ(tip->position->x, 960 - tip->getWidth());
     EXPECT_EQ(tip->position->y, tip->getHeight()) << "above the top it drops to its own height";
+    // The tip hangs above its point: over a control near the top, its top edge would leave
+    // the window long before its point does.
+    const double h = tip->getHeight() * tip->scaleY;
+    for (const double y : {10.0, h / 2, h, h + 20, 300.0, 590.0}) {
+        control->position->y = y;
+        requestTip(1);
+        EXPECT_GE(tip->position->y - h, 0) << "control at " << y;
+        EXPECT_LE(tip->position->y, 600) << "control at " << y;
+    }
 }
 
 // Both kinds of box stretch their backing around a text wider and taller than it.
