@@ -8,6 +8,7 @@
 #include "base/MapView.h"
 #include "base/WorldData.h"
 #include "core/ClassInfo.h"
+#include "core/RandomAside.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/quest/QuestDefinition.h"
 #include "definitions/quest/QuestStage.h"
@@ -257,6 +258,9 @@ void QuestLogic::layOutHelpText() {
     addHelpLines(helpBoxText, TEXT_COLOUR);
     const auto player = runningPlayer();
     if (!player) return;
+    // These lines only tell the player: their entities draw their animation phases aside,
+    // so that what the tracker says leaves the seeded game's chances as they were.
+    const core::RandomAside aside;
     for (const auto& wait : shownWaits)
         if (wait) addHelpLines(wait.text(*player), NOTE_COLOUR);
 }

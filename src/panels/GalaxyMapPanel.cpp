@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/WorldData.h"
+#include "core/RandomAside.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/quest/QuestDefinition.h"
 #include "definitions/quest/QuestStage.h"
@@ -185,6 +186,8 @@ std::vector<std::shared_ptr<qor::game::Entity>> GalaxyMapPanel::goalsOfTheStep()
 // A goal the ship cannot fly to yet stands on the overview as the map shows it: dimmed under
 // the no-travel sign, with the Navigation level it needs. It is not a mark to click.
 void GalaxyMapPanel::addGoal(const galaxy::PlanetIcon& planet, const Point& ship) {
+    // The marks only tell the player: they draw their animation phases aside.
+    const core::RandomAside aside;
     const Point at(planet.position->x - ship.x, planet.position->y - ship.y);
     auto icon = mark(planet.getImage(), "gui5");
     icon->scaleX = planet.scaleX * PLANET_SCALE;

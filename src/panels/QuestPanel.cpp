@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/WorldData.h"
+#include "core/RandomAside.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/quest/QuestDefinition.h"
 #include "definitions/quest/StepWait.h"
@@ -88,9 +89,13 @@ void QuestPanel::addQuest(const Quest& quest, bool current) {
     const double top = 20 * static_cast<double>(titles.size());
     auto lines = HumanReadable::splitIntoPixelLines(quest->getInstructions(), " ", TEXT_WIDTH, 12);
     for (std::size_t j = 0; j < lines.size(); ++j) addLine(*box, lines[j], 14 * static_cast<double>(j) + top);
-    for (const auto& line : HumanReadable::splitIntoPixelLines(waitText(quest), " ", TEXT_WIDTH, 12)) {
-        addLine(*box, line, 14 * static_cast<double>(lines.size()) + top);
-        lines.push_back(line);
+    if (const auto wait = waitText(quest); !wait.empty()) {
+        // The wait's lines only tell the player: they draw their animation phases aside.
+        const core::RandomAside aside;
+        for (const auto& line : HumanReadable::splitIntoPixelLines(wait, " ", TEXT_WIDTH, 12)) {
+            addLine(*box, line, 14 * static_cast<double>(lines.size()) + top);
+            lines.push_back(line);
+        }
     }
     auto button = Entity::create();
     button->setLayerByName("gui5");
