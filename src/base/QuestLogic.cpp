@@ -1,5 +1,6 @@
 #include "base/QuestLogic.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -7,6 +8,7 @@
 #include "base/MapView.h"
 #include "base/WorldData.h"
 #include "core/ClassInfo.h"
+#include "core/RandomAside.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/quest/QuestDefinition.h"
 #include "definitions/quest/QuestStage.h"
@@ -155,8 +157,9 @@ void QuestLogic::followMarker(Entity& pointer, Entity& marker) {
         pointer.rotation = 90;
         pointer.position->x += helpBox->getWidth();
         pointer.position->y += helpBox->getHeight() / 2;
+        // Right of the text, clear of the lines of what the step waits on under the first.
         if (helpBoxLines && !helpBoxLines->empty())
-            pointer.position->x += helpBoxLines->front()->getWidth() + HELP_BOX_POINTER_GAP;
+            pointer.position->x += widestHelpLine() + HELP_BOX_POINTER_GAP;
     }
 }
 
@@ -188,6 +191,12 @@ void QuestLogic::clampToScreen(Entity& pointer, const Entity& marker) {
     pointer.rotation = offScreen ? angle - 90 : 0;
 }
 
+double QuestLogic::widestHelpLine() const {
+    double widest = 0;
+    for (const auto& line : *helpBoxLines) widest = std::max(widest, line->getWidth());
+    return widest;
+}
+
 void QuestLogic::makeHelpBox() { helpBox = makeScreenEntity(HELP_BOX_IMAGE, HELP_BOX_X, HELP_BOX_Y); }
 
 void QuestLogic::updateHelpBox(const Stage& stage) {
@@ -207,10 +216,25 @@ void QuestLogic::updateHelpBox(const Stage& stage) {
     helpBox->setAlpha(1);
     if (helpBoxLines)
         for (const auto& line : *helpBoxLines) line->setAlpha(helpBox->alpha);
-    if (helpBoxText != stage->description) {
+    auto waits = waitsOf(stage);
+    if (helpBoxText != stage->description || waits != shownWaits) {
         helpBoxText = stage->description;
+        shownWaits = std::move(waits);
         layOutHelpText();
     }
+}
+
+// Asked every tick: the waits are numbers, and their words are made only when they change.
+QuestLogic::Waits QuestLogic::waitsOf(const Stage& stage) {
+    const auto player = runningPlayer();
+    if (!player || !stage) return {};
+    Waits waits{stage->waitsOn(*player), {}};
+    for (const auto& quest : player->quests)
+        if (quest && quest->mainQuest) {
+            waits[1] = StepWait::behind(quest, *player);
+            break;
+        }
+    return waits;
 }
 
 void QuestLogic::setHelpboxToPurchaseShip() {
@@ -221,24 +245,37 @@ void QuestLogic::setHelpboxToPurchaseShip() {
     helpBox->setHandleY(-1);
     helpBox->setAlpha(1);
     helpBoxText = PURCHASE_SHIP;
+    shownWaits = {};
     layOutHelpText();
 }
 
-// The help text in white lines to the right of the box's picture; old lines go first.
+// The help text in white lines to the right of the box's picture, what the step waits on
+// below it in lines of their own; old lines go first.
 void QuestLogic::layOutHelpText() {
     if (helpBoxLines)
         for (const auto& line : *helpBoxLines) line->remove();
     helpBoxLines = std::make_shared<std::vector<EntityPtr>>();
+    addHelpLines(helpBoxText, TEXT_COLOUR);
+    const auto player = runningPlayer();
+    if (!player) return;
+    // These lines only tell the player: their entities draw their animation phases aside,
+    // so that what the tracker says leaves the seeded game's chances as they were.
+    const core::RandomAside aside;
+    for (const auto& wait : shownWaits)
+        if (wait) addHelpLines(wait.text(*player), NOTE_COLOUR);
+}
+
+void QuestLogic::addHelpLines(const std::string& text, int colour) {
     const auto image = helpBox->getImage();
     const auto edges = image ? image->getPixelBoundaries() : std::vector<int>{};
     const double textX = (edges.size() > 1 ? edges[1] : 0) + TEXT_GAP;
-    const auto lines = qor::tools::HumanReadable::splitIntoPixelLines(helpBoxText, " ", TEXT_WIDTH, TEXT_SIZE);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    for (const auto& piece : qor::tools::HumanReadable::splitIntoPixelLines(text, " ", TEXT_WIDTH, TEXT_SIZE)) {
         auto line = Entity::create();
-        line->getHelper()->setText(lines[i], TEXT_SIZE, TEXT_COLOUR);
+        line->getHelper()->setText(piece, TEXT_SIZE, colour);
         line->setHandleX(-1);
         line->setHandleY(-1);
-        helpBox->addChild(line, textX, static_cast<double>(LINE_HEIGHT * static_cast<int>(i) + LINE_TOP));
+        const int row = static_cast<int>(helpBoxLines->size());
+        helpBox->addChild(line, textX, static_cast<double>(LINE_HEIGHT * row + LINE_TOP));
         line->setLayerByName(LAYER);
         line->setIsScreenCoordinates(true);
         helpBoxLines->push_back(line);

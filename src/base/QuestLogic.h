@@ -3,14 +3,18 @@
 // per-tick step on the map and in port. One arrow per marker of the stage follows its
 // marker and, when the marker is out of view, waits at the screen edge turned towards it;
 // on the map a help box in the top-left corner carries the stage's instruction, and a small
-// text shows the stage's remaining time when it has one. While the player flies an escape
-// pod in a solar system, the guidance points at the system's shipyard instead.
+// text shows the stage's remaining time when it has one. Under the instruction the help box
+// says what the step waits on, while it waits (a place above the captain's Navigation, a sum
+// not yet held), and that the campaign waits while a job runs. While the player flies an
+// escape pod in a solar system, the guidance points at the system's shipyard instead.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/Object.h"
+#include "definitions/quest/StepWait.h"
 
 namespace definitions::quest {
 class QuestStage;
@@ -28,6 +32,10 @@ public:
     using EntityPtr = std::shared_ptr<qor::game::Entity>;
     using Entities = std::shared_ptr<std::vector<EntityPtr>>;
     using Stage = std::shared_ptr<definitions::quest::QuestStage>;
+    using StepWait = definitions::quest::StepWait;
+    // What the help box tells under the instruction: what the running step waits on, and
+    // the campaign waiting behind a job.
+    using Waits = std::array<StepWait, 2>;
 
     static constexpr const char* LAYER = "gui3";
     static constexpr const char* MAIN_POINTER = "quest-marker.png";
@@ -39,6 +47,7 @@ public:
     static constexpr double HELP_BOX_HIDDEN_Y = -256;
     static constexpr int TEXT_WIDTH = 380, TEXT_SIZE = 12, LINE_HEIGHT = 12, LINE_TOP = 14, TEXT_GAP = 8;
     static constexpr int TEXT_COLOUR = 0xFFFFFF;
+    static constexpr int NOTE_COLOUR = 0xF0C878;  // what the step waits on, under the instruction
     static constexpr double EDGE_MARGIN = 30;
     // A clamped arrow keeps out of the heads-up display's bottom-left corner.
     static constexpr double KEEP_OUT_X = 140, KEEP_OUT_HEIGHT = 190;
@@ -56,6 +65,7 @@ public:
     Entities helpBoxLines;
     int helpBoxTicks = 0;  // reset when the map is the top scene again; nothing advances it
     EntityPtr timeDisplay;
+    Waits shownWaits;  // the waits the help box's lines tell
 
     virtual void update();
     virtual void setHelpboxToPurchaseShip();
@@ -75,7 +85,10 @@ private:
     void followMarker(qor::game::Entity& pointer, qor::game::Entity& marker);
     void clampToScreen(qor::game::Entity& pointer, const qor::game::Entity& marker);
     void makeHelpBox();
+    static Waits waitsOf(const Stage& stage);
     void layOutHelpText();
+    void addHelpLines(const std::string& text, int colour);
+    double widestHelpLine() const;
 };
 
 }  // namespace base

@@ -53,7 +53,7 @@ void ToolTip::placeOver(const qor::game::Entity& e, double share) {
     position->y = e.position->y - e.getHeight() / share;
 }
 
-void ToolTip::keepOnScreen() {
+void ToolTip::keepOnScreen(const qor::game::Entity* target) {
     double cx = 0, cy = 0;
     const auto scene = getScene();
     if (!getIsScreenCoordinates() && scene && scene->view && scene->view->camera) {
@@ -63,7 +63,11 @@ void ToolTip::keepOnScreen() {
     const double w = getWidth() * scaleX, h = getHeight() * scaleY;
     if (position->x + w - cx > qor::Config::gameWindowWidth) position->x = qor::Config::gameWindowWidth + cx - w;
     if (position->y + h - cy > qor::Config::gameWindowHeight) position->y = qor::Config::gameWindowHeight + cy - h;
-    if (position->y - cy < 0) position->y = h + cy;
+    // The tip hangs above its point (its bottom edge there). Over something near the top, where
+    // its top would leave the window, it hangs below the thing instead, clear of what the top
+    // of the screen shows (the quest tracker); without the thing, it comes down to the edge.
+    if (position->y - h - cy < 0 && target) position->y = target->position->y + target->getHeight() / PLACE_SHARE + h;
+    if (position->y - h - cy < 0) position->y = h + cy;
 }
 
 void ToolTip::refresh() {
@@ -74,8 +78,9 @@ void ToolTip::_update() {
     for (const auto& hint : Hint::allHints)
         if (hint->getHelper()->collidesWith(*this)) hint->kill = true;
     if (const auto scene = getScene(); scene && !scene->guiLayerOK(0)) kill = true;
-    if (const auto target = over.lock()) placeOver(*target, 3);
-    keepOnScreen();
+    const auto target = over.lock();
+    if (target) placeOver(*target, PLACE_SHARE);
+    keepOnScreen(target.get());
     initialAlphaMult = std::min(1.0, initialAlphaMult + 0.05);
     ++fadeOut;
     // The delay counts the ticks of continued requests (refreshed since the last update):

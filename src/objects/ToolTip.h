@@ -25,6 +25,7 @@ public:
     static constexpr int LIFE_TICKS = 200;
     static constexpr int DELAY_TICKS = 80;
     static constexpr const char* LAYER = "gui3";
+    static constexpr double PLACE_SHARE = 3;  // the tip's point: a third of the thing's size off its centre
 
     static std::shared_ptr<ToolTip> create();
     static void createOver(const std::shared_ptr<qor::game::Entity>& over, const std::string& text);
@@ -48,7 +49,8 @@ public:
 
 private:
     void placeOver(const qor::game::Entity& e, double share);
-    void keepOnScreen();
+    // Inside the window; a tip whose top would leave it hangs below the thing it explains.
+    void keepOnScreen(const qor::game::Entity* target);
 };
 
 }  // namespace objects

@@ -4,6 +4,10 @@
 #include <cmath>
 
 #include "base/WorldData.h"
+#include "core/RandomAside.h"
+#include "definitions/character/PlayerDefinition.h"
+#include "definitions/quest/QuestDefinition.h"
+#include "definitions/quest/QuestStage.h"
 #include "definitions/world/DockLocationDefinition.h"
 #include "definitions/world/GalaxyDefinition.h"
 #include "definitions/world/SolarSystemDefinition.h"
@@ -38,6 +42,7 @@ constexpr double CENTER_X = 455, CENTER_Y = 285;
 constexpr double MAP_NAME_X = 300, NAME_Y = 120;
 constexpr double SETTLED = 0.1;  // closer than this to its target the map stops gliding
 constexpr const char* PLANET_KEY = "planeticon";
+constexpr double GOAL_ALPHA = 0.45;  // a goal out of reach, dimmed
 
 Entity::Ptr mark(const std::shared_ptr<qor::flash::display::Image>& image, const char* layer) {
     auto e = Entity::create();
@@ -120,8 +125,13 @@ void GalaxyMapPanel::buildMap() {
     const auto player = maps.playerIcon(scene);
     const Point ship = player ? Point(player->position->x, player->position->y) : Point();
     addLanes(ship);
-    for (const auto& planet : maps.planets(scene))
-        if (planet && shown(*planet)) addPlanet(planet, ship);
+    const auto goals = goalsOfTheStep();
+    for (const auto& planet : maps.planets(scene)) {
+        if (!planet) continue;
+        if (shown(*planet)) addPlanet(planet, ship);
+        else if (!planet->canTravel() && std::find(goals.begin(), goals.end(), planet) != goals.end())
+            addGoal(*planet, ship);
+    }
     auto shipMark = mark(player ? player->getImage() : nullptr, "gui5");
     map->addChild(shipMark, 0, 0);
     map->scaleX *= MAP_SCALE;
@@ -156,6 +166,42 @@ void GalaxyMapPanel::addPlanet(const std::shared_ptr<galaxy::PlanetIcon>& planet
     map->addChild(icon, at.x, at.y);
     planetIcons.push_back(icon);
     addLabel(*planet, at);
+}
+
+// What the running quest step points at on this map (a planet, or the gate towards another
+// system).
+std::vector<std::shared_ptr<qor::game::Entity>> GalaxyMapPanel::goalsOfTheStep() {
+    std::vector<Ptr> goals;
+    const auto player = base::WorldData::runningPlayer();
+    const auto quest = player ? player->activeQuest() : nullptr;
+    const auto stage = quest ? quest->currentStage() : nullptr;
+    if (!stage) return goals;
+    if (auto one = stage->markerEntity.lock()) goals.push_back(std::move(one));
+    if (stage->markerEntities)
+        for (const auto& mark : *stage->markerEntities)
+            if (auto entity = mark.lock()) goals.push_back(std::move(entity));
+    return goals;
+}
+
+// A goal the ship cannot fly to yet stands on the overview as the map shows it: dimmed under
+// the no-travel sign, with the Navigation level it needs. It is not a mark to click.
+void GalaxyMapPanel::addGoal(const galaxy::PlanetIcon& planet, const Point& ship) {
+    // The marks only tell the player: they draw their animation phases aside.
+    const core::RandomAside aside;
+    const Point at(planet.position->x - ship.x, planet.position->y - ship.y);
+    auto icon = mark(planet.getImage(), "gui5");
+    icon->scaleX = planet.scaleX * PLANET_SCALE;
+    icon->scaleY = planet.scaleY * PLANET_SCALE;
+    icon->setAlpha(GOAL_ALPHA);
+    map->addChild(icon, at.x, at.y);
+    map->addChild(mark(qor::resource::Resources::getImage("notravel.png"), "gui5"), at.x, at.y);
+    auto name = mark(nullptr, "gui6");
+    name->getHelper()->setText(planet.name, LABEL_SIZE, GREY);
+    map->addChild(name, at.x, at.y - visibleHeight(planet.getImage()));
+    const int level = planet.definition ? planet.definition->minimumSkill : 0;
+    auto needs = mark(nullptr, "gui6");
+    needs->getHelper()->setText("Nav Level " + std::to_string(level), LABEL_SIZE, GREY);
+    map->addChild(needs, at.x, at.y + visibleHeight(planet.getImage()));
 }
 
 // A dead world reads "(Dead)" in grey; a dead beacon keeps its plain name.

@@ -1,6 +1,8 @@
 #pragma once
 // The "Map" tab of a system map: a reduced overview of the planets the player can reach and
 // the safe lanes between them, centred on the player's ship, with the system's name above.
+// A place the running quest step points at that the ship cannot reach yet stands there too,
+// dimmed under the no-travel sign with the Navigation level it needs; it cannot be clicked.
 // The overview is dragged with the mouse and glides to where it is let go; a click on a
 // planet sends the ship there by its route and closes the map. The map is built when the
 // panel opens and shows that moment: a planet revealed or a lane turned dangerous later shows
@@ -63,6 +65,8 @@ private:
     void addLanes(const qor::tools::Point& ship);
     void addPlanet(const std::shared_ptr<galaxy::PlanetIcon>& planet, const qor::tools::Point& ship);
     void addLabel(const galaxy::PlanetIcon& planet, const qor::tools::Point& at);
+    std::vector<Ptr> goalsOfTheStep();
+    void addGoal(const galaxy::PlanetIcon& planet, const qor::tools::Point& ship);
 };
 
 }  // namespace panels

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "base/WorldData.h"
+#include "core/RandomAside.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/quest/QuestDefinition.h"
+#include "definitions/quest/StepWait.h"
 #include "qor/Config.h"
 #include "qor/game/EntityHelper.h"
 #include "qor/resource/Resources.h"
@@ -84,10 +86,17 @@ void QuestPanel::addQuest(const Quest& quest, bool current) {
     using qor::tools::HumanReadable;
     const auto titles = HumanReadable::splitIntoPixelLines(quest->name, " ", TITLE_WIDTH, 16);
     for (std::size_t i = 0; i < titles.size(); ++i) addLine(*box, titles[i], 20 * static_cast<double>(i), true);
+    const double top = 20 * static_cast<double>(titles.size());
     auto lines = HumanReadable::splitIntoPixelLines(quest->getInstructions(), " ", TEXT_WIDTH, 12);
-    if (!current) lines.emplace_back("Complete or forfeit your current mission to continue.");
-    for (std::size_t j = 0; j < lines.size(); ++j)
-        addLine(*box, lines[j], 14 * static_cast<double>(j) + 20 * static_cast<double>(titles.size()));
+    for (std::size_t j = 0; j < lines.size(); ++j) addLine(*box, lines[j], 14 * static_cast<double>(j) + top);
+    if (const auto wait = waitText(quest); !wait.empty()) {
+        // The wait's lines only tell the player: they draw their animation phases aside.
+        const core::RandomAside aside;
+        for (const auto& line : HumanReadable::splitIntoPixelLines(wait, " ", TEXT_WIDTH, 12)) {
+            addLine(*box, line, 14 * static_cast<double>(lines.size()) + top);
+            lines.push_back(line);
+        }
+    }
     auto button = Entity::create();
     button->setLayerByName("gui5");
     button->setImage(qor::resource::Resources::getImage("button0002.png"));
@@ -100,6 +109,17 @@ void QuestPanel::addQuest(const Quest& quest, bool current) {
     if (quest->mainQuest) button->hide();
     forfeitButtons.push_back(button);
     scrollingExtent += BOX_SPACING;
+}
+
+// What the mission's step waits on, under its instruction: the job that runs before it, or
+// what its own step needs (a place above the captain's Navigation, a sum of money).
+std::string QuestPanel::waitText(const Quest& quest) const {
+    const auto player = base::WorldData::runningPlayer();
+    if (!player) return "";
+    const auto wait = definitions::quest::StepWait::of(quest, *player);
+    if (wait.kind == definitions::quest::StepWait::Kind::Job)
+        return "Complete or forfeit your current mission, " + wait.jobName() + ", to continue.";
+    return wait.text(*player);
 }
 
 // The box's own mission is given up, wherever it now stands in the player's list; a main

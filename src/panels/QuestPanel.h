@@ -1,8 +1,9 @@
 #pragma once
 // The missions the player is running, the current one (the last of the list) on top, each
 // in a box with its name and the instructions of its stage, and the count of side missions
-// completed. Any mission but a main-story one can be given up ("Forfeit"). The panel does
-// not scroll.
+// completed. Under a mission's instruction stands what its step waits on, while it waits:
+// the mission that runs before it, a place above the captain's Navigation, a sum of money.
+// Any mission but a main-story one can be given up ("Forfeit"). The panel does not scroll.
 
 #include <memory>
 #include <string>
@@ -39,6 +40,7 @@ public:
     virtual void addLine(qor::game::Entity& box, const std::string& text, double y, bool title = false);
 
 private:
+    std::string waitText(const Quest& quest) const;
     void forfeit(std::size_t k);
     void addCompletedCount(int done);
 };

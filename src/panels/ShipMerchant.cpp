@@ -13,7 +13,7 @@
 #include "definitions/ship/ShipDefinitionEscape.h"
 #include "dialog/PortView.h"
 #include "docked/ShopItem.h"
-#include "gui/LowMoneyNotify.h"
+#include "gui/CannotBuyNotify.h"
 #include "panels/ItemRow.h"
 #include "qor/Config.h"
 #include "qor/Machine.h"
@@ -260,9 +260,8 @@ void ShipMerchant::_update() {
         const auto& row = shopItems[k];
         if (!row->buy || !clickedOnOwnLayer(*row->buy)) continue;
         if (!row->buy->button->enabled) {
-            // A hull the captain cannot pay for says why instead of staying silent.
-            const auto player = base::WorldData::runningPlayer();
-            if (player && player->money < row->amount) gui::LowMoneyNotify::create();
+            // A hull the captain cannot buy says why instead of staying silent.
+            tellRefusal(*row);
             continue;
         }
         const int tradeIn = buyShip(*row);
@@ -284,11 +283,7 @@ int ShipMerchant::buyShip(docked::ShopItem& row) {
     const auto old = currentShip();
     const int tradeIn = old ? old->price / 2 : 0;
     // The rows were judged when they were built; a purchase since may have spent the money.
-    if (piloting() < ship->pilotingLevel) return -1;
-    if (player->money < row.amount) {
-        gui::LowMoneyNotify::create();
-        return -1;
-    }
+    if (tellRefusal(row)) return -1;
     if (player->getCargo() > ship->cargoSpace) {
         core::Registry::make("gui.NotEnoughCargoNotify");
         return -1;
@@ -306,6 +301,26 @@ int ShipMerchant::buyShip(docked::ShopItem& row) {
     if (player->ships.empty()) player->ships.push_back(ship);
     else player->ships.front() = ship;
     return tradeIn;
+}
+
+// Every reason the row's hull cannot be bought, with its numbers, in one notice: the money
+// short ("Insufficient Funds") and the Piloting level short, with the way to raise it.
+bool ShipMerchant::tellRefusal(const docked::ShopItem& row) {
+    const auto player = base::WorldData::runningPlayer();
+    const auto ship = row.tag.as<ShipDefinition>();
+    if (!player || !ship) return false;
+    using qor::tools::HumanReadable;
+    const bool poor = player->money < row.amount;
+    std::string text = poor ? "You cannot afford to buy this. It costs " + HumanReadable::formatMoney(row.amount) +
+                                  "; you hold " + HumanReadable::formatMoney(player->money) + "."
+                            : "";
+    const auto name = ship->name.empty() ? std::string("This ship") : ship->name;
+    const auto piloting =
+        player->skillShortfall(name, definitions::character::PlayerDefinition::SKILL_PILOTING, ship->pilotingLevel);
+    if (!poor && piloting.empty()) return false;
+    if (!piloting.empty()) text += (text.empty() ? "" : " ") + piloting;
+    gui::CannotBuyNotify::create(poor ? "Insufficient Funds" : "Piloting Level Too Low", text);
+    return true;
 }
 
 CORE_REGISTER(ShipMerchant) {

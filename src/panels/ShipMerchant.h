@@ -55,6 +55,8 @@ public:
     // The trade-in paid, or -1 when the purchase is refused (the cargo would not fit, or the
     // money or piloting no longer suffice).
     virtual int buyShip(docked::ShopItem& row);
+    // Tells every reason the row's hull cannot be bought; false when there is none.
+    bool tellRefusal(const docked::ShopItem& row);
 
 private:
     Ship drawShip(int i, std::vector<std::string>& usedKeys);

@@ -325,6 +325,36 @@ double PlayerDefinition::progressToNextLevel() const {
     return static_cast<double>(experience - start) / (experienceForLevel(level) - start);
 }
 
+// ---- Skills
+
+std::string_view PlayerDefinition::skillName(int skill) {
+    static constexpr std::array<std::string_view, SKILL_COUNT> NAMES = {"Weapons", "Piloting", "Navigation", "Trade"};
+    return skill >= 0 && skill < SKILL_COUNT ? NAMES[static_cast<std::size_t>(skill)] : std::string_view();
+}
+
+int PlayerDefinition::skill(int index) const {
+    return index >= 0 && static_cast<std::size_t>(index) < skills.size() ? skills[static_cast<std::size_t>(index)] : 0;
+}
+
+bool PlayerDefinition::skillCanRise(int index) const {
+    return freeSkillPoints > 0 && skill(index) < SKILL_CAP_PER_LEVEL * level;
+}
+
+std::string PlayerDefinition::skillShortfall(std::string_view who, int index, int needed) const {
+    const int held = skill(index);
+    if (held >= needed) return "";
+    const std::string name(skillName(index));
+    std::string text(who);
+    text += " needs " + name + " Level " + std::to_string(needed) + " (you have " + std::to_string(held) + "): ";
+    text += skillCanRise(index) ? "spend skill points on " + name + " in the Player tab."
+                                : std::string("gain a level (trade or fight) for skill points.");
+    return text;
+}
+
+bool PlayerDefinition::canTravelTo(const world::DockLocationDefinition& dock) const {
+    return dock.minimumSkill <= skill(SKILL_NAVIGATION) || (currentWorld != 0 && dock.number == currentPlanet);
+}
+
 // ---- Mining
 
 int PlayerDefinition::getMiningState(int system, int planet) {

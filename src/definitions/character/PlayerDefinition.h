@@ -47,6 +47,8 @@ public:
     static constexpr int SKILL_NAVIGATION = 2;
     static constexpr int SKILL_TRADE = 3;
     static constexpr int SKILL_COUNT = 4;
+    // A skill point goes to a skill only while the skill is below this times the level.
+    static constexpr int SKILL_CAP_PER_LEVEL = 2;
 
     static constexpr int MAX_WANTED_LEVEL = 30000;
     static constexpr int MAX_QUANTIZED_WANTED_LEVEL = 5;
@@ -238,7 +240,19 @@ public:
     virtual void forfeitCurrentQuest();
     virtual bool hasEquivilantQuest(const QuestPtr& quest) const;
 
-    int tradeSkill() const { return skills.size() > SKILL_TRADE ? skills[SKILL_TRADE] : 0; }
+    int tradeSkill() const { return skill(SKILL_TRADE); }
+
+    // Skills, by their entry in `skills`: the name the Player tab gives it, its level (0 for
+    // an entry the list lacks), and whether a free point may go to it now.
+    static std::string_view skillName(int skill);
+    int skill(int index) const;
+    bool skillCanRise(int index) const;
+    // What the captain lacks to reach `level` in the skill, as the game tells it: who needs
+    // the level, the level held, and how to get it; empty when the skill suffices.
+    std::string skillShortfall(std::string_view who, int index, int level) const;
+    // Whether the ship may fly to the dock: its Navigation level is within the captain's, or
+    // the ship stands there.
+    bool canTravelTo(const world::DockLocationDefinition& dock) const;
     // The current solar-system index: the map's system − 1, or 0 when no map is known.
     int currentSystemIndex() const;
 

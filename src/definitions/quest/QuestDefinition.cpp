@@ -300,6 +300,8 @@ void QuestDefinition::update() {
     const auto current = currentStage();
     if (!current) return;
     current->markerEntity.reset();
+    // What the step points at is learnt again on each tick of a system map, and kept elsewhere.
+    if (QuestScenes::installed().systemMap()) current->pointsAt.clear();
     current->update(*this);
     if (current->done && canAdvance()) finishStage(*current);
 }

@@ -180,6 +180,7 @@ void QuestStage::setMarkerOnPlanet(int planet, bool several) {
         const int gate = gateTowards(shown, system);
         if (gate >= 0) target = gate;
     }
+    pointsAt.push_back(target);
     scenes.eachPlanet(target, QuestScenes::PlanetBy::Dock, [this, several](const EntityPtr& icon) {
         if (several) {
             if (markerEntities) markerEntities->push_back(icon);
@@ -188,6 +189,8 @@ void QuestStage::setMarkerOnPlanet(int planet, bool several) {
         }
     });
 }
+
+StepWait QuestStage::waitsOn(const character::PlayerDefinition& player) { return StepWait::navigation(pointsAt, player); }
 
 void QuestStage::setDelayedDone(int ticks) {
     if (delayedDone == 0) delayedDone = ticks;
@@ -312,7 +315,8 @@ QuestStage::Ptr QuestStage::loadFrom(const qor::data::DataNode& node, bool plane
 
 CORE_REGISTER(QuestStage) {
     CORE_ADD_FIELDS(QuestStage, markerEntity, markerEntities, done, barText, startDialog, endDialog, description,
-                    setbranch, isbranch, payment, fullScreenDialog, delayedDone, dialogFile, interruptsDialog)
+                    setbranch, isbranch, payment, fullScreenDialog, delayedDone, dialogFile, interruptsDialog,
+                    pointsAt)
     CORE_SAVE(QuestStage)
 }
 

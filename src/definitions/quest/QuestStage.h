@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "core/Object.h"
+#include "definitions/quest/StepWait.h"
 
 namespace definitions::character {
 class CharacterDefinition;
-}
+class PlayerDefinition;
+}  // namespace definitions::character
 namespace qor::data {
 class DataNode;
 }
@@ -61,6 +63,10 @@ public:
     int delayedDone = 0;  // stage updates left before done; 0 when not counting
     std::string dialogFile;
     bool interruptsDialog = false;  // the port asks effectsPlanet whether a quest matter waits
+    // The docks the stage pointed at on the last system map it ran on (for a dock in another
+    // system, the jump gate towards it); kept through a port, so that the port can tell what
+    // the step waits on too. Not saved.
+    std::vector<int> pointsAt;
 
     // Whether the stage's planet is that one: kinds with a whole-number "planet" field.
     virtual bool effectsPlanet(int planet);
@@ -70,6 +76,9 @@ public:
     virtual Planet getPlanet(int planet);
     // Marks the planet on the running system map, or the jump gate towards its system.
     virtual void setMarkerOnPlanet(int planet, bool several = false);
+    // What keeps the step from going on, for the captain to read: by default a place it
+    // points at that the ship cannot fly to yet.
+    virtual StepWait waitsOn(const character::PlayerDefinition& player);
     // Starts the done countdown unless one runs.
     virtual void setDelayedDone(int ticks);
     virtual bool handlePlanetPod(bool mining, int planet);

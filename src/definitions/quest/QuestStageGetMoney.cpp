@@ -11,6 +11,10 @@ void QuestStageGetMoney::update(QuestDefinition&) {
     if (running().onMap() && player && player->money > amount) done = true;
 }
 
+StepWait QuestStageGetMoney::waitsOn(const character::PlayerDefinition& player) {
+    return StepWait::money(amount, true, player);
+}
+
 CORE_REGISTER(QuestStageGetMoney) {
     CORE_ADD_FIELDS(QuestStageGetMoney, amount)
     b.save({"barText", "startDialog", "endDialog", "description", "amount", "payment"});

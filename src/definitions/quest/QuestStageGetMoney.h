@@ -13,6 +13,7 @@ public:
 
     void update(QuestDefinition& quest) override;
     bool endsUntold() const override { return true; }
+    StepWait waitsOn(const character::PlayerDefinition& player) override;
 };
 
 }  // namespace definitions::quest

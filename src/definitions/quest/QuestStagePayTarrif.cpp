@@ -28,6 +28,12 @@ void QuestStagePayTarrif::update(QuestDefinition&) {
     done = true;
 }
 
+// The ship must reach the planet first; then the dues must be held.
+StepWait QuestStagePayTarrif::waitsOn(const character::PlayerDefinition& player) {
+    if (auto wait = QuestStage::waitsOn(player)) return wait;
+    return StepWait::money(tarrif, false, player);
+}
+
 CORE_REGISTER(QuestStagePayTarrif) {
     CORE_ADD_FIELDS(QuestStagePayTarrif, planet, tarrif, sufficientDialog, insufficientDialog, dockedSceneLeaving)
     b.save({"barText", "startDialog", "endDialog", "description", "planet", "tarrif", "sufficientDialog",

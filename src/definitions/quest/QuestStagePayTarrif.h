@@ -19,6 +19,7 @@ public:
     bool dockedSceneLeaving = false;
 
     void update(QuestDefinition& quest) override;
+    StepWait waitsOn(const character::PlayerDefinition& player) override;
 };
 
 }  // namespace definitions::quest

@@ -109,7 +109,17 @@ TEST_F(HoverBoxes, AToolTipKeepsInsideTheScreen) {
     requestTip(1);
     const auto tip = ToolTip::allToolTips.front();
     EXPECT_EQ(tip->position->x, 960 - tip->getWidth());
-    EXPECT_EQ(tip->position->y, tip->getHeight()) << "above the top it drops to its own height";
+    // The tip hangs above its point; over a control near the top, whose tip's top would leave
+    // the window long before the point does, it hangs below the control instead.
+    const double h = tip->getHeight() * tip->scaleY;
+    const double below = control->getHeight() / 3;
+    EXPECT_DOUBLE_EQ(tip->position->y - h, 10 + below) << "its top a third of the control below its centre";
+    for (const double y : {-2 * h, 10.0, h / 2, h, h + 20, 300.0, 590.0}) {
+        control->position->y = y;
+        requestTip(1);
+        EXPECT_GE(tip->position->y - h, 0) << "control at " << y;
+        EXPECT_LE(tip->position->y, 600) << "control at " << y;
+    }
 }
 
 // Both kinds of box stretch their backing around a text wider and taller than it.

@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "core/Number.h"
+#include "definitions/character/PlayerDefinition.h"
+#include "definitions/quest/QuestDefinition.h"
+#include "definitions/quest/QuestStage.h"
 #include "definitions/world/GalaxyDefinition.h"
 #include "definitions/world/SolarSystemDefinition.h"
 #include "definitions/world/WorldDefinition.h"
@@ -170,4 +173,42 @@ TEST_F(MapPanel, ClickingAPlanetSendsTheShipThereAndClosesTheMap) {
     ASSERT_TRUE(route);
     EXPECT_EQ(*route, std::vector<Planet>{a});
     EXPECT_TRUE(panel->_removed);
+}
+
+// The place the running step points at, out of reach: on the overview as the map shows it,
+// dimmed under the no-travel sign with its name and level, and no mark to fly by. A goal in
+// reach is the plain mark it always was.
+TEST_F(MapPanel, TheStepsGoalOutOfReachStandsDimmedWithItsLevelAndTakesNoClick) {
+    auto quest = std::make_shared<definitions::quest::QuestDefinition>();
+    quest->stages = {std::make_shared<definitions::quest::QuestStage>()};
+    world->player->quests = {quest};
+    quest->stages[0]->markerEntity = a;
+    panel = GalaxyMapPanel::create();
+    const auto plain = panel->map->children->size();
+    EXPECT_EQ(plain, 6u + 2 * panel->planetIcons.size() + 1) << "lanes, marks with labels, the ship: nothing more";
+    panel->remove();
+
+    quest->stages[0]->markerEntity = b;
+    panel = GalaxyMapPanel::create();
+    EXPECT_EQ(panel->map->children->size(), plain + 4) << "the planet, its sign, its name and its level";
+    EXPECT_EQ(panel->planetIcons.size(), 5u) << "not a mark to click";
+    const auto* far = label("Far");
+    ASSERT_NE(far, nullptr);
+    EXPECT_EQ(far->vars->get("oldColor").toString(), core::intToText(static_cast<int>(0xFFAAAAAAu)));
+    ASSERT_NE(label("Nav Level 9"), nullptr);
+    std::shared_ptr<qor::game::Entity> dimmed;
+    for (const auto& c : *panel->map->children)
+        if (c->alpha < 1) dimmed = c;
+    ASSERT_TRUE(dimmed);
+
+    scene->pathfinding = galaxy::PathfindGalaxy::create();
+    scene->pathfinding->setup(*scene);
+    tick();
+    dimmed->setImage(qor::flash::display::Image::create(20, 20));
+    dimmed->pickByPixel = false;
+    dimmed->preRender();
+    press(static_cast<int>(dimmed->getGlobalX()), static_cast<int>(dimmed->getGlobalY()));
+    tick();
+    EXPECT_FALSE(scene->playerIcon->flyQueue && !scene->playerIcon->flyQueue->empty()) << "no route";
+    EXPECT_FALSE(panel->_removed);
 }

@@ -1,5 +1,5 @@
-// The missions panel: the current mission on top, no "Forfeit" for the story, and giving up
-// exactly the mission of the box clicked.
+// The missions panel: the current mission on top, the others naming it as what they wait
+// on, no "Forfeit" for the story, and giving up exactly the mission of the box clicked.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/quest/QuestDefinition.h"
 #include "panels/QuestPanel.h"
+#include "qor/font/BitmapFont.h"
 #include "src/support/PanelSheets.h"
 #include "src/support/PromptWorld.h"
 
@@ -27,6 +28,8 @@ std::shared_ptr<QuestDefinition> mission(const std::string& name, bool main = fa
 
 TEST(Missions, TheCurrentMissionLeadsAndTheStoryCannotBeGivenUp) {
     support::PromptWorld world;
+    support::PanelSheets sheets;
+    qor::font::BitmapFont::init();
     auto& quests = world.world->player->quests;
     quests = {mission("Story", true), mission("Errand"), mission("Courier")};
     const auto panel = panels::QuestPanel::create();
@@ -35,6 +38,16 @@ TEST(Missions, TheCurrentMissionLeadsAndTheStoryCannotBeGivenUp) {
     EXPECT_FALSE(panel->forfeitButtons[1]->isHidden());
     world.tick();
     EXPECT_LT(panel->questItems[2]->position->y, panel->questItems[0]->position->y) << "the last mission on top";
+    const auto lastLine = [&](std::size_t k) {
+        std::string last;
+        for (const auto& child : *panel->questItems[k]->children)
+            if (!child->vars->exists("oldText")) continue;
+            else if (const auto text = child->vars->get("oldText").toString(); !text.empty() && text != "Forfeit")
+                last = text;
+        return last;
+    };
+    EXPECT_EQ(lastLine(0), "Complete or forfeit your current mission, Courier, to continue.") << "which, and how";
+    EXPECT_EQ(lastLine(2).find("Complete or forfeit"), std::string::npos) << "the current one waits on nothing";
 
     // The list changed under the open panel: the box still gives up its own mission.
     quests.erase(quests.begin());

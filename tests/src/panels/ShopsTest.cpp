@@ -19,7 +19,7 @@
 #include "docked/ShopItem.h"
 #include "panels/PlayerPanel.h"
 #include "panels/ShipItems.h"
-#include "gui/LowMoneyNotify.h"
+#include "gui/CannotBuyNotify.h"
 #include "panels/ShipMerchant.h"
 #include "qor/font/BitmapFont.h"
 #include "qor/game/EntityHelper.h"
@@ -297,15 +297,43 @@ TEST_F(Shops, WhatTheCaptainCannotPayForIsShownRedAndAHullSaysWhyItIsNotSold) {
     player.money = 5000;
     dealer->remove();
 
-    ships({hull("Barge", 9000)});
-    const auto yard = ShipMerchant::create();
-    world.tick(5);
-    ASSERT_EQ(yard->shopItems.size(), 2u) << "the current ship, then the offer";
-    const auto& dear = yard->shopItems[1];
-    ASSERT_FALSE(dear->buy->button->enabled);
-    world.click(*dear->buy, 40, 20);
-    world.tick();
-    EXPECT_EQ(world.scene->entities->every<gui::LowMoneyNotify>()->size(), 1u) << "the low-money notice says why";
-    EXPECT_EQ(player.money, 5000);
-    EXPECT_EQ(player.ships[0]->name, "Old Tub");
+    // A hull out of reach says every reason, with its numbers and the way to the level. (No
+    // armour is drawn onto these hulls at this seed: the price is the plain one.)
+    const std::string money = "You cannot afford to buy this. It costs $9,000; you hold $5,000.";
+    const std::string gainALevel = "Barge needs Piloting Level 7 (you have 5): gain a level (trade or fight) for skill points.";
+    const std::string spend = "Barge needs Piloting Level 7 (you have 5): spend skill points on Piloting in the Player tab.";
+    struct Case {
+        int price, piloting, level;
+        std::string title, says;
+    };
+    for (const auto& c : {Case{9000, 1, 1, "Insufficient Funds", money},
+                          Case{900, 7, 1, "Piloting Level Too Low", gainALevel},
+                          Case{900, 7, 3, "Piloting Level Too Low", spend},
+                          Case{9000, 7, 1, "Insufficient Funds", money + " " + gainALevel}}) {
+        SCOPED_TRACE(c.says);
+        player.level = c.level;
+        player.freeSkillPoints = 2;
+        world.world->setTimedData("shipmerchant_0", core::Dynamic());  // a fresh offer
+        ships({hull("Barge", c.price, c.piloting)});
+        core::PlainRandom::seed(3);
+        const auto yard = ShipMerchant::create();
+        world.tick(5);
+        ASSERT_EQ(yard->shopItems.size(), 2u) << "the current ship, then the offer";
+        const auto& dear = yard->shopItems[1];
+        ASSERT_FALSE(dear->buy->button->enabled);
+        world.click(*dear->buy, 40, 20);
+        world.tick();
+        std::vector<std::shared_ptr<gui::CannotBuyNotify>> notices;
+        for (const auto& e : *world.scene->entities->every<gui::CannotBuyNotify>())
+            if (!e->_removed) notices.push_back(std::static_pointer_cast<gui::CannotBuyNotify>(e));
+        ASSERT_EQ(notices.size(), 1u) << "the notice says why";
+        auto& notice = *notices.front();
+        EXPECT_EQ(notice.heading, c.title);
+        EXPECT_EQ(notice.reasons, c.says);
+        EXPECT_EQ(player.money, 5000);
+        EXPECT_EQ(player.ships[0]->name, "Old Tub");
+        notice.remove();
+        yard->remove();
+        world.tick(40);
+    }
 }

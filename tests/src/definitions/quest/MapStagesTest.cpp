@@ -46,6 +46,26 @@ TEST_F(MapStages, FlyOverEndsAtRestOnThePlanet) {
     EXPECT_TRUE(stage.done);
 }
 
+// What the step points at is learnt on each tick of a system map (the gate, for a planet of
+// another system) and kept through a port, where nothing is marked.
+TEST_F(MapStages, TheStepKeepsWhereItPointedOnTheMapThroughAPort) {
+    auto stage = std::make_shared<QuestStageFlyOverPlanet>();
+    quest->stages = {stage};
+    stage->planet = 12;
+    scene->worldNumber = 1;
+    scene->allPlanets = {planet(0, 0, 0, 12), planet(90, 0, 0, 25)};
+    quest->update();
+    quest->update();
+    EXPECT_EQ(stage->pointsAt, std::vector<int>{12}) << "once a tick";
+    land(5);
+    quest->update();
+    EXPECT_EQ(stage->pointsAt, std::vector<int>{12}) << "kept in port";
+    stage->planet = 1012;
+    onMap();
+    quest->update();
+    EXPECT_EQ(stage->pointsAt, std::vector<int>{25}) << "the gate towards its system";
+}
+
 TEST_F(MapStages, LandingNeedsMoreThan200DockedTicksAndGatesEndOnTheirSystemsMap) {
     QuestStageLandOnPlanet landing;
     landing.planet = 30;

@@ -42,12 +42,14 @@ TEST_F(MoneyStages, GetMoneyWantsMoreThanTheSumOnTheMap) {
     player.money = 300;
     step(stage);
     EXPECT_FALSE(stage.done);
+    EXPECT_EQ(stage.waitsOn(player).text(player), "You hold $300 and need over $300.") << "what is held, what is needed";
     player.money = 900;
     land(5);
     step(stage);
     EXPECT_FALSE(stage.done) << "only on the map";
     onMap();
     player.money = 301;
+    EXPECT_FALSE(stage.waitsOn(player));
     step(stage);
     EXPECT_TRUE(stage.done);
 }
@@ -114,6 +116,7 @@ TEST_F(MoneyStages, TheTariffIsPaidAfter200TicksOrTheShipIsSentAway) {
     player.money = 400;
     land(30, 200);
     step(stage);
+    EXPECT_EQ(stage.waitsOn(player).text(player), "You hold $400 and need $500.");
     EXPECT_EQ(port->flyingOff, 0) << "not before 200 ticks have passed";
     port->ticks = 201;
     step(stage, 3);
@@ -124,6 +127,7 @@ TEST_F(MoneyStages, TheTariffIsPaidAfter200TicksOrTheShipIsSentAway) {
     step(stage);
     EXPECT_FALSE(stage.dockedSceneLeaving);
     player.money = 500;
+    EXPECT_FALSE(stage.waitsOn(player)) << "the dues are held";
     land(31, 300);
     step(stage);
     EXPECT_FALSE(stage.done) << "another planet asks nothing";
