@@ -1,7 +1,8 @@
 // The campaign played by the campaign run's captain (tools/campaignrun), headless and under
 // the sanitizers, from a new captain through the game's own input path: it must meet its
 // first hostile ship within about three minutes of flight, win that first fight with the
-// starting ship, and go on through the story's opening steps. tools/campaign-run plays the
+// starting ship (a pirate and the escorts its fleet drew), and go on through the story's
+// opening steps. tools/campaign-run plays the
 // whole campaign in Release.
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ TEST(CampaignRun, ANewCaptainMeetsPiratesWinsTheFightAndGoesOnWithTheStory) {
     const auto result = campaign::CampaignRun::run(options, journal);
     fs::remove_all(saves);
 
-    EXPECT_TRUE(result.finished) << result.ending;
+    EXPECT_EQ(result.ending, "stage " + std::to_string(STAGE) + " reached");
     ASSERT_FALSE(journal.stages().empty());
     const auto& story = journal.stages();
     const auto last = std::find_if(story.rbegin(), story.rend(), [](const auto& s) { return !s.side; });
@@ -44,7 +45,7 @@ TEST(CampaignRun, ANewCaptainMeetsPiratesWinsTheFightAndGoesOnWithTheStory) {
     EXPECT_GE(journal.firstContactTick(), 0);
     EXPECT_LT(journal.firstContactTick(), FIRST_CONTACT);
     EXPECT_GE(journal.battlesWon(), 1);
-    EXPECT_EQ(journal.battlesLost(), 0);
+    EXPECT_EQ(journal.battlesLost(), 0) << "the starting ship was lost";
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ double share(const battle::Ship& s) {
 void BattlePilot::begin() {
     battle_ = Screen::scene();
     picked_ = 0;
-    fled_ = false;
+    fledAt_ = -1;
     std::string fleet;
     for (const auto& s : Screen::all<battle::Ship>())
         if (s->definition)
@@ -68,11 +68,11 @@ bool BattlePilot::pickWeapons() {
 
 bool BattlePilot::flee() {
     const auto scene = std::dynamic_pointer_cast<scenes::BattleScene>(Screen::scene());
-    if (fled_ || !scene || !scene->playerUserInterface) return false;
+    if ((fledAt_ >= 0 && deck_.tick - fledAt_ < FLEE_RETRY) || !scene || !scene->playerUserInterface) return false;
     for (const auto& icon : scene->playerUserInterface->abilityIcons)
         if (icon && icon->name == "Flee")
             if (const auto t = Screen::aim(icon)) {
-                fled_ = true;
+                fledAt_ = deck_.tick;
                 deck_.hands.release(deck_.tick, t->x, t->y);
                 deck_.click(*t, 30);
                 deck_.log("flee");

@@ -18,7 +18,10 @@ public:
     using Pilot::Pilot;
     bool act() override;
 
-    static constexpr double FLEE_BELOW = 0.25;
+    // Below this share of its hull the ship flees: the beacon takes some seconds to carry it
+    // out, under fire all the while.
+    static constexpr double FLEE_BELOW = 0.45;
+    static constexpr int FLEE_RETRY = 300;  // ticks before a flight that did not start is tried again
 
 private:
     bool pickWeapons();
@@ -29,7 +32,7 @@ private:
 
     std::weak_ptr<qor::game::Scene> battle_;
     int picked_ = 0;
-    bool fled_ = false;
+    int fledAt_ = -1;  // the tick of the last press of Flee
     std::weak_ptr<battle::Ship> lastTarget_;
 };
 

@@ -239,7 +239,7 @@ TEST_F(RealShipsAndItems, HealthPriceSpawnLevelAndPilotingRiseTogether) {
     const auto escort = [&](const auto& hull) { return hull->secondary() || inFleets(hull); };
     for (const auto& a : ships()) {
         if (inFleets(a)) {
-            EXPECT_LT(a->untransformedHealth, 1500) << a->name << " is an escort";
+            EXPECT_LT(a->untransformedHealth, 1000) << a->name << " is an escort";
         }
         for (const auto& b : ships()) {
             if (a->spawnLevel >= b->spawnLevel) continue;
