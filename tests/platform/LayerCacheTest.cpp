@@ -9,8 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <dlfcn.h>
-#include <link.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -23,6 +21,7 @@
 #include "platform/Graphics.h"
 #include "platform/LayerCache.h"
 #include "platform/Video.h"
+#include "support/WindowedPlatform.h"
 
 using platform::BitmapData;
 using platform::FrameList;
@@ -32,23 +31,6 @@ using platform::Video;
 namespace {
 
 constexpr int LAYERED_SIDE = 256;
-
-// Mesa's OpenGL keeps memory of its own to the end of the program, reachable from its
-// libraries' globals: unloaded when the video closes, that memory would read as leaked. The
-// libraries stay loaded instead (their handles are kept on purpose).
-void keepOpenGlLoaded() {
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void*) {
-            const std::string name = info->dlpi_name ? info->dlpi_name : "";
-            for (const char* part : {"_dri.so", "mesa", "gallium", "LLVM", "libGL", "libEGL", "glapi"})
-                if (name.find(part) != std::string::npos) {
-                    dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-                    break;
-                }
-            return 0;
-        },
-        nullptr);
-}
 
 class LayerCacheTest : public ::testing::Test {
 protected:
@@ -67,7 +49,7 @@ protected:
         SDL_RendererInfo info{};
         if (SDL_GetRendererInfo(Video::renderer(), &info) != 0 || std::string(info.name) != "opengl")
             GTEST_SKIP() << "no OpenGL renderer";
-        keepOpenGlLoaded();
+        support::WindowedPlatform::keepOpenGlLoaded();
     }
     void TearDown() override {
         cache.forget();
@@ -110,7 +92,8 @@ protected:
         SDL_RenderClear(renderer);
         const auto shape = [&frame](const FrameList::Batch& batch) { return frame.geometry(batch); };
         if (cached) {
-            cache.draw(renderer, frame, LAYERED_SIDE, LAYERED_SIDE, shape);
+            const LayerCache::Piece whole{0, 0, LAYERED_SIDE, LAYERED_SIDE};
+            cache.draw(renderer, frame, LAYERED_SIDE, LAYERED_SIDE, shape, {&whole, 1});
         } else {
             for (const auto& batch : frame.batches())
                 FrameList::draw(renderer, *batch.bitmap, batch.blendMode, batch.smooth, batch.clip, shape(batch));
