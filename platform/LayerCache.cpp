@@ -81,7 +81,9 @@ void LayerCache::dropLeastUsed() {
     const auto oldest = std::min_element(layers_.begin(), layers_.end(), [](const Layer& a, const Layer& b) {
         return !a.used && (b.used || a.lastUsed < b.lastUsed);
     });
-    if (oldest == layers_.end() || oldest->used) return;
+    // One laid in the last frames is wanted again soon: dropped for another, it would be made
+    // anew a few frames later, and each would cost its whole run over and over.
+    if (oldest == layers_.end() || oldest->used || frames_ - oldest->lastUsed < KEPT_FRAMES) return;
     release(oldest->texture, oldest->width, oldest->height);
     layers_.erase(oldest);
 }
@@ -254,6 +256,11 @@ void LayerCache::draw(SDL_Renderer* renderer, const FrameList& frame, int frameW
     region_ = region;
     wholeFrame_ = region.size() == 1 && region[0].x <= 0 && region[0].y <= 0 &&
                   region[0].x + region[0].width >= frameWidth && region[0].y + region[0].height >= frameHeight;
+    // A layer costs its whole run drawn once and saves only where it is laid: where a small
+    // part of the frame is drawn (a light, a figure), its batches are drawn there instead.
+    double area = 0;
+    for (const auto& r : region) area += static_cast<double>(r.width) * r.height;
+    mayBuild_ = area >= LEAST_SHARE_TO_BUILD * frameWidth * frameHeight;
     if (!supported(renderer)) {
         fillBackground(renderer, frame);
         for (const auto& batch : batches) drawInRegion(renderer, batch, shape(batch));
@@ -266,7 +273,7 @@ void LayerCache::draw(SDL_Renderer* renderer, const FrameList& frame, int frameW
         if (Layer* layer = laidAt(frame, i)) {
             // A bottom layer followed by another that stood so is made one: a copy in place
             // instead of a blend over the whole of the upper one.
-            if (layer->bottom)
+            if (layer->bottom && mayBuild_)
                 if (Layer* merged = mergedBottom(renderer, frame, *layer, shape, frameWidth, frameHeight)) layer = merged;
             layer->used = true;
             layer->lastUsed = frames_;
@@ -285,9 +292,12 @@ void LayerCache::draw(SDL_Renderer* renderer, const FrameList& frame, int frameW
         run.first = i;
         run.end = steadyRunEnd(frame, i);
         i = run.end;
-        measure(frame, run, shape, frameWidth, frameHeight);
         Layer* layer = nullptr;
-        const bool worth = worthALayer(run, frameWidth, frameHeight);
+        bool worth = false;
+        if (mayBuild_) {
+            measure(frame, run, shape, frameWidth, frameHeight);
+            worth = worthALayer(run, frameWidth, frameHeight);
+        }
         if (worth) {
             runsBefore_.add(run.key);
             // A run becomes a layer once it has stood in one of the last frames: one that is

@@ -51,6 +51,10 @@ public:
     // layers of its lit frames still there when it comes on again, instead of making them anew
     // (a port's whole frame, twice a second).
     static constexpr int UNUSED_FRAMES = 120;
+    // A layer laid in this many last frames is not dropped to make room for another.
+    static constexpr long KEPT_FRAMES = 30;
+    // Layers are made only in a frame drawn over at least this share of it.
+    static constexpr double LEAST_SHARE_TO_BUILD = 0.25;
     // Textures of dropped layers kept for the next ones of their size: a new one costs the
     // renderer its allocation and the clearing of every pixel.
     static constexpr std::size_t MOST_SPARES = 2;
@@ -135,6 +139,7 @@ private:
     std::vector<float> shifted_;
     std::span<const Piece> region_;  // of the frame being drawn
     bool wholeFrame_ = true;         // the region is the whole frame
+    bool mayBuild_ = true;           // layers may be made in this frame
     CoveredCells cells_;  // the last run measured: the frame's cells its batches reach
     int supported_ = -1;                       // unknown, no, yes
     int premultiplied_ = 0;                    // SDL_BlendMode of a layer laid over others

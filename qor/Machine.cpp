@@ -180,7 +180,9 @@ void Machine::drawFrame() {
 
 void Machine::render() {
     flash::display::Sprite::reset();
-    if (activeView) activeView->render();
+    // A scene that has faded out while the change waits for the incoming one's pages shows
+    // nothing: the frame stays dark, and asks for none of the pages let go.
+    if (activeView && !(changingScene && darkTicks_ > 0)) activeView->render();
     flash::display::Sprite::finaliseRender();
 }
 
@@ -334,17 +336,21 @@ void Machine::handleSceneChange() {
     }
     // A fader that finishes at once leaves the whole decoding to this tick.
     if (!decodeQueued_) decodeAhead();
+    // The scene before has faded out: nothing of it shows, and it is drawn no more. The pages
+    // the incoming scene does not want go now, rather than stay beside the incoming scene's
+    // while those are made ready. Those decoded for the incoming scene stay, and so do those
+    // of a scene set up before it was pushed.
+    if (darkTicks_++ == 0) {
+        auto spared = decodeQueue.sheets();
+        for (auto& sheet : currentScene->sheetsShown()) spared.push_back(std::move(sheet));
+        resource::SpriteSheetCollection::clear(false, spared);
+    }
     // Against the real clock the change waits, dark, for the pages the workers have not done,
     // but a few ticks at most: a busy machine's workers may take seconds, and the game's own
     // thread then decodes the rest beside them.
-    const bool waitNoLonger = !platform::Lib::realTime() || ++darkTicks_ > MOST_DARK_TICKS;
+    const bool waitNoLonger = !platform::Lib::realTime() || darkTicks_ > MOST_DARK_TICKS;
     if (!decodeQueue.finish(waitNoLonger)) return;
-    // The pages decoded for the incoming scene stay, and so do those of a scene set up
-    // before it was pushed.
-    auto spared = decodeQueue.sheets();
-    for (auto& sheet : currentScene->sheetsShown()) spared.push_back(std::move(sheet));
     decodeQueue.clear();
-    resource::SpriteSheetCollection::clear(false, spared);
     doGC();
     if (previousScene->replaceOnStack()) {
         for (auto& slot : scenes) {

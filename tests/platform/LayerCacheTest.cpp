@@ -85,15 +85,15 @@ protected:
     }
 
     // The window's pixels as the cache draws the frame, and as its batches draw it one by one.
-    std::vector<std::uint32_t> drawn(const FrameList& frame, bool cached) {
+    std::vector<std::uint32_t> drawn(const FrameList& frame, bool cached,
+                                     const LayerCache::Piece& region = {0, 0, LAYERED_SIDE, LAYERED_SIDE}) {
         SDL_Renderer* renderer = Video::renderer();
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_SetRenderDrawColor(renderer, 0x10, 0x20, 0x30, 0xFF);
         SDL_RenderClear(renderer);
         const auto shape = [&frame](const FrameList::Batch& batch) { return frame.geometry(batch); };
         if (cached) {
-            const LayerCache::Piece whole{0, 0, LAYERED_SIDE, LAYERED_SIDE};
-            cache.draw(renderer, frame, LAYERED_SIDE, LAYERED_SIDE, shape, {&whole, 1});
+            cache.draw(renderer, frame, LAYERED_SIDE, LAYERED_SIDE, shape, {&region, 1});
         } else {
             for (const auto& batch : frame.batches())
                 FrameList::draw(renderer, *batch.bitmap, batch.blendMode, batch.smooth, batch.clip, shape(batch));
@@ -232,6 +232,25 @@ TEST_F(LayerCacheTest, TheBottomLayerTakesInTheSteadyPicturesAboveItOnceTheyStoo
     const auto withLayers = drawn(frameWith(false), true);
     EXPECT_EQ(cache.layersDrawn(), 1);
     EXPECT_LE(largestDifference(withLayers, drawn(frameWith(false), false)), 2);
+}
+
+TEST_F(LayerCacheTest, FramesDrawnOnlyInASmallPartMakeNoLayersAndDrawThatPartAsTheirBatchesDo) {
+    // Only the cell of the blinking light changes: making a layer would cost its whole run
+    // drawn once to save a blend over a few cells.
+    const LayerCache::Piece cell{96, 96, 32, 32};
+    for (int f = 0; f < 8; ++f) {
+        const FrameList frame = frameWith(f % 2 == 0);
+        const auto withCache = drawn(frame, true, cell);
+        const auto batches = drawn(frame, false);
+        std::vector<std::uint32_t> a, b;
+        for (int y = cell.y; y < cell.y + cell.height; ++y)
+            for (int x = cell.x; x < cell.x + cell.width; ++x) {
+                a.push_back(withCache[y * LAYERED_SIDE + x]);
+                b.push_back(batches[y * LAYERED_SIDE + x]);
+            }
+        EXPECT_LE(largestDifference(a, b), 2) << "frame " << f;
+    }
+    EXPECT_EQ(cache.layersBuilt(), 0);
 }
 
 }  // namespace
