@@ -33,6 +33,9 @@
 
 namespace {
 
+// The ticks a map's benchmark measures after its warm-up.
+constexpr benchmark::IterationCount MEASURED_TICKS = 300;
+
 // The real world, built once per benchmark; everything goes back to its start afterwards.
 struct RealWorld : bench::GameData {
     RealWorld() : GameData(true), world(base::WorldData::getSingleton()) {}
@@ -117,7 +120,9 @@ BENCHMARK(BM_GalaxySystemTickBusy)->Unit(benchmark::kMicrosecond);
 // the map's tick against its ships: each ship's look for an enemy at fighting distance and
 // the player's look for a ship in contact grow with the ships, not with their square.
 // The counters give what the last measured tick carried: its ships, its fights under way
-// (more ships meet more often) and all its entities.
+// (more ships meet more often) and all its entities. The map changes from tick to tick (its
+// fights start and end), so every run measures the same ticks: a count of its own would
+// average another stretch of the map's life from run to run.
 void BM_GalaxyTickWithShips(benchmark::State& state) {
     RealWorld real;
     RunningMap running;
@@ -136,7 +141,13 @@ void BM_GalaxyTickWithShips(benchmark::State& state) {
     state.counters["fights"] = static_cast<double>(map->entities->every<galaxy::ShipBattle>()->size());
     state.counters["entities"] = static_cast<double>(map->entities->allEntities->size());
 }
-BENCHMARK(BM_GalaxyTickWithShips)->Arg(325)->Arg(650)->Arg(1300)->Arg(2600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GalaxyTickWithShips)
+    ->Arg(325)
+    ->Arg(650)
+    ->Arg(1300)
+    ->Arg(2600)
+    ->Iterations(MEASURED_TICKS)
+    ->Unit(benchmark::kMicrosecond);
 
 std::shared_ptr<base::SavedData> twentyCaptains() {
     base::SavedData::available = true;

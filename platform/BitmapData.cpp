@@ -419,32 +419,42 @@ void BitmapData::markChanged(int x0, int y0, int x1, int y1) {
     dirtyY1_ = std::max(dirtyY1_, y1);
 }
 
-SDL_Texture* BitmapData::texture() {
+bool BitmapData::uploadSome(int rows) {
     SDL_Renderer* renderer = Video::renderer();
-    if (!renderer || disposed()) return nullptr;
+    if (!renderer || disposed()) return true;
     if (texture_ && textureGeneration_ != Video::generation()) texture_ = nullptr;
     // Without pixels the texture is all there is (none once its renderer went).
-    if (!hasPixels()) return texture_;
+    if (!hasPixels()) return true;
     if (!texture_) {
         texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width_, height_);
         if (!texture_) {
             CORE_TRACE(std::string("cannot make a texture: ") + SDL_GetError());
-            return nullptr;
+            return true;
         }
         textureGeneration_ = Video::generation();
         // A new texture takes every pixel; the pixels themselves did not change.
         dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = width_, dirtyY1_ = height_;
     } else if (uploadedChanges_ == changes_) {
-        return texture_;
+        return true;
     }
     if (dirtyX0_ < dirtyX1_ && dirtyY0_ < dirtyY1_) {
-        const SDL_Rect area{dirtyX0_, dirtyY0_, dirtyX1_ - dirtyX0_, dirtyY1_ - dirtyY0_};
+        // The rows from the top of what changed; the rest stays changed for the next call.
+        const int band = std::min(std::max(rows, 1), dirtyY1_ - dirtyY0_);
+        const SDL_Rect area{dirtyX0_, dirtyY0_, dirtyX1_ - dirtyX0_, band};
         const std::uint32_t* first = pixels_.data() + static_cast<std::size_t>(dirtyY0_) * width_ + dirtyX0_;
         SDL_UpdateTexture(texture_, &area, first, width_ * 4);
+        dirtyY0_ += band;
+        if (dirtyY0_ < dirtyY1_) return false;
     }
     dirtyX0_ = dirtyX1_ = dirtyY0_ = dirtyY1_ = 0;
     uploadedChanges_ = changes_;
     dropPixelsIfUploaded();
+    return true;
+}
+
+SDL_Texture* BitmapData::texture() {
+    if (!Video::renderer() || disposed()) return nullptr;
+    uploadSome(height_);
     return texture_;
 }
 

@@ -119,6 +119,10 @@ public:
     // The texture for the current renderer, made or brought up to date as needed; null
     // when there is no renderer or the renderer refuses it. Used by Graphics.
     SDL_Texture* texture();
+    // Makes the texture if there is none and uploads at most `rows` rows of what changed
+    // since the last upload, so that a large picture's upload can be spread over several
+    // ticks; true once nothing is left to upload (or the renderer refused the texture).
+    bool uploadSome(int rows);
 
 private:
     static std::shared_ptr<BitmapData> decodePng(const std::vector<std::uint8_t>& bytes);

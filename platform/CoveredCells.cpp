@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 
+#include "platform/IntoTexture.h"
+
 namespace platform {
 
 void CoveredCells::reset(int x, int y, int width, int height) {
@@ -70,7 +72,7 @@ double CoveredCells::area() const {
 }
 
 void CoveredCells::copy(SDL_Renderer* renderer, SDL_Texture* texture, const Piece& box, int atX, int atY,
-                        const std::vector<Piece>& pieces, int dx, int dy) {
+                        const std::vector<Piece>& pieces, int dx, int dy, std::span<const Piece> region) {
     float scaleX = 1, scaleY = 1;
     SDL_RenderGetScale(renderer, &scaleX, &scaleY);
     SDL_SetTextureScaleMode(texture, scaleX == 1 && scaleY == 1 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
@@ -80,9 +82,14 @@ void CoveredCells::copy(SDL_Renderer* renderer, SDL_Texture* texture, const Piec
         const int x1 = std::min(piece.x + piece.width, box.x + box.width);
         const int y1 = std::min(piece.y + piece.height, box.y + box.height);
         if (x1 <= x0 || y1 <= y0) continue;
-        const SDL_Rect from{atX + x0 - box.x, atY + y0 - box.y, x1 - x0, y1 - y0};
-        const SDL_Rect place{x0 + dx, y0 + dy, x1 - x0, y1 - y0};
-        SDL_RenderCopy(renderer, texture, &from, &place);
+        // Where it lands in the frame, cut to each rectangle of the region.
+        for (const auto& r : region) {
+            const int px0 = std::max(x0 + dx, r.x), py0 = std::max(y0 + dy, r.y);
+            const int px1 = std::min(x1 + dx, r.x + r.width), py1 = std::min(y1 + dy, r.y + r.height);
+            if (px1 <= px0 || py1 <= py0) continue;
+            const SDL_Rect from{atX + px0 - dx - box.x, atY + py0 - dy - box.y, px1 - px0, py1 - py0};
+            IntoTexture::copy(renderer, texture, from, {px0, py0, px1 - px0, py1 - py0});
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "platform/FrameList.h"
@@ -36,10 +37,12 @@ public:
     double area() const;
 
     // Copies the parts of a texture that holds the picture of the box (x, y, width, height)
-    // with its top left at (atX, atY) onto the pieces, moved by (dx, dy) in the frame: pixel
-    // for pixel when the frame fills the window, smoothed when the window scales it.
+    // with its top left at (atX, atY), drawn there by IntoTexture, onto the pieces, moved by
+    // (dx, dy) in the frame, and
+    // only where they lie within the region's rectangles: pixel for pixel when the frame
+    // fills the window, smoothed when the window scales it.
     static void copy(SDL_Renderer* renderer, SDL_Texture* texture, const Piece& box, int atX, int atY,
-                     const std::vector<Piece>& pieces, int dx, int dy);
+                     const std::vector<Piece>& pieces, int dx, int dy, std::span<const Piece> region);
 
 private:
     Piece box_;

@@ -81,7 +81,9 @@ void LayerCache::dropLeastUsed() {
     const auto oldest = std::min_element(layers_.begin(), layers_.end(), [](const Layer& a, const Layer& b) {
         return !a.used && (b.used || a.lastUsed < b.lastUsed);
     });
-    if (oldest == layers_.end() || oldest->used) return;
+    // One laid in the last frames is wanted again soon: dropped for another, it would be made
+    // anew a few frames later, and each would cost its whole run over and over.
+    if (oldest == layers_.end() || oldest->used || frames_ - oldest->lastUsed < KEPT_FRAMES) return;
     release(oldest->texture, oldest->width, oldest->height);
     layers_.erase(oldest);
 }
@@ -153,19 +155,9 @@ LayerCache::Layer* LayerCache::mergedBottom(SDL_Renderer* renderer, const FrameL
     return layers_.size() < MOST_LAYERS ? build(renderer, frame, run, shape, frameWidth, frameHeight) : nullptr;
 }
 
-void LayerCache::drawBatch(SDL_Renderer* renderer, const FrameList::Batch& batch, const FrameList::Geometry& geometry,
-                           float dx, float dy) {
+void LayerCache::drawBatch(SDL_Renderer* renderer, const FrameList::Batch& batch, const FrameList::Geometry& geometry) {
     if (!batch.bitmap || batch.bitmap->disposed()) return;
-    FrameList::Geometry g = geometry;
-    FrameList::Clip clip = batch.clip;
-    if (dx != 0 || dy != 0) {
-        shifted_.assign(geometry.xy.begin(), geometry.xy.end());
-        for (std::size_t i = 0; i + 1 < shifted_.size(); i += 2) shifted_[i] += dx, shifted_[i + 1] += dy;
-        g.xy = shifted_;
-        clip.x += static_cast<int>(dx);
-        clip.y += static_cast<int>(dy);
-    }
-    FrameList::draw(renderer, *batch.bitmap, batch.blendMode, batch.smooth, clip, g);
+    FrameList::draw(renderer, *batch.bitmap, batch.blendMode, batch.smooth, batch.clip, geometry);
 }
 
 LayerCache::Layer* LayerCache::build(SDL_Renderer* renderer, const FrameList& frame, const Run& run, const Shape& shape,
@@ -194,7 +186,10 @@ LayerCache::Layer* LayerCache::build(SDL_Renderer* renderer, const FrameList& fr
         const auto& batches = frame.batches();
         for (std::size_t i = run.first; i < run.end; ++i) {
             layer.batches.push_back(batches[i].digest);
-            drawBatch(renderer, batches[i], shape(batches[i]), static_cast<float>(-layer.x), static_cast<float>(-layer.y));
+            FrameList::Clip clip = batches[i].clip;
+            clip.x -= layer.x, clip.y -= layer.y;
+            into.draw(batches[i], shape(batches[i]), static_cast<float>(-layer.x), static_cast<float>(-layer.y), clip,
+                      shifted_);
         }
     }
     SDL_SetTextureBlendMode(layer.texture,
@@ -205,32 +200,80 @@ LayerCache::Layer* LayerCache::build(SDL_Renderer* renderer, const FrameList& fr
 }
 
 void LayerCache::lay(SDL_Renderer* renderer, const Layer& layer) {
-    CoveredCells::copy(renderer, layer.texture, {layer.x, layer.y, layer.width, layer.height}, 0, 0, layer.pieces, 0, 0);
+    CoveredCells::copy(renderer, layer.texture, {layer.x, layer.y, layer.width, layer.height}, 0, 0, layer.pieces, 0, 0,
+                       region_);
     ++layersDrawn_;
+}
+
+void LayerCache::drawInRegion(SDL_Renderer* renderer, const FrameList::Batch& batch, const FrameList::Geometry& geometry) {
+    if (wholeFrame_) {
+        drawBatch(renderer, batch, geometry);
+        return;
+    }
+    if (!batch.bitmap || batch.bitmap->disposed() || geometry.xy.size() < 2) return;
+    float x0 = geometry.xy[0], y0 = geometry.xy[1], x1 = x0, y1 = y0;
+    for (std::size_t i = 2; i + 1 < geometry.xy.size(); i += 2) {
+        x0 = std::min(x0, geometry.xy[i]), x1 = std::max(x1, geometry.xy[i]);
+        y0 = std::min(y0, geometry.xy[i + 1]), y1 = std::max(y1, geometry.xy[i + 1]);
+    }
+    // Each rectangle the batch may reach, the batch's own clip kept within it.
+    for (const auto& r : region_) {
+        if (!(x1 >= r.x && x0 <= r.x + r.width && y1 >= r.y && y0 <= r.y + r.height)) continue;
+        FrameList::Clip clip{r.x, r.y, r.width, r.height, true};
+        if (batch.clip.on) {
+            const int cx0 = std::max(r.x, batch.clip.x), cy0 = std::max(r.y, batch.clip.y);
+            const int cx1 = std::min(r.x + r.width, batch.clip.x + batch.clip.width);
+            const int cy1 = std::min(r.y + r.height, batch.clip.y + batch.clip.height);
+            if (cx1 <= cx0 || cy1 <= cy0) continue;
+            clip = {cx0, cy0, cx1 - cx0, cy1 - cy0, true};
+        }
+        FrameList::draw(renderer, *batch.bitmap, batch.blendMode, batch.smooth, clip, geometry);
+    }
 }
 
 void LayerCache::drawAlone(SDL_Renderer* renderer, const FrameList& frame, std::size_t index, const Shape& shape,
                            int frameWidth, int frameHeight) {
     const auto& batch = frame.batches()[index];
-    if (!moving_.lay(renderer, frame, batch, shape, frameWidth, frameHeight, premultiplied_))
-        drawBatch(renderer, batch, shape(batch), 0, 0);
+    if (!moving_.lay(renderer, frame, batch, shape, frameWidth, frameHeight, premultiplied_, region_))
+        drawInRegion(renderer, batch, shape(batch));
+}
+
+void LayerCache::fillBackground(SDL_Renderer* renderer, const FrameList& frame) {
+    if (const Layer* first = supported_ > 0 ? laidAt(frame, 0) : nullptr; first && first->bottom) return;
+    const std::uint32_t c = frame.background();
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 0xFF);
+    for (const auto& r : region_) {
+        const SDL_Rect rect{r.x, r.y, r.width, r.height};
+        SDL_RenderFillRect(renderer, &rect);
+    }
 }
 
 void LayerCache::draw(SDL_Renderer* renderer, const FrameList& frame, int frameWidth, int frameHeight,
-                      const Shape& shape) {
+                      const Shape& shape, std::span<const Piece> region) {
     const auto& batches = frame.batches();
     layersDrawn_ = 0;
+    region_ = region;
+    wholeFrame_ = region.size() == 1 && region[0].x <= 0 && region[0].y <= 0 &&
+                  region[0].x + region[0].width >= frameWidth && region[0].y + region[0].height >= frameHeight;
+    // A layer costs its whole run drawn once and saves only where it is laid: where a small
+    // part of the frame is drawn (a light, a figure), its batches are drawn there instead.
+    double area = 0;
+    for (const auto& r : region) area += static_cast<double>(r.width) * r.height;
+    mayBuild_ = area >= LEAST_SHARE_TO_BUILD * frameWidth * frameHeight;
     if (!supported(renderer)) {
-        for (const auto& batch : batches) drawBatch(renderer, batch, shape(batch), 0, 0);
+        fillBackground(renderer, frame);
+        for (const auto& batch : batches) drawInRegion(renderer, batch, shape(batch));
         return;
     }
+    fillBackground(renderer, frame);
     ++frames_;
     for (auto& layer : layers_) layer.used = false;
     for (std::size_t i = 0; i < batches.size();) {
         if (Layer* layer = laidAt(frame, i)) {
             // A bottom layer followed by another that stood so is made one: a copy in place
             // instead of a blend over the whole of the upper one.
-            if (layer->bottom)
+            if (layer->bottom && mayBuild_)
                 if (Layer* merged = mergedBottom(renderer, frame, *layer, shape, frameWidth, frameHeight)) layer = merged;
             layer->used = true;
             layer->lastUsed = frames_;
@@ -249,9 +292,12 @@ void LayerCache::draw(SDL_Renderer* renderer, const FrameList& frame, int frameW
         run.first = i;
         run.end = steadyRunEnd(frame, i);
         i = run.end;
-        measure(frame, run, shape, frameWidth, frameHeight);
         Layer* layer = nullptr;
-        const bool worth = worthALayer(run, frameWidth, frameHeight);
+        bool worth = false;
+        if (mayBuild_) {
+            measure(frame, run, shape, frameWidth, frameHeight);
+            worth = worthALayer(run, frameWidth, frameHeight);
+        }
         if (worth) {
             runsBefore_.add(run.key);
             // A run becomes a layer once it has stood in one of the last frames: one that is
@@ -269,7 +315,7 @@ void LayerCache::draw(SDL_Renderer* renderer, const FrameList& frame, int frameW
         }
         // A run to be a layer once it has stood needs no pictures of its batches meanwhile.
         for (std::size_t k = run.first; k < run.end; ++k) {
-            if (worth) drawBatch(renderer, batches[k], shape(batches[k]), 0, 0);
+            if (worth) drawInRegion(renderer, batches[k], shape(batches[k]));
             else drawAlone(renderer, frame, k, shape, frameWidth, frameHeight);
         }
     }

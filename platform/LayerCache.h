@@ -35,6 +35,7 @@ namespace platform {
 
 class LayerCache {
 public:
+    using Piece = CoveredCells::Piece;
     // A batch as the window draws it (the clear parts of large pictures left out).
     using Shape = std::function<FrameList::Geometry(const FrameList::Batch&)>;
 
@@ -50,6 +51,10 @@ public:
     // layers of its lit frames still there when it comes on again, instead of making them anew
     // (a port's whole frame, twice a second).
     static constexpr int UNUSED_FRAMES = 120;
+    // A layer laid in this many last frames is not dropped to make room for another.
+    static constexpr long KEPT_FRAMES = 30;
+    // Layers are made only in a frame drawn over at least this share of it.
+    static constexpr double LEAST_SHARE_TO_BUILD = 0.25;
     // Textures of dropped layers kept for the next ones of their size: a new one costs the
     // renderer its allocation and the clearing of every pixel.
     static constexpr std::size_t MOST_SPARES = 2;
@@ -60,9 +65,11 @@ public:
     ~LayerCache();
 
     // Draws the frame into the renderer's window as it stands (viewport and scale set), its
-    // steady runs from layers; a renderer that cannot lay premultiplied pictures over others
-    // draws every batch.
-    void draw(SDL_Renderer* renderer, const FrameList& frame, int frameWidth, int frameHeight, const Shape& shape);
+    // steady runs from layers, on the frame's background; a renderer that cannot lay
+    // premultiplied pictures over others draws every batch. Only the region's rectangles of
+    // the frame are drawn (they do not overlap): the rest of the window keeps what it shows.
+    void draw(SDL_Renderer* renderer, const FrameList& frame, int frameWidth, int frameHeight, const Shape& shape,
+              std::span<const Piece> region);
     // The renderer went or changes: its textures are gone.
     void forget();
 
@@ -72,7 +79,6 @@ public:
     const MovingBatches& moving() const { return moving_; }
 
 private:
-    using Piece = CoveredCells::Piece;
     struct Layer {
         std::uint64_t key = 0;
         std::vector<std::uint64_t> batches;  // the digests of the batches it holds, in order
@@ -106,11 +112,14 @@ private:
     Layer* build(SDL_Renderer* renderer, const FrameList& frame, const Run& run, const Shape& shape, int frameWidth,
                  int frameHeight);
     void lay(SDL_Renderer* renderer, const Layer& layer);
-    void drawBatch(SDL_Renderer* renderer, const FrameList::Batch& batch, const FrameList::Geometry& geometry,
-                   float dx, float dy);
+    void drawBatch(SDL_Renderer* renderer, const FrameList::Batch& batch, const FrameList::Geometry& geometry);
+    // A batch drawn into the window, within the region.
+    void drawInRegion(SDL_Renderer* renderer, const FrameList::Batch& batch, const FrameList::Geometry& geometry);
     // A batch not in a layer: from its picture if it has one, else drawn.
     void drawAlone(SDL_Renderer* renderer, const FrameList& frame, std::size_t index, const Shape& shape,
                    int frameWidth, int frameHeight);
+    // The region filled with the frame's background, unless the bottom layer is laid over it.
+    void fillBackground(SDL_Renderer* renderer, const FrameList& frame);
 
     void dropStaleLayers();
     void dropLeastUsed();  // of those not laid in this frame
@@ -128,6 +137,9 @@ private:
     std::vector<Spare> spares_;
     MovingBatches moving_;
     std::vector<float> shifted_;
+    std::span<const Piece> region_;  // of the frame being drawn
+    bool wholeFrame_ = true;         // the region is the whole frame
+    bool mayBuild_ = true;           // layers may be made in this frame
     CoveredCells cells_;  // the last run measured: the frame's cells its batches reach
     int supported_ = -1;                       // unknown, no, yes
     int premultiplied_ = 0;                    // SDL_BlendMode of a layer laid over others

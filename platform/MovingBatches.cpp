@@ -26,15 +26,23 @@ bool MovingBatches::near(double x, double y) {
     return std::abs(x) < REACH && std::abs(y) < REACH;
 }
 
+long long MovingBatches::pixelOf(float at) {
+    return static_cast<long long>(std::floor(static_cast<double>(std::llround(at * SUBPIXEL)) / SUBPIXEL));
+}
+
 std::uint64_t MovingBatches::keyOf(const FrameList::Batch& batch, const FrameList::Geometry& g) {
     FrameDigest d;
     d.restart(0);
     d.add(batch.bitmap->serial());
     d.add(batch.bitmap->changeCount());
     d.add(static_cast<std::uint64_t>(batch.blendMode) << 1 | (batch.smooth ? 1u : 0u));
+    // Each corner in the rasterizer's steps from the whole pixel of the first: two batches of
+    // one key are drawn alike but for a move by whole pixels.
+    const long long fromX = pixelOf(g.xy[0]) * static_cast<long long>(SUBPIXEL);
+    const long long fromY = pixelOf(g.xy[1]) * static_cast<long long>(SUBPIXEL);
     for (std::size_t i = 0; i + 1 < g.xy.size(); i += 2) {
-        d.add(static_cast<std::uint64_t>(std::llround((g.xy[i] - g.xy[0]) * STEP)));
-        d.add(static_cast<std::uint64_t>(std::llround((g.xy[i + 1] - g.xy[1]) * STEP)));
+        d.add(static_cast<std::uint64_t>(std::llround(g.xy[i] * SUBPIXEL) - fromX));
+        d.add(static_cast<std::uint64_t>(std::llround(g.xy[i + 1] * SUBPIXEL) - fromY));
     }
     d.add(g.uv);
     d.add(g.colors);
@@ -52,27 +60,28 @@ bool MovingBatches::refused(std::uint64_t key) const {
 }
 
 bool MovingBatches::lay(SDL_Renderer* renderer, const FrameList& frame, const FrameList::Batch& batch,
-                        const Shape& shape, int frameWidth, int frameHeight, int premultiplied) {
+                        const Shape& shape, int frameWidth, int frameHeight, int premultiplied,
+                        std::span<const CoveredCells::Piece> region) {
     if (!eligible(batch, frameWidth, frameHeight)) return false;
     const FrameList::Geometry g = frame.geometry(batch);
     // A batch far off the frame would be copied to a place beyond the pixels' numbers.
     if (g.xy.size() < 2 || !near(g.xy[0], g.xy[1])) return false;
     const std::uint64_t key = keyOf(batch, g);
     cameBefore_.add(key);
+    const long long pixelX = pixelOf(g.xy[0]), pixelY = pixelOf(g.xy[1]);
     Picture* picture = find(key);
     if (!picture && cameBefore_.seen(key) && !refused(key))
-        picture = build(renderer, batch, shape, key, g.xy[0], g.xy[1], premultiplied);
+        picture = build(renderer, batch, shape, key, pixelX, pixelY, premultiplied);
     if (!picture) return false;
     picture->lastUsed = frames_;
-    const int dx = static_cast<int>(std::lround(g.xy[0] - picture->originX));
-    const int dy = static_cast<int>(std::lround(g.xy[1] - picture->originY));
-    CoveredCells::copy(renderer, atlas_, picture->box, picture->atX, picture->atY, picture->pieces, dx, dy);
+    const int dx = static_cast<int>(pixelX - picture->pixelX), dy = static_cast<int>(pixelY - picture->pixelY);
+    CoveredCells::copy(renderer, atlas_, picture->box, picture->atX, picture->atY, picture->pieces, dx, dy, region);
     ++layingNow_;
     return true;
 }
 
 MovingBatches::Picture* MovingBatches::build(SDL_Renderer* renderer, const FrameList::Batch& batch, const Shape& shape,
-                                             std::uint64_t key, double originX, double originY, int premultiplied) {
+                                             std::uint64_t key, long long pixelX, long long pixelY, int premultiplied) {
     // The whole batch, off the frame too: moved, its parts there may come into it.
     const FrameList::Geometry g = shape(batch);
     double area = 0, x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
@@ -103,7 +112,7 @@ MovingBatches::Picture* MovingBatches::build(SDL_Renderer* renderer, const Frame
     picture.key = key;
     picture.box = box;
     picture.pieces = cells_.pieces();
-    picture.originX = originX, picture.originY = originY;
+    picture.pixelX = pixelX, picture.pixelY = pixelY;
     const Piece at{picture.atX, picture.atY, box.width, box.height};
     if (!drawInAtlas(renderer, batch, g, at, static_cast<float>(at.x - box.x), static_cast<float>(at.y - box.y)))
         return nullptr;
@@ -143,13 +152,8 @@ bool MovingBatches::drawInAtlas(SDL_Renderer* renderer, const FrameList::Batch& 
         SDL_RenderClear(renderer);
         clearDue_ = false;
     }
-    shifted_.assign(g.xy.begin(), g.xy.end());
-    for (std::size_t i = 0; i + 1 < shifted_.size(); i += 2) shifted_[i] += dx, shifted_[i + 1] += dy;
-    FrameList::Geometry moved = g;
-    moved.xy = shifted_;
     // Its box, clear around the triangles, keeps them off the pictures beside it.
-    return FrameList::draw(renderer, *batch.bitmap, batch.blendMode, batch.smooth, {at.x, at.y, at.width, at.height, true},
-                           moved);
+    return into.draw(batch, g, dx, dy, {at.x, at.y, at.width, at.height, true}, shifted_);
 }
 
 void MovingBatches::frameDone() {

@@ -1,11 +1,13 @@
 #pragma once
-// Keeps a picture of a batch that comes again moved. A ship drifting across the battle or
-// behind the menu draws the same triangles a little further on at every frame, and each time
-// the renderer smooths its scaled texture over every one of its hull's overlapping pieces.
-// Its picture, drawn once into a texture that holds all the pictures, is copied instead:
-// pixel for pixel, at the whole pixel nearest to where the batch now stands (half a pixel
-// from it at most), and only on the cells its triangles reach. A batch gets a picture once it
-// has come twice, so that one drawn a single time takes no room.
+// Keeps a picture of a batch that comes again moved. A ship crossing the battle or the menu
+// draws the same triangles further on, and each time the renderer smooths its scaled texture
+// over every one of its hull's overlapping pieces. Its picture, drawn once into a texture that
+// holds all the pictures, is copied instead, pixel for pixel and only on the cells its
+// triangles reach: but only where the copy is what drawing the batch would give, that is where
+// the batch stands moved by whole pixels, its corners at the same fraction of a pixel as the
+// rasterizer places them. A ship drifting by a third of a pixel a frame is drawn, not copied a
+// pixel off. A batch gets a picture once it has come twice, so that one drawn a single time
+// takes no room.
 
 #include <cstdint>
 #include <functional>
@@ -40,8 +42,9 @@ public:
     static constexpr int HISTORY = 3;
     // How many frames a picture is looked for unused: a ship that turns away and back finds it.
     static constexpr long UNUSED_FRAMES = 120;
-    // Where a batch's corners stand from its first corner is told to this part of a pixel.
-    static constexpr double STEP = 64.0;
+    // The rasterizer places corners to this part of a pixel: a batch's corners are told apart
+    // to it, from the whole pixel its first corner stands in.
+    static constexpr double SUBPIXEL = 256.0;
 
     MovingBatches() = default;
     MovingBatches(const MovingBatches&) = delete;
@@ -50,9 +53,10 @@ public:
     // Copies the batch's picture where the batch stands now, made now if the batch came in
     // one of the last frames; false when the batch is to be drawn: one that adds its colours,
     // is clipped within the frame, is small, or has not come before. `premultiplied` is the
-    // blending that lays premultiplied colours over others.
+    // blending that lays premultiplied colours over others. Only the parts within the
+    // region's rectangles are copied.
     bool lay(SDL_Renderer* renderer, const FrameList& frame, const FrameList::Batch& batch, const Shape& shape,
-             int frameWidth, int frameHeight, int premultiplied);
+             int frameWidth, int frameHeight, int premultiplied, std::span<const CoveredCells::Piece> region);
     // The frame is drawn: what came in it counts for the next ones; pictures unused long go.
     void frameDone();
     // The renderer goes or changes: with `destroy`, the atlas is destroyed (the renderer still
@@ -69,19 +73,22 @@ private:
         int atX = 0, atY = 0;            // its box's top left in the atlas
         Piece box;                       // in the frame where it was drawn
         std::vector<Piece> pieces;       // the cells its triangles reach there
-        double originX = 0, originY = 0; // the batch's first corner there
+        long long pixelX = 0, pixelY = 0;  // the whole pixel its first corner stood in there
         long lastUsed = 0;
     };
 
     static bool eligible(const FrameList::Batch& batch, int frameWidth, int frameHeight);
     // Within a million pixels of the frame (false for a number that is none).
     static bool near(double x, double y);
-    // The batch wherever it stands: its texture, blending and triangles as seen from the first corner.
+    // The whole pixel a batch's first corner stands in, as the rasterizer places it.
+    static long long pixelOf(float at);
+    // The batch wherever it stands by whole pixels: its texture, blending and triangles as the
+    // rasterizer places them from the whole pixel of its first corner.
     static std::uint64_t keyOf(const FrameList::Batch& batch, const FrameList::Geometry& geometry);
     Picture* find(std::uint64_t key);
     bool refused(std::uint64_t key) const;
     Picture* build(SDL_Renderer* renderer, const FrameList::Batch& batch, const Shape& shape, std::uint64_t key,
-                   double originX, double originY, int premultiplied);
+                   long long pixelX, long long pixelY, int premultiplied);
     // Where in the atlas a box goes, the atlas emptied if full and not emptied lately.
     bool place(int width, int height, int& x, int& y);
     // Draws the batch, its triangles moved by (dx, dy), into the atlas at the box it is given.

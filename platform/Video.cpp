@@ -17,7 +17,9 @@
 #include "platform/BitmapData.h"
 #include "platform/CoverGrid.h"
 #include "platform/Files.h"
+#include "platform/FrameDamage.h"
 #include "platform/HiddenBatches.h"
+#include "platform/IntoTexture.h"
 #include "platform/LayerCache.h"
 #include "platform/Letterbox.h"
 
@@ -37,9 +39,12 @@ struct State {
     BatchTrimmer trimmer;
     HiddenBatches hidden;      // finds what opaque pictures above hide in the recorded frame
     LayerCache layers;         // the window's parts that stood still, drawn as one picture each
+    FrameDamage damage;        // the parts of the recorded frame that differ from the window's
+    bool keepsPicture = false; // the window keeps its picture between frames: only damage is drawn
     bool recordingNew = false; // cleared and drawn since the last present
     bool windowStale = true;   // the window needs a frame whatever the digests say
     int presents = 0;
+    double drawnArea = 0;      // of the last frame shown
 };
 
 State& state() {
@@ -123,30 +128,51 @@ void openWindow(State& s) {
     if (!s.renderer) fail("cannot make a renderer");
 }
 
-// The frame's background, and black bars where the window has another shape than the frame:
-// what is drawn after it lands in the frame's box, scaled to it.
-void startWindowFrame(State& s, std::uint32_t background) {
+// The frame's place in the window: black bars where the window has another shape than the
+// frame, and what is drawn after it lands in the frame's box, scaled to it. Whether the frame
+// fills the window pixel for pixel.
+bool startWindowFrame(State& s) {
     SDL_SetRenderTarget(s.renderer, nullptr);
     SDL_RenderSetViewport(s.renderer, nullptr);
     SDL_RenderSetScale(s.renderer, 1, 1);
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(s.renderer, &w, &h) != 0) SDL_GetWindowSize(s.window, &w, &h);
     const Letterbox box = Letterbox::fit(s.settings.width, s.settings.height, w, h);
-    const std::uint32_t c = background;
-    if (box.x == 0 && box.y == 0 && box.width >= w && box.height >= h) {
-        SDL_SetRenderDrawColor(s.renderer, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 0xFF);
-        SDL_RenderClear(s.renderer);
-        return;
-    }
+    if (box.x == 0 && box.y == 0 && box.width == s.settings.width && box.height == s.settings.height &&
+        box.width >= w && box.height >= h)
+        return true;
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 0xFF);
     SDL_RenderClear(s.renderer);
     const SDL_Rect place{box.x, box.y, box.width, box.height};
     SDL_RenderSetViewport(s.renderer, &place);
     SDL_RenderSetScale(s.renderer, static_cast<float>(box.width) / static_cast<float>(s.settings.width),
                        static_cast<float>(box.height) / static_cast<float>(s.settings.height));
-    const SDL_Rect frame{0, 0, s.settings.width, s.settings.height};
-    SDL_SetRenderDrawColor(s.renderer, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 0xFF);
-    SDL_RenderFillRect(s.renderer, &frame);
+    return false;
+}
+
+// Whether the window's back buffer keeps what was drawn into it once it is shown (Mesa's
+// software OpenGL copies it to the window and keeps it; other drivers swap buffers or leave
+// it undefined). Two frames of colours a step apart, shown, then two shown without drawing:
+// the second colour must be read back both times (a pair of buffers swapped by turns gives
+// the first once). The colours are the background's and one step of blue from it.
+bool backBufferKept(State& s) {
+    const std::uint32_t c = s.settings.background;
+    const auto fill = [&](std::uint32_t colour) {
+        SDL_SetRenderDrawColor(s.renderer, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF, 0xFF);
+        SDL_RenderClear(s.renderer);
+        SDL_RenderPresent(s.renderer);
+    };
+    const std::uint32_t second = c ^ 1u;
+    fill(c);
+    fill(second);
+    for (int k = 0; k < 2; ++k) {
+        SDL_RenderPresent(s.renderer);
+        std::uint32_t read = 0;
+        const SDL_Rect corner{0, 0, 1, 1};
+        if (SDL_RenderReadPixels(s.renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &read, 4) != 0) return false;
+        if ((read & 0xFFFFFF) != second) return false;
+    }
+    return true;
 }
 
 // A batch as the window draws it: the clear parts of large pictures are left out, for blending
@@ -156,13 +182,6 @@ FrameList::Geometry shapeOf(State& s, const FrameList& frame, const FrameList::B
     if (const CoverGrid* cover = batch.bitmap ? batch.bitmap->cover() : nullptr)
         geometry = s.trimmer.trim(geometry, *cover, batch.bitmap->width(), batch.bitmap->height());
     return geometry;
-}
-
-void drawBatches(State& s, const FrameList& frame) {
-    for (const auto& batch : frame.batches()) {
-        if (!batch.bitmap || batch.bitmap->disposed()) continue;
-        FrameList::draw(s.renderer, *batch.bitmap, batch.blendMode, batch.smooth, batch.clip, shapeOf(s, frame, batch));
-    }
 }
 
 }  // namespace
@@ -179,6 +198,7 @@ void Video::open(const Settings& settings) {
     else openWindow(s);
     ++s.generation;
     SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
+    s.keepsPicture = s.window && backBufferKept(s);
     clear();
 }
 
@@ -204,7 +224,10 @@ void Video::close() {
     s.shown = FrameList();
     s.recordingNew = false;
     s.windowStale = true;
+    s.keepsPicture = false;
+    s.damage.forget();
     s.presents = 0;
+    s.drawnArea = 0;
 }
 
 bool Video::isOpen() { return state().renderer != nullptr; }
@@ -241,17 +264,25 @@ void Video::present() {
     s.recording.drop(s.hidden.find(s.recording, s.settings.width, s.settings.height));
     // The window shows this picture already: nothing is drawn.
     if (!s.windowStale && s.presents > 0 && s.recording.digest() == s.shown.digest()) return;
+    // A window that keeps its picture has only what differs drawn into it, unless it lost
+    // its picture or shows the frame scaled.
+    const bool pixelForPixel = startWindowFrame(s);
+    if (!s.keepsPicture || s.windowStale || s.presents == 0 || !pixelForPixel) s.damage.forget();
     s.windowStale = false;
-    ++s.presents;
-    startWindowFrame(s, s.recording.background());
-    s.layers.draw(s.renderer, s.recording, s.settings.width, s.settings.height,
-                  [&s](const FrameList::Batch& batch) { return shapeOf(s, s.recording, batch); });
-    SDL_RenderPresent(s.renderer);
+    const auto& region = s.damage.measure(s.recording, s.settings.width, s.settings.height);
+    if (!region.empty()) {
+        ++s.presents;
+        s.drawnArea = s.damage.damagedArea();
+        s.layers.draw(s.renderer, s.recording, s.settings.width, s.settings.height,
+                      [&s](const FrameList::Batch& batch) { return shapeOf(s, s.recording, batch); }, region);
+        SDL_RenderPresent(s.renderer);
+    }
     s.shown.swap(s.recording);
 }
 
 void Video::windowChanged() { state().windowStale = true; }
 int Video::presents() { return state().presents; }
+double Video::drawnArea() { return state().drawnArea; }
 
 int Video::refreshRate() {
     const State& s = state();
@@ -269,22 +300,27 @@ Letterbox Video::place() {
 
 namespace {
 
-// Draws the window's last frame again into a texture of the frame's size, for reading.
-SDL_Texture* redrawFrame(State& s) {
+// Draws the window's last frame again, batch by batch, into a texture of the frame's size and
+// reads it: what the window shows, as the window draws each batch.
+bool redrawFrame(State& s, std::vector<std::uint32_t>& pixels) {
     SDL_Texture* target = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                             s.settings.width, s.settings.height);
-    if (!target || SDL_SetRenderTarget(s.renderer, target) != 0) {
-        if (target) SDL_DestroyTexture(target);
-        return nullptr;
+    if (!target) return false;
+    bool read = false;
+    {
+        const IntoTexture into(s.renderer, target);
+        if (into.done()) {
+            const FrameList& frame = s.recordingNew ? s.recording : s.shown;
+            const std::uint32_t c = frame.background();
+            SDL_SetRenderDrawColor(s.renderer, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 0xFF);
+            SDL_RenderClear(s.renderer);
+            std::vector<float> scratch;
+            for (const auto& batch : frame.batches()) into.draw(batch, shapeOf(s, frame, batch), 0, 0, batch.clip, scratch);
+            read = into.read({0, 0, s.settings.width, s.settings.height}, pixels.data());
+        }
     }
-    const FrameList& frame = s.recordingNew ? s.recording : s.shown;
-    const std::uint32_t c = frame.background();
-    SDL_RenderSetViewport(s.renderer, nullptr);
-    SDL_RenderSetScale(s.renderer, 1, 1);
-    SDL_SetRenderDrawColor(s.renderer, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 0xFF);
-    SDL_RenderClear(s.renderer);
-    drawBatches(s, frame);
-    return target;
+    SDL_DestroyTexture(target);
+    return read;
 }
 
 }  // namespace
@@ -293,19 +329,11 @@ std::shared_ptr<BitmapData> Video::capture() {
     State& s = state();
     if (!s.renderer) return nullptr;
     const int w = s.settings.width, h = s.settings.height;
-    SDL_Texture* target = nullptr;
-    if (s.window && !(target = redrawFrame(s))) {
-        s.lastError = std::string("cannot draw the frame to read it: ") + SDL_GetError();
-        return nullptr;
-    }
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    const int read = SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4);
-    if (target) {
-        SDL_SetRenderTarget(s.renderer, nullptr);
-        SDL_DestroyTexture(target);
-    }
-    if (read != 0) {
-        s.lastError = std::string("cannot read the frame: ") + SDL_GetError();
+    const bool read = s.window ? redrawFrame(s, pixels)
+                               : SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
+    if (!read) {
+        s.lastError = std::string(s.window ? "cannot draw the frame to read it: " : "cannot read the frame: ") + SDL_GetError();
         return nullptr;
     }
     // The frame is what the window shows: opaque everywhere.

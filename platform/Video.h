@@ -61,6 +61,9 @@ public:
     static void windowChanged();
     // Frames shown in the window since it opened.
     static int presents();
+    // The pixels of the frame the last frame shown drew: where the window keeps its picture,
+    // only the parts that changed are drawn.
+    static double drawnArea();
     // The refresh rate of the display the window is on, in frames a second; 0 when there
     // is no window or the display does not tell.
     static int refreshRate();

@@ -153,6 +153,18 @@ void Machine::handleTimer() {
     }
     if (frameCount % 100 == 0) updateTime = t1 - t0;
 
+    drawFrame();
+    if (infoTextHook) infoTextHook();
+    tools::Logging::update();
+    releaseDepartedScenes();
+    resource::ResourceStreaming::update();
+}
+
+void Machine::detach() {
+    if (timer) timer->stop();
+}
+
+void Machine::drawFrame() {
     if (auto root = platform::Lib::current()) root->graphics().clear();
     // The renderer's scratch object is made afresh each frame; the old one leaves the root
     // so the root does not collect one per frame.
@@ -164,19 +176,13 @@ void Machine::handleTimer() {
     const int r0 = clock();
     render();
     if (frameCount % 100 == 0) renderTime = clock() - r0;
-    if (infoTextHook) infoTextHook();
-    tools::Logging::update();
-    releaseDepartedScenes();
-    resource::ResourceStreaming::update();
-}
-
-void Machine::detach() {
-    if (timer) timer->stop();
 }
 
 void Machine::render() {
     flash::display::Sprite::reset();
-    if (activeView) activeView->render();
+    // A scene that has faded out while the change waits for the incoming one's pages shows
+    // nothing: the frame stays dark, and asks for none of the pages let go.
+    if (activeView && !(changingScene && darkTicks_ > 0)) activeView->render();
     flash::display::Sprite::finaliseRender();
 }
 
@@ -305,6 +311,7 @@ void Machine::queuePushScene(const ScenePtr& scene) { queued = scene; }
 void Machine::startChange() {
     changingScene = true;
     decodeQueued_ = false;
+    darkTicks_ = 0;
 }
 
 void Machine::decodeAhead() {
@@ -329,14 +336,21 @@ void Machine::handleSceneChange() {
     }
     // A fader that finishes at once leaves the whole decoding to this tick.
     if (!decodeQueued_) decodeAhead();
-    // Against the real clock the change waits, dark, for the pages the workers have not done.
-    if (!decodeQueue.finish(!platform::Lib::realTime())) return;
-    // The pages decoded for the incoming scene stay, and so do those of a scene set up
-    // before it was pushed.
-    auto spared = decodeQueue.sheets();
-    for (auto& sheet : currentScene->sheetsShown()) spared.push_back(std::move(sheet));
+    // The scene before has faded out: nothing of it shows, and it is drawn no more. The pages
+    // the incoming scene does not want go now, rather than stay beside the incoming scene's
+    // while those are made ready. Those decoded for the incoming scene stay, and so do those
+    // of a scene set up before it was pushed.
+    if (darkTicks_++ == 0) {
+        auto spared = decodeQueue.sheets();
+        for (auto& sheet : currentScene->sheetsShown()) spared.push_back(std::move(sheet));
+        resource::SpriteSheetCollection::clear(false, spared);
+    }
+    // Against the real clock the change waits, dark, for the pages the workers have not done,
+    // but a few ticks at most: a busy machine's workers may take seconds, and the game's own
+    // thread then decodes the rest beside them.
+    const bool waitNoLonger = !platform::Lib::realTime() || darkTicks_ > MOST_DARK_TICKS;
+    if (!decodeQueue.finish(waitNoLonger)) return;
     decodeQueue.clear();
-    resource::SpriteSheetCollection::clear(false, spared);
     doGC();
     if (previousScene->replaceOnStack()) {
         for (auto& slot : scenes) {

@@ -76,6 +76,9 @@ public:
     virtual int totalEntityCount() const;
     virtual void internalCycle();
     virtual void handleTimer();
+    // The frame of a timer event: the platform's frame started afresh, the current scene's
+    // pre-render, then the display list drawn (render).
+    void drawFrame();
     virtual void render();
     // Stops the machine's timer (and, for the host, its event listeners).
     virtual void detach();
@@ -110,8 +113,14 @@ protected:
     // One tick of the decoding: the first asks the incoming scene which pages it wants.
     void decodeAhead();
 
+public:
+    // How long a change waits, dark, for the workers to decode the pages its scene wants,
+    // before the game's thread decodes the rest itself.
+    static constexpr int MOST_DARK_TICKS = 10;
+
 private:
     bool decodeQueued_ = false;
+    int darkTicks_ = 0;  // ticks the change has waited, dark, past its fade
 };
 
 }  // namespace qor

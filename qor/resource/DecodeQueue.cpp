@@ -20,11 +20,15 @@ void DecodeQueue::start(std::vector<SheetPtr> sheets) {
 
 void DecodeQueue::step(int ticksLeft, bool wait) {
     if (!wait) {
-        const auto start = std::chrono::steady_clock::now();
+        // The budget is looked at before each page and within one, between bands of its
+        // texture's rows: a tick never takes a whole large page past it.
+        const auto until = SpriteSheet::Clock::now() +
+                           std::chrono::duration_cast<SpriteSheet::Clock::duration>(
+                               std::chrono::duration<double, std::milli>(TICK_BUDGET_MS));
         for (const auto& sheet : sheets_) {
-            if (sheet->ready() || !sheet->takeDecoded()) continue;
-            const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-            if (spent.count() >= TICK_BUDGET_MS) return;
+            if (sheet->ready()) continue;
+            if (SpriteSheet::Clock::now() >= until) return;
+            sheet->takeDecoded(until);
         }
         return;
     }
@@ -44,8 +48,10 @@ void DecodeQueue::step(int ticksLeft, bool wait) {
 bool DecodeQueue::finish(bool wait) {
     if (wait) {
         // Every sheet, not only those left: one found ready at the start may have been let
-        // go since, having gone undrawn too long.
-        for (const auto& sheet : sheets_) sheet->reload();
+        // go since, having gone undrawn too long. From the last: the workers take the pages
+        // from the first, so this thread decodes those no worker has started rather than
+        // waiting for one under way.
+        for (auto sheet = sheets_.rbegin(); sheet != sheets_.rend(); ++sheet) (*sheet)->reload();
         next_ = sheets_.size();
         return true;
     }

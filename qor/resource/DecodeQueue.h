@@ -8,8 +8,10 @@
 // A game that waits for its pictures (headless, or a script playing: the same run must give
 // the same frames) takes its share of the pages in each tick of the fade, waiting for the
 // workers when they are behind, and has them all when the fade ends. Against the real clock
-// a tick takes only what the workers have done, within a few milliseconds, and the change
-// waits past the fade's end, its screen dark, until the last page is ready.
+// a tick takes only what the workers have done, within a few milliseconds (a large page's
+// texture filled over several ticks), and the change waits past the fade's end, its screen
+// dark, until the last page is ready, or a few ticks at most (Machine::MOST_DARK_TICKS):
+// then the game's thread decodes the rest itself.
 
 #include <cstddef>
 #include <memory>

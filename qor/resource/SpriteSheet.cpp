@@ -36,6 +36,7 @@ void SpriteSheet::clear(bool force) {
     pending_ = nullptr;
     masks_ = nullptr;
     maskedFrames_.clear();
+    filling_ = false;
     if (!native) return;
     if (force || !keepInMemory) {
         native->dispose();
@@ -64,7 +65,10 @@ void SpriteSheet::reload() { loadPage(true); }
 
 void SpriteSheet::requestDecode() {
     // A page that kept only its texture has nothing left once its renderer went.
-    if (native && !native->usable()) native = nullptr;
+    if (native && !native->usable()) {
+        native = nullptr;
+        filling_ = false;
+    }
     if (native || loadFailed || pending_) return;
     // The frames' hit masks are read from the decoded pixels by the worker too.
     masks_ = std::make_shared<Masks>();
@@ -92,10 +96,24 @@ void SpriteSheet::requestDecode() {
     }
 }
 
-bool SpriteSheet::takeDecoded() {
+bool SpriteSheet::takeDecoded(Clock::time_point until) {
     if (ready()) return true;
-    if (!pending_ || !platform::PictureDecoder::done(pending_)) return false;
-    finishPage(true);
+    if (!filling_) {
+        if (!pending_ || !platform::PictureDecoder::done(pending_)) return false;
+        finishPage(false);
+        // A page whose frames are copied keeps its pixels until it is drawn.
+        if (!native || framesCopied) return ready();
+        filling_ = true;
+    }
+    return fillTexture(until);
+}
+
+bool SpriteSheet::fillTexture(Clock::time_point until) {
+    // 64 rows of a page 2048 pixels wide are half a megabyte: well under a millisecond.
+    constexpr int BAND_ROWS = 64;
+    while (!native->uploadSome(BAND_ROWS))
+        if (Clock::now() >= until) return false;
+    filling_ = false;
     return ready();
 }
 
@@ -114,10 +132,12 @@ void SpriteSheet::loadPage(bool makeTexture) {
     loaded = true;
     requestDecode();
     if (pending_) finishPage(makeTexture);
+    else if (filling_) fillTexture(Clock::time_point::max());
 }
 
 void SpriteSheet::finishPage(bool makeTexture) {
     loaded = true;
+    filling_ = false;
     lastRender = 0;
     lowColor = !fullColor(name);
     native = platform::PictureDecoder::take(pending_);
@@ -142,7 +162,7 @@ void SpriteSheet::finishPage(bool makeTexture) {
     if (makeTexture && !framesCopied) native->texture();
 }
 
-bool SpriteSheet::ready() const { return loadFailed || (native && native->usable()); }
+bool SpriteSheet::ready() const { return loadFailed || (native && native->usable() && !filling_); }
 
 std::shared_ptr<platform::BitmapData> SpriteSheet::decodePage() {
     if (bytes) return platform::BitmapData::loadFromBytes(bytes->bytes());

@@ -7,6 +7,7 @@
 // its texture on the game's thread once taken from there, keeping no pixels.
 
 #include <array>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -76,8 +77,11 @@ public:
     void requestDecode();
     // Whether a worker decodes the page (or has it done, waiting to be taken).
     bool decoding() const { return pending_ != nullptr; }
-    // Makes the page ready when its worker is done with it; false while it is not.
-    bool takeDecoded();
+    using Clock = std::chrono::steady_clock;
+    // Makes the page ready when its worker is done with it; false while it is not. Its
+    // texture is filled a band of rows at a time and only until `until`: a large page is
+    // made ready over several calls instead of stalling one tick.
+    bool takeDecoded(Clock::time_point until = Clock::time_point::max());
     // The page for a draw: ready at once when the game waits for its pictures (headless, or a
     // script playing); against the real clock only once its worker is done, asking for it
     // first, so that a draw never decodes. True when the page can be drawn.
@@ -102,6 +106,9 @@ private:
     void loadPage(bool makeTexture);
     // The page taken from its worker: its bitmap, its frames' hit masks, its texture.
     void finishPage(bool makeTexture);
+    // Fills the page's texture a band at a time until it is full or `until` has passed;
+    // whether it is full.
+    bool fillTexture(Clock::time_point until);
     std::shared_ptr<platform::BitmapData> decodePage();
     platform::PictureDecoder::Ticket pending_;
     // The frames whose hit masks the worker makes, and what it makes: the masks are read from
@@ -112,6 +119,8 @@ private:
     };
     std::vector<std::shared_ptr<flash::display::Image>> maskedFrames_;
     std::shared_ptr<Masks> masks_;
+    // Taken from its worker, its texture being filled: not ready until it is full.
+    bool filling_ = false;
 };
 
 }  // namespace qor::resource

@@ -128,6 +128,68 @@ TEST_F(FramePresentTest, AnyChangeOnScreenOrToTheWindowShowsTheNextFrame) {
 
 namespace {
 
+// A window that keeps its picture between frames (SDL's software renderer draws into the
+// window's own surface) over a patterned ground, with a small square that moves.
+class KeptPictureTest : public FramePresentTest {
+protected:
+    static constexpr int WIDTH = 256, HEIGHT = 192;
+    void SetUp() override {
+        Lib::setHeadless(false);
+        Lib::create(nullptr, WIDTH, HEIGHT, 60, 0x102030, 0, "kept");
+        timer = platform::Timer::create(10);
+        timer->run = [this] {
+            drew = Lib::drawsFrames();
+            Graphics& g = Lib::current()->graphics();
+            g.clear();
+            g.beginBitmapFill(ground, nullptr, true, false);
+            g.drawRect(0, 0, WIDTH, HEIGHT);
+            g.endFill();
+            g.beginBitmapFill(bitmap, nullptr, true, false);
+            g.drawRect(x, 10, 20, 20);
+            g.endFill();
+        };
+        timer->start();
+    }
+    // What the window shows against the frame drawn whole.
+    static bool showsTheWholeFrame() {
+        std::vector<std::uint32_t> shown(WIDTH * HEIGHT);
+        SDL_RenderReadPixels(Video::renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, shown.data(), WIDTH * 4);
+        const auto whole = Lib::capturePixels();
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            if ((shown[i] | 0xFF000000u) != whole->pixels()[i]) return false;
+        return true;
+    }
+
+    std::shared_ptr<BitmapData> ground = [] {
+        auto b = BitmapData::create(16, 16, false, 0xFF304050u);
+        for (int i = 0; i < 16; ++i) b->setPixel32(i, (i * 7) % 16, 0xFFC0A080u);
+        return b;
+    }();
+};
+
+}  // namespace
+
+TEST_F(KeptPictureTest, OnlyWhereThePictureWasAndIsIsDrawnAndTheWindowShowsTheWholeFrame) {
+    tick();
+    EXPECT_EQ(Video::drawnArea(), WIDTH * HEIGHT);
+    for (int i = 0; i < 4; ++i) {
+        x += 40;
+        tick();
+        // The cells of the old and the new place.
+        EXPECT_GT(Video::drawnArea(), 0);
+        EXPECT_LE(Video::drawnArea(), 6 * 32 * 32) << "step " << i;
+        EXPECT_TRUE(showsTheWholeFrame()) << "step " << i;
+    }
+    // An uncovered window may have lost its picture: the next frame is drawn whole.
+    Video::windowChanged();
+    x += 1;
+    tick();
+    EXPECT_EQ(Video::drawnArea(), WIDTH * HEIGHT);
+    EXPECT_TRUE(showsTheWholeFrame());
+}
+
+namespace {
+
 // A window whose timer draws a frame of the given cost (ms of real time) when the frame
 // rate lets it, and counts the timer events and the frames drawn.
 class FrameRateTest : public ::testing::Test {

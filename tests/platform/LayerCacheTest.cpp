@@ -9,8 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <dlfcn.h>
-#include <link.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -23,6 +21,7 @@
 #include "platform/Graphics.h"
 #include "platform/LayerCache.h"
 #include "platform/Video.h"
+#include "support/WindowedPlatform.h"
 
 using platform::BitmapData;
 using platform::FrameList;
@@ -32,23 +31,6 @@ using platform::Video;
 namespace {
 
 constexpr int LAYERED_SIDE = 256;
-
-// Mesa's OpenGL keeps memory of its own to the end of the program, reachable from its
-// libraries' globals: unloaded when the video closes, that memory would read as leaked. The
-// libraries stay loaded instead (their handles are kept on purpose).
-void keepOpenGlLoaded() {
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void*) {
-            const std::string name = info->dlpi_name ? info->dlpi_name : "";
-            for (const char* part : {"_dri.so", "mesa", "gallium", "LLVM", "libGL", "libEGL", "glapi"})
-                if (name.find(part) != std::string::npos) {
-                    dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-                    break;
-                }
-            return 0;
-        },
-        nullptr);
-}
 
 class LayerCacheTest : public ::testing::Test {
 protected:
@@ -67,7 +49,7 @@ protected:
         SDL_RendererInfo info{};
         if (SDL_GetRendererInfo(Video::renderer(), &info) != 0 || std::string(info.name) != "opengl")
             GTEST_SKIP() << "no OpenGL renderer";
-        keepOpenGlLoaded();
+        support::WindowedPlatform::keepOpenGlLoaded();
     }
     void TearDown() override {
         cache.forget();
@@ -103,14 +85,15 @@ protected:
     }
 
     // The window's pixels as the cache draws the frame, and as its batches draw it one by one.
-    std::vector<std::uint32_t> drawn(const FrameList& frame, bool cached) {
+    std::vector<std::uint32_t> drawn(const FrameList& frame, bool cached,
+                                     const LayerCache::Piece& region = {0, 0, LAYERED_SIDE, LAYERED_SIDE}) {
         SDL_Renderer* renderer = Video::renderer();
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_SetRenderDrawColor(renderer, 0x10, 0x20, 0x30, 0xFF);
         SDL_RenderClear(renderer);
         const auto shape = [&frame](const FrameList::Batch& batch) { return frame.geometry(batch); };
         if (cached) {
-            cache.draw(renderer, frame, LAYERED_SIDE, LAYERED_SIDE, shape);
+            cache.draw(renderer, frame, LAYERED_SIDE, LAYERED_SIDE, shape, {&region, 1});
         } else {
             for (const auto& batch : frame.batches())
                 FrameList::draw(renderer, *batch.bitmap, batch.blendMode, batch.smooth, batch.clip, shape(batch));
@@ -249,6 +232,25 @@ TEST_F(LayerCacheTest, TheBottomLayerTakesInTheSteadyPicturesAboveItOnceTheyStoo
     const auto withLayers = drawn(frameWith(false), true);
     EXPECT_EQ(cache.layersDrawn(), 1);
     EXPECT_LE(largestDifference(withLayers, drawn(frameWith(false), false)), 2);
+}
+
+TEST_F(LayerCacheTest, FramesDrawnOnlyInASmallPartMakeNoLayersAndDrawThatPartAsTheirBatchesDo) {
+    // Only the cell of the blinking light changes: making a layer would cost its whole run
+    // drawn once to save a blend over a few cells.
+    const LayerCache::Piece cell{96, 96, 32, 32};
+    for (int f = 0; f < 8; ++f) {
+        const FrameList frame = frameWith(f % 2 == 0);
+        const auto withCache = drawn(frame, true, cell);
+        const auto batches = drawn(frame, false);
+        std::vector<std::uint32_t> a, b;
+        for (int y = cell.y; y < cell.y + cell.height; ++y)
+            for (int x = cell.x; x < cell.x + cell.width; ++x) {
+                a.push_back(withCache[y * LAYERED_SIDE + x]);
+                b.push_back(batches[y * LAYERED_SIDE + x]);
+            }
+        EXPECT_LE(largestDifference(a, b), 2) << "frame " << f;
+    }
+    EXPECT_EQ(cache.layersBuilt(), 0);
 }
 
 }  // namespace

@@ -12,8 +12,13 @@
 #include "qor/game/Entity.h"
 #include "qor/game/EntityManager.h"
 #include "qor/game/Scene.h"
+#include "platform/Files.h"
+#include "platform/Lib.h"
 #include "qor/kernel/KernelWorld.h"
+#include "qor/resource/SpriteSheet.h"
+#include "qor/resource/SpriteSheetCollection.h"
 #include "scenes/Loader.h"
+#include "support/BusyWorkers.h"
 
 namespace kernel_test {
 
@@ -42,6 +47,8 @@ public:
     bool replaceOnStack() const override { return replace; }
     int fadeInTime() const override { return in; }
     int fadeOutTime() const override { return out; }
+    std::vector<std::shared_ptr<qor::resource::SpriteSheet>> sheetsAhead() const override { return ahead; }
+    std::vector<std::shared_ptr<qor::resource::SpriteSheet>> ahead;  // the pages it will draw
 };
 CORE_REGISTER(StackScene) {}
 
@@ -185,6 +192,41 @@ TEST_F(MachineTest, APushFadesTheOldSceneForTheNewScenesFadeOutTime) {
     EXPECT_EQ(second->steps, 1);
     EXPECT_EQ(machine->activeView, second->view);
     EXPECT_EQ(machine->previousScene, nullptr);
+}
+
+// Against the real clock a change waits, dark, for the pages its scene will draw, but only a
+// few ticks past its fade: with every worker busy, the game's thread then decodes them itself.
+// The pages of the scene that faded out go as soon as it is dark, not beside the incoming
+// scene's once those are ready.
+TEST_F(MachineTest, AChangeWaitsForItsPagesAFewTicksAtMostThenDecodesThemItself) {
+    platform::Lib::reset();
+    platform::Lib::setHeadless(false);
+    platform::Lib::create(nullptr, 32, 20, 60, 0, 0, "pages");
+    ASSERT_TRUE(platform::Lib::realTime());
+    platform::Files::setDataDir(std::string(VELLUMAR_FIXTURES) + "/content");
+    const auto old = qor::resource::SpriteSheetCollection::createWith({"mini"})->sheets.at(0);
+    machine->pushScene(StackScene::make());
+    old->reload();
+    ASSERT_TRUE(old->native);
+    auto second = StackScene::make(20, 5);
+    auto page = qor::resource::SpriteSheet::create();
+    page->name = "mini";
+    second->ahead = {page};
+    {
+        const support::BusyWorkers busy(std::string(VELLUMAR_FIXTURES) + "/content/mini.png");
+        machine->pushScene(second);
+        // Five ticks of fade, then the wait.
+        for (int tick = 0; tick < 6; ++tick) eventAt(now + 10);
+        ASSERT_TRUE(machine->changingScene);
+        EXPECT_FALSE(old->native) << "the faded scene's page still held while the change waits";
+        EXPECT_EQ(ticksUntilSettled(), Machine::MOST_DARK_TICKS);
+        EXPECT_TRUE(page->ready()) << "decoded while the workers were busy";
+        EXPECT_EQ(Machine::currentScene, second);
+    }
+    qor::resource::SpriteSheetCollection::reset();
+    platform::Lib::reset();
+    platform::Lib::setHeadless(true);
+    platform::Files::reset();
 }
 
 TEST_F(MachineTest, ACoveredSceneIsReplacedByAFreshInstanceOrKept) {

@@ -26,6 +26,7 @@
 #include "qor/resource/SpriteSheet.h"
 #include "qor/resource/SpriteSheetCollection.h"
 #include "qor/tools/ImageManager.h"
+#include "support/BusyWorkers.h"
 
 namespace fs = std::filesystem;
 using qor::flash::display::Image;
@@ -272,20 +273,7 @@ TEST_F(DrawnPageTest, AgainstTheRealClockADrawAsksForItsPageAndDrawsItOnceAWorke
     platform::Lib::create(nullptr, 64, 48, 60, 0, 0, "pages");
     ASSERT_TRUE(platform::Lib::realTime());
     // Every worker is kept busy until released, so that the page waits in the queue.
-    const unsigned cores = std::thread::hardware_concurrency();
-    const int workers = static_cast<int>(std::clamp(cores > 1 ? cores - 1 : 1u, 1u, platform::PictureDecoder::MOST_WORKERS));
-    std::atomic<int> busy{0};
-    std::atomic<bool> release{false};
-    const auto png = platform::ByteArray::readFile("page.png");
-    ASSERT_TRUE(png);
-    const auto bytes = std::make_shared<const std::vector<std::uint8_t>>(png->bytes().begin(), png->bytes().end());
-    std::vector<platform::PictureDecoder::Ticket> blockers;
-    for (int i = 0; i < 3; ++i)
-        blockers.push_back(platform::PictureDecoder::decodeBytes(bytes, [&](const std::uint32_t*, int, int) {
-            ++busy;
-            while (!release) std::this_thread::yield();
-        }));
-    while (busy < workers) std::this_thread::yield();
+    auto busy = std::make_unique<support::BusyWorkers>((root / "page.png").string());
 
     auto sprite = qor::flash::display::Sprite::create();
     sprite->image = frame("a.png");
@@ -300,7 +288,7 @@ TEST_F(DrawnPageTest, AgainstTheRealClockADrawAsksForItsPageAndDrawsItOnceAWorke
     EXPECT_FALSE(draw()) << "the page is not there: nothing is drawn";
     EXPECT_FALSE(sheet->native);
     EXPECT_TRUE(sheet->decoding()) << "it was asked for";
-    release = true;
+    busy.reset();
     bool drawn = false;
     for (int i = 0; i < 5000 && !drawn; ++i) {
         drawn = draw();
@@ -310,9 +298,36 @@ TEST_F(DrawnPageTest, AgainstTheRealClockADrawAsksForItsPageAndDrawsItOnceAWorke
     ASSERT_TRUE(sheet->native);
     EXPECT_TRUE(sheet->native->hasTexture());
     EXPECT_TRUE(frame("a.png")->pixelCheck(0.5, 1.0)) << "its masks came with it";
-    for (const auto& b : blockers) platform::PictureDecoder::take(b);
     platform::Lib::reset();
     platform::Lib::setHeadless(true);
+}
+
+// A page a worker has decoded becomes its texture a band of rows at a time while the tick's
+// time is short: one band a call once the time is up, ready only once its last band is in.
+TEST_F(SheetFilesTest, AWorkersPageIsMadeItsTextureABandOfRowsAtATimeWhenTheTickHasNoTimeLeft) {
+    auto tall = platform::BitmapData::create(4, 200, true, 0xFF102030);
+    tall->setPixel32(2, 199, 0xFFA0B0C0);
+    ASSERT_TRUE(tall->savePNG((root / "tall.png").string()));
+    write("tall.json", R"({"frames":{"t.png":{"frame":{"x":0,"y":0,"w":4,"h":200}}}})");
+    const auto sheet = SpriteSheetCollection::createWith({"tall"})->sheets.at(0);
+    sheet->requestDecode();
+    const auto late = SpriteSheet::Clock::now() - std::chrono::seconds(1);
+    // The worker's page taken with its first band.
+    for (int i = 0; i < 5000 && !sheet->native; ++i) {
+        EXPECT_FALSE(sheet->takeDecoded(late));
+        if (!sheet->native) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(sheet->native);
+    int bands = 1;  // the first came with the page
+    for (bool done = false; !done && bands < 10; ++bands) {
+        EXPECT_FALSE(sheet->ready());
+        EXPECT_TRUE(sheet->native->hasPixels()) << "its pixels stay until the texture holds them all";
+        done = sheet->takeDecoded(late);
+    }
+    EXPECT_EQ(bands, 4) << "200 rows in bands of 64";
+    EXPECT_TRUE(sheet->ready());
+    EXPECT_TRUE(sheet->native->hasTexture());
+    EXPECT_FALSE(sheet->native->hasPixels()) << "then held once, as its texture";
 }
 
 TEST_F(SheetFilesTest, AnUnreadablePictureIsNotReadAgainUntilTheNextSceneChange) {

@@ -1,0 +1,62 @@
+#pragma once
+// Which parts of a window's frame differ from the last frame drawn, so that a window whose
+// back buffer keeps its picture between frames redraws only those: a port where one light
+// blinks and one figure walks draws a few cells instead of the whole frame.
+//
+// The frame is cut into cells of CELL pixels square. A cell's key sums up, in drawing order,
+// every triangle that may reach it (its bitmap and how far its pixels have changed, its
+// blending, smoothing and clip, and its corners, texture places and colours): a cell whose
+// key is not the last frame's may show something else, and is damaged. Every triangle lies
+// within the cells of its bounding box, so a cell whose key stayed shows what it showed.
+//
+// The damaged cells are given back as a few rectangles that never overlap: each costs every
+// batch over it a draw of its own, so rectangles are joined while there are too many.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/CoveredCells.h"
+#include "platform/FrameList.h"
+
+namespace platform {
+
+class FrameDamage {
+public:
+    using Piece = CoveredCells::Piece;
+
+    static constexpr int CELL = 32;
+    // Rectangles left at most once joined.
+    static constexpr std::size_t MOST_RECTANGLES = 12;
+
+    // The frame's cells against those of the last frame measured: the rectangles of the frame
+    // that differ, within the frame; all of it for the first frame, after forget(), or when
+    // the frame's size or background changed. Valid until the next call.
+    const std::vector<Piece>& measure(const FrameList& frame, int frameWidth, int frameHeight);
+    // The next frame is damaged everywhere (the window lost its picture).
+    void forget();
+
+    // The area of the last rectangles, in pixels.
+    double damagedArea() const;
+
+private:
+    void keyCells(const FrameList& frame);
+    void findRectangles();
+    // Joins the two rectangles whose joining adds the least area, then every rectangle the
+    // join overlaps, so that none overlap.
+    void joinCheapestPair();
+    void absorbOverlaps(std::size_t into);
+
+    int width_ = 0, height_ = 0, columns_ = 0, rows_ = 0;
+    std::uint32_t background_ = 0;
+    bool known_ = false;  // the last frame's keys stand for the window's picture
+    std::vector<std::uint64_t> keys_, lastKeys_;
+    std::vector<std::uint8_t> damaged_;
+    struct Cells {
+        int c0, r0, c1, r1;  // end exclusive
+    };
+    std::vector<Cells> cells_;
+    std::vector<std::size_t> open_, next_;  // runs of cells still growing, row by row
+    std::vector<Piece> rectangles_;
+};
+
+}  // namespace platform
