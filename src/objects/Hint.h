@@ -24,7 +24,7 @@ public:
     static constexpr int LINE_SPACING = 20;
     static constexpr const char* LAYER = "gui7";
     static constexpr const char* BACKING = "hintbacking.png";
-    static constexpr double TEXT_MARGIN = 6;  // backing around the text, in pixels
+    static constexpr double TEXT_MARGIN = 12;  // backing around the text, in pixels: clear of its rim
 
     // The width and height of a box's text block.
     struct Block {
