@@ -116,6 +116,20 @@ TEST_F(Screenshots, TheBarShowsItsPatronsInTheirRows) {
     ASSERT_TRUE(frame);
     EXPECT_GE(bar->allBarItems.size(), 4u);
     EXPECT_GE(support::brightest(*frame, 150, 100, 800, 160), 0x60u) << "the first row";
+    // Each new message's dash stands apart before its first line, at the line's height.
+    const auto texts = support::laidOutTexts(*scene);
+    int dashes = 0;
+    for (const auto& line : bar->allBarItems[0]->text) {
+        if (!line->vars->exists(panels::BarItem::BULLET_KEY)) continue;
+        const auto said = support::textsUnder(texts, *line);
+        ASSERT_EQ(said.size(), 2u) << "the line and its dash, and no other";
+        const auto& dash = said[0].text == "-" ? said[0] : said[1];
+        const auto& words = said[0].text == "-" ? said[1] : said[0];
+        EXPECT_LE(dash.box.right, words.box.left - 3) << dash << " before " << words;
+        EXPECT_TRUE(dash.box.top >= words.box.top && dash.box.bottom <= words.box.bottom) << dash << " by " << words;
+        ++dashes;
+    }
+    EXPECT_EQ(dashes, 2) << "one for each drink's words";
     bar->remove();
 }
 
