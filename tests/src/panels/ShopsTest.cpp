@@ -29,6 +29,7 @@
 #include "panels/ShipPanel.h"
 #include "definitions/item/BridgeItem.h"
 #include "definitions/item/SpecialWeapon.h"
+#include "definitions/item/SpecialWeaponLaserBay.h"
 #include "definitions/item/Weapon.h"
 #include "src/support/PanelSheets.h"
 #include "src/support/PromptWorld.h"
@@ -202,6 +203,34 @@ TEST_F(Shops, TheDealerListsEachItemOnceNeverEnginesAndGivesUpOnAnEmptyTable) {
     }
     items({definitions::item::EngineDefinition::create(), old});
     EXPECT_TRUE(ShipItems::create()->generateItemDefinitions().empty()) << "no template qualifies: no endless draw";
+}
+
+// The dealer names a bay as the console does after its own name, on its name's line; an item
+// the console does not show keeps its name alone.
+TEST_F(Shops, TheDealerNamesABayAsTheConsoleDoes) {
+    qor::font::BitmapFont::init();
+    auto lance = definitions::item::SpecialWeaponLaserBay::create();
+    lance->name = "Pulse Lance";
+    lance->price = 300;
+    items({lance, item("Gun", 100)});
+    const auto dealer = ShipItems::create();
+    world.tick();
+    const auto texts = support::laidOutTexts(*world.scene);
+    ASSERT_EQ(dealer->shopItems.size(), 2u);
+    const auto lines = [&](const docked::ShopItem& row) {
+        std::vector<support::LaidOutText> said;
+        for (const auto& t : support::textsUnder(texts, row))
+            if (t.text == "Pulse Lance" || t.text == "(Cannon)" || t.text == "Gun" || t.text == "(Gun)") said.push_back(t);
+        return said;
+    };
+    const auto gun = lines(*dealer->shopItems[0]), bay = lines(*dealer->shopItems[1]);
+    ASSERT_EQ(gun.size(), 1u);
+    EXPECT_EQ(gun[0].text, "Gun");
+    ASSERT_EQ(bay.size(), 2u);
+    EXPECT_EQ(bay[0].text, "Pulse Lance");
+    EXPECT_EQ(bay[1].text, "(Cannon)");
+    EXPECT_GT(bay[1].box.left, bay[0].box.right) << "after the name";
+    EXPECT_NEAR(bay[1].box.top, bay[0].box.top, 2) << "on its line";
 }
 
 TEST_F(Shops, AStockIsKeptAndAnItemBoughtIsGoneOnReopening) {
