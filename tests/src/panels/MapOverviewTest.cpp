@@ -1,5 +1,5 @@
 // The system's overview on the start map of the game's own data, used as a player uses it:
-// opened by its tab, dragged about (within the window, out of it, from on a planet's mark),
+// opened by its tab, dragged about (within the window, out of it and let go there),
 // a planet's mark clicked to fly there, every time; and Esc closes it.
 
 #include <gtest/gtest.h>
@@ -51,6 +51,7 @@ protected:
     // A press at `from`, held while the pointer moves to `to` in ten steps, let go there.
     void drag(int fromX, int fromY, int toX, int toY) {
         mouse().handleMouseMove(fromX, fromY);
+        tick();
         mouse().handleMouseDown();
         mouse().handleMouseClick(fromX, fromY);
         tick();
