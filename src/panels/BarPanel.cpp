@@ -6,6 +6,7 @@
 
 #include "base/BarPeople.h"
 #include "base/WorldData.h"
+#include "core/RandomAside.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/quest/BarPerson.h"
 #include "definitions/quest/QuestDefinition.h"
@@ -65,6 +66,8 @@ bool BarPanel::seatUnderAFreeName(definitions::quest::BarPerson& person, std::se
 // free name, drawn among those kinds alike, takes his seat under the first of its free names.
 std::shared_ptr<definitions::quest::BarPerson> BarPanel::patronOfAnotherKind(const base::BarPeople& table,
                                                                            std::set<std::string>& seated) {
+    // Drawn aside, so that the game's later chances are those it had when he was sent away.
+    const core::RandomAside aside;
     std::vector<std::shared_ptr<definitions::quest::BarPerson>> open;
     for (const auto& kind : table.allPeople)
         if (kind && kind->names &&

@@ -121,6 +121,8 @@ ShipItems::Items ShipItems::generateItemDefinitions() {
 }
 
 ShipItems::Item ShipItems::unofferedItem(int reach, const std::set<std::string>& offered) {
+    // Drawn aside, so that the game's later chances are those a short shelf left it.
+    const core::RandomAside aside;
     Items left;
     if (ItemDefinition::allDefinitions)
         for (const auto& t : *ItemDefinition::allDefinitions)
