@@ -210,10 +210,7 @@ void CapitalShip::updateHint() {
     // The menu's demonstration fight has no player at the controls: the one hint is kept
     // for the first battle a player fights.
     if (const auto battle = BattleView::of(*this); battle && battle->mainMenu) return;
-    // The hint waits until the battle takes input: a hint asked for in the scene's first ticks,
-    // or under a prompt, is put out at once and would spend the one chance unseen.
-    if (const auto scene = getScene(); scene && !scene->guiLayerOK(0)) return;
-    if (++hintTicks > HINT_TICKS) {
+    if (internalTicks >= HINT_TICKS) {
         BattleView::clickToFireCreated = true;
         return;
     }
@@ -431,7 +428,7 @@ std::shared_ptr<objects::Warning> CapitalShip::makeWarning(const char* image) {
 CORE_REGISTER(CapitalShip) {
     CORE_ADD_FIELDS(CapitalShip, landdy, healthBar, fleeOverlay, fleeTextDisplay, fleeUnderlay, _finalFleeStage,
                     forcedFleeing, divingIn, fleeingProgress, fuelWarning, healthWarning, playedFlyOffSound,
-                    freeControlSpeed, jetAnim, hintTicks)
+                    freeControlSpeed, jetAnim)
 }
 
 }  // namespace battle

@@ -56,7 +56,6 @@ public:
     std::shared_ptr<objects::Warning> healthWarning;
     bool playedFlyOffSound = false;
     double freeControlSpeed = 0;
-    int hintTicks = 0;  // ticks the first battle's firing hint has been asked for
     std::shared_ptr<std::vector<std::shared_ptr<qor::game::Entity>>> jet;
     std::shared_ptr<std::vector<std::shared_ptr<qor::game::Entity>>> jetGlow;
     std::shared_ptr<std::vector<ImagePtr>> jetAnim;

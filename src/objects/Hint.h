@@ -55,6 +55,10 @@ public:
     virtual void refresh();
 
     static void reset();
+    // Whether a prompt or a panel over the scene, or one just closed, puts out its boxes. The
+    // settling of a new scene's interface in its first ticks does not: a box asked for from
+    // its first tick (the first battle's "Click to fire!") is seen.
+    static bool putOut(const qor::game::Scene& scene);
 
 private:
     void placeOver(const qor::game::Entity& e);

@@ -73,7 +73,7 @@ void ToolTip::refresh() {
 void ToolTip::_update() {
     for (const auto& hint : Hint::allHints)
         if (hint->getHelper()->collidesWith(*this)) hint->kill = true;
-    if (const auto scene = getScene(); scene && !scene->guiLayerOK(0)) kill = true;
+    if (const auto scene = getScene(); scene && Hint::putOut(*scene)) kill = true;
     if (const auto target = over.lock()) placeOver(*target, 3);
     keepOnScreen();
     initialAlphaMult = std::min(1.0, initialAlphaMult + 0.05);

@@ -304,8 +304,7 @@ TEST_F(ShipEffects, TheFirstBattleHintsClickToFireOverTheFirstBaysIcon) {
         bool firstSlotEmpty;
         bool hinted;
     };
-    // The hint waits for the battle to take input (after its first 5 ticks); the flag is raised
-    // 200 ticks later, with or without a hint.
+    // The flag is raised after the 200th tick of the first battle, with or without a hint.
     for (const auto& c : {Case{"empty first slot", true, false}, Case{"first battle", false, true},
                           Case{"second battle", false, false}}) {
         auto flying = hull();
@@ -313,7 +312,7 @@ TEST_F(ShipEffects, TheFirstBattleHintsClickToFireOverTheFirstBaysIcon) {
         flying->specialWeapons = {c.firstSlotEmpty ? nullptr : laserBay(), laserBay()};
         stage(1, "", flying);
         const auto& first = battle->playerShip->specialWeapons[0];
-        tick(10);
+        tick(3);
         std::vector<std::shared_ptr<objects::Hint>> hints;
         for (const auto& h : objects::Hint::allHints)
             if (!h->_removed) hints.push_back(h);

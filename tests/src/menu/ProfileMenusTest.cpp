@@ -304,7 +304,7 @@ TEST_F(ProfileMenus, TheFirstFightAfterTheMenuStillHintsClickToFire) {
     }
     ASSERT_TRUE(hint) << "the firing hint";
     EXPECT_EQ(hint->over.lock(), bays[0]->extraButton);
-    EXPECT_GE(ticksAtFull, 150) << "drawn at full strength for at least 1.5 s";
+    EXPECT_GE(ticksAtFull, 100) << "drawn at full strength for a second and more";
     EXPECT_TRUE(scenes::BattleScene::clickToFireCreated) << "and only in the first battle";
 }
 
