@@ -41,6 +41,7 @@ const std::string HONOR_GAIN = "HWN";
 const std::string HONOR_LOSS = "HLS";
 const std::string PARAGRAPH = "<n><n>";
 constexpr int CENTERED_LABEL_DROP = 4;  // the room the font's line keeps above its capitals
+constexpr int PRICE_LINE_SHIFT = 10;    // a label and its price stand this far above and below the middle
 
 // The transition drives the opacity from transparent up.
 void fadePromptInFromNothing(Entity& e) {
@@ -167,6 +168,8 @@ void DialogPrompt::setStage(const std::shared_ptr<DialogPromptStage>& stage) {
     if (display) display->close();
     current = stage;
     display = DialogPromptStageDisplay::create(stage, first);
+    // Every answer is a word or a few on a wide button: each stands in its button's middle.
+    for (const auto& option : display->optionDisplay) centerOptionDisplayText(*option);
 }
 
 const std::vector<DialogPrompt::OptionDisplay>* DialogPrompt::options() const {
@@ -306,15 +309,20 @@ DialogPrompt::OptionDisplay DialogPrompt::findOptionDisplay(const std::string& n
     return nullptr;
 }
 
-// The label in the middle of its button, both ways: a wide button with one short word reads
-// as a button, not as a line of a list.
+// The label in the middle of its button, both ways, and a price centred under it: a wide
+// button with one short word reads as a button, not as a line of a list.
 void DialogPrompt::centerOptionDisplayText(DialogPromptStageDisplayOption& option) {
     if (!option.text) return;
-    option.text->setHandleX(0);
-    option.text->childOffsetX = 0;
     // The font's line keeps room above its capitals: lowered by that room, the letters
     // themselves stand in the middle of the button.
-    option.text->childOffsetY = CENTERED_LABEL_DROP;
+    const int shift = option.priceDisplay ? PRICE_LINE_SHIFT : 0;
+    option.text->setHandleX(0);
+    option.text->childOffsetX = 0;
+    option.text->childOffsetY = CENTERED_LABEL_DROP - shift;
+    if (!option.priceDisplay) return;
+    option.priceDisplay->setHandleX(0);
+    option.priceDisplay->childOffsetX = 0;
+    option.priceDisplay->childOffsetY = CENTERED_LABEL_DROP + shift;
 }
 
 CORE_FIELDS(DialogPrompt, current, display, character, portrait, title, titleIcon, defaultText, conceptBacking,

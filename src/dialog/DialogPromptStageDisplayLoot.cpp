@@ -1,6 +1,7 @@
 #include "dialog/DialogPromptStageDisplayLoot.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "definitions/TradeableDefinition.h"
 #include "definitions/commodity/CommodityDefinition.h"
@@ -36,6 +37,7 @@ void DialogPromptStageDisplayLoot::setup(const std::shared_ptr<DialogPromptChara
     iconTexts.clear();
     shownValues.clear();
     revealTime = static_cast<int>(items.size()) * ROW_TICKS;
+    firstRowY = std::round(-getHeight() / 2) + CAPTION_HEIGHT + FIRST_ROW_DROP;
     for (std::size_t i = 0; i < items.size(); ++i) addRow(items[i], static_cast<int>(i));
 }
 
@@ -65,7 +67,8 @@ void DialogPromptStageDisplayLoot::addRow(const std::shared_ptr<definitions::Tra
     label->updateDespitePaused = true;
     label->setHandleX(-1);
     label->hide();  // until its row comes up
-    addChild(label, TEXT_X, ROW_HEIGHT * row + FIRST_ROW_Y);
+    const double y = firstRowY + ROW_HEIGHT * row;
+    addChild(label, TEXT_X, y);
     iconTexts.push_back(label);
 
     const auto image = reward ? reward->getImage() : qor::resource::Resources::getImage("commodity-cash.png");
@@ -77,16 +80,17 @@ void DialogPromptStageDisplayLoot::addRow(const std::shared_ptr<definitions::Tra
     icon->hide();
     // The middle of the picture's visible pixels goes on the column, whatever blank margin it
     // has; that middle is taken in whole pixels so the picture itself lands on whole pixels.
-    double dx = 0, dy = 0;
+    double dx = 0, dy = 0, scale = std::dynamic_pointer_cast<definitions::item::BridgeItem>(reward) ? BRIDGE_ITEM_SCALE : 1;
     if (image) {
         const auto b = image->getPixelBoundaries();
         if (b.size() >= 4) {
-            dx = image->getWidth() / 2.0 - (b[0] + b[1]) / 2;
-            dy = image->getHeight() / 2.0 - (b[2] + b[3]) / 2;
+            scale = std::min(scale, ICON_HEIGHT / std::max(1, b[3] - b[2]));
+            dx = std::round((image->getWidth() / 2.0 - (b[0] + b[1]) / 2) * scale);
+            dy = std::round((image->getHeight() / 2.0 - (b[2] + b[3]) / 2) * scale);
         }
     }
-    addChild(icon, ICON_X + dx, FIRST_ROW_Y + ROW_HEIGHT * row + dy);
-    if (std::dynamic_pointer_cast<definitions::item::BridgeItem>(reward)) icon->scaleX = icon->scaleY = BRIDGE_ITEM_SCALE;
+    addChild(icon, ICON_X + dx, y + dy);
+    icon->scaleX = icon->scaleY = scale;
     icons.push_back(icon);
 }
 

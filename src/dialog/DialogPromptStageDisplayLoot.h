@@ -24,7 +24,10 @@ public:
     static constexpr int COUNT_TICKS = 40;  // the newest row's count reaches its total in these
     static constexpr int WAIT_TICKS = 50;   // nothing shows before
     static constexpr int ROW_HEIGHT = 35;
-    static constexpr int FIRST_ROW_Y = -100;
+    // The first row's middle stands this far below the box's caption strip; a picture taller
+    // than its row is shrunk to ICON_HEIGHT, so that rows do not cover one another.
+    static constexpr int FIRST_ROW_DROP = 24;
+    static constexpr double ICON_HEIGHT = 32;
     static constexpr int ICON_X = -160;  // the column the icons' visible parts are centred on
     static constexpr int TEXT_X = -130;
     static constexpr int ROW_TEXT_SIZE = 12;
@@ -56,6 +59,7 @@ public:
 
 private:
     std::vector<int> shownValues;  // the amount each row's text shows, -1 for its first text
+    double firstRowY = 0;          // the first row's middle, below the caption strip
 
     void addRow(const std::shared_ptr<definitions::TradeableDefinition>& reward, int row);
     void showCount(std::size_t row, int value);

@@ -49,10 +49,16 @@ void DialogPromptStageDisplayTalk::setupName(const std::string& name,
     promptName->setLayerByName("gui7");
     addChild(promptName, 0, -h / 2 + 16);
     promptName->setHandleY(-1);
+    // The icon stands in the caption strip beside the title, made small enough to keep off the
+    // strip's rule and the text below it.
     promptIcon = Entity::create();
     promptIcon->setLayerByName("gui7");
     promptIcon->setImage(icon);
-    addChild(promptIcon, -promptName->getWidth() / 2 - 32, -h / 2 + 32);
+    const double ih = promptIcon->getHeight();
+    const double scale = ih > CAPTION_ICON_HEIGHT ? CAPTION_ICON_HEIGHT / ih : 1;
+    promptIcon->scaleX = promptIcon->scaleY = scale;
+    addChild(promptIcon, -promptName->getWidth() / 2 - CAPTION_ICON_GAP - promptIcon->getWidth() * scale / 2,
+             -h / 2 + CAPTION_HEIGHT / 2 + 1);
 }
 
 void DialogPromptStageDisplayTalk::addLine(std::string line, bool markers, bool& indent) {

@@ -23,6 +23,9 @@ public:
     static constexpr int TEXT_SIZE = 12;
     static constexpr int LINE_HEIGHT = 16;
     static constexpr int MOST_SMALL_LINES = 6;  // more lines take the big box
+    // The darker strip along the box's top where the title stands, ruled off below, and the
+    // title icon's height in it and its gap to the title.
+    static constexpr double CAPTION_HEIGHT = 22, CAPTION_ICON_HEIGHT = 18, CAPTION_ICON_GAP = 6;
 
     static std::shared_ptr<DialogPromptStageDisplayTalk> create(const std::shared_ptr<DialogPromptCharacterTalk>& item);
     void construct(const std::shared_ptr<DialogPromptCharacterTalk>& item = nullptr);

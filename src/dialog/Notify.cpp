@@ -31,9 +31,6 @@ void Notify::_init() {
     setup(text(), buttons);
     ok = okLabel.empty() ? nullptr : findOptionDisplay(okLabel);
     other = otherLabel.empty() ? nullptr : findOptionDisplay(otherLabel);
-    // A notice's answers are a word or two on a wide button: each stands in its middle.
-    if (ok) centerOptionDisplayText(*ok);
-    if (other) centerOptionDisplayText(*other);
 }
 
 void Notify::_update() {

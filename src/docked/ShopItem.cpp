@@ -18,7 +18,10 @@ namespace {
 constexpr std::uint32_t NORMAL_COLOUR = 0xBF988D;
 constexpr std::uint32_t WHITE = 0xFFFFFFFFu;
 constexpr std::uint32_t SHADOW_COLOUR = 0xFF000000u;
-constexpr int HOLD_STEP_TICKS = 5;  // a held arrow moves the amount by one this often
+// A press of an arrow is one step, however long an ordinary click lasts (100 to 200 ms); an
+// arrow held past HOLD_DELAY_TICKS repeats its step every HOLD_STEP_TICKS after that.
+constexpr int HOLD_DELAY_TICKS = 40;
+constexpr int HOLD_STEP_TICKS = 5;
 
 // From the tan of a fair price towards (r, g, b) by the weight w (0 to 1).
 std::uint32_t towards(double w, int r, int g, int b) {
@@ -128,8 +131,6 @@ void ShopItem::_update() {
     if (amountDisplay) amountDisplay->getHelper()->setText(std::to_string(amount), 16, static_cast<int>(WHITE));
 }
 
-// A click on an arrow is one step at once, however short it was; an arrow held down
-// goes on stepping every HOLD_STEP_TICKS ticks after it.
 int ShopItem::arrowSteps(const Ptr& arrow, int& heldTicks) {
     if (!arrow) return 0;
     const auto& helper = arrow->getHelper();
@@ -141,7 +142,8 @@ int ShopItem::arrowSteps(const Ptr& arrow, int& heldTicks) {
         heldTicks = 0;
         return 0;
     }
-    return ++heldTicks % HOLD_STEP_TICKS == 0 ? 1 : 0;
+    const int beyond = ++heldTicks - HOLD_DELAY_TICKS;
+    return beyond > 0 && beyond % HOLD_STEP_TICKS == 0 ? 1 : 0;
 }
 
 CORE_REGISTER(ShopItem) {

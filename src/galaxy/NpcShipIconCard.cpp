@@ -4,6 +4,7 @@
 #include "galaxy/NpcShipIcon.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "definitions/character/CharacterDefinition.h"
 #include "definitions/character/PlayerDefinition.h"
@@ -29,6 +30,10 @@ namespace {
 constexpr int CARD_TEXT_SIZE = 7;
 constexpr int CARD_TEXT_COLOUR = -1;
 constexpr double CARD_LINE_HEIGHT = 10;
+// A card's lines start this far right of the cover's left end, past the faction's emblem, and
+// keep this far from its right end.
+constexpr double CARD_TEXT_INSET = 38;
+constexpr double CARD_MARGIN = 8;
 constexpr double CARD_ALPHA_LIMIT = 0.01;
 constexpr double BODY_HOVER_ALPHA = 0.1;
 constexpr int BLINK_TICKS = 10, BLINK_PERIOD = 100, BLINK_HIDDEN = 50;
@@ -122,31 +127,40 @@ void NpcShipIcon::fadeCard(double step) {
 void NpcShipIcon::buildCard() {
     lines = std::make_shared<std::vector<EntityPtr>>();
     const double w = shipBody->getWidth();
+    const std::string font = qor::tools::ImageManager::curFont;
+    qor::tools::ImageManager::curFont = "Pixelation";
+    const std::string texts[] = {character->name, "LEVEL " + std::to_string(character->targetShipLevel),
+                                 character->faction->name};
+    std::vector<EntityPtr> textLines;
+    double widest = 0;
+    for (const auto& text : texts) {
+        auto line = Entity::create();
+        line->setLayerByName("Player");
+        line->getHelper()->setText(text, CARD_TEXT_SIZE, CARD_TEXT_COLOUR);
+        line->setHandleX(-1);
+        widest = std::max(widest, line->getWidth());
+        textLines.push_back(line);
+    }
+    qor::tools::ImageManager::curFont = font;
+    // The cover is stretched leftwards, its right end kept, to hold the widest line with a margin.
     auto cover = Entity::create();
     cover->setImage(Resources::getImage("shipicon-cover.png"));
     cover->setLayerByName("Player");
     cover->setHandleX(1);
+    if (const double plain = cover->getWidth(); plain > 0)
+        cover->scaleX = std::max(1.0, (CARD_TEXT_INSET + widest + CARD_MARGIN) / plain);
     addChild(cover, 0.75 * w - 7, -23);
     lines->push_back(cover);
-    const double k = cover->getWidth();
-    const std::string font = qor::tools::ImageManager::curFont;
-    qor::tools::ImageManager::curFont = "Pixelation";
+    const double k = cover->getWidth() * cover->scaleX;
     const int number = character->faction->number;
     facIcon = Entity::create();
     facIcon->setImage(Resources::getImage("factionicon" + std::to_string(number + 1) + ".png"));
     facIcon->setLayerByName("Player");
     addChild(facIcon, 0.75 * w - 8 - k + facIcon->getWidth() / 2 - 20, -22);
-    const std::string texts[] = {character->name, "LEVEL " + std::to_string(character->targetShipLevel),
-                                 character->faction->name};
-    for (int i = 0; i < 3; ++i) {
-        auto line = Entity::create();
-        line->setLayerByName("Player");
-        line->getHelper()->setText(texts[i], CARD_TEXT_SIZE, CARD_TEXT_COLOUR);
-        line->setHandleX(-1);
-        addChild(line, 0.75 * w - 8 + 4 - k + 35, CARD_LINE_HEIGHT * i - 33);
-        lines->push_back(line);
+    for (std::size_t i = 0; i < textLines.size(); ++i) {
+        addChild(textLines[i], 0.75 * w - 8 + 4 - k + 35, CARD_LINE_HEIGHT * static_cast<double>(i) - 33);
+        lines->push_back(textLines[i]);
     }
-    qor::tools::ImageManager::curFont = font;
     lines->push_back(facIcon);
     for (const auto& e : *lines) e->setAlpha(0);
 }

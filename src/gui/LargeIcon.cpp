@@ -34,6 +34,11 @@ constexpr int GREY = static_cast<int>(0xFF888888u);
 constexpr int LONG_AGO = -99999999;
 // Pictures shorter than this are centred on their visible part and moved down a little.
 constexpr int SMALL_PICTURE = 40;
+// The plate under the picture and the name on it: the plate tucks under the icon's frame, the
+// name's letters stand inside the plate's rim.
+constexpr double NAME_PLATE_Y = 28;
+constexpr double NAME_Y = 26.5;
+constexpr double NAME_ROOM = 34;  // the plate's width inside its bracketed ends
 
 // Hot keys past the digits, in row order.
 constexpr char LETTER_KEYS[] = {'Q', 'W', 'E', 'R', 'T', 'Y', 'U'};
@@ -78,7 +83,9 @@ void LargeIcon::construct(int n, const ItemPtr& item) {
     placePicture();
     nameOverlay = overlay(*this);
     setNameText(*nameOverlay, name, ICON_WHITE);
-    addChild(nameOverlay, 3, 27);
+    // Centred on the plate, and a long name made small enough to stay within its rim.
+    if (const double w = nameOverlay->getWidth(); w > NAME_ROOM) nameOverlay->scaleX = nameOverlay->scaleY = NAME_ROOM / w;
+    addChild(nameOverlay, 0, NAME_Y);
     if (const auto bridge = std::dynamic_pointer_cast<BridgeItem>(definition)) bridge->lastFiredWorldTicks = LONG_AGO;
 }
 
@@ -100,7 +107,7 @@ void LargeIcon::buildOverlays() {
     addChild(activeOverlay, 0, 0);
     addChild(reveal, 0, 0);
     addChild(inUseOverlay, 0, 0);
-    addChild(overlay(*this, "abilitysinglecontainerbottom.png"), 0, 27);
+    addChild(overlay(*this, "abilitysinglecontainerbottom.png"), 0, NAME_PLATE_Y);
 }
 
 // The picture sits in the container; its hot key hangs from the picture's top-right corner.
@@ -133,9 +140,11 @@ void LargeIcon::_update() {
         remove();
     if (!iconImage) return;
     if (internalTicks < 50) {
-        // Kept above whatever the display puts on the layer while it is being built.
+        // Kept above whatever the display puts on the layer while it is being built; the name
+        // stays above the glow, whose frame would otherwise cover its top.
         reveal->setLayer(reveal->layer.lock(), true);
         activeOverlay->setLayer(activeOverlay->layer.lock(), true);
+        nameOverlay->setLayer(nameOverlay->layer.lock(), true);
     }
     handleSelection();
     if (BridgeItem* device = mapDevice()) runMapUse(*device);

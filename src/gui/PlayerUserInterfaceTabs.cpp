@@ -12,6 +12,8 @@
 #include "dialog/PortView.h"
 #include "docked/TradeLocation.h"
 #include "gui/MinimizingButton.h"
+#include "qor/InputManager.h"
+#include "qor/Key.h"
 #include "qor/game/EntityManager.h"
 #include "qor/game/Scene.h"
 #include "qor/plugins/EntityButton.h"
@@ -182,6 +184,14 @@ void PlayerUserInterface::updateTabs() {
     const int level = s->getLayerNumber();
     if (!activeTab && level != 0) return;
     if (activeTab && level > activeTab->button->layer) return;
+    // Esc closes the open tab's panel (the map's overview as much as the port's shops), and
+    // the press is used up by it.
+    const auto& keys = qor::InputManager::keyboard;
+    if (activeTab && keys && keys->isHit(qor::Key::ESCAPE)) {
+        keys->consume(qor::Key::ESCAPE);
+        clearActiveTab();
+        return;
+    }
     for (const auto& [name, button] : *interfaceTabs) {
         const bool hit = tabClicked(button);
         const bool closeHit = tabClicked(closePanelButton);

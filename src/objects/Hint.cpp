@@ -104,8 +104,12 @@ void Hint::refresh() {
     if (!kill) fadeOut = 0;
 }
 
+bool Hint::putOut(const qor::game::Scene& scene) {
+    return !scene.guiLayerOK(0) && (scene.getLayerNumber() > 0 || scene.changedLayeTicks > 0);
+}
+
 void Hint::_update() {
-    if (const auto scene = getScene(); scene && !scene->guiLayerOK(0)) kill = true;
+    if (const auto scene = getScene(); scene && putOut(*scene)) kill = true;
     initialAlphaMult = std::min(1.0, initialAlphaMult + 0.05);
     if (const auto target = over.lock()) placeOver(*target);
     ++fadeOut;

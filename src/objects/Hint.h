@@ -24,7 +24,7 @@ public:
     static constexpr int LINE_SPACING = 20;
     static constexpr const char* LAYER = "gui7";
     static constexpr const char* BACKING = "hintbacking.png";
-    static constexpr double TEXT_MARGIN = 6;  // backing around the text, in pixels
+    static constexpr double TEXT_MARGIN = 12;  // backing around the text, in pixels: clear of its rim
 
     // The width and height of a box's text block.
     struct Block {
@@ -55,6 +55,10 @@ public:
     virtual void refresh();
 
     static void reset();
+    // Whether a prompt or a panel over the scene, or one just closed, puts out its boxes. The
+    // settling of a new scene's interface in its first ticks does not: a box asked for from
+    // its first tick (the first battle's "Click to fire!") is seen.
+    static bool putOut(const qor::game::Scene& scene);
 
 private:
     void placeOver(const qor::game::Entity& e);

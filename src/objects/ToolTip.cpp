@@ -77,7 +77,7 @@ void ToolTip::refresh() {
 void ToolTip::_update() {
     for (const auto& hint : Hint::allHints)
         if (hint->getHelper()->collidesWith(*this)) hint->kill = true;
-    if (const auto scene = getScene(); scene && !scene->guiLayerOK(0)) kill = true;
+    if (const auto scene = getScene(); scene && Hint::putOut(*scene)) kill = true;
     const auto target = over.lock();
     if (target) placeOver(*target, PLACE_SHARE);
     keepOnScreen(target.get());

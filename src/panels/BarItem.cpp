@@ -259,7 +259,7 @@ void BarItem::say(const std::string& words, bool newMessage, bool highlight) {
     if (newMessage)
         for (const auto& old : text) {
             old->getHelper()->setText(old->vars->get("originalText").toString(), 12, TAN);
-            if (old->children && old->children->size() > 0) (*old->children)[0]->getHelper()->setText("-", 16, TAN);
+            if (const auto bullet = old->vars->get(BULLET_KEY).as<Entity>()) bullet->getHelper()->setText("-", 16, TAN);
         }
     const std::size_t most = bigPanel == 2 ? HUGE_LINES : BIG_LINES;
     for (std::size_t k = 0; k < lines.size(); ++k) {
@@ -276,7 +276,9 @@ void BarItem::say(const std::string& words, bool newMessage, bool highlight) {
             auto bullet = textPart("-", 16, WHITE, 1);
             bullet->viewportY1 = viewportY1;
             bullet->viewportY2 = viewportY2;
-            line->addChild(bullet, 0, 0);
+            line->addChild(bullet, -BULLET_GAP, 0);
+            // Kept by name: the line's first child is not its dash once its text is drawn.
+            line->vars->set(BULLET_KEY, core::Dynamic(bullet));
         }
     }
     if (auto panel = parentPanel.lock()) panel->arrangeItems();

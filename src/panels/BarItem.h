@@ -32,6 +32,10 @@ public:
     static constexpr int HUGE_GROWTH = 120;
     static constexpr int BIG_LINES = 5;
     static constexpr int HUGE_LINES = 11;
+    // A new message's dash stands this far before its first line: set against the letters it
+    // read as a stray hyphen of the text rather than as the mark of a new line.
+    static constexpr double BULLET_GAP = 6;
+    static constexpr const char* BULLET_KEY = "bullet";
     static constexpr int TIP_DRAWS = 100;
 
     static std::shared_ptr<BarItem> create();

@@ -6,6 +6,7 @@
 
 #include "base/BarPeople.h"
 #include "base/WorldData.h"
+#include "core/RandomAside.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/quest/BarPerson.h"
 #include "definitions/quest/QuestDefinition.h"
@@ -35,9 +36,12 @@ void BarPanel::loadPatrons(int dock, int port) {
     barPeople = std::make_shared<core::DynArray>();
     const int count = qor::tools::Random::randInt(FEWEST_PATRONS, MOST_PATRONS);
     std::set<std::string> seated;
-    for (int k = 0; k < count; ++k) {
+    const auto& table = *base::BarPeople::getSingleton();
+    while (static_cast<int>(barPeople->size()) < count) {
         auto person = base::BarPeople::getSingleton()->getRandomBarPerson();
-        if (!person || !seatUnderAFreeName(*person, seated)) continue;
+        if (person && !seatUnderAFreeName(*person, seated)) person = patronOfAnotherKind(table, seated);
+        // No kind has a free name left: the bar seats everyone it can name.
+        if (!person) break;
         person->planetNumber = port;
         barPeople->push_back(core::Dynamic(person));
     }
@@ -48,7 +52,7 @@ bool BarPanel::seatUnderAFreeName(definitions::quest::BarPerson& person, std::se
     if (seated.insert(person.name).second) return true;
     // A kind of patron drawn twice can come with a name already in the bar: he takes the first
     // name of his kind that is free, without a new draw, so that a seeded bar keeps its rows
-    // and the draws that follow. A kind whose names are all taken sends him away.
+    // and the draws that follow.
     if (person.names)
         for (const auto& name : *person.names)
             if (seated.insert(name).second) {
@@ -56,6 +60,28 @@ bool BarPanel::seatUnderAFreeName(definitions::quest::BarPerson& person, std::se
                 return true;
             }
     return false;
+}
+
+// A patron whose kind has no free name left is not sent away: one of a kind that still has a
+// free name, drawn among those kinds alike, takes his seat under the first of its free names.
+std::shared_ptr<definitions::quest::BarPerson> BarPanel::patronOfAnotherKind(const base::BarPeople& table,
+                                                                           std::set<std::string>& seated) {
+    // Drawn aside, so that the game's later chances are those it had when he was sent away.
+    const core::RandomAside aside;
+    std::vector<std::shared_ptr<definitions::quest::BarPerson>> open;
+    for (const auto& kind : table.allPeople)
+        if (kind && kind->names &&
+            std::any_of(kind->names->begin(), kind->names->end(), [&](const auto& n) { return !seated.count(n); }))
+            open.push_back(kind);
+    if (open.empty()) return nullptr;
+    const auto& kind = open[static_cast<std::size_t>(qor::tools::Random::randInt(0, static_cast<int>(open.size()) - 1))];
+    auto person = kind->copy();
+    for (const auto& name : *kind->names)
+        if (seated.insert(name).second) {
+            person->name = name;
+            break;
+        }
+    return person;
 }
 
 void BarPanel::construct() {

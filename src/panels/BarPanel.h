@@ -12,6 +12,9 @@
 #include "core/Dynamic.h"
 #include "panels/PanelBase.h"
 
+namespace base {
+class BarPeople;
+}
 namespace definitions::quest {
 class BarPerson;
 }
@@ -51,6 +54,8 @@ private:
     void loadPatrons(int dock, int port);
     // Seats a drawn patron under a name no one in the bar bears; false when his kind has none left.
     static bool seatUnderAFreeName(definitions::quest::BarPerson& person, std::set<std::string>& seated);
+    static std::shared_ptr<definitions::quest::BarPerson> patronOfAnotherKind(const base::BarPeople& table,
+                                                                             std::set<std::string>& seated);
     void clipTree(qor::game::Entity& e) const;
     void untie();
 };

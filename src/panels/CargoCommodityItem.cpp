@@ -44,7 +44,8 @@ void CargoCommodityItem::construct(const std::shared_ptr<definitions::commodity:
     icon->setImage(item->getImage());
     part(icon, -260, 0);
     buildName();
-    cost = text(HumanReadable::formatMoney(item->getPrice()), 11, NAME_COLOUR, -1, -54, -10);
+    // The good's price across the galaxy, named as such: nothing else on the map says what it is.
+    cost = text("Base price: " + HumanReadable::formatMoney(item->getPrice()), 11, NAME_COLOUR, -1, -54, -10);
     youHaveLabel = text("You have: ", 12, qor::Config::defaultTextColor, -1, -236, 10);
     youHaveValue = text(HumanReadable::formatInteger(item->amount), 12, NAME_COLOUR, -1, -54, 10);
     count = text("0", 16, WHITE, 1, 90, 0);
@@ -73,6 +74,8 @@ CargoCommodityItem::Ptr CargoCommodityItem::button(const std::string& image, con
                                                    double x, double y) {
     auto e = Entity::create();
     e->setImage(Resources::getImage(image));
+    // The label takes the button's layer when it is made: on none, it would not be drawn.
+    e->setLayer(layer.lock());
     e->getHelper()->setupButton(label, "", qor::Config::buttonFontSize, qor::Config::buttonFontColor);
     if (full) {
         e->button->displayDisabled = Resources::getImage("button-disabled0006.png");

@@ -40,8 +40,7 @@ void CargoItemItem::construct(const std::shared_ptr<definitions::item::ItemDefin
     icon = ItemRow::addIcon(*this, *item, -252, 20);
     cost = ItemRow::text(qor::tools::HumanReadable::formatMoney(item->getPrice()), ITEM_NAME_COLOUR);
     addChild(cost, -277, -10);
-    name = ItemRow::text(item->getName(), ITEM_NAME_COLOUR);
-    addChild(name, -277, -30);
+    name = ItemRow::addName(*this, *item, ITEM_NAME_COLOUR, -277, -30);
     const auto world = base::WorldData::getSingleton();
     const int weapons = world && world->player && !world->player->skills.empty() ? world->player->skills[0] : 0;
     if (item->weaponsLevel > 1 && item->weaponsLevel > weapons) {

@@ -7,6 +7,7 @@
 #include "qor/Config.h"
 #include "qor/flash/display/Image.h"
 #include "qor/game/EntityHelper.h"
+#include "qor/game/EntityLayer.h"
 #include "qor/tools/HumanReadable.h"
 
 namespace panels {
@@ -23,6 +24,18 @@ Entity::Ptr ItemRow::text(const std::string& line, int colour, const std::string
     e->getHelper()->setText(line, size, colour);
     e->setHandleX(-1);
     return e;
+}
+
+Entity::Ptr ItemRow::addName(Entity& row, const definitions::item::ItemDefinition& item, int colour, double x,
+                             double y) {
+    const auto layer = row.layer.lock();
+    const std::string layerName = layer ? layer->name : "gui5";
+    auto name = text(item.getName(), colour, layerName);
+    row.addChild(name, x, y);
+    if (item.shortName.empty() || item.shortName == item.getName()) return name;
+    auto kind = text("(" + item.shortName + ")", KIND_COLOUR, layerName);
+    row.addChild(kind, x + name->getWidth() + KIND_GAP, y);
+    return name;
 }
 
 Entity::Ptr ItemRow::addIcon(Entity& row, definitions::item::ItemDefinition& item, double x, double y) {

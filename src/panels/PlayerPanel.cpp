@@ -21,6 +21,7 @@ const char* const SKILLS[] = {"Weapons", "Piloting", "Navigation", "Trade"};
 constexpr int X0 = 110;
 constexpr int PLAYER_WHITE = 0xFFFFFF;
 constexpr int SCROLL_SHIFT = 103 - 13;
+constexpr int PLUS_SIZE = 24;  // the "+" that raises a skill, large enough to read as one
 
 std::string lower(std::string text) {
     for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -108,7 +109,9 @@ PlayerPanel::Ptr PlayerPanel::addStat(const std::string& name) {
     if (definition && definition->freeSkillPoints > 0 && levelUpButtons) {
         auto plus = Entity::create();
         plus->setImage(qor::resource::Resources::getImage("button0002.png"));
-        plus->getHelper()->setupButton("+", "", qor::Config::buttonFontSize, qor::Config::buttonFontColor);
+        // The label takes the button's layer when it is made: on none, it would not be drawn.
+        plus->setLayer(layer.lock());
+        plus->getHelper()->setupButton("+", "", PLUS_SIZE, qor::Config::buttonFontColor);
         add(plus, 210, 0);
         levelUpButtons->push_back(plus);
     }

@@ -109,12 +109,29 @@ ShipItems::Items ShipItems::generateItemDefinitions() {
             auto item = ItemDefinition::generateRandomItem();
             if (onOffer(item, reach) && !offered.count(item->getName())) found = item;
         }
+        // A table with few sellable items left unoffered is seldom drawn from: the row then takes
+        // one of those alike, and the shelf is short only once none is left.
+        if (!found) found = unofferedItem(reach, offered);
         if (!found) break;
         offered.insert(found->getName());
         stock.push_back(found);
     }
     std::stable_sort(stock.begin(), stock.end(), [this](const Item& a, const Item& b) { return sdefs(a, b) < 0; });
     return stock;
+}
+
+ShipItems::Item ShipItems::unofferedItem(int reach, const std::set<std::string>& offered) {
+    // Drawn aside, so that the game's later chances are those a short shelf left it.
+    const core::RandomAside aside;
+    Items left;
+    if (ItemDefinition::allDefinitions)
+        for (const auto& t : *ItemDefinition::allDefinitions)
+            if (onOffer(t, reach) && !offered.count(t->getName())) left.push_back(t);
+    if (left.empty()) return nullptr;
+    auto item = left[static_cast<std::size_t>(qor::tools::Random::randInt(0, static_cast<int>(left.size()) - 1))]->copy();
+    item->level = 0;
+    item->setupImages();
+    return item;
 }
 
 bool ShipItems::onOffer(const Item& item, int reach) {
@@ -153,7 +170,7 @@ PanelBase::Row ShipItems::createShopItem(const Tradeable& t, int, int normalCost
     setViewport(*row);
     scrollingExtent += ROW_SPACING;
     ItemRow::addIcon(*row, *item, -252, 20);
-    row->addChild(itemsRowText(item->getName(), ITEMS_NAME_COLOUR), -277, -30);
+    ItemRow::addName(*row, *item, ITEMS_NAME_COLOUR, -277, -30);
     row->costDisplay = itemsRowText("", ITEMS_NAME_COLOUR);
     row->normalCost = normalCost;
     row->changeCostDisplay(row->cost);

@@ -7,6 +7,7 @@
 // the world's timed store, less the items bought meanwhile.
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ public:
 
     static constexpr int STOCK_MIN = 12;
     static constexpr int STOCK_MAX = 18;
-    static constexpr int DRAWS_PER_ITEM = 50;  // a table with nothing (new) left to offer stops drawing
+    static constexpr int DRAWS_PER_ITEM = 50;  // draws for a row before it takes an unoffered item alike
     static constexpr int WEAPONS_REACH = 10;
     static constexpr int ROW_SPACING = 100;
     static constexpr const char* STORE_PREFIX = "shipitems_";
@@ -50,6 +51,8 @@ public:
 
 private:
     static bool onOffer(const Item& item, int reach);
+    // A fresh copy of a sellable template not yet on the shelf, picked alike; none when all are.
+    static Item unofferedItem(int reach, const std::set<std::string>& offered);
     bool sell(const Row& row);
     void buy(const Row& row);
 };

@@ -147,7 +147,7 @@ PanelBase::Row ShipPanel::createShopItem(const Tradeable& t, int, int normalCost
     row->viewportY2 = scrollAreaEnd;
     scrollingExtent += ROW_SPACING;
     ItemRow::addIcon(*row, *item, -252, 20);
-    row->addChild(ItemRow::text(item->getName(), PANEL_NAME_COLOUR), -277, -30);
+    ItemRow::addName(*row, *item, PANEL_NAME_COLOUR, -277, -30);
     if (dynamic_cast<definitions::item::BridgeItem*>(item.get()))
         row->addChild(ItemRow::text("Quantity: " + std::to_string(item->quantity), PANEL_NAME_COLOUR, "gui5", 12), -277, -13);
     row->costDisplay = ItemRow::text("", PANEL_NAME_COLOUR);

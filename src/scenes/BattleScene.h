@@ -160,6 +160,9 @@ protected:
     // Keeps the ship's hull, float included, inside its slot's part of the field: its reach
     // about its column and the heights of its row, with its start in the middle of them.
     void fitShipToSlot(battle::CapitalShip& ship, int slot, double rowHeight);
+    // The menu's demonstration flies large hulls against a large one, which leaves low rows
+    // above it: each enemy there is set farther off, drawn smaller, until its hull fits a slot.
+    void setBackToFitASlot(battle::CapitalShip& ship, double rowHeight) const;
     std::shared_ptr<definitions::ship::ShipDefinition> enemyDefinition(int pass, int shipNumber) const;
     // The fight cannot be staged: a battle outside the demonstration without a player
     // ship or an opponent's ship.

@@ -293,6 +293,7 @@ void BattleScene::createEnemyShips() {
         if (const auto definition = enemyDefinition(k, shipNumber)) ship->setDefinition(definition);
         ship->enemy = playerShip;
         ship->dx = ENEMY_START_DX;
+        if (mainMenu) setBackToFitASlot(*ship, rowHeight);
         placeEnemyShip(ship, CREATION_ORDER[static_cast<std::size_t>(count)], shipNumber, rowHeight);
         ++count;
     }
@@ -301,6 +302,17 @@ void BattleScene::createEnemyShips() {
 double BattleScene::formationRowHeight() {
     const double playerTop = PLAYER_START_Y + playerShip->hullExtent().top - battle::CapitalShip::FLOAT_REACH_Y;
     return std::max(MIN_ROW_HEIGHT, (playerTop - FORMATION_TOP) / 2);
+}
+
+void BattleScene::setBackToFitASlot(battle::CapitalShip& ship, double rowHeight) const {
+    const auto hull = ship.hullExtent();
+    if (!ship.scaleOnDepth || hull.width <= 0 || hull.height <= 0 || ship.depthScaleMult <= 0) return;
+    const double room = std::min((COLUMN_WIDTH - 2 * battle::CapitalShip::FLOAT_REACH_X) / hull.width,
+                                 (rowHeight - 2 * battle::CapitalShip::FLOAT_REACH_Y) / hull.height);
+    if (room >= 1) return;
+    // The hull's scale is 1 - (1 - depth) * depthScaleMult: the depth that gives room times it.
+    const double scale = (1 - (1 - ship.depth) * ship.depthScaleMult) * room;
+    ship.depth = 1 - (1 - scale) / ship.depthScaleMult;
 }
 
 void BattleScene::fitShipToSlot(battle::CapitalShip& ship, int slot, double rowHeight) {

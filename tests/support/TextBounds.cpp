@@ -35,6 +35,8 @@ void offsetOf(const qor::game::Entity& entity, const qor::game::Scene& scene, do
 
 bool shown(const qor::game::Entity& entity) {
     if (entity._removed || entity.alpha <= 0 || entity.isHidden()) return false;
+    // An entity on no layer is not drawn at all.
+    if (!entity.layer.lock()) return false;
     // A child of a hidden or faded entity is not drawn either.
     for (auto p = entity.parent.lock(); p; p = p->parent.lock())
         if (p->_removed || p->isHidden() || p->alpha <= 0) return false;

@@ -55,6 +55,9 @@ ArtFrames HazardPainter::storm(const RecipeLine& line, double scale) {
     int frames = line.integer("frames", 8, 1, 60);
     Rgba colour = Palette::named(line.text("colour", "glass"));
     unsigned seed = static_cast<unsigned>(line.integer("seed", 1, 0, 1 << 30));
+    // A storm crackles with white sparks; a haze (the battle's drifting cloud) has none, since
+    // a spark that stands still reads as a blurred white block.
+    bool sparks = line.flag("sparks", true);
     line.finish();
     double c = size / 2.0, R = size / 2.0 - 1;
     Noise noise(seed);
@@ -67,7 +70,7 @@ ArtFrames HazardPainter::storm(const RecipeLine& line, double scale) {
             double cloud = 0.5 + 0.5 * noise.fbm(nx * 2.2 + t * 0.4, ny * 2.2 + u * 0.4, 0.7 * t, 4);
             double edge = std::max(0.0, 1 - r * r);
             double k = edge * cloud * cloud * 1.3;
-            double bright = std::pow(std::max(0.0, noise.value(nx * 6, ny * 6, u * 2)), 6) * 4 * edge;
+            double bright = sparks ? std::pow(std::max(0.0, noise.value(nx * 6, ny * 6, u * 2)), 6) * 4 * edge : 0;
             return Rgba::mix(colour, {1, 1, 1, 1}, std::min(1.0, bright)).withAlpha(std::min(1.0, k + bright * 0.5));
         });
         out.push_back(canvas.toPixmap());

@@ -21,6 +21,7 @@
 #include "qor/font/BitmapFont.h"
 #include "qor/flash/display/Image.h"
 #include "src/support/GivenLoot.h"
+#include "src/support/PanelSheets.h"
 #include "src/support/PromptWorld.h"
 
 using dialog::DialogPromptStageDisplayLoot;
@@ -30,6 +31,7 @@ namespace {
 class LootDisplay : public ::testing::Test {
 protected:
     support::PromptWorld world;
+    support::PanelSheets sheets;  // the box's picture
 
     // The game's font, so that the rows' texts are written and can be read back.
     void SetUp() override {
@@ -141,10 +143,13 @@ TEST_F(LootDisplay, AClickShowsEveryRowWithItsFullAmountAndNoCashReadsCredits) {
     EXPECT_EQ(text(*loot, 1), "3 Water");
 }
 
+// Each row stands below the box's caption strip, 35 under the one before; its icon's visible
+// pixels are centred on the column at whole pixels, and a picture taller than its row is
+// shrunk to fit it.
 TEST_F(LootDisplay, AnIconsVisiblePixelsAreCentredOnTheColumnAtWholePixels) {
     using qor::flash::display::Image;
-    const auto margined = [](int left) {
-        auto image = Image::create(40, 20);
+    const auto margined = [](int left, int height = 20) {
+        auto image = Image::create(40, height);
         image->whiteSpaceLeft = left;  // visible from x = left to 40
         return image;
     };
@@ -154,17 +159,23 @@ TEST_F(LootDisplay, AnIconsVisiblePixelsAreCentredOnTheColumnAtWholePixels) {
     odd->im = margined(11);
     auto bridge = item<definitions::item::BridgeItem>("Bridge");
     bridge->im = margined(0);
-    const auto loot = shown({even, odd, bridge}, 0);
+    auto tall = item<definitions::item::ItemDefinition>("Tall");
+    tall->im = margined(0, 64);
+    const auto loot = shown({even, odd, bridge, tall}, 0);
     ASSERT_TRUE(loot);
+    const double first = loot->icons[0]->childOffsetY;
+    EXPECT_GE(first - 10, -loot->getHeight() / 2 + DialogPromptStageDisplayLoot::CAPTION_HEIGHT)
+        << "the first row's icon is below the caption strip";
     struct Case {
         double x, y, scale;
-    } cases[] = {{-165, -100, 1}, {-165, -65, 1}, {-160, -30, 0.75}};
-    for (std::size_t i = 0; i < 3; ++i) {
+    } cases[] = {{-165, 0, 1}, {-165, 35, 1}, {-160, 70, 0.75}, {-160, 105, 0.5}};
+    for (std::size_t i = 0; i < 4; ++i) {
         const auto& icon = *loot->icons[i];
         EXPECT_EQ(icon.childOffsetX, cases[i].x) << i;
-        EXPECT_EQ(icon.childOffsetY, cases[i].y) << i;
+        EXPECT_EQ(icon.childOffsetY, first + cases[i].y) << i;
         EXPECT_EQ(icon.scaleX, cases[i].scale) << i;
         EXPECT_EQ(loot->iconTexts[i]->childOffsetX, -130) << i;
-        EXPECT_EQ(loot->iconTexts[i]->childOffsetY, cases[i].y) << i;
+        EXPECT_EQ(loot->iconTexts[i]->childOffsetY, first + cases[i].y) << i;
     }
+    EXPECT_LE(first + 105 + 16, loot->getHeight() / 2) << "four rows fit the box";
 }

@@ -12,6 +12,8 @@
 #include "gui/SaveProblemNotify.h"
 #include "menu/CreateProfileMenu.h"
 #include "menu/HorizSlider.h"
+#include "battle/CapitalShip.h"
+#include "core/PlainRandom.h"
 #include "qor/Config.h"
 #include "qor/game/EntityLayer.h"
 #include "menu/SelectProfileMenu.h"
@@ -29,6 +31,10 @@ protected:
         MenuWorld::SetUp();
         // Every sheet, as the loader leaves them: the demonstration battle draws its ships too.
         qor::resource::SpriteSheetCollection::create();
+        // The tables again, read as the game reads them after the loader, with every sheet
+        // there: the hulls take their pictures.
+        base::WorldData::_singleton = nullptr;
+        base::WorldData::getSingleton();
     }
     // One more tick through the machine's timer, which draws the frame, then the picture.
     void shoot(const std::string& name) {
@@ -51,6 +57,32 @@ protected:
     }
     int clockMs = 0;
 };
+
+// The demonstration behind the menu flies hulls too large for the rows above its own ship: on
+// several seeds, from when the formation has flown in, no two of the enemy's hulls cover each
+// other and none covers the ship they fight.
+TEST_F(MenuLayout, TheDemonstrationsHullsKeepApart) {
+    for (const unsigned seed : {1u, 3u, 5u}) {
+        if (menu) {
+            TearDown();
+            SetUp();
+        }
+        core::PlainRandom::seed(seed);
+        open(600);
+        for (int t = 600; t < 1500; t += 10) {
+            tick(10);
+            std::vector<support::Box> hulls;
+            for (const auto& ship : menu->allShips)
+                if (ship->side == 1 && !ship->_removed && !ship->dying) hulls.push_back(support::boundsOf(*ship, *menu));
+            const auto own = support::boundsOf(*menu->playerShip, *menu);
+            for (std::size_t i = 0; i < hulls.size(); ++i) {
+                ASSERT_FALSE(hulls[i].overlaps(own)) << "seed " << seed << ", tick " << t << ": " << hulls[i] << " over " << own;
+                for (std::size_t j = i + 1; j < hulls.size(); ++j)
+                    ASSERT_FALSE(hulls[i].overlaps(hulls[j])) << "seed " << seed << ", tick " << t << ": " << hulls[i] << " " << hulls[j];
+            }
+        }
+    }
+}
 
 TEST_F(MenuLayout, TheMenuOverItsDemonstrationBattle) {
     open(720);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "scenes/BattleScene.h"
 #include "scenes/GalaxyScene.h"
 #include "src/menu/MenuWorld.h"
+#include "support/TextBounds.h"
 
 namespace menu_test {
 namespace {
@@ -288,13 +290,22 @@ TEST_F(ProfileMenus, TheFirstFightAfterTheMenuStillHintsClickToFire) {
     const auto& bays = battle->playerShip->specialWeapons;
     ASSERT_FALSE(bays.empty());
     ASSERT_TRUE(bays[0] && bays[0]->extraButton);
-    std::vector<std::shared_ptr<objects::Hint>> hints;
-    for (const auto& h : objects::Hint::allHints)
-        if (!h->_removed && h->getScene() == battle) hints.push_back(h);
-    ASSERT_EQ(hints.size(), 1u) << "the firing hint";
-    EXPECT_EQ(hints[0]->over.lock(), bays[0]->extraButton);
-    ASSERT_EQ(hints[0]->lineEntities.size(), 1u);
-    EXPECT_EQ(hints[0]->lineEntities[0]->vars->get("oldText").toString(), "Click to fire!");
+    // The hint comes once the battle takes input and stays up, drawn at its full strength (a
+    // hint fades in to 0.95), for the better part of two seconds.
+    std::shared_ptr<objects::Hint> hint;
+    int ticksAtFull = 0;
+    for (int i = 0; i < 300; ++i) {
+        tick();
+        for (const auto& h : objects::Hint::allHints)
+            if (!h->_removed && h->getScene() == battle) hint = h;
+        if (!hint || hint->_removed || hint->alpha < 0.94) continue;
+        const auto texts = support::laidOutTexts(*battle);
+        ticksAtFull += std::any_of(texts.begin(), texts.end(), [](const auto& t) { return t.text == "Click to fire!"; });
+    }
+    ASSERT_TRUE(hint) << "the firing hint";
+    EXPECT_EQ(hint->over.lock(), bays[0]->extraButton);
+    EXPECT_GE(ticksAtFull, 100) << "drawn at full strength for a second and more";
+    EXPECT_TRUE(scenes::BattleScene::clickToFireCreated) << "and only in the first battle";
 }
 
 TEST_F(ProfileMenus, DeleteAsksThenTakesTheProfileOutOfTheListOnly) {

@@ -6,8 +6,12 @@
 
 #include "objects/Hint.h"
 #include "objects/ToolTip.h"
+#include "qor/font/BitmapFont.h"
+#include "support/TextBounds.h"
 
 using objects::Hint;
+
+constexpr double RIM = 9;  // the backing's frame, which a line keeps clear of
 using objects::ToolTip;
 
 namespace {
@@ -108,7 +112,7 @@ TEST_F(HoverBoxes, AToolTipKeepsInsideTheScreen) {
     control->position->y = 10;
     requestTip(1);
     const auto tip = ToolTip::allToolTips.front();
-    EXPECT_EQ(tip->position->x, 960 - tip->getWidth());
+    EXPECT_EQ(tip->position->x, 960 - tip->getWidth() * tip->scaleX);
     // The tip hangs above its point; over a control near the top, whose tip's top would leave
     // the window long before the point does, it hangs below the control instead.
     const double h = tip->getHeight() * tip->scaleY;
@@ -122,26 +126,29 @@ TEST_F(HoverBoxes, AToolTipKeepsInsideTheScreen) {
     }
 }
 
-// Both kinds of box stretch their backing around a text wider and taller than it.
-TEST_F(HoverBoxes, TheBackingHoldsEveryLineOfItsText) {
+// Both kinds of box stretch their backing around a text wider and taller than it: every line,
+// as the game's fonts draw it, stands inside the backing clear of its rim.
+TEST_F(HoverBoxes, TheBackingHoldsEveryLineOfItsTextClearOfItsRim) {
+    const std::vector<std::string> fonts = {"rexlia,8,0,-40,3", "Pixelation,1,0,0,-25"};
+    qor::font::BitmapFont::init(&fonts);
     const std::string text = "Navigation Level 5 required to travel here";
-    requestTip(1, text);
+    requestTip(100, text);
     const auto other = qor::game::Entity::create();
     other->setImage(qor::resource::Resources::getImage("hintbacking.png"));
+    other->setIsScreenCoordinates(true);
+    other->position->x = 300;
+    other->position->y = 500;
     const std::vector<std::pair<const char*, std::shared_ptr<qor::game::Entity>>> boxes{
         {"tool tip", ToolTip::allToolTips.front()}, {"hint", Hint::createOver(other, text)}};
+    tick();
+    const auto texts = support::laidOutTexts(*scene);
     for (const auto& [kind, box] : boxes) {
         ASSERT_TRUE(box) << kind;
-        const auto& lines = kind == std::string("hint") ? std::dynamic_pointer_cast<Hint>(box)->lineEntities
-                                                        : std::dynamic_pointer_cast<ToolTip>(box)->lineEntities;
+        const auto backing = support::boundsOf(*box, *scene);
+        const auto lines = support::textsUnder(texts, *box);
         ASSERT_EQ(lines.size(), 2u) << kind;
-        EXPECT_GT(box->scaleX, 1) << kind;
         for (const auto& line : lines) {
-            // Offsets are scaled with the backing they lie on.
-            EXPECT_LE(line->childOffsetX * box->scaleX + line->getWidth(), box->getWidth() * box->scaleX)
-                << kind << ": " << textOf(*line);
-            EXPECT_GE(line->childOffsetY * box->scaleY, -box->getHeight() * box->scaleY)
-                << kind << ": " << textOf(*line) << " starts above";
+            EXPECT_TRUE(backing.contains(line.box, -RIM)) << kind << ": " << line << " in " << backing;
         }
     }
 }

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "base/BarPeople.h"
 #include "base/WorldData.h"
 #include "core/PlainRandom.h"
 #include "definitions/quest/BarPerson.h"
@@ -93,6 +94,36 @@ TEST_F(BarPanels, ThePatronsStayForAMinuteOfWorldTimeAtTheirPortEachOnce) {
     world.world->ticks += 1;
     EXPECT_NE(patronNames(*BarPanel::create()), seen) << "a new draw";
     EXPECT_TRUE(world.world->getTimedData(BarPanel::patronsKey(3), 6000).isArray());
+}
+
+// A patron whose kind has no free name left gives his seat to one of another kind: the bar
+// seats its 4 to 10 while the kinds have that many names, and everyone they can name when not.
+TEST_F(BarPanels, AKindOutOfNamesGivesItsSeatToAnotherKind) {
+    struct Case {
+        const char* table;
+        std::size_t fewest, most;
+    } cases[] = {
+        {"[crew]\nnames=[Ann Rook, Bo Tarn]\noccupations=[Pilot, Miner, Clerk, Cook, Guard, Smith, Medic, Scout]\n"
+         "[drifters]\nnames=[Cy Vale, Dov Oake, Eli Marr, Fen Holt, Gil Pike, Hal Brin]\noccupations=[Drifter]\n",
+         4, 8},
+        {"[crew]\nnames=[Ann Rook, Bo Tarn]\noccupations=[Pilot]\n[pair]\nnames=[Cy Vale]\noccupations=[Drifter]\n", 3,
+         3},
+    };
+    for (const auto& c : cases) {
+        data.write("bar.dat", c.table);
+        base::BarPeople::reset();
+        for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+            core::PlainRandom::seed(seed);
+            world.world->ticks += 6000;
+            const auto bar = BarPanel::create();
+            std::set<std::string> names;
+            for (const auto& row : bar->allBarItems) names.insert(row->bp->name);
+            EXPECT_EQ(names.size(), bar->allBarItems.size()) << "seed " << seed << ": each name once";
+            EXPECT_GE(names.size(), c.fewest) << "seed " << seed;
+            EXPECT_LE(names.size(), c.most) << "seed " << seed;
+            bar->remove();
+        }
+    }
 }
 
 TEST_F(BarPanels, AcceptedMissionsComeFirstThenTheDrawnOrder) {

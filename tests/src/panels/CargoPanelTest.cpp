@@ -14,8 +14,11 @@
 #include "panels/CargoCommodityItem.h"
 #include "panels/CargoItemItem.h"
 #include "panels/CargoPanel.h"
+#include "qor/font/BitmapFont.h"
+#include "qor/game/EntityLayer.h"
 #include "src/support/PanelSheets.h"
 #include "src/support/PromptWorld.h"
+#include "support/TextBounds.h"
 
 namespace {
 
@@ -60,6 +63,23 @@ TEST_F(Hold, DroppingPartOfALotKeepsItsRowAndAllOfItRemovesIt) {
     EXPECT_EQ(player.commodityCount("Gas"), 0);
     EXPECT_EQ(panel->commodityItems->size(), 1u);
     EXPECT_TRUE(gas->_removed);
+}
+
+// Each commodity row's buttons show their labels, and its price says what it is.
+TEST_F(Hold, EachRowsButtonsShowTheirLabels) {
+    qor::font::BitmapFont::init();
+    player.commodities = {lot("Ore", 10)};
+    const auto panel = panels::CargoPanel::create();
+    world.tick();
+    const auto texts = support::laidOutTexts(*world.scene);
+    const auto& row = *panel->commodityItems->at(0);
+    for (const auto& [button, label] : {std::pair{row.countMax, "Max"}, {row.action, "Drop"}}) {
+        const auto shown = support::textsUnder(texts, *button);
+        ASSERT_EQ(shown.size(), 1u) << label;
+        EXPECT_EQ(shown[0].text, label);
+        EXPECT_EQ(shown[0].layer, button->layer.lock()->name) << label << " on its button, not under the panel";
+    }
+    EXPECT_EQ(support::textsUnder(texts, *row.cost).at(0).text.rfind("Base price: $", 0), 0u);
 }
 
 TEST_F(Hold, TheItemsTabListsSpareItemsAndDropsThem) {

@@ -71,16 +71,15 @@ protected:
         world.click(button, 40, 20);
         world.tick();
     }
-    void hold(qor::game::Entity& button, int ticks) {
-        button.setImage(qor::flash::display::Image::create(40, 20));
-        button.pickByPixel = false;
-        button.preRender();
+    // The button pressed on the next tick and let go `ticks` ticks after it; one tick more
+    // after the release.
+    void pressFor(qor::game::Entity& button, int ticks) {
         auto& mouse = *qor::InputManager::mouse;
-        mouse.x = static_cast<int>(button.getGlobalX());
-        mouse.y = static_cast<int>(button.getGlobalY());
+        world.click(button, 40, 20);
         mouse.handleMouseDown();
-        world.tick(ticks);
+        world.tick(ticks + 1);
         mouse.handleMouseUp();
+        world.tick();
     }
     void toSellTab(CommodityMarket& m) {
         m.selling = true;
@@ -116,35 +115,33 @@ TEST_F(PortMarket, MaxTakesWhatTheMoneyPaysForThenTheStockAndTheHold) {
     }
 }
 
-TEST_F(PortMarket, AHeldArrowStepsOnceEveryFiveTicksWithinTheLimits) {
-    const auto m = market({{good("Ore", 100), 150}});
-    world.tick(4);
-    const auto row = m->shopItems.at(0);
-    while (row->internalTicks % 5 != 4) world.tick();
-    hold(*row->amountUp, 50);
-    EXPECT_EQ(row->amount, 6) << "ten steps, cut to what 1000 pays for at 150";
+// A press of an arrow is one step however long an ordinary click lasts; held past 0.4 s it
+// repeats every 5 ticks.
+TEST_F(PortMarket, APressOfAnArrowIsOneStepAndAHoldPastFortyTicksRepeatsEveryFive) {
     player.money = 100000;
-    hold(*row->amountUp, 50);
-    EXPECT_EQ(row->amount, 16);
-    hold(*row->amountDown, 100);
-    EXPECT_EQ(row->amount, 0);
-}
-
-TEST_F(PortMarket, AClickOnAnArrowIsOneStepHoweverShortOrLong) {
     const auto m = market({{good("Ore", 100), 10}});
     world.tick();
     const auto row = m->shopItems.at(0);
-    press(*row->amountUp);
-    EXPECT_EQ(row->amount, 1) << "a tap let go before the next tick";
-    auto& mouse = *qor::InputManager::mouse;
-    world.click(*row->amountUp, 40, 20);
-    mouse.handleMouseDown();
-    world.tick(3);
-    mouse.handleMouseUp();
+    struct Case {
+        int ticksHeld, steps;
+    } cases[] = {{0, 1}, {10, 1}, {15, 1}, {20, 1}, {30, 1}, {40, 1}, {44, 1}, {45, 2}, {50, 3}, {100, 13}};
+    for (const auto& c : cases) {
+        row->amount = 20;
+        pressFor(*row->amountUp, c.ticksHeld);
+        EXPECT_EQ(row->amount, 20 + c.steps) << "up held " << c.ticksHeld << " ticks";
+        pressFor(*row->amountDown, c.ticksHeld);
+        EXPECT_EQ(row->amount, 20) << "down held " << c.ticksHeld << " ticks";
+    }
+}
+
+TEST_F(PortMarket, AHeldArrowStopsAtTheLimits) {
+    const auto m = market({{good("Ore", 100), 150}});
     world.tick();
-    EXPECT_EQ(row->amount, 2) << "a click held for three ticks";
-    press(*row->amountDown);
-    EXPECT_EQ(row->amount, 1);
+    const auto row = m->shopItems.at(0);
+    pressFor(*row->amountUp, 100);
+    EXPECT_EQ(row->amount, 6) << "cut to what 1000 pays for at 150";
+    pressFor(*row->amountDown, 100);
+    EXPECT_EQ(row->amount, 0);
 }
 
 TEST_F(PortMarket, SellMaxIsCutByMoneyFirstAndArrowsRaiseItToTheCountCarried) {
@@ -156,7 +153,7 @@ TEST_F(PortMarket, SellMaxIsCutByMoneyFirstAndArrowsRaiseItToTheCountCarried) {
     EXPECT_EQ(row->amount, 10) << "sell rows open at the count carried";
     press(*row->amountMax);
     EXPECT_EQ(row->amount, 3);
-    hold(*row->amountUp, 60);
+    pressFor(*row->amountUp, 100);
     EXPECT_EQ(row->amount, 10);
 }
 

@@ -17,6 +17,9 @@
 #include "dialog/DialogPromptStage.h"
 #include "dialog/DialogPromptStageDisplay.h"
 #include "dialog/DialogPromptStageDisplayLoot.h"
+#include "dialog/DialogPromptStageDisplayOption.h"
+#include "dialog/DialogPromptStageDisplayTalk.h"
+#include "dialog/DialogPromptOption.h"
 #include "objects/PlanetPod.h"
 #include "panels/BarItem.h"
 #include "panels/BarPanel.h"
@@ -25,6 +28,7 @@
 #include "platform/Lib.h"
 #include "qor/Machine.h"
 #include "qor/font/BitmapFont.h"
+#include "qor/resource/Resources.h"
 #include "qor/game/EntityManager.h"
 #include "qor/resource/SpriteSheetCollection.h"
 #include "qor/tools/Reflection.h"
@@ -34,6 +38,7 @@
 #include "support/Draws.h"
 #include "support/HeadlessPlatform.h"
 #include "support/Screenshot.h"
+#include "support/TextBounds.h"
 
 namespace {
 
@@ -81,6 +86,17 @@ protected:
             machine->handleTimer();
         }
     }
+    // The talk box's title icon stands in the caption strip above its rule, beside the title.
+    void expectTitleIconInTheCaption(const dialog::DialogPromptStageDisplayTalk& talk,
+                                     const std::vector<support::LaidOutText>& texts) const {
+        ASSERT_TRUE(talk.promptIcon && talk.promptIcon->getImage());
+        const auto box = support::boundsOf(talk, *scene);
+        const auto icon = support::boundsOf(*talk.promptIcon, *scene);
+        EXPECT_GE(icon.top, box.top) << icon;
+        EXPECT_LE(icon.bottom, box.top + dialog::DialogPromptStageDisplayTalk::CAPTION_HEIGHT) << icon;
+        for (const auto& title : support::textsUnder(texts, *talk.promptName))
+            EXPECT_FALSE(icon.overlaps(title.box)) << title;
+    }
     std::shared_ptr<platform::BitmapData> shot(const std::string& name) {
         auto frame = support::screenshot(name);
         EXPECT_TRUE(frame) << platform::Lib::lastError();
@@ -100,6 +116,20 @@ TEST_F(Screenshots, TheBarShowsItsPatronsInTheirRows) {
     ASSERT_TRUE(frame);
     EXPECT_GE(bar->allBarItems.size(), 4u);
     EXPECT_GE(support::brightest(*frame, 150, 100, 800, 160), 0x60u) << "the first row";
+    // Each new message's dash stands apart before its first line, at the line's height.
+    const auto texts = support::laidOutTexts(*scene);
+    int dashes = 0;
+    for (const auto& line : bar->allBarItems[0]->text) {
+        if (!line->vars->exists(panels::BarItem::BULLET_KEY)) continue;
+        const auto said = support::textsUnder(texts, *line);
+        ASSERT_EQ(said.size(), 2u) << "the line and its dash, and no other";
+        const auto& dash = said[0].text == "-" ? said[0] : said[1];
+        const auto& words = said[0].text == "-" ? said[1] : said[0];
+        EXPECT_LE(dash.box.right, words.box.left - 3) << dash << " before " << words;
+        EXPECT_TRUE(dash.box.top >= words.box.top && dash.box.bottom <= words.box.bottom) << dash << " by " << words;
+        ++dashes;
+    }
+    EXPECT_EQ(dashes, 2) << "one for each drink's words";
     bar->remove();
 }
 
@@ -107,10 +137,32 @@ TEST_F(Screenshots, APromptShowsItsTalkAndAnswers) {
     auto prompt = std::make_shared<Negotiation>();
     prompt->construct();
     prompt->title = "Pirates!";
+    prompt->titleIcon = qor::resource::Resources::getImage("dialog-battlelost.png");
     tick(80);
     const auto frame = shot("prompt.png");
     ASSERT_TRUE(frame);
     EXPECT_GE(support::brightest(*frame, 200, 40, 760, 180), 0x60u) << "the talk box";
+    const auto texts = support::laidOutTexts(*scene);
+    expectTitleIconInTheCaption(*prompt->display->talkDisplay.at(0), texts);
+    // Each answer's label, and its price under it, stand in the middle of the button, clear of
+    // its icon.
+    for (const auto& option : prompt->display->optionDisplay) {
+        const auto button = support::boundsOf(*option, *scene);
+        const auto icon = support::boundsOf(*option->icon, *scene);
+        const auto label = support::textsUnder(texts, *option->text);
+        ASSERT_EQ(label.size(), 1u) << option->opt->name;
+        EXPECT_TRUE(button.contains(label[0].box)) << label[0] << " on " << button;
+        EXPECT_NEAR(label[0].box.left + label[0].box.right, button.left + button.right, 3) << label[0];
+        if (option->icon->getImage()) {
+            EXPECT_FALSE(icon.overlaps(label[0].box)) << label[0];
+        }
+        if (!option->priceDisplay) continue;
+        const auto price = support::textsUnder(texts, *option->priceDisplay);
+        ASSERT_EQ(price.size(), 1u);
+        EXPECT_TRUE(button.contains(price[0].box)) << price[0] << " on " << button;
+        EXPECT_GE(price[0].box.top, label[0].box.bottom) << price[0] << " under " << label[0];
+        EXPECT_NEAR(price[0].box.left + price[0].box.right, button.left + button.right, 3) << price[0];
+    }
 }
 
 TEST_F(Screenshots, TheLootOfAWonBattleCountsUpRowByRow) {
@@ -129,6 +181,7 @@ TEST_F(Screenshots, TheLootOfAWonBattleCountsUpRowByRow) {
     prompt->title = "Victory!";
     prompt->loot = loot;
     loot->title = "Loot Recovered";
+    loot->titleIcon = qor::resource::Resources::getImage("dialog-won.png");
     tick(1);
     ASSERT_TRUE(prompt->display);
     const auto display =
@@ -138,6 +191,23 @@ TEST_F(Screenshots, TheLootOfAWonBattleCountsUpRowByRow) {
     const auto frame = shot("loot-counting.png");
     ASSERT_TRUE(frame);
     EXPECT_GE(support::brightest(*frame, 300, 100, 660, 300), 0x60u) << "the rows";
+    // Every row, its icon and its amount, stands inside the box below the caption strip.
+    const auto texts = support::laidOutTexts(*scene);
+    expectTitleIconInTheCaption(*display, texts);
+    const auto box = support::boundsOf(*display, *scene);
+    const double strip = box.top + dialog::DialogPromptStageDisplayTalk::CAPTION_HEIGHT;
+    for (std::size_t row = 0; row < display->icons.size(); ++row) {
+        const auto icon = support::boundsOf(*display->icons[row], *scene);
+        EXPECT_TRUE(box.contains(icon)) << "icon " << row << " " << icon;
+        EXPECT_GE(icon.top, strip) << "icon " << row;
+        const auto amount = support::textsUnder(texts, *display->iconTexts[row]);
+        ASSERT_EQ(amount.size(), 1u) << row;
+        EXPECT_GE(amount[0].box.top, strip) << amount[0];
+        EXPECT_TRUE(box.contains(amount[0].box)) << amount[0];
+        if (row > 0) {
+            EXPECT_FALSE(icon.overlaps(support::boundsOf(*display->icons[row - 1], *scene))) << "rows " << row;
+        }
+    }
     prompt->remove();
 }
 

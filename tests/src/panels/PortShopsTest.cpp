@@ -52,6 +52,7 @@
 #include "scenes/GalaxyScene.h"
 #include "support/HeadlessPlatform.h"
 #include "support/Screenshot.h"
+#include "src/support/ConsoleNames.h"
 #include "src/support/StartMap.h"
 #include "support/TextBounds.h"
 
@@ -327,6 +328,13 @@ TEST_F(LandedPortInAWindow, EveryTextOfThePortListsLiesInsideTheWindowAndItsRow)
             for (const auto& text : outsideTheNews(texts)) EXPECT_TRUE(support::window().contains(text.box)) << text;
             for (const auto& text : support::textsUnder(texts, *panel))
                 EXPECT_TRUE(support::boundsOf(*panel, *port).contains(text.box)) << "in the panel: " << text;
+            // At the end of the list its last row stands whole in the list, above the console.
+            if (scroll == 1.0) {
+                const auto last = support::boundsOf(*rows.back(), *port);
+                EXPECT_LE(last.bottom, panel->scrollAreaEnd + 1) << "the last row whole: " << last;
+                const auto console = support::boundsOf(*port->playerUserInterface->abilityBarBacking, *port);
+                EXPECT_LE(last.bottom, console.top + 1) << "the last row above the console: " << last;
+            }
             for (const auto& row : rows) {
                 if (tab == "Ships") {
                     EXPECT_TRUE(pictured(*row)) << "a hull's picture in its row";
@@ -378,11 +386,15 @@ TEST_F(LandedPortInAWindow, TheDisplaysBoxesAndTheConsoleKeepTheirTextsWhole) {
     const auto notoriety = support::textsUnder(support::laidOutTexts(*map), *hud->reputationDisplay);
     ASSERT_EQ(notoriety.size(), 1u);
     EXPECT_TRUE(bar.contains(notoriety[0].box)) << notoriety[0];
-    // The map's console has no weapon slots: their names are checked in port.
+    // The map's console has no weapon slots: their names are checked in port, on the start
+    // ship's bays with their pictures as a game starts.
+    for (const auto& bay : world->player->ships.front()->specialWeapons)
+        if (bay) bay->setupImages();
     const auto port = land();
     ASSERT_TRUE(port);
     frame();
     consoleNames(*port, *port->playerUserInterface);
+    support::expectNamesOnTheirPlates(*port, *port->playerUserInterface);
     EXPECT_TRUE(support::screenshot("port-console.png")) << platform::Lib::lastError();
 }
 

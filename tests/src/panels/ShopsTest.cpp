@@ -22,15 +22,18 @@
 #include "gui/CannotBuyNotify.h"
 #include "panels/ShipMerchant.h"
 #include "qor/font/BitmapFont.h"
+#include "qor/game/EntityLayer.h"
 #include "qor/game/EntityHelper.h"
 #include "qor/game/EntityManager.h"
 #include "qor/plugins/EntityButton.h"
 #include "panels/ShipPanel.h"
 #include "definitions/item/BridgeItem.h"
 #include "definitions/item/SpecialWeapon.h"
+#include "definitions/item/SpecialWeaponLaserBay.h"
 #include "definitions/item/Weapon.h"
 #include "src/support/PanelSheets.h"
 #include "src/support/PromptWorld.h"
+#include "support/TextBounds.h"
 
 using definitions::item::ItemDefinition;
 using definitions::ship::ShipDefinition;
@@ -157,9 +160,10 @@ TEST_F(Shops, BuyingTradesInHalfTheBasePriceAndRefusesWhatCanNoLongerBePaid) {
     EXPECT_EQ(player.ships[0]->name, "New");
 }
 
-// Twelve to eighteen rows, each item once: a table of two qualifying items gives two rows, and
-// a table of forty, whose draws repeat an item at every one of these seeds, still gives a full
-// count of rows, none twice.
+// Twelve to eighteen rows, each item once: a table of two qualifying items gives two rows, a
+// table of forty, whose draws repeat an item at every one of these seeds, still gives a full
+// count of rows, none twice, and so does a table of fourteen sellable items among hundreds of
+// engines, which draws seldom find.
 TEST_F(Shops, TheDealerListsEachItemOnceNeverEnginesAndGivesUpOnAnEmptyTable) {
     const auto rowNames = [](const ShipItems& dealer) {
         std::vector<std::string> names;
@@ -177,25 +181,56 @@ TEST_F(Shops, TheDealerListsEachItemOnceNeverEnginesAndGivesUpOnAnEmptyTable) {
             << "neither the relic, the engine, nor the cannon ten levels above the skill";
         dealer->remove();
     }
-    std::vector<std::shared_ptr<ItemDefinition>> many;
+    std::vector<std::shared_ptr<ItemDefinition>> many, few;
     for (int k = 0; k < 40; ++k) many.push_back(item("Item " + std::to_string(k), 100 + k % 7));
-    items(many);
-    world.world->ticks += base::WorldData::DEFAULT_MAX_AGE;
-    for (std::uint32_t seed = 1; seed <= 5; ++seed) {
-        SCOPED_TRACE(seed);
-        core::PlainRandom::seed(seed);
-        const auto dealer = ShipItems::create();
-        const auto names = rowNames(*dealer);
-        EXPECT_GE(names.size(), 12u);
-        EXPECT_LE(names.size(), 18u);
-        EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "an item listed twice";
-        for (std::size_t i = 1; i < dealer->sellingList.size(); ++i)
-            EXPECT_LE(dealer->sellingList[i - 1]->price, dealer->sellingList[i]->price) << "cheapest first";
-        dealer->remove();
-        world.world->ticks += base::WorldData::DEFAULT_MAX_AGE;  // the stock ages out: the next is drawn afresh
+    for (int k = 0; k < 14; ++k) few.push_back(item("Item " + std::to_string(k), 100 + k % 7));
+    for (int k = 0; k < 300; ++k) few.push_back(definitions::item::EngineDefinition::create());
+    for (const auto& [table, most] : {std::pair{many, 18u}, {few, 14u}}) {
+        for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+            SCOPED_TRACE(seed);
+            items(table);
+            world.world->ticks += base::WorldData::DEFAULT_MAX_AGE;  // the stock ages out: the next is drawn afresh
+            core::PlainRandom::seed(seed);
+            const auto dealer = ShipItems::create();
+            const auto names = rowNames(*dealer);
+            EXPECT_GE(names.size(), 12u);
+            EXPECT_LE(names.size(), most);
+            EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "an item listed twice";
+            for (std::size_t i = 1; i < dealer->sellingList.size(); ++i)
+                EXPECT_LE(dealer->sellingList[i - 1]->price, dealer->sellingList[i]->price) << "cheapest first";
+            dealer->remove();
+        }
     }
     items({definitions::item::EngineDefinition::create(), old});
     EXPECT_TRUE(ShipItems::create()->generateItemDefinitions().empty()) << "no template qualifies: no endless draw";
+}
+
+// The dealer names a bay as the console does after its own name, on its name's line; an item
+// the console does not show keeps its name alone.
+TEST_F(Shops, TheDealerNamesABayAsTheConsoleDoes) {
+    qor::font::BitmapFont::init();
+    auto lance = definitions::item::SpecialWeaponLaserBay::create();
+    lance->name = "Pulse Lance";
+    lance->price = 300;
+    items({lance, item("Gun", 100)});
+    const auto dealer = ShipItems::create();
+    world.tick();
+    const auto texts = support::laidOutTexts(*world.scene);
+    ASSERT_EQ(dealer->shopItems.size(), 2u);
+    const auto lines = [&](const docked::ShopItem& row) {
+        std::vector<support::LaidOutText> said;
+        for (const auto& t : support::textsUnder(texts, row))
+            if (t.text == "Pulse Lance" || t.text == "(Cannon)" || t.text == "Gun" || t.text == "(Gun)") said.push_back(t);
+        return said;
+    };
+    const auto gun = lines(*dealer->shopItems[0]), bay = lines(*dealer->shopItems[1]);
+    ASSERT_EQ(gun.size(), 1u);
+    EXPECT_EQ(gun[0].text, "Gun");
+    ASSERT_EQ(bay.size(), 2u);
+    EXPECT_EQ(bay[0].text, "Pulse Lance");
+    EXPECT_EQ(bay[1].text, "(Cannon)");
+    EXPECT_GT(bay[1].box.left, bay[0].box.right) << "after the name";
+    EXPECT_NEAR(bay[1].box.top, bay[0].box.top, 2) << "on its line";
 }
 
 TEST_F(Shops, AStockIsKeptAndAnItemBoughtIsGoneOnReopening) {
@@ -218,10 +253,18 @@ TEST_F(Shops, ASkillRisesToTwiceTheLevelWhilePointsLast) {
     player.level = 3;
     player.skills = {5, 1, 1, 1};
     player.freeSkillPoints = 2;
+    qor::font::BitmapFont::init();
     const auto panel = panels::PlayerPanel::create();
     ASSERT_TRUE(panel->levelUpButtons);
     ASSERT_EQ(panel->levelUpButtons->size(), 4u);
     world.tick();
+    const auto texts = support::laidOutTexts(*world.scene);
+    for (const auto& plus : *panel->levelUpButtons) {
+        const auto shown = support::textsUnder(texts, *plus);
+        ASSERT_EQ(shown.size(), 1u) << "each skill's button shows what it does";
+        EXPECT_EQ(shown[0].text, "+");
+        EXPECT_EQ(shown[0].layer, plus->layer.lock()->name) << "on its button, not under the panel";
+    }
     world.click(*(*panel->levelUpButtons)[0], 30, 30);
     world.tick();
     EXPECT_EQ(player.skills[0], 6);

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/GalaxyCharacters.h"
 #include "base/WorldData.h"
@@ -27,6 +28,7 @@
 #include "support/HeadlessPlatform.h"
 #include "support/Screenshot.h"
 #include "support/TextBounds.h"
+#include "src/support/ConsoleNames.h"
 #include "screens/Bar.h"
 #include "gui/LargeIcon.h"
 #include "objects/ExperienceCounter.h"
@@ -48,7 +50,8 @@ protected:
         qor::Config::deviceGameHeightRatio = static_cast<double>(HEIGHT) / qor::Config::gameWindowHeight;
         platform::Files::setDataDir(std::string(VELLUMAR_SOURCE_DIR) + "/data");
         core::PlainRandom::seed(3);
-        qor::font::BitmapFont::init();
+        const std::vector<std::string> fonts = {"rexlia,8,0,-40,3", "Pixelation,1,0,0,-25"};  // the game's
+        qor::font::BitmapFont::init(&fonts);
         qor::resource::SpriteSheetCollection::create();
         base::WorldData::loadDone = true;
         world = base::WorldData::getSingleton();
@@ -98,8 +101,9 @@ protected:
         for (const auto& t : texts) {
             EXPECT_TRUE(support::window().contains(t.box)) << when << ": " << t;
             if (t.owner) {
-                EXPECT_NEAR(t.box.right - t.box.left, t.owner->getWidth() * std::abs(t.owner->scaleX), 1.5)
-                    << when << ", cut: " << t;
+                // A glyph's ink is narrower than its advance by a little; a cut takes much more.
+                const double width = t.owner->getWidth() * std::abs(t.owner->scaleX);
+                EXPECT_NEAR(t.box.right - t.box.left, width, 1.5 + width / 4) << when << ", cut: " << t;
             }
         }
     }
@@ -133,6 +137,7 @@ TEST_F(BattleLayout, AFullFormationWithTheDisplay) {
         EXPECT_GE(name[0].box.top, (box.top + box.bottom) / 2) << "under the picture: " << name[0];
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Cannon", "Missile", "Flee"}));
+    support::expectNamesOnTheirPlates(*battle, *battle->playerUserInterface);
     const auto player = support::boundsOf(*battle->playerShip, *battle);
     for (const auto& ship : battle->allShips) {
         const auto hull = support::boundsOf(*ship, *battle);
