@@ -67,6 +67,8 @@ void MainMenu::initialise() {
         OnlineProfilePopup::create();
     else
         setupButtons();
+    // A second copy of the game on the same saves is told at once that it will not save.
+    if (!savedData->inUse.empty()) gui::SaveProblemNotify::create(IN_USE_HEADING, savedData->inUse);
     BattleScene::initialise();
     fadeBacking = qor::game::Entity::create();
     fadeBacking->setImage(qor::flash::display::Image::create(64, 64, false, 0x000000));

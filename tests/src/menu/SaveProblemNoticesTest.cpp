@@ -114,7 +114,7 @@ TEST_F(SaveProblemNotices, ADamagedFileIsToldOverTheListOnce) {
     auto notice = find<SaveProblemNotify>();
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->heading, "Saved Game Damaged");
-    EXPECT_EQ(notice->message, "Your saved game could not be read: it holds no saved captains. A copy of it was kept as " +
+    EXPECT_EQ(notice->message, "Your saved game could not be read: it holds no saved captains. It was kept as " +
                                    (saveDir / "save.dat.bad").string() +
                                    ". There is no earlier save, so the list starts empty.");
     tick(40);
