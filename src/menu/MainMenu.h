@@ -72,6 +72,10 @@ public:
     static std::shared_ptr<MainMenu> current();
 
 private:
+    // Another copy of the game holds the saves: the player is told before the menu's buttons
+    // come, with the notice's OK.
+    void tellInUse();
+
     std::weak_ptr<qor::game::Entity> saveNotice;  // the notice of an options save that failed
     std::string optionsText() const;
     void takeOptions(const std::string& before);

@@ -65,12 +65,14 @@ void SelectProfileMenu::listUnplayable(const std::vector<base::SaveFolder::Unpla
     if (files.size() > MOST_UNPLAYABLE_LINES)
         lines.push_back("and " + std::to_string(files.size() - MOST_UNPLAYABLE_LINES) + " more");
     double y = Y + FIRST_ROW_Y - ROW_HEIGHT / 2.0 + UNPLAYABLE_GAP;
+    // Under a full list the lines reach down to Back: they stand beside it.
+    const bool besideBack = y + UNPLAYABLE_LINE_HEIGHT * static_cast<double>(lines.size()) > MainMenu::backy - BACK_HALF_HEIGHT;
     for (const std::string& text : lines) {
         auto line = Entity::create();
         line->setLayerByName("gui0");
         line->getHelper()->setText(text, UNPLAYABLE_FONT_SIZE);
         line->setHandleX(-1);
-        line->position->x = UNPLAYABLE_X;
+        line->position->x = besideBack ? UNPLAYABLE_BESIDE_BACK_X : UNPLAYABLE_X;
         line->position->y = y;
         line->setIsScreenCoordinates(true);
         fadeInRow(*line, 5 * profileCount);

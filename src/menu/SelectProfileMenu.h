@@ -34,6 +34,8 @@ public:
     // The saved games that cannot be played: at most this many lines, then "and N more".
     static constexpr std::size_t MOST_UNPLAYABLE_LINES = 3;
     static constexpr double UNPLAYABLE_X = 190;
+    static constexpr double UNPLAYABLE_BESIDE_BACK_X = 310;  // right of Back
+    static constexpr double BACK_HALF_HEIGHT = 22;
     static constexpr double UNPLAYABLE_GAP = 8;
     static constexpr double UNPLAYABLE_LINE_HEIGHT = 16;
     static constexpr int UNPLAYABLE_FONT_SIZE = 12;
