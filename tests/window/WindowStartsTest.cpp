@@ -1,7 +1,9 @@
-// The windowed game started thirty times, one after another, on one virtual display: every
-// start must show its window (mapped on the screen, under the game's title) and end cleanly
-// when closed. A start that asks the display twice, once for the screen's size and once for
-// the window, could find it busy the second time and end at once, or run without a window.
+// The windowed game started thirty times, one after another, on one virtual display with no
+// other program on it: every start must show its window (mapped on the screen, under the
+// game's title). A start that connects to the display twice, once for the screen's size and
+// once for the window, leaves it without a client in between, and a display that starts
+// afresh then refuses the second connection: the game ended at once. Each start is ended as
+// soon as its window shows: the other windowed runs check how the game ends.
 
 #include <gtest/gtest.h>
 
@@ -40,7 +42,9 @@ TEST(WindowStarts, EveryWindowedStartShowsItsWindow) {
     const fs::path dir = fs::temp_directory_path() / ("vellumar-starts-" + std::to_string(getpid()));
     fs::create_directories(dir);
     window::VirtualDisplay display;
-    if (!display.start(1280, 800, (dir / "xvfb.log").string())) GTEST_SKIP() << display.error();
+    // A display with no other program on it: it starts afresh whenever its last client leaves,
+    // and refuses a connection while it does.
+    if (!display.start(1280, 800, (dir / "xvfb.log").string(), true)) GTEST_SKIP() << display.error();
     const std::vector<std::string> args{"--data", std::string(VELLUMAR_SOURCE_DIR) + "/data", "--windowed",
                                         "--save-dir", dir.string()};
     for (int start = 1; start <= kStarts; ++start) {
@@ -48,11 +52,9 @@ TEST(WindowStarts, EveryWindowedStartShowsItsWindow) {
         const std::string log = (dir / ("game-" + std::to_string(start) + ".log")).string();
         ASSERT_TRUE(game.start(window::gameProgram().string(), args, window::onDisplay(display.name()), log));
         const bool shown = windowShown(display, game, 30);
-        EXPECT_TRUE(shown) << "start " << start << " of " << kStarts << " showed no window; its output:\n"
+        game.stop(0);
+        ASSERT_TRUE(shown) << "start " << start << " of " << kStarts << " showed no window; its output:\n"
                            << std::ifstream(log).rdbuf();
-        EXPECT_EQ(game.stop(30), 0) << "start " << start << " did not end cleanly; its output:\n"
-                                    << std::ifstream(log).rdbuf();
-        if (!shown) break;
     }
     fs::remove_all(dir);
 }
