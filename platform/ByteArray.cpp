@@ -141,7 +141,7 @@ void ByteArray::compress(int level) {
     position_ = bytes_.size();
 }
 
-void ByteArray::uncompress() {
+void ByteArray::uncompress(bool nothingAfter) {
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK) throw CompressionError("inflate could not start");
     std::vector<std::uint8_t> out;
@@ -160,8 +160,9 @@ void ByteArray::uncompress() {
             break;
         }
     }
+    const bool whole = rc == Z_STREAM_END && (!nothingAfter || zs.avail_in == 0);
     inflateEnd(&zs);
-    if (rc != Z_STREAM_END) throw CompressionError("data does not inflate");
+    if (!whole) throw CompressionError(rc == Z_STREAM_END ? "data follows the compressed stream" : "data does not inflate");
     bytes_ = std::move(out);
     position_ = 0;
 }

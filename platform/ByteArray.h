@@ -79,9 +79,10 @@ public:
 
     // In place, as a zlib stream; the position goes to the end after compress and to 0
     // after uncompress. Uncompress throws CompressionError and leaves the bytes unchanged
-    // when the data does not inflate.
+    // when the data does not inflate; with `nothingAfter`, also when bytes follow the end
+    // of the stream (where the whole array must be one stream: a saved game).
     void compress(int level = 8);
-    void uncompress();
+    void uncompress(bool nothingAfter = false);
     void clear();
 
 private:

@@ -7,6 +7,7 @@
 #include "core/StaticReset.h"
 #include "core/Trace.h"
 #include "platform/Lib.h"
+#include "platform/VideoSystem.h"
 
 namespace platform {
 
@@ -24,9 +25,10 @@ std::optional<Screen>& chosenScreen() {
     return screen;
 }
 
-// The screen as the video system reports it (nothing when it cannot be asked).
+// The screen as the video system reports it (nothing when it cannot be asked). The video
+// system stays up for the window that follows.
 Screen askDesktop() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!VideoSystem::start()) {
         CORE_TRACE(std::string("cannot ask the screen size: ") + SDL_GetError());
         return {};
     }
@@ -34,13 +36,10 @@ Screen askDesktop() {
     Screen screen;
     if (SDL_GetDesktopDisplayMode(0, &mode) == 0) screen = {static_cast<double>(mode.w), static_cast<double>(mode.h)};
     else CORE_TRACE(std::string("cannot ask the screen size: ") + SDL_GetError());
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return screen;
 }
 
-// The screen is asked once: the width and the height must come from one answer. Each asking
-// starts the video system again, and one that cannot reach the display that moment falls back
-// to another driver with a screen of its own size, which gave a window of a shape of neither.
+// The screen is asked once: the width and the height must come from one answer.
 std::optional<Screen>& askedScreen() {
     static std::optional<Screen> screen;
     return screen;

@@ -1,5 +1,6 @@
 #include "platform/Files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -9,6 +10,8 @@
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/DiskSteps.h"
 
 namespace platform {
 
@@ -62,37 +65,56 @@ bool fail(const std::string& what, const fs::path& path, const std::string& reas
 
 bool fail(const std::string& what, const fs::path& path, int error) { return fail(what, path, std::strerror(error)); }
 
+// An open file that is closed however the function holding it ends: a step stopped by a
+// test's kill leaves no descriptor behind, as the end of a process would not.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            const int error = errno;
+            ::close(fd_);
+            errno = error;
+        }
+    }
+    bool ok() const { return fd_ >= 0; }
+    int get() const { return fd_; }
+    // Closes it now; false, with errno set, when the close reports a failed write.
+    bool close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
 // Without this a power cut after a rename can bring the old name back.
 void syncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+    const char* path = folder.empty() ? "." : folder.c_str();
+    const Descriptor fd(::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.ok()) DiskSteps::sync(fd.get(), path);
 }
 
 // Writes the bytes into a new file and syncs it; errno tells why when it fails.
 bool writeWhole(const fs::path& path, const std::vector<std::uint8_t>& bytes, int createFlags) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | createFlags, 0644);
-    if (fd < 0) return false;
+    Descriptor fd(DiskSteps::create(path.c_str(), O_WRONLY | createFlags, 0644));
+    if (!fd.ok()) return false;
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        const ssize_t n = DiskSteps::write(fd.get(), bytes.data() + done, bytes.size() - done, path.c_str());
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            const int error = n < 0 ? errno : ENOSPC;
-            ::close(fd);
-            errno = error;
+            if (n == 0) errno = ENOSPC;
             return false;
         }
         done += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0) {
-        const int error = errno;
-        ::close(fd);
-        errno = error;
-        return false;
-    }
-    return ::close(fd) == 0;
+    if (DiskSteps::sync(fd.get(), path.c_str()) != 0) return false;
+    return fd.close();
 }
 
 // What is at one path. `seen`: something is there by that name, readable or not. A path
@@ -117,28 +139,56 @@ std::string reasonOf(const Files::Reading& reading) {
     return reading.absent() ? std::strerror(ENOENT) : reading.reason;
 }
 
-// The bytes of an open file; none, with the reason, when it is not a plain file or a read
-// fails.
-std::optional<std::vector<std::uint8_t>> readOpen(int fd, std::string& reason) {
+Files::Stamp stampFrom(const struct stat& st) {
+    Files::Stamp stamp;
+    stamp.present = true;
+    stamp.device = static_cast<std::uint64_t>(st.st_dev);
+    stamp.inode = static_cast<std::uint64_t>(st.st_ino);
+    stamp.size = static_cast<std::uint64_t>(st.st_size);
+    stamp.modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return stamp;
+}
+
+std::string tooLargeReason(std::size_t limit) {
+    return "it holds more than " + std::to_string(limit) + " bytes";
+}
+
+// The bytes of an open file, at most `limit` of them; none, with the reason, when it is not a
+// plain file, a read fails or it holds more.
+std::optional<std::vector<std::uint8_t>> readOpen(int fd, std::size_t limit, Files::Reading& reading) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
-        reason = std::strerror(errno);
+        reading.reason = std::strerror(errno);
         return std::nullopt;
     }
+    reading.stamp = stampFrom(st);
     if (!S_ISREG(st.st_mode)) {
         // A folder, or a pipe or device that could block or never end.
-        reason = S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "Not a plain file";
+        reading.reason = S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "Not a plain file";
+        return std::nullopt;
+    }
+    const auto size = static_cast<std::size_t>(st.st_size);
+    if (size > limit) {
+        reading.tooLarge = true;
+        reading.reason = tooLargeReason(limit);
         return std::nullopt;
     }
     // One byte more than the size shows a file that grew while it was read.
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(st.st_size) + 1);
+    std::vector<std::uint8_t> bytes(size + 1);
     std::size_t done = 0;
     for (;;) {
-        if (done == bytes.size()) bytes.resize(bytes.size() * 2);
+        if (done == bytes.size()) {
+            if (done > limit) {
+                reading.tooLarge = true;
+                reading.reason = tooLargeReason(limit);
+                return std::nullopt;
+            }
+            bytes.resize(std::min(bytes.size() * 2, limit + 1));
+        }
         const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            reason = std::strerror(errno);
+            reading.reason = std::strerror(errno);
             return std::nullopt;
         }
         if (n == 0) break;
@@ -148,12 +198,12 @@ std::optional<std::vector<std::uint8_t>> readOpen(int fd, std::string& reason) {
     return bytes;
 }
 
-Look lookAt(const fs::path& path) {
+Look lookAt(const fs::path& path, std::size_t limit = SIZE_MAX) {
     Look look;
     look.reading.path = path.string();
     // Not blocking: a pipe by that name must not hold the game up.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
+    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.ok()) {
         const int error = errno;
         struct stat st {};
         look.seen = ::lstat(path.c_str(), &st) == 0;
@@ -162,8 +212,7 @@ Look lookAt(const fs::path& path) {
         return look;
     }
     look.seen = true;
-    look.reading.bytes = readOpen(fd, look.reading.reason);
-    ::close(fd);
+    look.reading.bytes = readOpen(fd.get(), limit, look.reading);
     return look;
 }
 
@@ -187,42 +236,34 @@ bool writeBeside(const fs::path& target, const std::vector<std::uint8_t>& bytes)
     const fs::path temp = tempPathFor(target);
     if (writeWhole(temp, bytes, O_TRUNC)) return true;
     const int error = errno;
-    ::unlink(temp.c_str());
+    DiskSteps::remove(temp.c_str());
     return fail("cannot write", temp, error);
 }
 
 // Puts what writeBeside wrote in the target's place.
 bool putInPlace(const fs::path& target) {
     const fs::path temp = tempPathFor(target);
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
+    if (DiskSteps::rename(temp.c_str(), target.c_str()) != 0) {
         const int error = errno;
-        ::unlink(temp.c_str());
+        DiskSteps::remove(temp.c_str());
         return fail("cannot write", target, error);
     }
     syncFolder(target.parent_path());
     return true;
 }
 
-// Makes `to` hold what `from` holds now, replacing an older `to`; a later write of `from`
-// leaves the copy as it is.
-bool keepPrevious(const fs::path& from, const fs::path& to) {
+// Gives what `from` holds now a second, temporary name beside `to`: a later write of `from`
+// leaves it as it is. False, with nothing left behind, when that fails.
+bool secondName(const fs::path& from, const fs::path& to) {
     // A second name for the same bytes costs no room, so it works on a full disk too; the
     // next write of `from` renames a new file over it and leaves these bytes to the copy.
     const fs::path temp = tempPathFor(to);
-    ::unlink(temp.c_str());
-    if (::link(from.c_str(), temp.c_str()) == 0) {
-        if (::rename(temp.c_str(), to.c_str()) == 0) {
-            syncFolder(to.parent_path());
-            return true;
-        }
-        const int error = errno;
-        ::unlink(temp.c_str());
-        return fail("cannot keep", to, error);
-    }
+    DiskSteps::remove(temp.c_str());
+    if (DiskSteps::link(from.c_str(), temp.c_str()) == 0) return true;
     // A folder without second names (some removable drives) gets a copy of the bytes.
     const Look source = lookAt(from);
     if (!source.reading.bytes) return fail("cannot read", from, reasonOf(source.reading));
-    return writeBeside(to, *source.reading.bytes) && putInPlace(to);
+    return writeBeside(to, *source.reading.bytes);
 }
 
 // The process id of a temporary file's writer, or 0 when the name is not a temporary's.
@@ -276,7 +317,19 @@ Files::Reading Files::read(const std::string& name) {
     return none;
 }
 
-Files::Reading Files::readSaved(const std::string& name) { return lookAt(savePath(name)).reading; }
+Files::Reading Files::readSaved(const std::string& name, std::size_t limit) {
+    return lookAt(savePath(name), limit).reading;
+}
+
+Files::Stamp Files::stampOf(const std::string& name) {
+    const fs::path path = savePath(name);
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 || ::lstat(path.c_str(), &st) == 0) return stampFrom(st);
+    Stamp stamp;
+    // Something that cannot even be looked at stands there all the same, changed or not.
+    stamp.present = errno != ENOENT && errno != ENOTDIR;
+    return stamp;
+}
 
 std::optional<std::vector<std::uint8_t>> Files::readFile(const std::string& name) {
     Reading reading = read(name);
@@ -302,47 +355,64 @@ bool Files::writeText(const std::string& name, const std::string& text) {
 
 bool Files::replaceText(const std::string& name, const std::string& text, const std::string& previousName,
                         bool& previousKept) {
-    previousKept = true;
-    const fs::path target = savePath(name);
+    const fs::path target = savePath(name), previous = savePath(previousName);
     if (!writeBeside(target, std::vector<std::uint8_t>(text.begin(), text.end()))) return false;
-    // Only now, with the new text safely beside it, does the file become the previous one.
-    previousKept = keepPrevious(target, savePath(previousName));
-    return putInPlace(target);
+    // The file takes its second name before the new text takes its place, and that name
+    // becomes the previous generation only after: wherever this stops or fails, the file and
+    // the previous generation are one or the other, never lost.
+    previousKept = secondName(target, previous);
+    const std::string whyNotKept = previousKept ? "" : lastError();
+    if (!putInPlace(target)) {
+        if (previousKept) DiskSteps::remove(tempPathFor(previous).c_str());
+        return false;
+    }
+    if (previousKept) previousKept = putInPlace(previous);
+    else state().lastError = whyNotKept;
+    return true;
 }
 
-bool Files::removeFile(const std::string& name) {
-    std::error_code ec;
-    return fs::remove(savePath(name), ec);
-}
+bool Files::removeFile(const std::string& name) { return DiskSteps::remove(savePath(name).c_str()) == 0; }
 
-std::string Files::keepAside(const std::string& name, const std::string& copyName) {
+Files::Kept Files::keepAside(const std::string& name, const std::string& copyName, std::size_t copyLimit) {
     constexpr int kMostCopies = 999;
     const fs::path from = savePath(name);
-    const Look source = lookAt(from);
+    const auto copyPath = [&](int n) { return savePath(n == 1 ? copyName : copyName + "." + std::to_string(n)); };
+    int n = 1;
+    // Moved under a free name, so that no later save can write over it.
+    for (; n <= kMostCopies; ++n) {
+        const fs::path to = copyPath(n);
+        if (DiskSteps::renameNoReplace(from.c_str(), to.c_str()) == 0) {
+            syncFolder(to.parent_path());
+            return {to.string(), true};
+        }
+        if (errno != EEXIST) break;
+    }
+    const int moveError = errno;
+    const Look source = lookAt(from, copyLimit);
     const auto& bytes = source.reading.bytes;
     if (!bytes) {
-        fail("cannot read", from, reasonOf(source.reading));
-        return "";
+        fail("cannot keep", from, source.reading.tooLarge ? std::strerror(moveError) : reasonOf(source.reading));
+        return {};
     }
-    for (int n = 1; n <= kMostCopies; ++n) {
-        const fs::path to = savePath(n == 1 ? copyName : copyName + "." + std::to_string(n));
-        // A copy of its own (a second name would change with the file when anything writes it
-        // in place), made only under a free name.
+    // One that cannot be moved gets a copy of its own (a second name would change with the
+    // file when anything writes it in place), made only under a free name.
+    for (n = 1; n <= kMostCopies; ++n) {
+        const fs::path to = copyPath(n);
         if (writeWhole(to, *bytes, O_EXCL)) {
             syncFolder(to.parent_path());
-            return to.string();
+            return {to.string(), false};
         }
         const int error = errno;
         if (error != EEXIST) {
-            ::unlink(to.c_str());
+            DiskSteps::remove(to.c_str());
             fail("cannot keep a copy as", to, error);
-            return "";
+            return {};
         }
         // The same damage found again (no save since): the copy made then serves.
-        if (lookAt(to).reading.bytes == bytes) return to.string();
+        if (lookAt(to).reading.bytes == bytes) return {to.string(), false};
     }
     fail("cannot keep a copy as", savePath(copyName), EEXIST);
-    return "";
+    return {};
 }
 
 int Files::removeStaleTemporaries() {
@@ -352,8 +422,7 @@ int Files::removeStaleTemporaries() {
         if (!it->is_regular_file(ec)) continue;
         const long writer = writerOf(it->path().filename().string());
         if (writer <= 0 || !writerIsGone(writer)) continue;
-        std::error_code removeError;
-        if (fs::remove(it->path(), removeError)) ++removed;
+        if (DiskSteps::remove(it->path().c_str()) == 0) ++removed;
     }
     return removed;
 }

@@ -30,6 +30,7 @@
 #include "platform/Timer.h"
 #include "platform/URLLoader.h"
 #include "platform/Video.h"
+#include "platform/VideoSystem.h"
 
 namespace platform {
 
@@ -459,6 +460,7 @@ void Lib::reset() {
     PictureDecoder::reset();
     if (s.root) s.root->removeChildren();
     Video::close();
+    VideoSystem::stop();  // started for the screen's size alone when no window came
     Audio::close();
     // SDL keeps state of its own beyond its subsystems (hints, its D-Bus connection,
     // locks): only SDL_Quit frees it. Everything starts again on the next use.

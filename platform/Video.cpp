@@ -22,6 +22,7 @@
 #include "platform/IntoTexture.h"
 #include "platform/LayerCache.h"
 #include "platform/Letterbox.h"
+#include "platform/VideoSystem.h"
 
 namespace platform {
 
@@ -101,7 +102,7 @@ void drawSoftwareOpenGlWithOneThread() { SDL_setenv("LP_NUM_THREADS", "1", 0); }
 void openWindow(State& s) {
     keepFreedMemory();
     drawSoftwareOpenGlWithOneThread();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot start the video");
+    if (!VideoSystem::start()) fail("cannot start the video");
     // A window the player may resize; the frame keeps its size and is scaled to fit.
     Uint32 windowFlags = SDL_WINDOW_SHOWN;
     windowFlags |= s.settings.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
@@ -214,7 +215,7 @@ void Video::close() {
     if (s.surface) SDL_FreeSurface(s.surface);
     if (s.window) {
         SDL_DestroyWindow(s.window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        VideoSystem::stop();
     }
     s.renderer = nullptr;
     s.surface = nullptr;

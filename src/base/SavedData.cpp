@@ -8,6 +8,7 @@
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/item/ItemDefinition.h"
 #include "platform/Files.h"
+#include "platform/FolderLock.h"
 #include "qor/json/JSON.h"
 #include "qor/json/JSONParseError.h"
 #include "qor/templates/SavingIndicator.h"
@@ -22,6 +23,7 @@ CORE_RESET(SavedData::reset);
 void SavedData::reset() {
     available = false;
     _singleton.reset();
+    platform::FolderLock::release();
 }
 
 std::shared_ptr<SavedData> SavedData::getSingleton() {
@@ -34,123 +36,111 @@ namespace {
 
 constexpr const char* kDamagedHeading = "Saved Game Damaged";
 constexpr const char* kUnreadableHeading = "Saved Game Unreadable";
+constexpr const char* kMissingHeading = "Saved Game Missing";
 
-// Why "save.dat" is not written over, for a failed save to say: it cannot be read, or it is
-// damaged and could not be copied aside (the system's reason is the last failure's).
-std::string unreadable(const platform::Files::Reading& file) {
-    return "the saved game " + file.path + " cannot be read: " + file.reason +
-           "; a save would replace it, so make it readable or move it away.";
+std::string inFolder(const char* name) { return platform::Files::saveDir() + "/" + name; }
+
+// Where a file that did not read whole went, as the player is told.
+std::string keptSentence(const SaveFolder::Found& found, bool keep) {
+    if (found.empty) return "It holds nothing, and the next save replaces it.";
+    if (!found.keptAs.empty()) return "It was kept as " + found.keptAs + ".";
+    if (!keep) return "It was left as it is.";
+    return "It could not be kept aside (" + found.keptWhy + "), so the game will not save over it: move it out of " +
+           platform::Files::saveDir() + ".";
 }
 
-std::string notCopied(const std::string& path) {
-    return "the damaged saved game " + path + " could not be copied aside: " + platform::Files::lastReason() +
-           "; a save would replace it, so move it away or make room.";
+std::string inUseText(long holder) {
+    const std::string who = holder > 0 ? " (process " + std::to_string(holder) + ")" : "";
+    return "Another copy of the game" + who + " is using your saved games in " + platform::Files::saveDir() +
+           ". This copy plays without saving, so that neither writes over the captains the other saves: play in the "
+           "other copy, or close it and start this one again.";
 }
 
 }  // namespace
 
 std::shared_ptr<SavedData> SavedData::read() {
-    const auto file = platform::Files::readSaved(FILE_NAME);
-    if (file.absent()) return std::make_shared<SavedData>();
-    std::string why;
-    auto data = file.bytes ? decodeFile(*file.bytes, why) : nullptr;
-    if (data && why.empty()) {
-        data->fileIsGood_ = true;
-        return data;
-    }
-    bool kept = false;
-    if (data) {
-        // Most of it read: play goes on with what did, and the copy keeps the rest.
-        const std::string copy = keepDamaged(FILE_NAME, BAD_FILE_NAME, kept);
-        data->readProblem = "Part of your saved game could not be read: " + why + ". " + copy;
-        data->readProblemHeading = kDamagedHeading;
-        data->fileIsProtected_ = !kept;
-        data->protection_ = notCopied(file.path);
-        return data;
-    }
+    const auto lock = platform::FolderLock::take();
+    // Only the copy that holds the folder changes anything in it.
+    const bool keep = lock.state == platform::FolderLock::State::Held;
+    SaveFolder folder;
+    const SaveFolder::Found file = folder.examine(FILE_NAME, keep);
+    std::shared_ptr<SavedData> data = file.data;
     std::string told;
-    std::string protection;
-    if (file.bytes) {
-        told = "Your saved game could not be read: " + why + ". " + keepDamaged(FILE_NAME, BAD_FILE_NAME, kept);
-        kept = kept || file.bytes->empty();  // an empty file holds nothing to lose
-        protection = notCopied(file.path);
-    } else {
-        std::fprintf(stderr, "The saved game %s cannot be read: %s\n", file.path.c_str(), file.reason.c_str());
-        told = "Your saved game " + file.path + " could not be read: " + file.reason +
+    std::string heading = kDamagedHeading;
+    if (file.kind == SaveFolder::Found::Partial) {
+        // Most of it read: play goes on with what did, and the kept file holds the rest.
+        told = "Part of your saved game could not be read: " + file.why + ". " + keptSentence(file, keep);
+    } else if (file.kind == SaveFolder::Found::Damaged) {
+        told = "Your saved game could not be read: " + file.why + ". " + keptSentence(file, keep);
+    } else if (file.kind == SaveFolder::Found::Unreadable) {
+        std::fprintf(stderr, "The saved game %s cannot be read: %s\n", file.path.c_str(), file.why.c_str());
+        heading = kUnreadableHeading;
+        told = "Your saved game " + file.path + " could not be read: " + file.why +
                ". It was left as it is, and the game will not save over it while it cannot be read.";
-        protection = unreadable(file);
     }
-    auto older = readPrevious(told);
-    older->fileIsProtected_ = !kept;
-    older->protection_ = protection;
-    older->readProblem = told;
-    older->readProblemHeading = file.bytes ? kDamagedHeading : kUnreadableHeading;
-    return older;
-}
-
-std::shared_ptr<SavedData> SavedData::readPrevious(std::string& told) {
-    const auto file = platform::Files::readSaved(PREVIOUS_FILE_NAME);
-    if (file.absent()) {
-        told += " There is no earlier save, so the list starts empty.";
-        return std::make_shared<SavedData>();
+    const bool played = file.kind == SaveFolder::Found::Whole || file.kind == SaveFolder::Found::Partial;
+    if (!played) {
+        if (file.kind == SaveFolder::Found::Absent) heading = kMissingHeading;
+        data = readPrevious(folder, keep, file.kind == SaveFolder::Found::Absent, told);
     }
-    std::string why;
-    auto older = file.bytes ? decodeFile(*file.bytes, why) : nullptr;
-    if (older && why.empty()) {
-        told += " The captains of the save before it were loaded.";
-        return older;
-    }
-    // What the save before it holds that cannot be read is kept aside too: the second save
-    // from now would replace it.
-    bool kept = file.bytes && file.bytes->empty();
-    std::string copy = kept ? "" : " " + keepDamaged(PREVIOUS_FILE_NAME, PREVIOUS_BAD_FILE_NAME, kept);
-    if (older) told += " The captains of the save before it were loaded, but " + why + "." + copy;
-    else if (file.bytes) told += " The save before it could not be read either: " + why + "." + copy;
-    else told += " The save before it, " + file.path + ", could not be read either: " + file.reason + "." + copy;
-    if (!older) {
-        told += " The list starts empty.";
-        older = std::make_shared<SavedData>();
-    }
-    older->previousIsProtected_ = !kept;
-    return older;
-}
-
-std::shared_ptr<SavedData> SavedData::decodeFile(const std::vector<std::uint8_t>& bytes, std::string& why) {
-    if (bytes.empty()) {
-        why = "the file is empty";
-        return nullptr;
-    }
-    const std::string text(bytes.begin(), bytes.end());
-    std::shared_ptr<SavedData> data;
-    try {
-        data = qor::json::JSON::decode(text).as<SavedData>();
-    } catch (const qor::json::JSONParseError& e) {
-        why = "its text is broken at position " + std::to_string(e.location());
-        return nullptr;
-    } catch (const std::exception& e) {
-        why = std::string("its text is broken (") + e.what() + ")";
-        return nullptr;
-    }
-    if (!data) {
-        const bool packed = text.starts_with("jsnc/");
-        why = packed && qor::tools::Base64::decompress(std::string_view(text).substr(5)).empty()
-                  ? "the file is damaged and does not unpack"
-                  : "it holds no saved captains";
-        return nullptr;
-    }
-    if (data->fix()) why = "captains or items of kinds this version does not know were left out";
+    data->folder_ = folder;
+    data->readProblem = told;
+    data->readProblemHeading = told.empty() ? "" : heading;
+    data->unplayable = folder.unplayable(!played);
+    data->otherCopy_ = lock.state == platform::FolderLock::State::Taken;
+    if (data->otherCopy_) data->inUse = inUseText(lock.holder);
     return data;
 }
 
-std::string SavedData::keepDamaged(const char* name, const char* copyName, bool& kept) {
-    const std::string copy = platform::Files::keepAside(name, copyName);
-    kept = !copy.empty();
-    std::fprintf(stderr, "The saved game \"%s\" could not be read whole. %s%s\n", name,
-                 kept ? "It was kept as " : "It could not be kept aside: ",
-                 kept ? copy.c_str() : platform::Files::lastError().c_str());
-    if (kept) return "A copy of it was kept as " + copy + ".";
-    return "It could not be copied aside (" + platform::Files::lastReason() +
-           "), so the game will not save over it: move it out of " + platform::Files::saveDir() + ".";
+std::shared_ptr<SavedData> SavedData::readPrevious(SaveFolder& folder, bool keep, bool fileAbsent, std::string& told) {
+    const SaveFolder::Found older = folder.examine(PREVIOUS_FILE_NAME, keep);
+    using Found = SaveFolder::Found;
+    if (older.kind == Found::Absent) {
+        if (!fileAbsent) told += " There is no earlier save, so the list starts empty.";
+        return std::make_shared<SavedData>();
+    }
+    // The file moved away (as a notice may have advised) or lost: the save before it is
+    // played, and the player told so.
+    if (fileAbsent) told = "Your saved game " + inFolder(FILE_NAME) + " is missing.";
+    if (older.kind == Found::Whole) {
+        told += " The captains of the save before it" + (fileAbsent ? ", " + older.path + "," : std::string()) +
+                " were loaded.";
+        return older.data;
+    }
+    if (older.kind == Found::Partial) {
+        told += " The captains of the save before it were loaded, but " + older.why + ". " + keptSentence(older, keep);
+        return older.data;
+    }
+    if (older.kind == Found::Damaged)
+        told += " The save before it could not be read either: " + older.why + ". " + keptSentence(older, keep);
+    else
+        told += " The save before it, " + older.path + ", could not be read either: " + older.why + ".";
+    // What this run saves does not come from the save before it: that one goes out of the
+    // way, where no later save takes it for its own earlier generation.
+    std::string reason;
+    if (keep && older.keptAs.empty() && !older.empty) {
+        const std::string aside = folder.setPreviousAside(reason);
+        told += aside.empty() ? " It could not be moved aside (" + reason + "), so the game will not save until it is "
+                                "moved out of " + platform::Files::saveDir() + "."
+                              : " It was moved aside as " + aside + ".";
+    }
+    told += " The list starts empty.";
+    return std::make_shared<SavedData>();
+}
+
+std::optional<bool> SavedData::savedFullScreen() {
+    for (const char* name : {FILE_NAME, PREVIOUS_FILE_NAME}) {
+        const auto reading = platform::Files::readSaved(name, SaveFolder::MOST_BYTES);
+        std::string why;
+        if (const auto data = reading.bytes ? SaveFolder::decode(*reading.bytes, why) : nullptr) return data->fullScreen;
+    }
+    return std::nullopt;
+}
+
+bool SavedData::fileReadsWhole() {
+    const auto reading = platform::Files::readSaved(FILE_NAME, SaveFolder::MOST_BYTES);
+    std::string why;
+    return reading.bytes && SaveFolder::decode(*reading.bytes, why) && why.empty();
 }
 
 std::string SavedData::encode(const std::shared_ptr<SavedData>& data) {
@@ -185,42 +175,45 @@ void SavedData::load() {
     getSingleton();
 }
 
-bool SavedData::releaseFile() {
-    const auto file = platform::Files::readSaved(FILE_NAME);
-    if (!file.bytes && !file.absent()) {
-        protection_ = unreadable(file);
+bool SavedData::holdsFolder() {
+    const std::string folder = platform::Files::saveDir();
+    if (otherCopy_) {
+        saveProblem = "The game was not saved: another copy of the game was using your saved games in " + folder +
+                      " when this one started. Close this copy and start it again to save.";
         return false;
     }
-    // Readable now, but not what this run plays: kept aside like any damaged file.
-    if (file.bytes && !file.bytes->empty() && platform::Files::keepAside(FILE_NAME, BAD_FILE_NAME).empty()) {
-        protection_ = notCopied(file.path);
+    const auto lock = platform::FolderLock::take();
+    if (lock.state == platform::FolderLock::State::Taken) {
+        saveProblem = "The game was not saved: another copy of the game is using your saved games in " + folder + ".";
         return false;
     }
-    fileIsProtected_ = false;
+    if (lock.state == platform::FolderLock::State::Failed) {
+        saveProblem = "The game could not be saved in " + folder + ": " + lock.reason + ".";
+        return false;
+    }
     return true;
 }
 
 bool SavedData::save() {
     saveProblem.clear();
-    const std::string folder = platform::Files::saveDir();
-    if (fileIsProtected_ && !releaseFile()) {
-        saveProblem = "The game was not saved: " + protection_ + " The next save tries again.";
-    } else if (const std::string text = encode(self<SavedData>()); text.empty()) {
+    const std::string text = encode(self<SavedData>());
+    if (text.empty()) {
         saveProblem = "The game was not saved: it could not be written as text.";
-    } else {
-        // The last good file becomes the previous generation once the new one is written; a
-        // failure to keep it costs only that spare, so the save goes on.
-        bool written = false;
-        if (fileIsGood_ && !previousIsProtected_) {
-            bool previousKept = true;
-            written = platform::Files::replaceText(FILE_NAME, text, PREVIOUS_FILE_NAME, previousKept);
-            if (!previousKept)
+    } else if (holdsFolder()) {
+        const SaveFolder::Ready ready = folder_.prepare();
+        bool previousKept = false;
+        if (!ready.write) {
+            saveProblem = "The game was not saved: " + ready.problem + " The next save tries again.";
+        } else if (ready.keepPrevious ? platform::Files::replaceText(FILE_NAME, text, PREVIOUS_FILE_NAME, previousKept)
+                                      : platform::Files::writeText(FILE_NAME, text)) {
+            // A failure to keep the file it replaced costs only that spare, not the save.
+            if (ready.keepPrevious && !previousKept)
                 std::fprintf(stderr, "The previous save was not kept: %s\n", platform::Files::lastError().c_str());
+            folder_.written(previousKept);
         } else {
-            written = platform::Files::writeText(FILE_NAME, text);
+            saveProblem = "The game could not be saved in " + platform::Files::saveDir() + ": " +
+                          platform::Files::lastReason() + ".";
         }
-        if (written) fileIsGood_ = true;
-        else saveProblem = "The game could not be saved in " + folder + ": " + platform::Files::lastReason() + ".";
     }
     if (!saveProblem.empty()) std::fprintf(stderr, "%s\n", saveProblem.c_str());
     showSave(saveProblem.empty());

@@ -4,20 +4,23 @@
 // the list, so writing the list saves the game in progress.
 //
 // The file is read once, when the main menu first asks for the object (until then the world
-// does not exist and profiles could not be made whole). A file that cannot be read as saved
-// data never costs the player the game: it is kept aside ("save.dat.bad", "save.dat.bad.2",
-// ... never replacing an earlier one) before anything overwrites it, the game goes on with
-// the save before it ("save.dat.bak", kept by every write over a good file) when there is
-// one, and `readProblem` says what happened for the profiles screen to show. A file that is
-// there but cannot be read at all (no permission, a link to nothing, a folder, a failing
-// disk) cannot be kept aside: nothing is written over it until a later save finds it
-// readable (then kept aside) or gone. A save before it that is damaged too is kept aside as
-// well ("save.dat.bak.bad"), so the second save after cannot replace it.
+// does not exist and profiles could not be made whole). No file that the game cannot play
+// ever costs the player a captain: a damaged one is kept aside ("save.dat.bad",
+// "save.dat.bad.2", ... never replacing an earlier one), one that cannot be read at all (no
+// permission, a link to nothing, a folder, a failing disk) is never written over, the game
+// goes on with the save before it ("save.dat.bak", kept by every write over a good file),
+// and `readProblem` tells what happened; every start lists the saved games it cannot play
+// (`unplayable`) until the player moves them away. SaveFolder keeps the rule by which no save
+// writes over what it did not read. The first copy of the game to read the folder holds it
+// for its run (platform::FolderLock): a second copy started on the same folder is told so
+// and does not save, since each would write over the captains the other saved.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/SaveFolder.h"
 #include "core/Object.h"
 
 namespace definitions::character {
@@ -49,6 +52,12 @@ public:
     // notice's heading.
     std::string readProblem;
     std::string readProblemHeading;
+    // The saved games on the disk this run cannot play, each with why: the captains' list
+    // shows them at every start.
+    std::vector<SaveFolder::Unplayable> unplayable;
+    // Another copy of the game held the save folder when this one read it: what the player is
+    // told at once. This run then saves nothing.
+    std::string inUse;
     // Why the last save failed, for the player (the folder and the system's reason); ""
     // after a save that worked.
     std::string saveProblem;
@@ -63,6 +72,12 @@ public:
     // The decoded value of a "json/" or "jsnc/" text; null for any other text.
     static core::Dynamic decode(const std::string& text);
 
+    // The full-screen option of the saved game, or of the save before it when that one cannot
+    // be read; none without either. Reads the files only (the program's start, before the menu).
+    static std::optional<bool> savedFullScreen();
+    // Whether "save.dat" holds a saved game that reads whole.
+    static bool fileReadsWhole();
+
     // Repairs the profiles after a read: entries that did not decode (an unknown class) and
     // deprecated items are left out, the rest keep their order. True when anything was
     // left out.
@@ -71,12 +86,13 @@ public:
     // Forgets the object and reads it from the file again: play since the last save is gone.
     virtual void load();
     // Writes the whole object to "save.dat" and shows the outcome in the current scene. An
-    // empty encoding, a failed write or a file that could not be read or kept aside leaves
-    // the files as they were; false with `saveProblem` set. The file becomes the previous
-    // generation only once the new text is safely written.
+    // empty encoding, a failed write, a file that could not be read or kept aside, or another
+    // copy of the game holding the folder leaves the files as they were; false with
+    // `saveProblem` set. The file becomes the previous generation only once the new text has
+    // taken its place.
     virtual bool save();
 
-    static void reset();  // no object, not available (for tests)
+    static void reset();  // no object, not available, the folder let go (for tests)
 
     // Shows how a save went on the running scene's sign; the scenes give it at start-up, and
     // until then a save shows nothing.
@@ -85,30 +101,16 @@ public:
 
 private:
     static std::shared_ptr<SavedData> read();
-    // The saved data in the bytes; null with `why` set when they hold none. Data read with
-    // entries left out comes with `why` set too.
-    static std::shared_ptr<SavedData> decodeFile(const std::vector<std::uint8_t>& bytes, std::string& why);
     // The save before a "save.dat" that gave nothing, or an empty object; what became of it
     // is added to `told`.
-    static std::shared_ptr<SavedData> readPrevious(std::string& told);
-    // Keeps a damaged file aside under the first free name of `copyName`, so that no later
-    // save can destroy what it held; the sentence that tells the player where it went.
-    static std::string keepDamaged(const char* name, const char* copyName, bool& kept);
-    // Before a save over a file this run could not read or keep aside: true once it is gone,
-    // or readable and kept aside.
-    bool releaseFile();
+    static std::shared_ptr<SavedData> readPrevious(SaveFolder& folder, bool keep, bool fileAbsent, std::string& told);
+    // Whether this run may write the folder: it holds the folder's lock, or takes it now; else
+    // `saveProblem` says why not.
+    bool holdsFolder();
     void showSave(bool succeeded) const;
 
-    // "save.dat" held this object's saved data when it was read or last written, so a write
-    // first keeps it as the previous generation.
-    bool fileIsGood_ = false;
-    // "save.dat" could not be read, or is damaged and could not be kept aside: it is not
-    // written over, for the reason in `protection_`.
-    bool fileIsProtected_ = false;
-    std::string protection_;
-    // "save.dat.bak" is damaged or cannot be read and could not be kept aside: no save
-    // replaces it.
-    bool previousIsProtected_ = false;
+    SaveFolder folder_;
+    bool otherCopy_ = false;  // another copy held the folder when this run read it
 };
 
 }  // namespace base

@@ -8,7 +8,6 @@
 #include "definitions/ship/ShipDefinitionEscape.h"
 #include "gui/QuitToMenu.h"
 #include "base/SavedData.h"
-#include "platform/Files.h"
 #include "qor/resource/Resources.h"
 
 namespace gui {
@@ -65,15 +64,7 @@ void GameOver::backToMenu() {
     });
 }
 
-bool GameOver::saveReadable() {
-    const auto bytes = platform::Files::readFile(base::SavedData::FILE_NAME);
-    if (!bytes) return false;
-    try {
-        return base::SavedData::decode(std::string(bytes->begin(), bytes->end())).as<base::SavedData>() != nullptr;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
+bool GameOver::saveReadable() { return base::SavedData::fileReadsWhole(); }
 
 CORE_FIELDS(GameOver, questBattle, mainQuest, context)
 

@@ -18,6 +18,7 @@
 #include "galaxy/PlayerShipIcon.h"
 #include "screens/Bar.h"
 #include "gui/CashAddedDisplay.h"
+#include "gui/LargeIcon.h"
 #include "gui/MinimizingButton.h"
 #include "dialog/Portrait.h"
 #include "gui/ReputationDisplay.h"

@@ -23,7 +23,6 @@
 #include "gui/BattleShipDisplay.h"
 #include "objects/Actor.h"
 #include "panels/TabPanels.h"
-#include "platform/ByteArray.h"
 #include "platform/Capabilities.h"
 #include "platform/DisplayLoss.h"
 #include "platform/Files.h"
@@ -33,7 +32,6 @@
 #include "platform/Lib.h"
 #include "qor/FlashBox.h"
 #include "qor/game/Scene.h"
-#include "qor/json/JSON.h"
 #include "scenes/BaseMapView.h"
 #include "scenes/BridgeDeviceScenes.h"
 #include "scenes/GalaxySceneActs.h"
@@ -64,22 +62,8 @@ void Main::noTrace(const core::Dynamic&, const core::TraceInfo&) {}
 
 bool Main::readFullScreenOption() {
     // As the saved profiles are read: a file that is damaged or cannot be read gives way to
-    // the save before it; only with none at all does the default stand.
-    if (platform::Files::read(base::SavedData::FILE_NAME).absent()) return fullScreen;
-    for (const char* name : {base::SavedData::FILE_NAME, base::SavedData::PREVIOUS_FILE_NAME}) {
-        const auto bytes = platform::ByteArray::readFile(name);
-        if (!bytes || bytes->length() == 0) continue;
-        try {
-            const core::Dynamic saved = qor::json::JSON::decode(bytes->toString());
-            const auto options = saved.object();
-            if (!options || !core::isA(*options, "init.SavedData")) continue;
-            const core::Dynamic value = core::getField(*options, "fullScreen");
-            if (value.isBool() || value.isNumber()) fullScreen = value.asBool();
-            break;
-        } catch (const std::exception&) {
-            // A damaged save must not stop the game from starting: the next one is tried.
-        }
-    }
+    // the save before it; only with neither does the default stand.
+    if (const auto saved = base::SavedData::savedFullScreen()) fullScreen = *saved;
     return fullScreen;
 }
 

@@ -63,7 +63,9 @@ void MainMenu::initialise() {
     frame->position->y = 300;
     frame->setLayerByName("AfterGUI");
     frame->setIsScreenCoordinates(true);
-    if (store->hasServerKey && !savedData->saveToLiveStore)
+    if (!savedData->inUse.empty())
+        tellInUse();
+    else if (store->hasServerKey && !savedData->saveToLiveStore)
         OnlineProfilePopup::create();
     else
         setupButtons();
@@ -102,6 +104,13 @@ MainMenu::Ptr MainMenu::button(const std::string& text) {
     b->button->displayDisabled = Resources::getImage("button-disabled0002.png");
     b->button->displayOver = Resources::getImage("button-over0002.png");
     return b;
+}
+
+void MainMenu::tellInUse() {
+    const auto notice = gui::SaveProblemNotify::create(IN_USE_HEADING, savedData->inUse);
+    notice->onOk = [menu = std::weak_ptr<MainMenu>(self<MainMenu>())] {
+        if (const auto shown = menu.lock()) shown->setupButtons();
+    };
 }
 
 void MainMenu::setupButtons() {

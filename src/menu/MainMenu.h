@@ -37,6 +37,7 @@ public:
     static double backx();                  // x of every menu's Back button
     static constexpr double backy = 523;
     static constexpr double layoutY = 50;    // the button columns hang this far below the frame
+    static constexpr const char* IN_USE_HEADING = "Saved Games In Use";
     static constexpr int COVER_TICKS = 200;  // the black cover stays this long, then fades
     static constexpr double COVER_FADE = 0.002;
     static constexpr const char* THEME = "theme-music.mp3";
@@ -71,6 +72,10 @@ public:
     static std::shared_ptr<MainMenu> current();
 
 private:
+    // Another copy of the game holds the saves: the player is told before the menu's buttons
+    // come, with the notice's OK.
+    void tellInUse();
+
     std::weak_ptr<qor::game::Entity> saveNotice;  // the notice of an options save that failed
     std::string optionsText() const;
     void takeOptions(const std::string& before);

@@ -1,5 +1,7 @@
 #include "menu/SelectProfileMenu.h"
 
+#include <filesystem>
+
 #include "core/RandomAside.h"
 
 #include "definitions/character/PlayerDefinition.h"
@@ -49,7 +51,34 @@ void SelectProfileMenu::construct() {
     back->position->y = MainMenu::backy;
     back->setIsScreenCoordinates(true);
     fadeInRow(*back, 6 * profileCount);
-    if (menu) tellReadProblem(*menu->savedData);
+    if (!menu) return;
+    listUnplayable(menu->savedData->unplayable);
+    tellReadProblem(*menu->savedData);
+}
+
+void SelectProfileMenu::listUnplayable(const std::vector<base::SaveFolder::Unplayable>& files) {
+    if (files.empty()) return;
+    std::vector<std::string> lines{"Saved games that cannot be played, in " +
+                                   std::filesystem::path(files.front().path).parent_path().string() + ":"};
+    for (std::size_t i = 0; i < files.size() && i < MOST_UNPLAYABLE_LINES; ++i)
+        lines.push_back(std::filesystem::path(files[i].path).filename().string() + " " + files[i].why);
+    if (files.size() > MOST_UNPLAYABLE_LINES)
+        lines.push_back("and " + std::to_string(files.size() - MOST_UNPLAYABLE_LINES) + " more");
+    double y = Y + FIRST_ROW_Y - ROW_HEIGHT / 2.0 + UNPLAYABLE_GAP;
+    // Under a full list the lines reach down to Back: they stand beside it.
+    const bool besideBack = y + UNPLAYABLE_LINE_HEIGHT * static_cast<double>(lines.size()) > MainMenu::backy - BACK_HALF_HEIGHT;
+    for (const std::string& text : lines) {
+        auto line = Entity::create();
+        line->setLayerByName("gui0");
+        line->getHelper()->setText(text, UNPLAYABLE_FONT_SIZE);
+        line->setHandleX(-1);
+        line->position->x = besideBack ? UNPLAYABLE_BESIDE_BACK_X : UNPLAYABLE_X;
+        line->position->y = y;
+        line->setIsScreenCoordinates(true);
+        fadeInRow(*line, 5 * profileCount);
+        unplayableLines.push_back(line);
+        y += UNPLAYABLE_LINE_HEIGHT;
+    }
 }
 
 void SelectProfileMenu::tellReadProblem(base::SavedData& saved) {
@@ -105,6 +134,7 @@ void SelectProfileMenu::slideOut() {
     closing = true;
     back->getGUIHelper()->fadeOut();
     for (const auto& row : profiles) row->getGUIHelper()->fadeOut();
+    for (const auto& line : unplayableLines) line->getGUIHelper()->fadeOut();
 }
 
 void SelectProfileMenu::_update() {
@@ -140,6 +170,7 @@ void SelectProfileMenu::_update() {
 
 void SelectProfileMenu::_remove() {
     for (const auto& row : profiles) row->remove();
+    for (const auto& line : unplayableLines) line->remove();
 }
 
 CORE_REGISTER(SelectProfileMenu) {

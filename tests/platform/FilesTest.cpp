@@ -3,10 +3,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
+#include "platform/DiskSteps.h"
 #include "platform/Files.h"
 #include "platform/SharedObject.h"
 #include "support/OrdinaryUser.h"
@@ -113,4 +115,32 @@ TEST_F(FilesTest, SharedObjectKeepsTextValuesBetweenRuns) {
     auto broken = platform::SharedObject::getLocal("broken");
     EXPECT_TRUE(broken->data.empty());
     EXPECT_FALSE(broken->loadError().empty());
+}
+
+// What is kept aside is moved under the first free name, so nothing later writes over it;
+// a file that cannot be moved (one mounted in place) is copied, when it is small enough.
+TEST_F(FilesTest, AFileKeptAsideIsMovedUnderAFreeNameOrElseCopied) {
+    const fs::path save = root_ / "save";
+    for (const char* text : {"first", "second"}) {
+        put(save / "save.dat", text);
+        const Files::Kept kept = Files::keepAside("save.dat", "save.dat.bad", 100);
+        EXPECT_TRUE(kept.moved);
+        EXPECT_FALSE(fs::exists(save / "save.dat"));
+    }
+    EXPECT_EQ(Files::readText("save.dat.bad").value(), "first");
+    EXPECT_EQ(Files::readText("save.dat.bad.2").value(), "second");
+
+    put(save / "save.dat", "third");
+    platform::DiskSteps::setFault([](platform::DiskSteps::Step step, std::string_view) {
+        return step == platform::DiskSteps::Step::Rename ? EBUSY : 0;
+    });
+    const Files::Kept copied = Files::keepAside("save.dat", "save.dat.bad", 100);
+    EXPECT_EQ(copied.path, (save / "save.dat.bad.3").string());
+    EXPECT_FALSE(copied.moved);
+    EXPECT_EQ(Files::readText("save.dat").value(), "third") << "a copy leaves the file";
+    EXPECT_EQ(Files::readText("save.dat.bad.3").value(), "third");
+
+    const Files::Kept tooLarge = Files::keepAside("save.dat", "save.dat.bad", 2);
+    EXPECT_EQ(tooLarge.path, "");
+    EXPECT_EQ(Files::lastReason(), "Device or resource busy");
 }

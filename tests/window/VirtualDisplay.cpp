@@ -46,7 +46,7 @@ VirtualDisplay::~VirtualDisplay() {
     server_.stop(2);
 }
 
-bool VirtualDisplay::start(int width, int height, const std::string& logPath) {
+bool VirtualDisplay::start(int width, int height, const std::string& logPath, bool resetsWhenEmpty) {
     if (!onPath("Xvfb")) {
         error_ = "Xvfb is not installed";
         return false;
@@ -57,9 +57,9 @@ bool VirtualDisplay::start(int width, int height, const std::string& logPath) {
         return false;
     }
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-    const bool started = server_.start("Xvfb", {"-displayfd", std::to_string(fds[1]), "-screen", "0", screen,
-                                                "-nolisten", "tcp", "-noreset"},
-                                       {}, logPath, fds[1]);
+    std::vector<std::string> args{"-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp"};
+    if (!resetsWhenEmpty) args.push_back("-noreset");
+    const bool started = server_.start("Xvfb", args, {}, logPath, fds[1]);
     close(fds[1]);
     number_ = started ? readDisplayNumber(fds[0], 15000) : -1;
     close(fds[0]);
@@ -72,15 +72,28 @@ bool VirtualDisplay::start(int width, int height, const std::string& logPath) {
         error_ = "cannot connect to Xvfb on " + name();
         return false;
     }
+    if (resetsWhenEmpty) {
+        XCloseDisplay(display_);
+        display_ = nullptr;
+    }
     width_ = width;
     height_ = height;
     return true;
 }
 
 VirtualDisplay::Place VirtualDisplay::findWindow(const std::string& title) {
+    Place found;
+    if (!display_) {
+        // A connection for this look alone; none while the server starts afresh.
+        display_ = XOpenDisplay(name().c_str());
+        if (!display_) return found;
+        found = findWindow(title);
+        XCloseDisplay(display_);
+        display_ = nullptr;
+        return found;
+    }
     Window root = DefaultRootWindow(display_), parent = 0, *children = nullptr;
     unsigned count = 0;
-    Place found;
     if (!XQueryTree(display_, root, &root, &parent, &children, &count)) return found;
     for (unsigned i = 0; i < count && found.width == 0; ++i) {
         XWindowAttributes a{};
@@ -96,6 +109,7 @@ VirtualDisplay::Place VirtualDisplay::findWindow(const std::string& title) {
 }
 
 std::shared_ptr<platform::BitmapData> VirtualDisplay::capture() {
+    if (!display_) return nullptr;  // a display that resets is only looked at through findWindow
     XImage* image = XGetImage(display_, DefaultRootWindow(display_), 0, 0, static_cast<unsigned>(width_),
                               static_cast<unsigned>(height_), AllPlanes, ZPixmap);
     if (!image) return nullptr;

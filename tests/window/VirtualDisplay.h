@@ -28,7 +28,10 @@ public:
     ~VirtualDisplay();
 
     // Starts the server on a free display; false with the reason in error() when it cannot.
-    bool start(int width, int height, const std::string& logPath);
+    // A server that `resetsWhenEmpty` starts afresh whenever its last client leaves, as a
+    // display with no other program on it does: the test then holds no connection of its
+    // own, and findWindow() connects for each look.
+    bool start(int width, int height, const std::string& logPath, bool resetsWhenEmpty = false);
     const std::string& error() const { return error_; }
     std::string name() const { return ":" + std::to_string(number_); }  // for DISPLAY
 
@@ -49,7 +52,7 @@ private:
     bool xdotool(const std::string& args);
 
     ChildProcess server_;
-    _XDisplay* display_ = nullptr;
+    _XDisplay* display_ = nullptr;  // held while the server does not reset
     int number_ = -1;
     int width_ = 0, height_ = 0;
     std::string error_;

@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "ChildProcess.h"
+#include "GameProgram.h"
 #include "VirtualDisplay.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/quest/QuestDefinition.h"
@@ -59,12 +60,10 @@ bool orange(std::uint32_t p) {
     return r > 150 && r > b + 80;
 }
 
-fs::path program() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path() / "src" / "vellumar"; }
-
 class WindowedRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!fs::exists(program())) GTEST_SKIP() << "the game program is not built";
+        if (!fs::exists(window::gameProgram())) GTEST_SKIP() << "the game program is not built";
         if (!window::onPath("xdotool")) GTEST_SKIP() << "xdotool is not installed (./test.sh installs it)";
         fs::create_directories(dir);
         fs::create_directories(shots);
@@ -82,12 +81,7 @@ protected:
         std::vector<std::string> args{"--data", std::string(VELLUMAR_SOURCE_DIR) + "/data", "--seed", "1",
                                       "--save-dir", dir.string(), "--screenshot", (dir / "last.png").string()};
         if (windowed) args.push_back("--windowed");
-        EXPECT_TRUE(game.start(program().string(), args,
-                               // Xvfb has no GPU: the game draws in software there in any case, and
-                               // asking Mesa for GL first (for the renderer or for the window's
-                               // buffer) leaves Mesa's allocations behind at exit.
-                               {"DISPLAY=" + display.name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-                                "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"},
+        EXPECT_TRUE(game.start(window::gameProgram().string(), args, window::onDisplay(display.name()),
                                (dir / "game.log").string()));
         return true;
     }

@@ -325,15 +325,18 @@ TEST_F(RealSavedProfiles, NoDamageCostsACaptain) {
         }
         ASSERT_EQ(data->profiles.size(), 2u) << "the save before it";
         EXPECT_EQ(data->profiles[1]->name, "Bren Sato");
-        EXPECT_EQ(text("save.dat.bad"), bad);
-        EXPECT_NE(data->readProblem.find("A copy of it was kept as " + (root / "save.dat.bad").string()),
-                  std::string::npos)
-            << data->readProblem;
+        // An empty file holds nothing to keep; any other is kept whole.
+        const std::string kept = bad.empty() ? "It holds nothing, and the next save replaces it."
+                                             : "It was kept as " + (root / "save.dat.bad").string() + ".";
+        EXPECT_EQ(fs::exists(root / "save.dat.bad"), !bad.empty());
+        EXPECT_NE(data->readProblem.find(kept), std::string::npos) << data->readProblem;
         EXPECT_NE(data->readProblem.find("The captains of the save before it were loaded."), std::string::npos);
 
         ASSERT_TRUE(data->save());
         EXPECT_EQ(nextRun()->profiles.size(), 2u);
-        EXPECT_EQ(text("save.dat.bad"), bad) << "the copy outlives the save";
+        if (!bad.empty()) {
+            EXPECT_EQ(text("save.dat.bad"), bad) << "the copy outlives the save";
+        }
     }
 }
 
@@ -414,14 +417,14 @@ protected:
     }
     // What the player is told of "save.dat", and of the save before it.
     std::string toldOfFile(Harm how) const {
-        if (how == Harm::Damaged) return "A copy of it was kept as " + (root / "save.dat.bad").string() + ".";
+        if (how == Harm::Damaged) return "It was kept as " + (root / "save.dat.bad").string() + ".";
         return "Your saved game " + (root / "save.dat").string() + " could not be read: " + reason("save.dat", how) + ".";
     }
     std::string toldOfPrevious(Harm how) const {
         switch (how) {
             case Harm::None: return "The captains of the save before it were loaded.";
             case Harm::Absent: return "There is no earlier save, so the list starts empty.";
-            case Harm::Damaged: return "A copy of it was kept as " + (root / "save.dat.bak.bad").string() + ".";
+            case Harm::Damaged: return "It was kept as " + (root / "save.dat.bak.bad").string() + ".";
             default:
                 return "The save before it, " + (root / "save.dat.bak").string() +
                        ", could not be read either: " + reason("save.dat.bak", how) + ".";
@@ -526,7 +529,9 @@ TEST_F(HarmedSaves, AFileThatCannotBeReadIsToldAndNeverSavedOver) {
         nothingLost(before, onDisk());
         EXPECT_EQ(fs::is_symlink(root / "save.dat"), c.file == Harm::DanglingLink) << "a link is left as it is";
         EXPECT_EQ(fs::is_directory(root / "save.dat"), c.file == Harm::Folder);
-        EXPECT_EQ(fs::is_directory(root / "save.dat.bak"), c.backup == Harm::Folder);
+        // A save before that could not be played is moved aside: what the run saved does not
+        // come from it.
+        EXPECT_EQ(fs::is_directory(root / "save.dat.bak.bad"), c.backup == Harm::Folder);
     }
 }
 

@@ -1,8 +1,14 @@
 // What the menu does when the saved game has a problem: a new captain that cannot be saved is
 // not started without asking, an options save that fails is told with its folder and reason,
-// and a damaged or unreadable file is told over the captains' list.
+// a damaged or unreadable file is told over the captains' list, the saved games that cannot
+// be played stand under it, and a second copy of the game is told at once that it will not
+// save.
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -114,7 +120,7 @@ TEST_F(SaveProblemNotices, ADamagedFileIsToldOverTheListOnce) {
     auto notice = find<SaveProblemNotify>();
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->heading, "Saved Game Damaged");
-    EXPECT_EQ(notice->message, "Your saved game could not be read: it holds no saved captains. A copy of it was kept as " +
+    EXPECT_EQ(notice->message, "Your saved game could not be read: it holds no saved captains. It was kept as " +
                                    (saveDir / "save.dat.bad").string() +
                                    ". There is no earlier save, so the list starts empty.");
     tick(40);
@@ -140,6 +146,43 @@ TEST_F(SaveProblemNotices, AFileThatCannotBeReadIsToldWithItsPathAndTheReason) {
                                    " could not be read: Is a directory. It was left as it is, and the game will not "
                                    "save over it while it cannot be read. There is no earlier save, so the list "
                                    "starts empty.");
+}
+
+TEST_F(SaveProblemNotices, TheSavedGamesThatCannotBePlayedStandUnderTheList) {
+    std::ofstream(saveDir / "save.dat.bad") << "json/[1,2]";
+    std::ofstream(saveDir / "save.dat.bak.bad") << "json/{";
+    open();
+    showList();
+    const auto list = find<SelectProfileMenu>();
+    ASSERT_TRUE(list);
+    std::vector<std::string> lines;
+    for (const auto& line : list->unplayableLines) lines.push_back(line->vars->get("oldText").toString());
+    EXPECT_EQ(lines, (std::vector<std::string>{"Saved games that cannot be played, in " + saveDir.string() + ":",
+                                               "save.dat.bad is damaged: it holds no saved captains",
+                                               "save.dat.bak.bad is damaged: its text is broken at position 2"}));
+    EXPECT_EQ(count<SaveProblemNotify>(), 0u) << "nothing new happened to them in this run";
+}
+
+TEST_F(SaveProblemNotices, ASecondCopyIsToldAtOnceAndGetsItsMenuAfterwards) {
+    // Another program holds the folder: the lock is taken through a file of its own.
+    const int other = ::open((saveDir / "vellumar.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    ASSERT_EQ(::write(other, "4242\n", 5), 5);
+    open();
+    const auto notice = find<SaveProblemNotify>();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->heading, "Saved Games In Use");
+    EXPECT_EQ(notice->message, "Another copy of the game (process 4242) is using your saved games in " +
+                                   saveDir.string() +
+                                   ". This copy plays without saving, so that neither writes over the captains the "
+                                   "other saves: play in the other copy, or close it and start this one again.");
+    EXPECT_FALSE(menu->play) << "the menu's buttons wait for the notice";
+    tick(40);
+    click(*notice->ok);
+    tick(40);
+    EXPECT_TRUE(menu->play);
+    EXPECT_FALSE(menu->savedData->save());
+    ::close(other);
 }
 
 }  // namespace
