@@ -19,6 +19,7 @@
 #include "base/WorldData.h"
 #include "core/StaticReset.h"
 #include "definitions/character/PlayerDefinition.h"
+#include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/item/ItemDefinition.h"
 #include "definitions/quest/QuestDefinition.h"
 #include "platform/BitmapData.h"
@@ -117,11 +118,15 @@ TEST(MainRoad, ANewCaptainTradesTakesAJobWinsAFightAndIsContinuedFromTheSave) {
     EXPECT_EQ(captain->currentWorld, TARROW);
     EXPECT_EQ(captain->currentPlanet, BRANNOCK) << "saved where the road ends";
     // Ore and gas bought on Brannock were sold at Hallam Works for more; the Hornet Rack cost
-    // 2,500 and waits in the stores, unfitted.
+    // 2,500 and waits in the stores, unfitted. The hold carries only what the loot brought
+    // (the beaten trader's ore), which the loot counted at its worth.
     EXPECT_GT(captain->tradingProfit, 0);
-    EXPECT_EQ(captain->getCargo(), 0) << "all the cargo was sold";
     EXPECT_GT(captain->lootProfit, 0) << "the beaten trader's loot";
-    EXPECT_EQ(captain->money, START_MONEY + captain->tradingProfit - 2500 + captain->lootProfit);
+    int looted = 0;
+    for (const auto& lot : captain->commodities)
+        if (lot) looted += lot->getTotalPrice();
+    EXPECT_LT(looted, captain->lootProfit) << "goods left in the hold that the loot did not bring";
+    EXPECT_EQ(captain->money, START_MONEY + captain->tradingProfit - 2500 + captain->lootProfit - looted);
     EXPECT_TRUE(std::any_of(captain->items.begin(), captain->items.end(),
                             [](const auto& item) { return item && item->name == "Hornet Rack"; }));
     // The job taken in the bar: its first stage, finding the courier, is still to do.

@@ -28,6 +28,8 @@ constexpr int FLY_PAUSE = 40;    // between looks while under way
 constexpr double REPAIR_BELOW = 0.7;  // of the hull's health: time to land
 constexpr double HUNT_ABOVE = 0.9;    // of the hull's health: fit to go looking for a fight
 constexpr int HUNT_WAIT = 3000;       // ticks at a dead-space point before trying the next
+constexpr int REPAIR_VISIT = 1500;    // ticks to fly to a port, land and be mended there
+constexpr int REPAIR_SHUNNED = 6000;  // ticks a port that did not mend the hull is passed over
 
 }  // namespace
 
@@ -259,8 +261,15 @@ bool MapPilot::repair() {
     const auto& ship = *map->playerIcon;
     int best = -1;
     double nearest = 1e18;
+    // A port that left the hull as it was (a strike, no mechanic, a bill above the purse) is
+    // passed over for a while: the captain tries the next one.
+    const auto refused = [&](int dock) {
+        const auto t = repairTried_.find(dock);
+        return t != repairTried_.end() && deck_.tick - t->second > REPAIR_VISIT && deck_.tick - t->second < REPAIR_SHUNNED;
+    };
     for (const auto& p : map->allPlanets) {
         if (!p || !p->definition || p->isJumpGate || p->definition->dead || p->definition->beacon || !p->canTravel()) continue;
+        if (refused(p->number)) continue;
         const double d = std::hypot(p->position->x - ship.position->x, p->position->y - ship.position->y);
         if (d < nearest) {
             nearest = d;
@@ -268,6 +277,8 @@ bool MapPilot::repair() {
         }
     }
     if (best < 0) return false;
+    if (const auto t = repairTried_.find(best); t == repairTried_.end() || deck_.tick - t->second >= REPAIR_SHUNNED)
+        repairTried_[best] = deck_.tick;
     if (lastErrand_ != "repair") {
         deck_.log("to port for repairs");
         lastErrand_ = "repair";

@@ -4,6 +4,7 @@
 // into a ship, keeps flying); when the errand needs money, goods or a level the captain
 // lacks, or asks nothing, the captain trades.
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -60,9 +61,10 @@ private:
     std::string lastBlocked_;
     std::string lastErrand_;
     int roamIndex_ = 0;
-    int tradeTarget_ = -1;
+    int tradeTarget_ = -1;  // the market being flown to, until the ship lands there
     int huntSpot_ = -1, huntTurn_ = 0, huntSince_ = 0;
-    std::set<int> printed_;  // systems whose atlas was printed  // the market being flown to, until the ship lands there
+    std::set<int> printed_;  // systems whose atlas was printed
+    std::map<int, int> repairTried_;  // dock -> the tick the captain set off there to be mended
 };
 
 }  // namespace campaign

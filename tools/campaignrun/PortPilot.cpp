@@ -25,8 +25,8 @@ using Kind = Errand::Kind;
 namespace {
 
 constexpr int MONEY_KEPT = 400;  // not spent on goods: repairs, dues and bribes
-constexpr int REPAIR_TICKS = 130;
-constexpr int POD_WAIT = 2500;     // ticks in orbit for the pods of a scan or a mining run  // the port's repair comes after its first second
+constexpr int REPAIR_TICKS = 130;  // the port's repair comes after its first second
+constexpr int POD_WAIT = 2500;     // ticks in orbit for the pods of a scan or a mining run
 
 // Units of a good in the hold, by its short name.
 int held(const definitions::character::PlayerDefinition& player, const std::string& shortName) {
