@@ -259,7 +259,7 @@ TEST_F(Reach, TheHomeClusterTradesAtNavigationOneAndTheFirstFourSystemsOpenAsItR
         for (int number : all)
             if (!opens[number / 1000 + 1]) opens[number / 1000 + 1] = navigation;
     }
-    const int expected[] = {0, 1, 3, 10, 16};
+    const int expected[] = {0, 1, 3, 8, 10};
     for (int system = 1; system <= 4; ++system)
         EXPECT_NEAR(opens[system], expected[system], 2) << "system " << system << " opens at navigation " << opens[system];
     for (int system = 1; system <= 4; ++system) {

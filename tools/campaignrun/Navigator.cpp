@@ -18,6 +18,8 @@ namespace campaign {
 namespace {
 
 constexpr int RECLICK_TICKS = 200;  // a route clicked is given this long to start
+constexpr int MAX_DRAGS = 8;       // overview drags before the captain gives the overview up
+constexpr int OVERVIEW_REST = 600;  // ticks the overview is left alone after it failed
 constexpr const char* PLANET_KEY = "planeticon";
 
 }  // namespace
@@ -102,7 +104,9 @@ Navigator::State Navigator::goTo(int dock) {
             lastClickTick_ = deck_.tick;
             return State::Clicked;
         }
-    // Nothing of the route on screen: the Map tab's overview shows it.
+    // Nothing of the route on screen: the Map tab's overview shows it, unless it just failed
+    // to, when the captain flies to a place on screen to look again from there.
+    if (deck_.tick < overviewRestUntil_) return wander(*map);
     if (hud_.openTab("Map")) return State::Clicked;
     why_ = "no place of the route to " + icon->name + " is on screen";
     return State::Blocked;
@@ -138,15 +142,48 @@ Navigator::State Navigator::viaMapTab(const std::vector<std::shared_ptr<galaxy::
         if (const auto mark = markOf(*hop))
             if (const auto t = Screen::aim(mark)) {
                 deck_.click(*t, 20);
+                drags_ = 0;
                 lastClicked_ = *hop;
                 lastClickTick_ = deck_.tick;
                 return State::Clicked;
             }
-    for (auto hop = hops.rbegin(); hop != hops.rend(); ++hop)
-        if (const auto mark = markOf(*hop); mark && dragToward(mark->position->x, mark->position->y)) return State::Clicked;
+    // Drags that bring no place of the route into the window give up: the captain closes the
+    // overview and does something else, which moves the ship and the overview with it.
+    if (drags_ < MAX_DRAGS)
+        for (auto hop = hops.rbegin(); hop != hops.rend(); ++hop)
+            if (const auto mark = markOf(*hop); mark && dragToward(mark->position->x, mark->position->y)) {
+                ++drags_;
+                return State::Clicked;
+            }
+    drags_ = 0;
+    overviewRestUntil_ = deck_.tick + OVERVIEW_REST;
     why_ = hops.back()->name + " is not on the Map tab";
     hud_.close();
     return State::Blocked;
+}
+
+// A flight to the nearest place on screen that the ship may fly to, other than where it is.
+Navigator::State Navigator::wander(const scenes::GalaxyScene& map) {
+    const auto& ship = *map.playerIcon;
+    std::shared_ptr<galaxy::PlanetIcon> best;
+    double nearest = 1e18;
+    for (const auto& p : map.allPlanets) {
+        if (!p || p == ship.onPlanet || !p->canTravel() || !Screen::aim(p)) continue;
+        const double d = std::hypot(p->position->x - ship.position->x, p->position->y - ship.position->y);
+        if (d < nearest) {
+            nearest = d;
+            best = p;
+        }
+    }
+    const auto t = best ? Screen::aim(best) : std::nullopt;
+    if (!t) {
+        why_ = "no place on screen to fly to";
+        return State::Blocked;
+    }
+    deck_.click(*t, 10);
+    lastClicked_ = best;
+    lastClickTick_ = deck_.tick;
+    return State::Clicked;
 }
 
 // Drags the overview so that the point comes towards the middle of its window.

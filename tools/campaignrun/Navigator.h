@@ -47,11 +47,14 @@ private:
     static std::vector<std::shared_ptr<galaxy::PlanetIcon>> route(const scenes::GalaxyScene& map,
                                                                   const std::shared_ptr<galaxy::PlanetIcon>& icon);
     bool dragToward(double x, double y);
+    State wander(const scenes::GalaxyScene& map);
 
     Deck& deck_;
     Hud hud_;
     std::string why_;
     int lastClickTick_ = -1000;
+    int drags_ = 0;  // overview drags since the last click on a place
+    int overviewRestUntil_ = -1;
     std::weak_ptr<galaxy::PlanetIcon> lastClicked_;
 };
 

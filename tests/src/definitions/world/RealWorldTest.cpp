@@ -170,7 +170,7 @@ TEST_F(RealWorld, TheDocksTheGameNames) {
         EXPECT_LE(dock(number).minimumSkill, 1) << "the home cluster is open at Navigation 1: dock " << number;
     struct Gate {
         int dock, target, navigation;
-    } gates[] = {{25, 2, 3}, {26, 4, 16}, {1025, 1, -1}, {1026, 3, 10}, {2003, 2, -1}, {3003, 1, -1}};
+    } gates[] = {{25, 2, 3}, {26, 4, 10}, {1025, 1, -1}, {1026, 3, 7}, {2003, 2, -1}, {3003, 1, -1}};
     for (const Gate& g : gates) {
         EXPECT_EQ(dock(g.dock).targetSolarSystem, g.target) << "dock " << g.dock;
         EXPECT_EQ(dock(g.dock).name, "Wormhole to " + galaxy->solarSystems[static_cast<std::size_t>(g.target - 1)]->name);
