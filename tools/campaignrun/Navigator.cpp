@@ -91,7 +91,11 @@ Navigator::State Navigator::goTo(int dock) {
     if (hop && deck_.tick - lastClickTick_ < RECLICK_TICKS && (ship.target || (ship.flyQueue && !ship.flyQueue->empty())))
         return State::Moving;
     const auto hops = route(*map, icon);
-    if (Hud::open<panels::GalaxyMapPanel>()) return viaMapTab(hops);
+    if (Hud::open<panels::GalaxyMapPanel>()) {
+        if (deck_.tick >= overviewRestUntil_) return viaMapTab(hops);
+        deck_.hands.pause(deck_.tick, 20);  // the overview given up is closing
+        return State::Clicked;
+    }
     if (Hud::openPanel()) {
         hud_.close();
         return State::Clicked;
