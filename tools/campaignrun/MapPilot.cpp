@@ -133,25 +133,19 @@ void MapPilot::blocked(const std::string& why) {
 
 bool MapPilot::goAndLand(int dock) {
     landing_ = dock;
-    switch (navigator_.goTo(dock)) {
-        case State::Arrived:
-            deck_.log("land at " + std::to_string(dock));
-            return navigator_.land();
-        case State::Moving:
-            deck_.hands.pause(deck_.tick, FLY_PAUSE);
-            return true;
-        case State::Clicked:
-            return true;
-        case State::Blocked:
-            blocked(navigator_.why());
-            return trade();
-    }
-    return false;
+    return go(dock, true);
 }
 
-bool MapPilot::goAndStay(int dock) {
+bool MapPilot::goAndStay(int dock) { return go(dock, false); }
+
+// One look on the way to the dock: on arrival the ship lands there or holds position.
+bool MapPilot::go(int dock, bool land) {
     switch (navigator_.goTo(dock)) {
         case State::Arrived:
+            if (land) {
+                deck_.log("land at " + std::to_string(dock));
+                return navigator_.land();
+            }
             deck_.hands.pause(deck_.tick, PARK_PAUSE);
             return true;
         case State::Moving:

@@ -39,6 +39,7 @@ private:
     bool follow(const Errand& e);
     bool goAndLand(int dock);
     bool goAndStay(int dock);
+    bool go(int dock, bool land);
     bool roam();
     bool touch(const Errand& e);
     bool trade();
