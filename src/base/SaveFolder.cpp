@@ -1,6 +1,7 @@
 #include "base/SaveFolder.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -118,6 +119,7 @@ SaveFolder::Found SaveFolder::examine(const char* name, bool keep) {
     if (!keep) return found;
     const auto kept = platform::Files::keepAside(name, copyNameOf(name), MOST_BYTES);
     found.keptAs = kept.path;
+    found.copied = !kept.path.empty() && !kept.moved;
     if (kept.path.empty()) {
         found.keptWhy = platform::Files::lastReason();
         known.why += ": " + found.keptWhy;
@@ -142,13 +144,35 @@ bool SaveFolder::keepStranger(const char* name) {
     return true;
 }
 
-std::string SaveFolder::setPreviousAside(std::string& reason) {
+std::string SaveFolder::setPreviousAside(std::string& reason, const std::string& copy) {
+    if (!copy.empty()) previousCopy_ = copy;
+    if (!previousCopy_.empty()) {
+        previousStranded_ = !dropCopiedPrevious(reason);
+        if (!previousStranded_) previous_ = {Generation::Absent, {}, ""};
+        return previousStranded_ ? "" : previousCopy_;
+    }
     // Only moved: a file that cannot be read cannot be copied, and a copy would leave it standing.
     const auto kept = platform::Files::keepAside(SavedData::PREVIOUS_FILE_NAME, SavedData::PREVIOUS_BAD_FILE_NAME, 0);
     previousStranded_ = !kept.moved;
     if (kept.moved) previous_ = {Generation::Absent, {}, ""};
     else reason = platform::Files::lastReason();
     return kept.moved ? kept.path : "";
+}
+
+bool SaveFolder::dropCopiedPrevious(std::string& reason) {
+    const auto now = platform::Files::readSaved(SavedData::PREVIOUS_FILE_NAME, MOST_BYTES);
+    if (now.absent()) return true;
+    const auto name = std::filesystem::path(previousCopy_).filename().string();
+    const auto copy = platform::Files::readSaved(name, MOST_BYTES);
+    if (!now.bytes || !copy.bytes || *now.bytes != *copy.bytes) {
+        // Changed since it was copied, or the copy is gone: moved aside whole instead.
+        previousCopy_.clear();
+        std::string moved = setPreviousAside(reason);
+        return !moved.empty();
+    }
+    if (platform::Files::removeFile(SavedData::PREVIOUS_FILE_NAME)) return true;
+    reason = std::strerror(errno);
+    return false;
 }
 
 SaveFolder::Ready SaveFolder::prepare() {

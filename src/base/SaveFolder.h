@@ -32,6 +32,7 @@ public:
         std::string keptAs;  // Partial and Damaged: where it was kept aside, "" when it could not be
         std::string keptWhy;  // when it could not be kept aside: the system's reason
         bool empty = false;   // an empty file, which holds nothing to keep
+        bool copied = false;  // kept as a copy: the file itself still stands at its name
     };
     // A saved game on the disk that cannot be played, and why ("cannot be read: Permission
     // denied", "is damaged: ..."), to follow its path.
@@ -51,8 +52,9 @@ public:
     // Moves the save before out of the way, for a run that could not play it: what this run
     // writes does not come from it, and no later run may take it for the file's earlier
     // generation and write over it. Where it went, or "" (with `reason`) when it could not
-    // be moved; this run then does not save while it stands there.
-    std::string setPreviousAside(std::string& reason);
+    // be moved; this run then does not save while it stands there. One already copied aside
+    // (`copy`, the path examine kept it under) is removed, its bytes safe in the copy.
+    std::string setPreviousAside(std::string& reason, const std::string& copy = "");
 
     // Before a save: whether the file may be written, and whether it may become the save
     // before the new one; `problem`, for the player, when it may not be written.
@@ -89,9 +91,12 @@ private:
     // A whole saved game found where this run did not put it: kept aside before anything
     // writes over it.
     bool keepStranger(const char* name);
+    // Removes the save before when it still holds what its copy holds.
+    bool dropCopiedPrevious(std::string& reason);
 
     Generation file_, previous_;
     bool previousStranded_ = false;  // the save before, not played, could not be moved aside
+    std::string previousCopy_;       // where that one was copied aside, when it was
 };
 
 }  // namespace base

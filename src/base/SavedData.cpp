@@ -118,11 +118,13 @@ std::shared_ptr<SavedData> SavedData::readPrevious(SaveFolder& folder, bool keep
     // What this run saves does not come from the save before it: that one goes out of the
     // way, where no later save takes it for its own earlier generation.
     std::string reason;
-    if (keep && older.keptAs.empty() && !older.empty) {
-        const std::string aside = folder.setPreviousAside(reason);
-        told += aside.empty() ? " It could not be moved aside (" + reason + "), so the game will not save until it is "
-                                "moved out of " + platform::Files::saveDir() + "."
-                              : " It was moved aside as " + aside + ".";
+    if (keep && (older.keptAs.empty() || older.copied) && !older.empty) {
+        const std::string aside = folder.setPreviousAside(reason, older.copied ? older.keptAs : "");
+        if (aside.empty())
+            told += " It could not be moved aside (" + reason + "), so the game will not save until it is moved out of " +
+                    platform::Files::saveDir() + ".";
+        else if (!older.copied)
+            told += " It was moved aside as " + aside + ".";
     }
     told += " The list starts empty.";
     return std::make_shared<SavedData>();

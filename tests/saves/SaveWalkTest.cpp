@@ -8,6 +8,7 @@
 // plays VELLUMAR_SAVE_WALKS of them (tools/save-walks plays millions). A walk that breaks a
 // rule is cut down to the steps that still break it, printed, and written to
 // build/save-walks/: kept in tests/fixtures/save-walks/, it is played in every run after.
+// VELLUMAR_WALK_TRACE=1 prints each step and the disk steps the game takes in it.
 
 #include <gtest/gtest.h>
 

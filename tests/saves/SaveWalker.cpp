@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -58,7 +60,8 @@ void clear(const fs::path& path) {
 SaveWalker::SaveWalker(std::string folder, CopyStarter& copies)
     : folder_(std::move(folder)), copies_(copies), oracle_(folder_) {
     platform::Files::setSaveDir(folder_);
-    DiskSteps::setFault([this](DiskSteps::Step step, std::string_view) {
+    DiskSteps::setFault([this](DiskSteps::Step step, std::string_view what) {
+        if (std::getenv("VELLUMAR_WALK_TRACE")) std::fprintf(stderr, "step %d (%d): %.*s\n", stepsSeen_ + 1, int(step), int(what.size()), what.data());
         ++stepsSeen_;
         if (stepsSeen_ == stopAt_) throw Killed{};
         if (stepsSeen_ == failAt_) return failWith_;
@@ -78,6 +81,7 @@ std::string SaveWalker::play(const WalkStep& step) {
 }
 
 std::string SaveWalker::playStep(const WalkStep& step) {
+    if (std::getenv("VELLUMAR_WALK_TRACE")) std::fprintf(stderr, "== %s\n", textOf({step}).c_str());
     stopAt_ = failAt_ = failWith_ = stepsSeen_ = 0;
     const std::string& verb = step.verb;
     if (verb == "full" || verb == "room") {
