@@ -251,6 +251,9 @@ void NpcShipIcon::_update() {
         testEnemiesClose();
         updateInfoDisplay();
     }
+    // An occupation fleet or a blockade counts its rest after a fight down too: one the player
+    // fled from is met again once it is over, not passed for good.
+    if (!isAShip && !in_battle && battle_cooldown > 0) battle_cooldown -= 1;
     updateVisibility();
 }
 

@@ -78,6 +78,9 @@ QuestSceneActs::EntityPtr QuestSceneActs::makeShip(ShipMake make, std::optional<
         case ShipMake::SpawnedAnywhere: ship = map->createNpcShip(true, true); break;
     }
     if (ship && faction) ship->setFaction(*faction, levelMultiplier);
+    // A stage's ship is one its marker leads the player to: it never lies hidden in ambush,
+    // where contact passes it by and only a chance search of its planet could meet it.
+    if (ship) ship->ambushMode = false;
     return ship;
 }
 

@@ -25,6 +25,8 @@ void BattlePilot::begin() {
     battle_ = Screen::scene();
     picked_ = 0;
     fledAt_ = -1;
+    hulls_ = -1;
+    hullsSince_ = deck_.tick;
     std::string fleet;
     for (const auto& s : Screen::all<battle::Ship>())
         if (s->definition)
@@ -81,11 +83,30 @@ bool BattlePilot::flee() {
     return false;
 }
 
+bool BattlePilot::hopeless() const {
+    double own = 0, enemies = 0;
+    for (const auto& s : Screen::all<battle::Ship>())
+        if (s->definition && !s->destroyed) (s->side == 0 ? own : enemies) += s->definition->health;
+    return enemies > own * HOPELESS_ODDS;
+}
+
+bool BattlePilot::stalemate() {
+    double hulls = 0;
+    for (const auto& s : Screen::all<battle::Ship>())
+        if (s->definition && !s->destroyed) hulls += s->definition->health;
+    if (hulls != hulls_) {
+        hulls_ = hulls;
+        hullsSince_ = deck_.tick;
+    }
+    return deck_.tick - hullsSince_ > STALEMATE_TICKS;
+}
+
 bool BattlePilot::act() {
     if (battle_.lock() != Screen::scene()) begin();
     if (!Screen::settled()) return false;
     const auto own = ownShip();
     if (own && share(*own) < FLEE_BELOW && flee()) return true;
+    if ((stalemate() || hopeless()) && flee()) return true;
     if (pickWeapons()) return true;
     const auto enemy = weakestEnemy();
     if (!enemy) {

@@ -25,6 +25,9 @@ public:
     // Ticks since the captain last found something to do (a stuck screen grows it).
     int idleTicks() const { return deck_.tick - lastAction_; }
     std::string stuckReason() const;
+    std::string status() const;
+    static constexpr int STATUS_TICKS = 10000;  // between two looks in the trace
+    static constexpr double NEAR = 60;          // map ships this close are described
 
 private:
     void decide();

@@ -7,12 +7,14 @@
 #include "Goal.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/commodity/CommodityDefinition.h"
+#include "definitions/factions/FactionDefinition.h"
 #include "definitions/ship/ShipDefinition.h"
 #include "definitions/world/DockLocationDefinition.h"
 #include "galaxy/NpcShipIcon.h"
 #include "galaxy/PlanetIcon.h"
 #include "galaxy/PlayerShipIcon.h"
 #include "galaxy/TradeLane.h"
+#include "panels/GalaxyMapPanel.h"
 #include "qor/game/Entity.h"
 #include "scenes/GalaxyScene.h"
 
@@ -28,6 +30,9 @@ constexpr int FLY_PAUSE = 40;    // between looks while under way
 constexpr double REPAIR_BELOW = 0.7;  // of the hull's health: time to land
 constexpr double HUNT_ABOVE = 0.9;    // of the hull's health: fit to go looking for a fight
 constexpr int HUNT_WAIT = 3000;       // ticks at a dead-space point before trying the next
+constexpr double INTERCEPT_ODDS = 2.5;  // a pirate fleet's hulls to the captain's own, at most
+constexpr int CENSUS_TICKS = 5000;     // between two counts of the pirates in the trace
+constexpr int INTERCEPT_GIVE_UP = 3000;  // ticks after which a pirate not yet met is let go
 constexpr int REPAIR_VISIT = 1500;    // ticks to fly to a port, land and be mended there
 constexpr int REPAIR_SHUNNED = 6000;  // ticks a port that did not mend the hull is passed over
 
@@ -61,7 +66,9 @@ bool MapPilot::act() {
     auto* player = Deck::player();
     if (!player) return false;
     if (deck_.atlas && printed_.insert(map->worldNumber).second) printAtlas(*map);
-    if (skills_.spend(navigationWanted())) return true;
+    if (skills_.spend(navigationWanted(), outfitter_.pilotingWanted())) return true;
+    // A tab left open (a click that met a tab's button) holds the map still: closed first.
+    if (Hud::openPanel() && !Hud::open<panels::GalaxyMapPanel>()) return hud_.close();
     if (needsRepair(*player)) return repair();
     // A stronger hull seen in a shipyard and now within reach: the errand waits for it.
     if (const int yard = outfitter_.shipyardWorthVisiting(); yard >= 0 && Navigator::reachable(yard)) {
@@ -71,6 +78,8 @@ bool MapPilot::act() {
         }
         return goAndLand(yard);
     }
+    if (map->playerIcon && !map->playerIcon->isEscapePod()) podYardsTried_.clear();
+    else if (map->playerIcon && toAShipyard()) return true;
     const Errand e = Goal::current(*player);
     const std::string described = e.describe();
     if (described != lastErrand_) {
@@ -185,11 +194,20 @@ bool MapPilot::touch(const Errand& e) {
     const auto ship = std::dynamic_pointer_cast<galaxy::ShipIcon>(e.ship.lock());
     if (ship && !ship->_removed) {
         const auto place = ship->target ? ship->target : ship->onPlanet;
-        if (place && place->definition && Navigator::reachable(place->number)) return goAndStay(place->number);
+        std::string why;
+        if (place && place->definition && Navigator::reachable(place->number, &why)) return goAndStay(place->number);
+        if (place && !why.empty()) {
+            blocked("the ship is bound for " + std::to_string(place->number) + ": " + why);
+            return levelUp();
+        }
     }
     for (const int dock : e.docks)
         if (Navigator::reachable(dock)) return goAndStay(dock);
-    return trade();
+    if (e.docks.empty()) return trade();
+    std::string why;
+    Navigator::reachable(e.dock(), &why);
+    blocked(why);
+    return levelUp();
 }
 
 // A place out of reach for the Navigation skill: the level it takes comes sooner from
@@ -201,9 +219,96 @@ bool MapPilot::levelUp() {
     return sound ? hunt() : trade();
 }
 
-// Pirates keep to dead space and chase a ship that stops there: the captain waits at the
-// nearest dead-space points in turn.
+// A pirate seen on the map is met head on: the captain flies to where it is bound, and
+// the ships meet on the lane. Only a fleet whose hulls, as its card shows them, are not
+// far above the captain's own is taken on.
+bool MapPilot::intercept() {
+    const auto map = Navigator::systemMap();
+    const auto* player = Deck::player();
+    if (!map || !player || player->ships.empty() || !player->ships.front()) return false;
+    // One met for long without a fight (it keeps away, or will not fight now) is let go.
+    if (const auto quarry = quarry_.lock(); quarry && deck_.tick - quarrySince_ > INTERCEPT_GIVE_UP) {
+        const auto& npc = static_cast<const galaxy::NpcShipIcon&>(*quarry);
+        deck_.log("let the pirate go: at " + std::to_string(npc.onPlanet ? npc.onPlanet->number : -1) + " bound for " +
+                  std::to_string(npc.target ? npc.target->number : -1) + ", cooldown " +
+                  std::to_string(npc.battle_cooldown) + ", pacified " +
+                  std::to_string(npc.character ? npc.character->pacifiedTicks : 0) + ", no contact " +
+                  std::to_string(npc.noCollideTicks));
+        std::erase_if(letGo_, [](const auto& w) { return w.expired(); });
+        letGo_.push_back(quarry);
+        quarry_.reset();
+    }
+    const double own = player->ships.front()->health;
+    const auto& at = *map->playerIcon;
+    std::shared_ptr<qor::game::Entity> best;
+    int bestPlace = -1;
+    double nearest = 1e18;
+    for (const auto& e : *map->entities->every<galaxy::NpcShipIcon>()) {
+        auto& npc = static_cast<galaxy::NpcShipIcon&>(*e);
+        if (e->_removed || !npc.isAShip || npc.in_battle || npc.ambushMode || !npc.faction ||
+            npc.faction->number != definitions::factions::FactionDefinition::FACTION_PIRATES || !npc.hostileToPlayer() ||
+            std::any_of(letGo_.begin(), letGo_.end(), [&](const auto& w) { return w.lock() == e; }))
+            continue;
+        double fleet = 0;
+        if (npc.character)
+            for (const auto& hull : npc.character->ships) fleet += hull ? hull->health : 0;
+        if (fleet > own * INTERCEPT_ODDS) continue;
+        const auto place = npc.target ? npc.target : npc.onPlanet;
+        if (!place || !place->definition || place->isJumpGate || !Navigator::reachable(place->number)) continue;
+        const double d = std::hypot(npc.position->x - at.position->x, npc.position->y - at.position->y);
+        if (d < nearest) {
+            nearest = d;
+            best = e;
+            bestPlace = place->number;
+        }
+    }
+    if (!best) {
+        if (deck_.trace && deck_.tick - lastCensus_ > CENSUS_TICKS) {
+            lastCensus_ = deck_.tick;
+            deck_.log("no pirate to meet: " + census(own));
+        }
+        return false;
+    }
+    if (best != quarry_.lock()) {
+        quarry_ = best;
+        quarrySince_ = deck_.tick;
+    }
+    if (bestPlace != interceptAt_) {
+        deck_.log("intercept a pirate bound for " + std::to_string(bestPlace));
+        interceptAt_ = bestPlace;
+    }
+    return goAndStay(bestPlace);
+}
+
+// The pirates on the map, counted by what keeps the captain from meeting them.
+std::string MapPilot::census(double own) const {
+    const auto map = Navigator::systemMap();
+    int all = 0, calm = 0, busy = 0, strong = 0, far = 0;
+    for (const auto& e : *map->entities->every<galaxy::NpcShipIcon>()) {
+        auto& npc = static_cast<galaxy::NpcShipIcon&>(*e);
+        if (e->_removed || !npc.isAShip || !npc.faction ||
+            npc.faction->number != definitions::factions::FactionDefinition::FACTION_PIRATES)
+            continue;
+        ++all;
+        double fleet = 0;
+        if (npc.character)
+            for (const auto& hull : npc.character->ships) fleet += hull ? hull->health : 0;
+        const auto place = npc.target ? npc.target : npc.onPlanet;
+        if (!npc.hostileToPlayer()) ++calm;
+        else if (npc.in_battle || npc.ambushMode) ++busy;
+        else if (fleet > own * INTERCEPT_ODDS) ++strong;
+        else if (!place || !Navigator::reachable(place->number)) ++far;
+    }
+    return std::to_string(all) + " pirates, " + std::to_string(calm) + " not hostile, " + std::to_string(busy) +
+           " fighting or lying in wait, " + std::to_string(strong) + " too strong, " + std::to_string(far) +
+           " out of reach";
+}
+
+// Pirates keep to dead space and chase a ship that stops there: with none in sight the
+// captain waits at the nearest dead-space points in turn.
 bool MapPilot::hunt() {
+    if (intercept()) return true;
+    interceptAt_ = -1;
     const auto map = Navigator::systemMap();
     const auto& ship = *map->playerIcon;
     std::vector<std::pair<double, int>> spots;
@@ -276,6 +381,33 @@ bool MapPilot::repair() {
     if (lastErrand_ != "repair") {
         deck_.log("to port for repairs");
         lastErrand_ = "repair";
+    }
+    return goAndLand(best);
+}
+
+// An escape pod cannot jump: the captain flies it to the nearest shipyard not yet tried in
+// it (or to a port not seen yet, which may have one), where the outfitter buys a hull.
+bool MapPilot::toAShipyard() {
+    const auto map = Navigator::systemMap();
+    const int here = Navigator::parkedAt();
+    if (here >= 0 && trader_.hasService(here, "shipbuilder")) podYardsTried_.insert(here);
+    const auto& ship = *map->playerIcon;
+    int best = -1;
+    double nearest = 1e18;
+    for (const auto& p : map->allPlanets) {
+        if (!p || !p->definition || p->isJumpGate || !trader_.hasService(p->number, "shipbuilder")) continue;
+        if (podYardsTried_.contains(p->number) || !Navigator::reachable(p->number)) continue;
+        const double d = std::hypot(p->position->x - ship.position->x, p->position->y - ship.position->y);
+        if (d < nearest) {
+            nearest = d;
+            best = p->number;
+        }
+    }
+    if (best < 0) best = nearestUnseen(here);
+    if (best < 0) return false;
+    if (lastErrand_ != "pod") {
+        deck_.log("in an escape pod: to the shipyard at " + std::to_string(best));
+        lastErrand_ = "pod";
     }
     return goAndLand(best);
 }

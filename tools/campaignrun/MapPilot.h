@@ -5,8 +5,10 @@
 // lacks, or asks nothing, the captain trades.
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Errand.h"
 #include "Hud.h"
@@ -47,8 +49,11 @@ private:
     int nearestUnseen(int here) const;
     bool needsRepair(const definitions::character::PlayerDefinition& player) const;
     bool repair();
+    bool toAShipyard();
     void printAtlas(const scenes::GalaxyScene& map) const;
     bool hunt();
+    bool intercept();
+    std::string census(double own) const;
     bool levelUp();
     void blocked(const std::string& why);
     int navigationWanted() const;
@@ -64,6 +69,12 @@ private:
     int roamIndex_ = 0;
     int tradeTarget_ = -1;  // the market being flown to, until the ship lands there
     int huntSpot_ = -1, huntTurn_ = 0, huntSince_ = 0;
+    int interceptAt_ = -1;  // where the pirate being met is bound
+    std::weak_ptr<qor::game::Entity> quarry_;  // the pirate being met, since quarrySince_
+    int quarrySince_ = 0;
+    int lastCensus_ = 0;
+    std::vector<std::weak_ptr<qor::game::Entity>> letGo_;  // pirates given up on
+    std::set<int> podYardsTried_;  // shipyards visited in an escape pod
     std::set<int> printed_;  // systems whose atlas was printed
     std::map<int, int> repairTried_;  // dock -> the tick the captain set off there to be mended
 };

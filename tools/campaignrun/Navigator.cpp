@@ -1,5 +1,6 @@
 #include "Navigator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "definitions/quest/QuestStage.h"
@@ -90,6 +91,10 @@ Navigator::State Navigator::goTo(int dock) {
     const auto hop = lastClicked_.lock();
     if (hop && deck_.tick - lastClickTick_ < RECLICK_TICKS && (ship.target || (ship.flyQueue && !ship.flyQueue->empty())))
         return State::Moving;
+    // Still under way to the hop clicked last (a slow hull, an escape pod): no new click.
+    if (hop && (ship.target == hop ||
+                (ship.flyQueue && std::find(ship.flyQueue->begin(), ship.flyQueue->end(), hop) != ship.flyQueue->end())))
+        return State::Moving;
     const auto hops = route(*map, icon);
     if (Hud::open<panels::GalaxyMapPanel>()) {
         if (deck_.tick >= overviewRestUntil_) return viaMapTab(hops);
@@ -102,7 +107,7 @@ Navigator::State Navigator::goTo(int dock) {
     }
     // The farthest place of the route that is on screen: a click there flies the route to it.
     for (auto it = hops.rbegin(); it != hops.rend(); ++it)
-        if (const auto t = Screen::aim(*it)) {
+        if (const auto t = Screen::aimClear(*it)) {
             deck_.click(*t, 10);
             lastClicked_ = *it;
             lastClickTick_ = deck_.tick;
@@ -172,14 +177,14 @@ Navigator::State Navigator::wander(const scenes::GalaxyScene& map) {
     std::shared_ptr<galaxy::PlanetIcon> best;
     double nearest = 1e18;
     for (const auto& p : map.allPlanets) {
-        if (!p || p == ship.onPlanet || !p->canTravel() || !Screen::aim(p)) continue;
+        if (!p || p == ship.onPlanet || !p->canTravel() || !Screen::aimClear(p)) continue;
         const double d = std::hypot(p->position->x - ship.position->x, p->position->y - ship.position->y);
         if (d < nearest) {
             nearest = d;
             best = p;
         }
     }
-    const auto t = best ? Screen::aim(best) : std::nullopt;
+    const auto t = best ? Screen::aimClear(best) : std::nullopt;
     if (!t) {
         why_ = "no place on screen to fly to";
         return State::Blocked;

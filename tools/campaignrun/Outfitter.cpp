@@ -79,6 +79,27 @@ int Outfitter::shipyardWorthVisiting() const {
     return -1;
 }
 
+int Outfitter::pilotingWanted() const {
+    const auto* now = flown();
+    if (!now) return 0;
+    int wanted = 0;
+    for (const auto& [dock, hulls] : offers_)
+        for (const auto& h : hulls)
+            if (h.health >= now->totalHealth * BETTER_HULL && (wanted == 0 || h.piloting < wanted)) wanted = h.piloting;
+    return wanted;
+}
+
+std::string Outfitter::describeOffers() const {
+    std::string text;
+    for (const auto& [dock, hulls] : offers_) {
+        text += " " + std::to_string(dock) + ":";
+        for (const auto& h : hulls)
+            text += " " + std::to_string(static_cast<int>(h.health)) + "@" + std::to_string(h.piloting) + "/$" +
+                    std::to_string(h.price);
+    }
+    return text.empty() ? " none" : text;
+}
+
 bool Outfitter::act(int dock, const Trader& trader) {
     dock_ = dock;
     switch (step_) {

@@ -34,6 +34,11 @@ public:
     static double strength(const definitions::item::ItemDefinition& item);
     // A shipyard seen to offer a hull the captain could buy now (and would), or -1.
     int shipyardWorthVisiting() const;
+    // The Piloting level of the easiest hull seen in a shipyard that would be worth flying
+    // (0 when none is known): the captain works toward it.
+    int pilotingWanted() const;
+    // The shipyards seen and their hulls, for the trace ("3: 1900@6/$13300 ...").
+    std::string describeOffers() const;
     static constexpr int MONEY_KEPT = 1500;  // for dues, repairs and bribes
 
 private:

@@ -25,6 +25,7 @@ using Kind = Errand::Kind;
 namespace {
 
 constexpr int MONEY_KEPT = 400;  // not spent on goods: repairs, dues and bribes
+constexpr int MARKET_CLICKS = 80;  // clicks in one visit to the market
 constexpr int REPAIR_TICKS = 130;  // the port's repair comes after its first second
 constexpr int POD_WAIT = 2500;     // ticks in orbit for the pods of a scan or a mining run
 
@@ -120,7 +121,9 @@ bool PortPilot::visitMarket(const Errand& e) {
         return hud_.openTab("Market");
     }
     trader_.learn(visit_.dock, *market);
-    if (sell() || buy(e)) return true;
+    // A row whose amount a click does not move (too dear for the purse) would be clicked
+    // for ever: a visit makes a trip's worth of clicks at most.
+    if (++visit_.marketClicks <= MARKET_CLICKS && (sell() || buy(e))) return true;
     if (market->selling) {
         // Back to the Buy tab before leaving, so the next visit reads its stock.
         if (const auto t = Screen::aim(market->buyMode)) {

@@ -31,6 +31,7 @@ private:
         int dock = -1;
         bool bar = false, market = false, outfit = false;
         int marketSteps = 0;
+        int marketClicks = 0;  // a market that takes more than a trip's worth is left
         int barSteps = 0;
     };
 

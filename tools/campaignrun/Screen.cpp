@@ -82,6 +82,14 @@ std::optional<Screen::Target> Screen::aim(const EntityPtr& e) {
     return t;
 }
 
+std::optional<Screen::Target> Screen::aimClear(const EntityPtr& e) {
+    const auto t = aim(e);
+    if (!t) return t;
+    const auto over = soak::ClickTargets::under(*scene(), t->x, t->y);
+    if (over && over != e && over->button) return std::nullopt;
+    return t;
+}
+
 Screen::Target Screen::at(const EntityPtr& e) {
     const auto s = scene();
     double camX = 0, camY = 0;

@@ -42,6 +42,9 @@ public:
     static std::optional<Target> buttonWith(const std::string& part);
     // A pixel on the entity, or nothing when it is off screen or too small.
     static std::optional<Target> aim(const EntityPtr& e);
+    // As aim, but nothing when a button of the interface lies over that pixel: a click there
+    // would press the button, not reach the entity (a planet under a map tab).
+    static std::optional<Target> aimClear(const EntityPtr& e);
 
     // The live entities of a class on the scene on top.
     template <class T> static std::vector<std::shared_ptr<T>> all() {

@@ -7,12 +7,14 @@ namespace campaign {
 
 using definitions::character::PlayerDefinition;
 
-int Skills::choose(int navigationWanted) const {
+int Skills::choose(int navigationWanted, int pilotingWanted) const {
     const auto* p = Deck::player();
     const auto& s = p->skills;
     const int cap = 2 * p->level;
     if (s[PlayerDefinition::SKILL_NAVIGATION] < navigationWanted && s[PlayerDefinition::SKILL_NAVIGATION] < cap)
         return PlayerDefinition::SKILL_NAVIGATION;
+    if (s[PlayerDefinition::SKILL_PILOTING] < pilotingWanted && s[PlayerDefinition::SKILL_PILOTING] < cap)
+        return PlayerDefinition::SKILL_PILOTING;
     int best = -1;
     for (const int skill : {PlayerDefinition::SKILL_PILOTING, PlayerDefinition::SKILL_WEAPONS,
                             PlayerDefinition::SKILL_NAVIGATION, PlayerDefinition::SKILL_TRADE})
@@ -21,7 +23,7 @@ int Skills::choose(int navigationWanted) const {
     return best;
 }
 
-bool Skills::spend(int navigationWanted) {
+bool Skills::spend(int navigationWanted, int pilotingWanted) {
     const auto* p = Deck::player();
     if (!p || p->freeSkillPoints <= 0) return false;
     const auto panel = Hud::open<panels::PlayerPanel>();
@@ -29,7 +31,7 @@ bool Skills::spend(int navigationWanted) {
         if (Hud::openPanel()) return hud_.close();
         return hud_.openTab("Player");
     }
-    const int skill = choose(navigationWanted);
+    const int skill = choose(navigationWanted, pilotingWanted);
     if (skill < 0 || !panel->levelUpButtons || static_cast<std::size_t>(skill) >= panel->levelUpButtons->size()) return false;
     const auto t = Screen::aim((*panel->levelUpButtons)[static_cast<std::size_t>(skill)]);
     if (!t) return false;

@@ -14,7 +14,10 @@
 namespace {
 
 const int minimumPlaces[4] = {165, 27, 6, 56};
-const int factionRange[4][2] = {{1, 8}, {6, 14}, {10, 18}, {12, 22}};
+// The levels each system's factions may have: Galali's pirates hold its planets in act 2,
+// where an occupation fleet is made at twice their level, so Galali stays near the levels a
+// captain has there.
+const int factionRange[4][2] = {{1, 8}, {4, 10}, {10, 18}, {12, 22}};
 const char* const kinds[] = {"blackhole", "mineralStorm", "ionStorm", "comet", "laneAsteroid"};
 
 std::string dockText(int number) { return "dock " + std::to_string(number); }

@@ -221,3 +221,20 @@ TEST_F(NpcShips, APirateAtAnOccupiedPlanetFeelsAtHome) {
     EXPECT_TRUE(pirate->planetIsFactionFriendly()) << "the traders' planet is an enemy's: the collision test itself";
     EXPECT_FALSE(trader->planetIsFactionFriendly());
 }
+
+// After a fight with the player every kind rests 200 ticks and is met again: a blockade or an
+// occupation fleet the player fled from, which a stage may need beaten, as well as a ship.
+TEST_F(NpcShips, EveryKindIsMetAgainAfterItsRest) {
+    auto fleet = galaxy::NpcShipOccupation::create();
+    auto blockade = galaxy::NpcShipBlockade::create();
+    auto raider = ship(FactionDefinition::FACTION_PIRATES);
+    for (const auto& s : std::vector<std::shared_ptr<NpcShipIcon>>{fleet, blockade, raider}) {
+        s->battle_cooldown = 200;
+        s->in_battle = true;
+        s->_update();
+        EXPECT_EQ(s->battle_cooldown, 200) << s->getClass().name() << ": no rest counted while the fight lasts";
+        s->in_battle = false;
+        for (int t = 0; t < 200; ++t) s->_update();
+        EXPECT_EQ(s->battle_cooldown, 0) << s->getClass().name();
+    }
+}

@@ -15,6 +15,7 @@
 #include "definitions/quest/BarPerson.h"
 #include "definitions/quest/DialogDefinition.h"
 #include "definitions/quest/QuestDefinition.h"
+#include "definitions/quest/QuestScenes.h"
 #include "definitions/quest/QuestStageAssassination.h"
 #include "definitions/quest/QuestStageBattle.h"
 #include "definitions/quest/QuestStageChase.h"
@@ -451,4 +452,20 @@ TEST_F(CampaignPlay, TheMarketHoldsBackTheGoodsAStageWantsWhereItBegan) {
     fetch->init();  // begun in this port
     const auto after = offered(*panels::CommodityMarket::create());
     EXPECT_EQ(after, std::vector<std::string>(before.begin() + 1, before.end())) << "only the wanted good goes";
+}
+
+// The raider a stage sends is met where its marker leads: none of the ships a stage places
+// lies hidden in ambush at a dead-space point, where contact would pass it by.
+TEST_F(CampaignPlay, AStagesShipNeverLiesInAmbush) {
+    open(2);
+    int deadSpace = 0;
+    for (int i = 0; i < 200; ++i) {
+        const auto made = std::dynamic_pointer_cast<galaxy::NpcShipIcon>(
+            definitions::quest::QuestScenes::installed().makeShip(definitions::quest::QuestScenes::ShipMake::Spawned));
+        if (!made) continue;
+        deadSpace += made->onPlanet && made->onPlanet->definition && made->onPlanet->definition->deadSpace;
+        EXPECT_FALSE(made->ambushMode) << "ship " << i;
+        made->remove();
+    }
+    EXPECT_GT(deadSpace, 100) << "the stage's pirates are placed in dead space, where ambushes are laid";
 }
