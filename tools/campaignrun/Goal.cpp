@@ -139,7 +139,12 @@ Errand Goal::read(const QuestStage& stage, const QuestDefinition& quest) {
         e.kind = Kind::Hunt;
         e.faction = s->faction;
     } else if (const auto* s = dynamic_cast<const QuestStageFreePlanet*>(&stage)) {
-        e = at(Kind::Free, numbers(s->planet));
+        // A planet freed already is not flown to again.
+        const auto all = numbers(s->planet);
+        std::vector<int> held;
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (i >= s->destroyed.size() || !s->destroyed[i]) held.push_back(all[i]);
+        e = at(Kind::Free, held);
         e.faction = s->faction;
     } else if (dynamic_cast<const QuestStageReturn*>(&stage)) {
         e = at(Kind::Return, {giverDock(quest)});
