@@ -84,10 +84,16 @@ void openHeadless(State& s) {
 // system each time, and with the renderer's threads running on every core each give-back
 // stops them all to flush their address caches: in a port that was two thirds of the game
 // thread's time. Up to 64 MB of freed memory is kept for the next frame instead (a scene
-// change still gives it all back).
+// change still gives it all back): without it a port costs 24 ms of processor time a frame
+// where it costs 16, and keeping 16 MB saves no memory a player would see. Large blocks (a
+// page's texture, a decoded page) stay mappings of their own, given back the moment they are
+// freed: the library's starting threshold of 128 KB, held where it is. Its own rule would raise
+// the threshold to the largest block freed, up to 32 MB, and with 32 MB every texture of a
+// scene let go stayed in the heap: a port held 320 MB where it holds 260.
 void keepFreedMemory() {
 #if defined(__GLIBC__)
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
 #endif
 }
 
