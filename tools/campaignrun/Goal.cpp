@@ -150,7 +150,8 @@ Errand Goal::read(const QuestStage& stage, const QuestDefinition& quest) {
         e = at(Kind::Return, {giverDock(quest)});
         if (quest.barPerson) e.people.push_back(quest.barPerson->name);
     } else if (dynamic_cast<const QuestStageRobinGoodEncounter*>(&stage)) {
-        e.kind = Kind::Roam;
+        // The outlaw shows himself to a captain who comes near Old Nassad, the marked planet.
+        e = at(Kind::Park, {QuestStageRobinGoodEncounter::OUTLAW_PLANET});
     }
     // A marker on a ship the stage placed leads there too.
     if (e.ship.expired() && !stage.markerEntity.expired() && e.kind == Kind::Touch) e.ship = stage.markerEntity;

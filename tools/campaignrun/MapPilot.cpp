@@ -32,7 +32,8 @@ constexpr double HUNT_ABOVE = 0.9;    // of the hull's health: fit to go looking
 constexpr int HUNT_WAIT = 3000;       // ticks at a dead-space point before trying the next
 constexpr double INTERCEPT_ODDS = 2.5;  // a pirate fleet's hulls to the captain's own, at most
 constexpr int CENSUS_TICKS = 5000;     // between two counts of the pirates in the trace
-constexpr int INTERCEPT_GIVE_UP = 3000;  // ticks after which a pirate not yet met is let go
+constexpr int INTERCEPT_GIVE_UP = 3000;
+constexpr int POD_RETRY = 20000;        // ticks before a shipyard tried in a pod is tried again  // ticks after which a pirate not yet met is let go
 constexpr int REPAIR_VISIT = 1500;    // ticks to fly to a port, land and be mended there
 constexpr int REPAIR_SHUNNED = 6000;  // ticks a port that did not mend the hull is passed over
 
@@ -70,16 +71,17 @@ bool MapPilot::act() {
     // A tab left open (a click that met a tab's button) holds the map still: closed first.
     if (Hud::openPanel() && !Hud::open<panels::GalaxyMapPanel>()) return hud_.close();
     if (needsRepair(*player)) return repair();
+    const bool pod = map->playerIcon && map->playerIcon->isEscapePod();
+    if (!pod) podYardsTried_.clear();
+    else if (toAShipyard()) return true;
     // A stronger hull seen in a shipyard and now within reach: the errand waits for it.
-    if (const int yard = outfitter_.shipyardWorthVisiting(); yard >= 0 && Navigator::reachable(yard)) {
+    if (const int yard = outfitter_.shipyardWorthVisiting(); !pod && yard >= 0 && Navigator::reachable(yard)) {
         if (lastErrand_ != "shipyard") {
             deck_.log("to the shipyard at " + std::to_string(yard));
             lastErrand_ = "shipyard";
         }
         return goAndLand(yard);
     }
-    if (map->playerIcon && !map->playerIcon->isEscapePod()) podYardsTried_.clear();
-    else if (map->playerIcon && toAShipyard()) return true;
     const Errand e = Goal::current(*player);
     const std::string described = e.describe();
     if (described != lastErrand_) {
@@ -389,14 +391,21 @@ bool MapPilot::repair() {
 // it (or to a port not seen yet, which may have one), where the outfitter buys a hull.
 bool MapPilot::toAShipyard() {
     const auto map = Navigator::systemMap();
+    // A shipyard seen to sell a hull the captain can buy now, in this system.
+    if (const int yard = outfitter_.shipyardWorthVisiting(); yard >= 0 && Navigator::systemOf(yard) == map->worldNumber &&
+                                                             Navigator::reachable(yard))
+        return goAndLand(yard);
     const int here = Navigator::parkedAt();
-    if (here >= 0 && trader_.hasService(here, "shipbuilder")) podYardsTried_.insert(here);
+    if (here >= 0 && trader_.hasService(here, "shipbuilder")) podYardsTried_[here] = deck_.tick;
+    // A shipyard's stock changes with time: one tried long ago is tried again.
+    std::erase_if(podYardsTried_, [&](const auto& tried) { return deck_.tick - tried.second > POD_RETRY; });
     const auto& ship = *map->playerIcon;
     int best = -1;
     double nearest = 1e18;
     for (const auto& p : map->allPlanets) {
         if (!p || !p->definition || p->isJumpGate || !trader_.hasService(p->number, "shipbuilder")) continue;
-        if (podYardsTried_.contains(p->number) || !Navigator::reachable(p->number)) continue;
+        // A pod cannot jump: only this system's shipyards.
+        if (podYardsTried_.contains(p->number) || !p->canTravel()) continue;
         const double d = std::hypot(p->position->x - ship.position->x, p->position->y - ship.position->y);
         if (d < nearest) {
             nearest = d;

@@ -74,7 +74,7 @@ private:
     int quarrySince_ = 0;
     int lastCensus_ = 0;
     std::vector<std::weak_ptr<qor::game::Entity>> letGo_;  // pirates given up on
-    std::set<int> podYardsTried_;  // shipyards visited in an escape pod
+    std::map<int, int> podYardsTried_;  // shipyard -> the tick it was visited in an escape pod
     std::set<int> printed_;  // systems whose atlas was printed
     std::map<int, int> repairTried_;  // dock -> the tick the captain set off there to be mended
 };

@@ -9,6 +9,7 @@
 #include "definitions/item/SpecialWeaponRepair.h"
 #include "definitions/item/Weapon.h"
 #include "definitions/ship/ShipDefinition.h"
+#include "definitions/ship/ShipDefinitionEscape.h"
 #include "docked/ShopItem.h"
 #include "panels/ShipItems.h"
 #include "panels/ShipMerchant.h"
@@ -30,6 +31,11 @@ constexpr double BETTER_HULL = 1.4;  // a hull is bought for this much more heal
 const ShipDefinition* flown() {
     const auto* p = Deck::player();
     return p && !p->ships.empty() ? p->ships.front().get() : nullptr;
+}
+
+// How much more hull a new one must have: in an escape pod, which cannot jump, any hull will do.
+double betterBy(const ShipDefinition& now) {
+    return dynamic_cast<const definitions::ship::ShipDefinitionEscape*>(&now) ? 1.0 : BETTER_HULL;
 }
 
 bool isBay(const ItemDefinition& i) { return dynamic_cast<const SpecialWeapon*>(&i) != nullptr; }
@@ -73,7 +79,7 @@ int Outfitter::shipyardWorthVisiting() const {
     if (!now || !p) return -1;
     for (const auto& [dock, hulls] : offers_)
         for (const auto& h : hulls)
-            if (h.health >= now->totalHealth * BETTER_HULL && h.price <= p->money - MONEY_KEPT / 2 &&
+            if (h.health >= now->totalHealth * betterBy(*now) && h.price <= p->money - MONEY_KEPT / 2 &&
                 h.piloting <= skill(definitions::character::PlayerDefinition::SKILL_PILOTING))
                 return dock;
     return -1;
@@ -85,7 +91,7 @@ int Outfitter::pilotingWanted() const {
     int wanted = 0;
     for (const auto& [dock, hulls] : offers_)
         for (const auto& h : hulls)
-            if (h.health >= now->totalHealth * BETTER_HULL && (wanted == 0 || h.piloting < wanted)) wanted = h.piloting;
+            if (h.health >= now->totalHealth * betterBy(*now) && (wanted == 0 || h.piloting < wanted)) wanted = h.piloting;
     return wanted;
 }
 
@@ -126,7 +132,7 @@ bool Outfitter::worthBuying(const ShipDefinition& hull) const {
     if (hull.getModifiedPrice() > p->money - MONEY_KEPT / 2) return false;
     if (hull.pilotingLevel > skill(definitions::character::PlayerDefinition::SKILL_PILOTING)) return false;
     if (hull.cargoSpace < p->getCargo()) return false;
-    return hull.totalHealth >= now->totalHealth * BETTER_HULL;
+    return hull.totalHealth >= now->totalHealth * betterBy(*now);
 }
 
 bool Outfitter::shipyard() {
