@@ -471,8 +471,13 @@ bool MapPilot::trade() {
     // empty hold, see a market not seen yet; else buy where things are cheap.
     int best = -1;
     long bestValue = 0;
+    // Markets of this system only: a trade leg through a gate and back takes the captain away
+    // from the errand that brought him here.
+    const auto nearby = [&](int dock) {
+        return dock != here && Navigator::systemOf(dock) == map->worldNumber && Navigator::reachable(dock);
+    };
     for (const int dock : trader_.knownMarkets()) {
-        if (dock == here || !Navigator::reachable(dock)) continue;
+        if (!nearby(dock)) continue;
         long value = 0;
         for (const auto& lot : player->commodities)
             if (lot) value += static_cast<long>(trader_.priceAt(dock, lot->getName()) - lot->paidPrice) * lot->amount;
@@ -485,7 +490,7 @@ bool MapPilot::trade() {
     if (best < 0) {
         double margin = 0;
         for (const int dock : trader_.knownMarkets()) {
-            if (dock == here || !Navigator::reachable(dock)) continue;
+            if (!nearby(dock)) continue;
             const auto buys = trader_.buysHere(dock);
             if (!buys.empty() && buys.front().margin > margin) {
                 margin = buys.front().margin;
