@@ -1,10 +1,11 @@
 #pragma once
 // The window's display going away under the game (the X server ends, the session closes).
-// Left to itself, Xlib ends the program from inside the event pump, and the statics' tear
-// down runs under the live game. The platform takes the loss as an event instead: the
-// display's input error is answered by putting EVENT on SDL's queue, which the event loop
-// reads like a closed window's quit, and the window is then let go without a word to the
-// display that is gone.
+// Left to itself, Xlib ends the program with exit() from inside the call that met the loss,
+// and the statics' tear-down runs under the live game; and Xlib cannot go on with the
+// connection broken, so its call must not come back either. The display's input error ends
+// the program at once instead, with the error said and status 1, as any error that reaches
+// the top does. A loss that reaches the event loop as EVENT stops it like a closed window's
+// quit.
 
 #include <cstdint>
 
@@ -19,8 +20,8 @@ public:
     static void watch(SDL_Window* window);
     // The SDL event type a lost display arrives as: registered with SDL once.
     static std::uint32_t event();
-    // What the display's input error runs: the display is marked lost and the event queued.
-    static void lose();
+    // What the display's input error runs: says the display was lost and ends the program.
+    [[noreturn]] static void lose();
     // The event loop read the event: the display is lost, whoever queued it.
     static void arrived();
     static bool lost();

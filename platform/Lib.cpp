@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <deque>
 #include <stdexcept>
@@ -431,6 +432,9 @@ bool Lib::openURL(const std::string& url) {
             if (devnull >= 0) {
                 dup2(devnull, 0), dup2(devnull, 1), dup2(devnull, 2);
             }
+            // The window ignores SIGPIPE (DisplayLoss); an ignored signal would outlive exec,
+            // and the opener's own pipes expect it.
+            std::signal(SIGPIPE, SIG_DFL);
             execlp("xdg-open", "xdg-open", url.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
