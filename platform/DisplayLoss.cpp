@@ -7,21 +7,9 @@
 #include <csignal>
 #include <cstdio>
 
-#include "core/StaticReset.h"
-
 namespace platform {
 
 namespace {
-
-struct State {
-    std::uint32_t event = 0;
-    bool lost = false;
-};
-
-State& state() {
-    static State s;
-    return s;
-}
 
 #if defined(VELLUMAR_X11) && defined(SDL_VIDEO_DRIVER_X11)
 // Xlib calls this from inside whichever of its calls found the connection broken, and that
@@ -29,6 +17,7 @@ State& state() {
 // past Xlib's buffer (the game crashed so, mid-frame in port). So it never returns.
 int onInputError(Display*) { DisplayLoss::lose(); }
 #endif
+
 }  // namespace
 
 void DisplayLoss::watch(SDL_Window* window) {
@@ -46,15 +35,6 @@ void DisplayLoss::watch(SDL_Window* window) {
 #endif
 }
 
-std::uint32_t DisplayLoss::event() {
-    State& s = state();
-    if (s.event == 0) {
-        const Uint32 type = SDL_RegisterEvents(1);
-        s.event = type == static_cast<Uint32>(-1) ? static_cast<Uint32>(SDL_USEREVENT) : type;
-    }
-    return s.event;
-}
-
 void DisplayLoss::lose() {
     // Not exit(): the statics' tear-down would run under the live game (the decoding workers,
     // the sound thread). Nothing is lost by ending here: the captains were saved on landing or
@@ -65,15 +45,5 @@ void DisplayLoss::lose() {
     [[maybe_unused]] const auto written = write(STDERR_FILENO, SAID, sizeof SAID - 1);
     _exit(1);
 }
-
-void DisplayLoss::arrived() { state().lost = true; }
-
-bool DisplayLoss::lost() { return state().lost; }
-
-void DisplayLoss::reset() {
-    // The registered type stays SDL's for the program's life: only the loss is forgotten.
-    state().lost = false;
-}
-CORE_RESET(DisplayLoss::reset);
 
 }  // namespace platform
