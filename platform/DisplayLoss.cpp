@@ -2,34 +2,20 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <unistd.h>
 
-#include "core/StaticReset.h"
+#include <csignal>
+#include <cstdio>
 
 namespace platform {
 
 namespace {
 
-struct State {
-    std::uint32_t event = 0;
-    bool lost = false;
-};
-
-State& state() {
-    static State s;
-    return s;
-}
-
 #if defined(VELLUMAR_X11) && defined(SDL_VIDEO_DRIVER_X11)
-// Xlib calls this first when the connection breaks; returning lets it go on to the exit
-// handler below instead of ending the program.
-int onInputError(Display*) {
-    DisplayLoss::lose();
-    return 0;
-}
-
-// Does nothing, so that Xlib does not call exit(): the loop stops at the queued event, and
-// every Xlib call on the broken display returns at once from here on.
-void onInputErrorExit(Display*, void*) {}
+// Xlib calls this from inside whichever of its calls found the connection broken, and that
+// call carries on once this returns: a frame's picture sent on to a display that is gone runs
+// past Xlib's buffer (the game crashed so, mid-frame in port). So it never returns.
+int onInputError(Display*) { DisplayLoss::lose(); }
 #endif
 
 }  // namespace
@@ -39,40 +25,25 @@ void DisplayLoss::watch(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-    event();  // registered now: the error handler must not be the first to ask SDL
+    // The display's connection is a socket: a write to a server that has gone would end the
+    // program with SIGPIPE before Xlib could tell the loss. Ignored, the write fails, and Xlib
+    // reports the broken connection to the handler.
+    std::signal(SIGPIPE, SIG_IGN);
     XSetIOErrorHandler(&onInputError);
-    XSetIOErrorExitHandler(info.info.x11.display, &onInputErrorExit, nullptr);
 #else
     (void)window;
 #endif
 }
 
-std::uint32_t DisplayLoss::event() {
-    State& s = state();
-    if (s.event == 0) {
-        const Uint32 type = SDL_RegisterEvents(1);
-        s.event = type == static_cast<Uint32>(-1) ? static_cast<Uint32>(SDL_USEREVENT) : type;
-    }
-    return s.event;
-}
-
 void DisplayLoss::lose() {
-    State& s = state();
-    if (s.lost) return;  // every later call on the broken display reports it again
-    s.lost = true;
-    SDL_Event e{};
-    e.type = event();
-    SDL_PushEvent(&e);
+    // Not exit(): the statics' tear-down would run under the live game (the decoding workers,
+    // the sound thread). Nothing is lost by ending here: the captains were saved on landing or
+    // take-off, every save ends in a rename, and the save folder's lock goes with the process.
+    // Written straight to the file: this runs inside Xlib, in the middle of a frame.
+    std::fflush(stdout);
+    static constexpr char SAID[] = "Error : the display was lost\n";
+    [[maybe_unused]] const auto written = write(STDERR_FILENO, SAID, sizeof SAID - 1);
+    _exit(1);
 }
-
-void DisplayLoss::arrived() { state().lost = true; }
-
-bool DisplayLoss::lost() { return state().lost; }
-
-void DisplayLoss::reset() {
-    // The registered type stays SDL's for the program's life: only the loss is forgotten.
-    state().lost = false;
-}
-CORE_RESET(DisplayLoss::reset);
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <deque>
 #include <stdexcept>
@@ -113,10 +114,9 @@ Event mouseEvent(const char* type, double x, double y, bool down) {
 }
 
 // The ways out that reach the loop as events: the window closed, SIGTERM or SIGINT (SDL
-// queues a quit for them), the display lost.
+// queues a quit for them). A display that goes away ends the program at once (DisplayLoss).
 bool translateQuit(const SDL_Event& sdl) {
-    if (sdl.type != SDL_QUIT && sdl.type != DisplayLoss::event()) return false;
-    if (sdl.type == DisplayLoss::event()) DisplayLoss::arrived();
+    if (sdl.type != SDL_QUIT) return false;
     state().running = false;
     return true;
 }
@@ -190,8 +190,6 @@ void pumpQuits() {
     SDL_PumpEvents();
     SDL_Event sdl;
     while (SDL_PeepEvents(&sdl, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) > 0) translateQuit(sdl);
-    const Uint32 lost = DisplayLoss::event();
-    while (SDL_PeepEvents(&sdl, 1, SDL_GETEVENT, lost, lost) > 0) translateQuit(sdl);
 }
 
 void injectScript(int timerEvent) {
@@ -431,6 +429,9 @@ bool Lib::openURL(const std::string& url) {
             if (devnull >= 0) {
                 dup2(devnull, 0), dup2(devnull, 1), dup2(devnull, 2);
             }
+            // The window ignores SIGPIPE (DisplayLoss); an ignored signal would outlive exec,
+            // and the opener's own pipes expect it.
+            std::signal(SIGPIPE, SIG_DFL);
             execlp("xdg-open", "xdg-open", url.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
@@ -465,7 +466,6 @@ void Lib::reset() {
     // SDL keeps state of its own beyond its subsystems (hints, its D-Bus connection,
     // locks): only SDL_Quit frees it. Everything starts again on the next use.
     SDL_Quit();
-    DisplayLoss::reset();
     const bool headless = s.headless;
     s = State{};
     s.headless = headless;

@@ -24,7 +24,6 @@
 #include "objects/Actor.h"
 #include "panels/TabPanels.h"
 #include "platform/Capabilities.h"
-#include "platform/DisplayLoss.h"
 #include "platform/Files.h"
 #include "platform/FrameStats.h"
 #include "platform/InputScript.h"
@@ -184,11 +183,7 @@ int Main::run(const platform::LaunchOptions& options) {
     platform::Lib::stopAfterTimerEvents(ticks);
     platform::Lib::run();
     int status = 0;
-    if (platform::DisplayLoss::lost()) {
-        // Nothing is left to draw on: the game ends as after a Quit, and says why.
-        std::fprintf(stderr, "Error : the display was lost\n");
-        status = 1;
-    } else if (!options.screenshot.empty() && !platform::Lib::saveScreenshot(options.screenshot)) {
+    if (!options.screenshot.empty() && !platform::Lib::saveScreenshot(options.screenshot)) {
         std::fprintf(stderr, "Error : %s\n", platform::Lib::lastError().c_str());
         status = 1;
     }

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/DisplayLoss.h"
 #include "platform/Event.h"
 #include "platform/Lib.h"
 #include "platform/Stage.h"
@@ -77,24 +76,16 @@ TEST_F(WindowInputTest, KeysReachTheStageAtOnceInTheOrderTyped) {
     EXPECT_EQ(log, (std::vector<std::string>{"keyDown 68", "keyUp 68", "keyDown 65", "tick", "keyUp 65"}));
 }
 
-// A closed window, SIGTERM (SDL queues a quit for it) and a lost display reach the loop as
-// events and stop it at the next pump, before the timer event due.
-TEST_F(WindowInputTest, AQuitOrALostDisplayStopsTheLoopAtTheNextPump) {
-    struct Case {
-        const char* what;
-        Uint32 type;
-    } cases[] = {{"the window closed", SDL_QUIT}, {"the display lost", platform::DisplayLoss::event()}};
-    for (const auto& c : cases) {
-        SDL_Event e{};
-        e.type = c.type;
-        SDL_PushEvent(&e);
-        log.clear();
-        Lib::stopAfterTimerEvents(Lib::timerEvents() + 5);
-        Lib::run();
-        EXPECT_EQ(log, std::vector<std::string>{}) << c.what << ": no timer event ran";
-        EXPECT_FALSE(Lib::running()) << c.what;
-        EXPECT_EQ(platform::DisplayLoss::lost(), c.type == platform::DisplayLoss::event()) << c.what;
-    }
+// A closed window and SIGTERM (SDL queues a quit for it) reach the loop as an event and stop
+// it at the next pump, before the timer event due.
+TEST_F(WindowInputTest, AQuitStopsTheLoopAtTheNextPump) {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+    Lib::stopAfterTimerEvents(Lib::timerEvents() + 5);
+    Lib::run();
+    EXPECT_EQ(log, std::vector<std::string>{}) << "no timer event ran";
+    EXPECT_FALSE(Lib::running());
 }
 
 TEST_F(WindowInputTest, ClicksMapThroughTheLetterboxOfAResizedWindow) {
