@@ -8,6 +8,7 @@
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/ship/ShipDefinition.h"
 #include "dialog/DialogContainer.h"
+#include "dialog/DialogStage.h"
 #include "definitions/character/CharacterDefinition.h"
 #include "galaxy/NpcShipIcon.h"
 #include "galaxy/PlanetIcon.h"
@@ -47,7 +48,7 @@ void Captain::decide() {
     if (PromptPilot::front()) {
         if (deck_.hands.holding()) deck_.hands.release(deck_.tick, 0, 0);
         acted = prompts_.act();
-    } else if (!Screen::all<dialog::DialogContainer>().empty()) {
+    } else if (!Screen::all<dialog::DialogContainer>().empty() || !Screen::all<dialog::DialogStage>().empty()) {
         acted = dialog_.act();
     } else if (scene == "scenes.BattleScene") acted = battle_.act();
     else if (scene == "menu.MainMenu") acted = menu_.act();
@@ -88,6 +89,11 @@ std::string Captain::status() const {
     return text + "; shown: " + Screen::shownTexts().substr(0, 160);
 }
 
-std::string Captain::stuckReason() const { return "nothing to do on " + lastScene_ + " (" + Screen::shownTexts().substr(0, 300) + ")"; }
+std::string Captain::stuckReason() const {
+    std::string clickable;
+    for (const auto& t : Screen::targets())
+        clickable += " [" + t.entity->getClass().name() + " \"" + Screen::labelOf(*t.entity) + "\"]";
+    return "nothing to do on " + lastScene_ + " (" + Screen::shownTexts().substr(0, 300) + "); clickable:" + clickable;
+}
 
 }  // namespace campaign

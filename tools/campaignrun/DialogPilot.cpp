@@ -13,6 +13,10 @@ bool ofTheDialog(const qor::game::Entity& e) {
     if (Screen::sceneName() == "scenes.DialogScene") return true;
     for (const qor::game::Entity* at = &e; at; at = at->parent.lock().get())
         if (dynamic_cast<const dialog::DialogContainer*>(at) || dynamic_cast<const dialog::DialogStage*>(at)) return true;
+    // A stage's choices stand on the scene beside it, not under it.
+    for (const auto& stage : Screen::all<dialog::DialogStage>())
+        for (const auto& choice : stage->choiceButtons)
+            if (choice.get() == &e) return true;
     return false;
 }
 

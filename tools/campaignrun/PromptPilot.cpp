@@ -72,7 +72,8 @@ bool PromptPilot::answer(const dialog::DialogPrompt& prompt) {
         if (deck_.journal && battle->context != "attacking")
             deck_.journal->hostileContact(deck_.tick, battle->context);
         if (canWin(*battle) && pick({"fight"})) return true;
-        if (pick({"mistake", "beg", "bribe", "bribe1", "bribe2", "ok", "end", "fight"})) return true;
+        // A fight it cannot win is bought off while the purse allows, else begged off.
+        if (pick({"mistake", "bribe", "bribe1", "bribe2", "beg", "ok", "end", "fight"})) return true;
     }
     // In orbit of a rock: the pods scan or mine where the errand says, else the ship leaves.
     if (dynamic_cast<const dialog::DialogClassAsteroidLand*>(&prompt)) {
