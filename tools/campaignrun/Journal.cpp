@@ -5,6 +5,7 @@
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/quest/QuestDefinition.h"
 #include "definitions/quest/QuestStage.h"
+#include "definitions/quest/QuestStageComplete.h"
 #include "qor/data/DataFile.h"
 #include "qor/resource/FilePackage.h"
 
@@ -50,7 +51,13 @@ void Journal::watchQuests(int tick, const PlayerDefinition& player) {
         }
         std::fflush(out_);
     }
-    if (player.campaign_completed && finishedTick_ < 0) {
+    // The story's last step is an ending that stays the current step: reaching it ends the
+    // campaign.
+    const bool ending = std::any_of(player.quests.begin(), player.quests.end(), [](const auto& quest) {
+        return quest && quest->mainQuest &&
+               std::dynamic_pointer_cast<definitions::quest::QuestStageComplete>(quest->currentStage()) != nullptr;
+    });
+    if ((player.campaign_completed || ending) && finishedTick_ < 0) {
         finishedTick_ = tick;
         std::fprintf(out_, "campaign finished at tick %d\n", tick);
     }

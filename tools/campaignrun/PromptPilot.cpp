@@ -46,6 +46,13 @@ bool PromptPilot::canWin(const dialog::DialogClassBattle& prompt) {
     return fleetHealth(*prompt.character) <= mine * 1.5;
 }
 
+bool PromptPilot::battered() {
+    const auto* player = Deck::player();
+    if (!player || player->ships.empty() || !player->ships.front()) return false;
+    const auto& hull = *player->ships.front();
+    return hull.totalHealth > 0 && hull.health < hull.totalHealth * BATTERED;
+}
+
 bool PromptPilot::act() {
     if (!Screen::settled()) return false;
     const auto prompt = front();
@@ -72,8 +79,10 @@ bool PromptPilot::answer(const dialog::DialogPrompt& prompt) {
         if (deck_.journal && battle->context != "attacking")
             deck_.journal->hostileContact(deck_.tick, battle->context);
         if (canWin(*battle) && pick({"fight"})) return true;
-        // A fight it cannot win is bought off while the purse allows, else begged off.
-        if (pick({"mistake", "bribe", "bribe1", "bribe2", "beg", "ok", "end", "fight"})) return true;
+        // A fight it cannot win is begged off; with the hull already low it is bought off
+        // first while the purse allows.
+        if (battered() && pick({"bribe", "bribe1", "bribe2"})) return true;
+        if (pick({"mistake", "beg", "bribe", "bribe1", "bribe2", "ok", "end", "fight"})) return true;
     }
     // In orbit of a rock: the pods scan or mine where the errand says, else the ship leaves.
     if (dynamic_cast<const dialog::DialogClassAsteroidLand*>(&prompt)) {

@@ -23,6 +23,9 @@ public:
     static std::shared_ptr<dialog::DialogPrompt> front();
     // Whether a fight with the captain met can be won by the ship flown now.
     static bool canWin(const dialog::DialogClassBattle& prompt);
+    // Whether the hull is down to where another fight would end it.
+    static bool battered();
+    static constexpr double BATTERED = 0.5;
 
 private:
     bool answer(const dialog::DialogPrompt& prompt);
