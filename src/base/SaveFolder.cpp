@@ -146,33 +146,32 @@ bool SaveFolder::keepStranger(const char* name) {
 
 std::string SaveFolder::setPreviousAside(std::string& reason, const std::string& copy) {
     if (!copy.empty()) previousCopy_ = copy;
-    if (!previousCopy_.empty()) {
-        previousStranded_ = !dropCopiedPrevious(reason);
-        if (!previousStranded_) previous_ = {Generation::Absent, {}, ""};
-        return previousStranded_ ? "" : previousCopy_;
-    }
-    // Only moved: a file that cannot be read cannot be copied, and a copy would leave it standing.
+    const std::string aside = previousCopy_.empty() ? movePreviousAside(reason) : dropCopiedPrevious(reason);
+    previousStranded_ = aside.empty();
+    if (!previousStranded_) previous_ = {Generation::Absent, {}, ""};
+    return aside;
+}
+
+// Only moved: a file that cannot be read cannot be copied, and a copy would leave it standing.
+std::string SaveFolder::movePreviousAside(std::string& reason) {
     const auto kept = platform::Files::keepAside(SavedData::PREVIOUS_FILE_NAME, SavedData::PREVIOUS_BAD_FILE_NAME, 0);
-    previousStranded_ = !kept.moved;
-    if (kept.moved) previous_ = {Generation::Absent, {}, ""};
-    else reason = platform::Files::lastReason();
+    if (!kept.moved) reason = platform::Files::lastReason();
     return kept.moved ? kept.path : "";
 }
 
-bool SaveFolder::dropCopiedPrevious(std::string& reason) {
+// One copied aside already goes while it holds what its copy holds; changed since, or with its
+// copy gone, it is moved aside whole.
+std::string SaveFolder::dropCopiedPrevious(std::string& reason) {
     const auto now = platform::Files::readSaved(SavedData::PREVIOUS_FILE_NAME, MOST_BYTES);
-    if (now.absent()) return true;
-    const auto name = std::filesystem::path(previousCopy_).filename().string();
-    const auto copy = platform::Files::readSaved(name, MOST_BYTES);
+    if (now.absent()) return previousCopy_;
+    const auto copy = platform::Files::readSaved(std::filesystem::path(previousCopy_).filename().string(), MOST_BYTES);
     if (!now.bytes || !copy.bytes || *now.bytes != *copy.bytes) {
-        // Changed since it was copied, or the copy is gone: moved aside whole instead.
         previousCopy_.clear();
-        std::string moved = setPreviousAside(reason);
-        return !moved.empty();
+        return movePreviousAside(reason);
     }
-    if (platform::Files::removeFile(SavedData::PREVIOUS_FILE_NAME)) return true;
+    if (platform::Files::removeFile(SavedData::PREVIOUS_FILE_NAME)) return previousCopy_;
     reason = std::strerror(errno);
-    return false;
+    return "";
 }
 
 SaveFolder::Ready SaveFolder::prepare() {

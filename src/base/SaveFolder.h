@@ -91,8 +91,10 @@ private:
     // A whole saved game found where this run did not put it: kept aside before anything
     // writes over it.
     bool keepStranger(const char* name);
-    // Removes the save before when it still holds what its copy holds.
-    bool dropCopiedPrevious(std::string& reason);
+    // The two ways setPreviousAside clears the way: where the save before went, or "" with
+    // `reason`.
+    std::string movePreviousAside(std::string& reason);
+    std::string dropCopiedPrevious(std::string& reason);
 
     Generation file_, previous_;
     bool previousStranded_ = false;  // the save before, not played, could not be moved aside

@@ -241,19 +241,18 @@ void NpcShipIcon::_update() {
     if (updateLifeDeath()) return;
     if (character && character->pacifiedTicks > 0) character->pacifiedTicks -= 1;
     ShipIcon::_update();
+    // Every kind counts its rest after a fight down, an occupation fleet or a blockade too: one
+    // the player fled from is met again once it is over, not passed for good.
+    if (!in_battle && battle_cooldown > 0) battle_cooldown -= 1;
     if (isAShip && !in_battle) {
         updateChasingFlag();
         updateMovement();
         updateHealthBar();
         updateDangerDisplay();
         updateHealthCritical(leadShip());
-        if (battle_cooldown > 0) battle_cooldown -= 1;
         testEnemiesClose();
         updateInfoDisplay();
     }
-    // An occupation fleet or a blockade counts its rest after a fight down too: one the player
-    // fled from is met again once it is over, not passed for good.
-    if (!isAShip && !in_battle && battle_cooldown > 0) battle_cooldown -= 1;
     updateVisibility();
 }
 

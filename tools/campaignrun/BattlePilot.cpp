@@ -83,22 +83,17 @@ bool BattlePilot::flee() {
     return false;
 }
 
-bool BattlePilot::hopeless() const {
+// A fight not worth going on with: the enemy's hulls far above the ship's, or no hull changed
+// for long.
+bool BattlePilot::hopeless() {
     double own = 0, enemies = 0;
     for (const auto& s : Screen::all<battle::Ship>())
         if (s->definition && !s->destroyed) (s->side == 0 ? own : enemies) += s->definition->health;
-    return enemies > own * HOPELESS_ODDS;
-}
-
-bool BattlePilot::stalemate() {
-    double hulls = 0;
-    for (const auto& s : Screen::all<battle::Ship>())
-        if (s->definition && !s->destroyed) hulls += s->definition->health;
-    if (hulls != hulls_) {
-        hulls_ = hulls;
+    if (own + enemies != hulls_) {
+        hulls_ = own + enemies;
         hullsSince_ = deck_.tick;
     }
-    return deck_.tick - hullsSince_ > STALEMATE_TICKS;
+    return enemies > own * HOPELESS_ODDS || deck_.tick - hullsSince_ > STALEMATE_TICKS;
 }
 
 bool BattlePilot::act() {
@@ -106,7 +101,7 @@ bool BattlePilot::act() {
     if (!Screen::settled()) return false;
     const auto own = ownShip();
     if (own && share(*own) < FLEE_BELOW && flee()) return true;
-    if ((stalemate() || hopeless()) && flee()) return true;
+    if (hopeless() && flee()) return true;
     if (pickWeapons()) return true;
     const auto enemy = weakestEnemy();
     if (!enemy) {

@@ -35,8 +35,7 @@ private:
     std::shared_ptr<battle::Ship> weakestEnemy() const;
     std::shared_ptr<battle::Ship> ownShip() const;
     void begin();
-    bool stalemate();
-    bool hopeless() const;
+    bool hopeless();
 
     std::weak_ptr<qor::game::Scene> battle_;
     int picked_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "SoakInput.h"
 #include "platform/Lib.h"
 
 namespace campaign {
@@ -17,24 +18,24 @@ void Hands::beforeTick(int tick) {
 }
 
 void Hands::click(int tick, double x, double y, int hold) {
-    at(tick, mouse(Event::MOUSE_MOVE, x, y, false));
-    at(tick + 1, mouse(Event::MOUSE_DOWN, x, y, true));
-    at(tick + 1 + hold, mouse(Event::MOUSE_UP, x, y, false));
+    at(tick, soak::SoakInput::mouse(Event::MOUSE_MOVE, x, y, false));
+    at(tick + 1, soak::SoakInput::mouse(Event::MOUSE_DOWN, x, y, true));
+    at(tick + 1 + hold, soak::SoakInput::mouse(Event::MOUSE_UP, x, y, false));
     holding_ = false;
 }
 
 void Hands::press(int tick, double x, double y) {
-    at(tick, mouse(Event::MOUSE_MOVE, x, y, holding_));
-    if (!holding_) at(tick, mouse(Event::MOUSE_DOWN, x, y, true));
+    at(tick, soak::SoakInput::mouse(Event::MOUSE_MOVE, x, y, holding_));
+    if (!holding_) at(tick, soak::SoakInput::mouse(Event::MOUSE_DOWN, x, y, true));
     holding_ = true;
 }
 
 void Hands::release(int tick, double x, double y) {
-    if (holding_) at(tick, mouse(Event::MOUSE_UP, x, y, false));
+    if (holding_) at(tick, soak::SoakInput::mouse(Event::MOUSE_UP, x, y, false));
     holding_ = false;
 }
 
-void Hands::move(int tick, double x, double y) { at(tick, mouse(Event::MOUSE_MOVE, x, y, holding_)); }
+void Hands::move(int tick, double x, double y) { at(tick, soak::SoakInput::mouse(Event::MOUSE_MOVE, x, y, holding_)); }
 
 void Hands::key(int tick, int code, int hold) {
     Event down(Event::KEY_DOWN), up(Event::KEY_UP);
@@ -69,14 +70,6 @@ void Hands::at(int tick, Event event) {
                                         [](int t, const std::pair<int, Event>& due) { return t < due.first; });
     due_.emplace(after, tick, std::move(event));
     idleFrom_ = std::max(idleFrom_, tick + 1);
-}
-
-Event Hands::mouse(const char* type, double x, double y, bool down) {
-    Event e(type);
-    e.localX = x;
-    e.localY = y;
-    e.buttonDown = down;
-    return e;
 }
 
 }  // namespace campaign

@@ -33,7 +33,6 @@ public:
 
 private:
     void at(int tick, platform::Event event);
-    static platform::Event mouse(const char* type, double x, double y, bool down);
 
     std::deque<std::pair<int, platform::Event>> due_;
     int idleFrom_ = 0;

@@ -247,16 +247,10 @@ bool MapPilot::intercept() {
     double nearest = 1e18;
     for (const auto& e : *map->entities->every<galaxy::NpcShipIcon>()) {
         auto& npc = static_cast<galaxy::NpcShipIcon&>(*e);
-        if (e->_removed || !npc.isAShip || npc.in_battle || npc.ambushMode || !npc.faction ||
-            npc.faction->number != definitions::factions::FactionDefinition::FACTION_PIRATES || !npc.hostileToPlayer() ||
+        if (judge(npc, own) != Pirate::Met ||
             std::any_of(letGo_.begin(), letGo_.end(), [&](const auto& w) { return w.lock() == e; }))
             continue;
-        double fleet = 0;
-        if (npc.character)
-            for (const auto& hull : npc.character->ships) fleet += hull ? hull->health : 0;
-        if (fleet > own * INTERCEPT_ODDS) continue;
         const auto place = npc.target ? npc.target : npc.onPlanet;
-        if (!place || !place->definition || place->isJumpGate || !Navigator::reachable(place->number)) continue;
         const double d = std::hypot(npc.position->x - at.position->x, npc.position->y - at.position->y);
         if (d < nearest) {
             nearest = d;
@@ -282,28 +276,29 @@ bool MapPilot::intercept() {
     return goAndStay(bestPlace);
 }
 
+// What keeps the captain from meeting a ship of the map, if it is a pirate at all.
+MapPilot::Pirate MapPilot::judge(galaxy::NpcShipIcon& npc, double own) {
+    if (npc._removed || !npc.isAShip || !npc.faction ||
+        npc.faction->number != definitions::factions::FactionDefinition::FACTION_PIRATES)
+        return Pirate::None;
+    if (!npc.hostileToPlayer()) return Pirate::Calm;
+    if (npc.in_battle || npc.ambushMode) return Pirate::Busy;
+    if (npc.character && Deck::fleetHealth(*npc.character) > own * INTERCEPT_ODDS) return Pirate::Strong;
+    const auto place = npc.target ? npc.target : npc.onPlanet;
+    if (!place || !place->definition || place->isJumpGate || !Navigator::reachable(place->number)) return Pirate::Far;
+    return Pirate::Met;
+}
+
 // The pirates on the map, counted by what keeps the captain from meeting them.
 std::string MapPilot::census(double own) const {
     const auto map = Navigator::systemMap();
-    int all = 0, calm = 0, busy = 0, strong = 0, far = 0;
-    for (const auto& e : *map->entities->every<galaxy::NpcShipIcon>()) {
-        auto& npc = static_cast<galaxy::NpcShipIcon&>(*e);
-        if (e->_removed || !npc.isAShip || !npc.faction ||
-            npc.faction->number != definitions::factions::FactionDefinition::FACTION_PIRATES)
-            continue;
-        ++all;
-        double fleet = 0;
-        if (npc.character)
-            for (const auto& hull : npc.character->ships) fleet += hull ? hull->health : 0;
-        const auto place = npc.target ? npc.target : npc.onPlanet;
-        if (!npc.hostileToPlayer()) ++calm;
-        else if (npc.in_battle || npc.ambushMode) ++busy;
-        else if (fleet > own * INTERCEPT_ODDS) ++strong;
-        else if (!place || !Navigator::reachable(place->number)) ++far;
-    }
-    return std::to_string(all) + " pirates, " + std::to_string(calm) + " not hostile, " + std::to_string(busy) +
-           " fighting or lying in wait, " + std::to_string(strong) + " too strong, " + std::to_string(far) +
-           " out of reach";
+    std::map<Pirate, int> count;
+    for (const auto& e : *map->entities->every<galaxy::NpcShipIcon>())
+        ++count[judge(static_cast<galaxy::NpcShipIcon&>(*e), own)];
+    const int all = count[Pirate::Calm] + count[Pirate::Busy] + count[Pirate::Strong] + count[Pirate::Far] + count[Pirate::Met];
+    return std::to_string(all) + " pirates, " + std::to_string(count[Pirate::Calm]) + " not hostile, " +
+           std::to_string(count[Pirate::Busy]) + " fighting or lying in wait, " + std::to_string(count[Pirate::Strong]) +
+           " too strong, " + std::to_string(count[Pirate::Far]) + " out of reach";
 }
 
 // Pirates keep to dead space and chase a ship that stops there: with none in sight the

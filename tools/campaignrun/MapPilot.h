@@ -21,6 +21,9 @@
 namespace definitions::character {
 class PlayerDefinition;
 }
+namespace galaxy {
+class NpcShipIcon;
+}
 namespace scenes {
 class GalaxyScene;
 }
@@ -53,6 +56,10 @@ private:
     void printAtlas(const scenes::GalaxyScene& map) const;
     bool hunt();
     bool intercept();
+    // A ship of the map as a pirate to meet: not one, not hostile, fighting or in ambush, too
+    // strong for the captain's hull, bound out of reach, or one to meet.
+    enum class Pirate { None, Calm, Busy, Strong, Far, Met };
+    static Pirate judge(galaxy::NpcShipIcon& npc, double own);
     std::string census(double own) const;
     bool levelUp();
     void blocked(const std::string& why);

@@ -98,10 +98,14 @@ int Outfitter::pilotingWanted() const {
 std::string Outfitter::describeOffers() const {
     std::string text;
     for (const auto& [dock, hulls] : offers_) {
-        text += " " + std::to_string(dock) + ":";
+        text.append(" ").append(std::to_string(dock)).append(":");
         for (const auto& h : hulls)
-            text += " " + std::to_string(static_cast<int>(h.health)) + "@" + std::to_string(h.piloting) + "/$" +
-                    std::to_string(h.price);
+            text.append(" ")
+                .append(std::to_string(static_cast<int>(h.health)))
+                .append("@")
+                .append(std::to_string(h.piloting))
+                .append("/$")
+                .append(std::to_string(h.price));
     }
     return text.empty() ? " none" : text;
 }
@@ -154,13 +158,18 @@ bool Outfitter::shipyard() {
         best = row;
         bestHealth = hull->totalHealth;
     }
-    if (best && ++tries_ <= TRIES)
-        if (const auto t = Screen::aim(best->buy)) {
-            deck_.log("buy the hull " + best->tag.as<ShipDefinition>()->name);
-            deck_.click(*t, 30);
-            return true;
-        }
+    if (best && buy(*best, "the hull " + best->tag.as<ShipDefinition>()->name, 30)) return true;
     return next(Step::Dealer);
+}
+
+// One press of a row's Buy, while this step has tries left.
+bool Outfitter::buy(const docked::ShopItem& row, const std::string& what, int hold) {
+    if (++tries_ > TRIES) return false;
+    const auto t = Screen::aim(row.buy);
+    if (!t) return false;
+    deck_.log("buy " + what);
+    deck_.click(*t, hold);
+    return true;
 }
 
 bool Outfitter::dealer() {
@@ -195,12 +204,7 @@ bool Outfitter::dealer() {
             best = row;
         }
     }
-    if (best && ++tries_ <= TRIES)
-        if (const auto t = Screen::aim(best->buy)) {
-            deck_.log("buy " + best->tag.as<ItemDefinition>()->getName());
-            deck_.click(*t, 20);
-            return true;
-        }
+    if (best && buy(*best, best->tag.as<ItemDefinition>()->getName(), 20)) return true;
     return next(Step::Mechanic);
 }
 

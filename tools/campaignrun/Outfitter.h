@@ -6,10 +6,15 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Hud.h"
 #include "Pilot.h"
+
+namespace docked {
+class ShopItem;
+}
 
 namespace definitions::item {
 class ItemDefinition;
@@ -46,6 +51,7 @@ private:
 
     bool shipyard();
     bool dealer();
+    bool buy(const docked::ShopItem& row, const std::string& what, int hold);
     bool mechanic();
     bool open(const char* tab, bool isOpen);
     bool next(Step step);

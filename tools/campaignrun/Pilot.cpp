@@ -5,6 +5,7 @@
 #include "base/WorldData.h"
 #include "core/Object.h"
 #include "definitions/character/PlayerDefinition.h"
+#include "definitions/ship/ShipDefinition.h"
 
 namespace campaign {
 
@@ -18,6 +19,13 @@ void Deck::click(const Screen::Target& t, int pauseAfter) {
             std::to_string(static_cast<int>(t.x)) + "," + std::to_string(static_cast<int>(t.y)));
     hands.click(tick, t.x, t.y);
     hands.pause(tick, pauseAfter);
+}
+
+double Deck::fleetHealth(const definitions::character::CharacterDefinition& captain) {
+    double sum = 0;
+    for (const auto& hull : captain.ships)
+        if (hull) sum += hull->health;
+    return sum;
 }
 
 definitions::character::PlayerDefinition* Deck::player() {

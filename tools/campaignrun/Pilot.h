@@ -11,6 +11,7 @@
 #include "Screen.h"
 
 namespace definitions::character {
+class CharacterDefinition;
 class PlayerDefinition;
 }
 
@@ -31,6 +32,8 @@ struct Deck {
     void click(const Screen::Target& t, int pauseAfter = 20);
     // The captain playing now, or null.
     static definitions::character::PlayerDefinition* player();
+    // The hulls of a captain's fleet together, as the map ship's card shows them.
+    static double fleetHealth(const definitions::character::CharacterDefinition& captain);
 };
 
 class Pilot {

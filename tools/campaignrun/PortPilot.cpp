@@ -26,6 +26,7 @@ namespace {
 
 constexpr int MONEY_KEPT = 400;  // not spent on goods: repairs, dues and bribes
 constexpr int MARKET_CLICKS = 80;  // clicks in one visit to the market
+constexpr int TAB_TRIES = 6;       // clicks to open a tab before the visit passes it by
 constexpr int REPAIR_TICKS = 130;  // the port's repair comes after its first second
 constexpr int POD_WAIT = 2500;     // ticks in orbit for the pods of a scan or a mining run
 
@@ -88,16 +89,20 @@ bool PortPilot::wantsBar(const Errand& e) const {
     return !busy && !definitions::quest::QuestDefinition::getQuestsForPlanet(visit_.dock).empty();
 }
 
+// A tab opened over whatever panel stands there (closed first); one that will not open after a
+// few tries is passed by for this visit (`done`).
+bool PortPilot::openTab(const char* tab, int& steps, bool& done) {
+    if (Hud::openPanel()) return hud_.close();
+    if (++steps > TAB_TRIES) {
+        done = true;
+        return false;
+    }
+    return hud_.openTab(tab);
+}
+
 bool PortPilot::visitBar(const Errand& e) {
     const auto bar = Hud::open<panels::BarPanel>();
-    if (!bar) {
-        if (Hud::openPanel()) return hud_.close();
-        if (++visit_.barSteps > 6) {
-            visit_.bar = true;
-            return false;
-        }
-        return hud_.openTab("Bar");
-    }
+    if (!bar) return openTab("Bar", visit_.barSteps, visit_.bar);
     for (const auto& row : bar->allBarItems) {
         if (!row || !row->bp || !row->drinkButton || row->drinkButton->isHidden()) continue;
         const std::string label = Screen::labelOf(*row->drinkButton);
@@ -112,14 +117,7 @@ bool PortPilot::visitBar(const Errand& e) {
 
 bool PortPilot::visitMarket(const Errand& e) {
     const auto market = Hud::open<panels::CommodityMarket>();
-    if (!market) {
-        if (Hud::openPanel()) return hud_.close();
-        if (++visit_.marketSteps > 6) {
-            visit_.market = true;
-            return false;
-        }
-        return hud_.openTab("Market");
-    }
+    if (!market) return openTab("Market", visit_.marketSteps, visit_.market);
     trader_.learn(visit_.dock, *market);
     // A row whose amount a click does not move (too dear for the purse) would be clicked
     // for ever: a visit makes a trip's worth of clicks at most.

@@ -38,6 +38,7 @@ private:
     void begin(const std::shared_ptr<scenes::DockedScene>& port);
     bool podsOut(const Errand& e, const scenes::DockedScene& port);
     bool wantsBar(const Errand& e) const;
+    bool openTab(const char* tab, int& steps, bool& done);
     bool visitBar(const Errand& e);
     bool visitMarket(const Errand& e);
     bool sell();

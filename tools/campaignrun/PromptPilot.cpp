@@ -23,13 +23,6 @@ std::string lower(std::string s) {
     return s;
 }
 
-double fleetHealth(const definitions::character::CharacterDefinition& c) {
-    double sum = 0;
-    for (const auto& s : c.ships)
-        if (s) sum += s->health;
-    return sum;
-}
-
 }  // namespace
 
 std::shared_ptr<dialog::DialogPrompt> PromptPilot::front() {
@@ -43,7 +36,7 @@ bool PromptPilot::canWin(const dialog::DialogClassBattle& prompt) {
     const auto* player = Deck::player();
     if (!player || player->ships.empty() || !player->ships.front() || !prompt.character) return true;
     const double mine = player->ships.front()->health;
-    return fleetHealth(*prompt.character) <= mine * 1.5;
+    return Deck::fleetHealth(*prompt.character) <= mine * 1.5;
 }
 
 bool PromptPilot::battered() {

@@ -27,6 +27,8 @@ namespace soak {
 
 class SoakInput {
 public:
+    // A mouse event at window pixels, the button held or not.
+    static platform::Event mouse(const char* type, double x, double y, bool down);
     struct Tally {
         int targetClicks = 0;  // on something that answers clicks
         int randomClicks = 0;
@@ -60,7 +62,6 @@ private:
     bool spares(const std::shared_ptr<qor::game::Entity>& target);
     void press(int tick, double x, double y, int hold);
     void at(int tick, platform::Event event);
-    static platform::Event mouse(const char* type, double x, double y, bool down);
     void log(int tick, const std::string& what) const;
     int between(int low, int high);  // both included
     double screenX();
