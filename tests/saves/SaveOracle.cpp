@@ -3,15 +3,14 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 
+#include "base/SaveFolder.h"
 #include "base/SavedData.h"
 #include "definitions/character/PlayerDefinition.h"
-#include "qor/json/JSON.h"
 
 namespace fs = std::filesystem;
 
@@ -80,7 +79,9 @@ std::vector<SaveOracle::File> SaveOracle::scan() const {
 }
 
 void SaveOracle::damaged(const std::string& before, const std::string& after) {
-    if (before == after) return;
+    // Bytes the game still reads as a save are not damaged, whatever was done to them: the same
+    // byte flipped twice gives the save back whole, and the game may save over it.
+    if (before == after || contentOf(after).save) return;
     known_[after] = Content{captainsIn(before), false};
     damagedBytes_.insert(after);
 }
@@ -88,14 +89,12 @@ void SaveOracle::damaged(const std::string& before, const std::string& after) {
 const SaveOracle::Content& SaveOracle::contentOf(const std::string& bytes) {
     if (const auto found = known_.find(bytes); found != known_.end()) return found->second;
     Content content;
-    try {
-        if (const auto data = qor::json::JSON::decode(bytes).as<base::SavedData>()) {
-            content.save = true;
-            for (const auto& profile : data->profiles)
-                if (profile) content.captains[profile->name] = profile->money;
-        }
-    } catch (const std::exception&) {
-        // Bytes that do not read hold no captain the player could get back.
+    // Read as the game reads a save at start: bytes it refuses hold no captain it could play.
+    std::string why;
+    if (const auto data = base::SaveFolder::decode(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), why)) {
+        content.save = true;
+        for (const auto& profile : data->profiles)
+            if (profile) content.captains[profile->name] = profile->money;
     }
     return known_[bytes] = std::move(content);
 }
