@@ -23,18 +23,30 @@ constexpr int STAGE = 5;          // "Bond": the story after the first fight
 constexpr int TICKS = 15000;      // the run gets this long to reach it
 constexpr int FIRST_CONTACT = 18000;  // three minutes of flight
 
-TEST(CampaignRun, ANewCaptainMeetsPiratesWinsTheFightAndGoesOnWithTheStory) {
+constexpr int JOBS_TICKS = 17000;  // long enough for the first bars' jobs
+
+campaign::CampaignRun::Result play(campaign::CampaignRun::Options options, campaign::Journal& journal) {
     const fs::path saves = fs::temp_directory_path() / ("vellumar-campaign-test-" + std::to_string(getpid()));
     fs::create_directories(saves);
-    campaign::CampaignRun::Options options;
     options.seed = 1;
-    options.ticks = TICKS;
-    options.untilStage = STAGE;
     options.dataDir = std::string(VELLUMAR_SOURCE_DIR) + "/data";
     options.saveDir = saves.string();
-    campaign::Journal journal(stdout);
     const auto result = campaign::CampaignRun::run(options, journal);
     fs::remove_all(saves);
+    return result;
+}
+
+bool reached(const campaign::Journal& journal, const std::string& quest, const std::string& stage) {
+    return std::any_of(journal.stages().begin(), journal.stages().end(),
+                       [&](const auto& s) { return s.quest == quest && s.stage == stage; });
+}
+
+TEST(CampaignRun, ANewCaptainMeetsPiratesWinsTheFightAndGoesOnWithTheStory) {
+    campaign::CampaignRun::Options options;
+    options.ticks = TICKS;
+    options.untilStage = STAGE;
+    campaign::Journal journal(stdout);
+    const auto result = play(options, journal);
 
     EXPECT_EQ(result.ending, "stage " + std::to_string(STAGE) + " reached");
     ASSERT_FALSE(journal.stages().empty());
@@ -46,6 +58,20 @@ TEST(CampaignRun, ANewCaptainMeetsPiratesWinsTheFightAndGoesOnWithTheStory) {
     EXPECT_LT(journal.firstContactTick(), FIRST_CONTACT);
     EXPECT_GE(journal.battlesWon(), 1);
     EXPECT_EQ(journal.battlesLost(), 0) << "the starting ship was lost";
+}
+
+// The captain who takes the bars' jobs seeks them out in the first system and finishes them:
+// sitting out the claim and meeting the courier's ship where it waits on its lane.
+TEST(CampaignRun, TheFirstBarsJobsAreTakenAndFinished) {
+    campaign::CampaignRun::Options options;
+    options.ticks = JOBS_TICKS;
+    options.sideQuests = true;
+    campaign::Journal journal(stdout);
+    play(options, journal);
+
+    EXPECT_TRUE(reached(journal, "The Long Wait", "Back"));
+    EXPECT_TRUE(reached(journal, "Lost Courier", "Back")) << "the courier's ship was never met";
+    EXPECT_GE(journal.sideQuestsFinished(), 2);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
+#include "definitions/quest/QuestDefinition.h"
 #include "definitions/ship/ShipDefinition.h"
 #include "definitions/world/DockLocationDefinition.h"
 #include "galaxy/NpcShipIcon.h"
@@ -32,8 +33,10 @@ constexpr double HUNT_ABOVE = 0.9;    // of the hull's health: fit to go looking
 constexpr int HUNT_WAIT = 3000;       // ticks at a dead-space point before trying the next
 constexpr double INTERCEPT_ODDS = 2.5;  // a pirate fleet's hulls to the captain's own, at most
 constexpr int CENSUS_TICKS = 5000;     // between two counts of the pirates in the trace
-constexpr int INTERCEPT_GIVE_UP = 3000;
-constexpr int POD_RETRY = 20000;        // ticks before a shipyard tried in a pod is tried again  // ticks after which a pirate not yet met is let go
+constexpr int INTERCEPT_GIVE_UP = 3000;  // ticks after which a pirate not yet met is let go
+constexpr int POD_RETRY = 20000;        // ticks before a shipyard tried in a pod is tried again
+constexpr int HUNT_PATIENCE = 15000;   // ticks of a hunt without a fight before a spell of trade
+constexpr int OFFER_RETRY = 30000;      // ticks before a bar whose job was not taken is tried again
 constexpr int REPAIR_VISIT = 1500;    // ticks to fly to a port, land and be mended there
 constexpr int REPAIR_SHUNNED = 6000;  // ticks a port that did not mend the hull is passed over
 
@@ -81,6 +84,14 @@ bool MapPilot::act() {
             lastErrand_ = "shipyard";
         }
         return goAndLand(yard);
+    }
+    if (const int bar = barWithAJob(*player, map->worldNumber); bar >= 0 && !pod) {
+        if (lastErrand_ != "job") {
+            deck_.log("to the bar at " + std::to_string(bar) + " for a job");
+            lastErrand_ = "job";
+        }
+        if (Navigator::parkedAt() == bar) offersTried_[bar] = deck_.tick;
+        return goAndLand(bar);
     }
     const Errand e = Goal::current(*player);
     const std::string described = e.describe();
@@ -134,6 +145,25 @@ bool MapPilot::follow(const Errand& e) {
             return trade();
     }
     return false;
+}
+
+// With the side quests on and no job running, a bar of this system that offers one the
+// captain has not done, flown to and landed at (then left alone for a while, if its job is
+// not taken there); -1 when there is none.
+int MapPilot::barWithAJob(const definitions::character::PlayerDefinition& player, int system) {
+    if (!deck_.sideQuests) return -1;
+    if (std::any_of(player.quests.begin(), player.quests.end(), [](const auto& q) { return q && !q->mainQuest; }))
+        return -1;
+    using definitions::quest::QuestDefinition;
+    QuestDefinition::getSingleton();
+    for (const auto& quest : QuestDefinition::allQuests) {
+        if (!quest || quest->mainQuest || Navigator::systemOf(quest->planet) != system) continue;
+        const auto tried = offersTried_.find(quest->planet);
+        if (tried != offersTried_.end() && deck_.tick - tried->second < OFFER_RETRY) continue;
+        if (Navigator::reachable(quest->planet) && !QuestDefinition::getQuestsForPlanet(quest->planet).empty())
+            return quest->planet;
+    }
+    return -1;
 }
 
 void MapPilot::blocked(const std::string& why) {
@@ -191,9 +221,18 @@ bool MapPilot::roam() {
     return goAndStay(next[static_cast<std::size_t>(roamIndex_++) % next.size()]);
 }
 
-// Flies to where the ship the errand names stands (its planet, or its next one).
+// Flies to where the ship the errand names stands (its planet, or its next one); a ship that
+// hovers on a lane is met by flying that lane from one end to the other.
 bool MapPilot::touch(const Errand& e) {
     const auto ship = std::dynamic_pointer_cast<galaxy::ShipIcon>(e.ship.lock());
+    if (ship && !ship->_removed && ship->hoverA && ship->hoverB) {
+        const bool atA = Navigator::parkedAt() == ship->hoverA->number;
+        const auto end = atA ? ship->hoverB : ship->hoverA;
+        std::string why;
+        if (Navigator::reachable(end->number, &why)) return goAndStay(end->number);
+        blocked("the ship hovers by " + std::to_string(end->number) + ": " + why);
+        return levelUp();
+    }
     if (ship && !ship->_removed) {
         const auto place = ship->target ? ship->target : ship->onPlanet;
         std::string why;
@@ -306,6 +345,7 @@ std::string MapPilot::census(double own) const {
 bool MapPilot::hunt() {
     if (intercept()) return true;
     interceptAt_ = -1;
+    if (huntIsIdle()) return trade();
     const auto map = Navigator::systemMap();
     const auto& ship = *map->playerIcon;
     std::vector<std::pair<double, int>> spots;
@@ -325,6 +365,20 @@ bool MapPilot::hunt() {
     }
     if (here != huntSpot_) huntSince_ = deck_.tick;
     return goAndStay(huntSpot_);
+}
+
+// A hunt that has met no pirate for a long while turns to trade for as long again, then
+// hunts again: the money buys a stronger hull and the trade brings levels, and the pirates
+// that were too strong or bound out of reach become ones to meet.
+bool MapPilot::huntIsIdle() {
+    if (!deck_.journal) return false;
+    const int fights = deck_.journal->battlesWon() + deck_.journal->battlesLost() + deck_.journal->battlesFled();
+    if (fights != fightsSeen_) {
+        fightsSeen_ = fights;
+        lastFight_ = deck_.tick;
+    }
+    const int idle = deck_.tick - lastFight_;
+    return idle > HUNT_PATIENCE && (idle / HUNT_PATIENCE) % 2 == 1;
 }
 
 // Every place of the map with its Navigation level, kind and lanes, for tuning the world.

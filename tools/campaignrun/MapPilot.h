@@ -56,6 +56,7 @@ private:
     void printAtlas(const scenes::GalaxyScene& map) const;
     bool hunt();
     bool intercept();
+    bool huntIsIdle();
     // A ship of the map as a pirate to meet: not one, not hostile, fighting or in ambush, too
     // strong for the captain's hull, bound out of reach, or one to meet.
     enum class Pirate { None, Calm, Busy, Strong, Far, Met };
@@ -64,6 +65,7 @@ private:
     bool levelUp();
     void blocked(const std::string& why);
     int navigationWanted() const;
+    int barWithAJob(const definitions::character::PlayerDefinition& player, int system);
 
     Hud hud_;
     Navigator navigator_;
@@ -80,10 +82,12 @@ private:
     std::weak_ptr<qor::game::Entity> quarry_;  // the pirate being met, since quarrySince_
     int quarrySince_ = 0;
     int lastCensus_ = 0;
+    int fightsSeen_ = 0, lastFight_ = 0;  // the battles counted so far, and the tick of the last
     std::vector<std::weak_ptr<qor::game::Entity>> letGo_;  // pirates given up on
     std::map<int, int> podYardsTried_;  // shipyard -> the tick it was visited in an escape pod
     std::set<int> printed_;  // systems whose atlas was printed
-    std::map<int, int> repairTried_;  // dock -> the tick the captain set off there to be mended
+    std::map<int, int> repairTried_;
+    std::map<int, int> offersTried_;  // bar -> the tick the captain landed there for a job  // dock -> the tick the captain set off there to be mended
 };
 
 }  // namespace campaign
