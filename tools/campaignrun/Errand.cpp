@@ -10,7 +10,11 @@ std::string Errand::describe() const {
         out += " at";
         for (const int d : docks) out += " " + std::to_string(d);
     }
-    for (const auto& p : people) out += " [" + p + "]";
+    for (const auto& p : people) {
+        out += " [";
+        out += p;
+        out += ']';
+    }
     if (money) out += " $" + std::to_string(money);
     return out + " (" + quest + ": " + says + ")";
 }
