@@ -7,9 +7,9 @@
 #include "Navigator.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/ship/ShipDefinition.h"
+#include "definitions/character/CharacterDefinition.h"
 #include "dialog/DialogContainer.h"
 #include "dialog/DialogStage.h"
-#include "definitions/character/CharacterDefinition.h"
 #include "galaxy/NpcShipIcon.h"
 #include "galaxy/PlanetIcon.h"
 #include "galaxy/PlayerShipIcon.h"
@@ -71,11 +71,9 @@ std::string Captain::status() const {
         const auto& ship = *map->playerIcon;
         text += "; at " + std::to_string(ship.onPlanet ? ship.onPlanet->number : -1) + " bound for " +
                 std::to_string(ship.target ? ship.target->number : -1);
-    }
-    if (const auto map = Navigator::systemMap(); map && map->playerIcon)
         for (const auto& e : *map->entities->every<galaxy::NpcShipIcon>()) {
             auto& npc = static_cast<galaxy::NpcShipIcon&>(*e);
-            const double d = std::hypot(npc.position->x - map->playerIcon->position->x, npc.position->y - map->playerIcon->position->y);
+            const double d = std::hypot(npc.position->x - ship.position->x, npc.position->y - ship.position->y);
             if (e->_removed || d > NEAR) continue;
             text += "; near: " + npc.getClass().name() + " at " + std::to_string(static_cast<int>(d)) +
                     (npc.in_battle ? " in battle" : "") + (npc.hostileToPlayer() ? " hostile" : "") +
@@ -84,7 +82,8 @@ std::string Captain::status() const {
                     std::to_string(npc.character ? npc.character->pacifiedTicks : 0) +
                     (npc.character && npc.character->pacified ? " (for good)" : "");
         }
-    if (const auto panel = Hud::openPanel()) text += "; a panel is open";
+    }
+    if (Hud::openPanel()) text += "; a panel is open";
     text += "; shipyards seen:" + outfitter_.describeOffers();
     return text + "; shown: " + Screen::shownTexts().substr(0, 160);
 }

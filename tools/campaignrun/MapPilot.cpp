@@ -73,7 +73,7 @@ bool MapPilot::act() {
     if (skills_.spend(navigationWanted(), outfitter_.pilotingWanted())) return true;
     // A tab left open (a click that met a tab's button) holds the map still: closed first.
     if (Hud::openPanel() && !Hud::open<panels::GalaxyMapPanel>()) return hud_.close();
-    if (needsRepair(*player)) return repair();
+    if (Deck::hullShare() < REPAIR_BELOW) return repair();
     const bool pod = map->playerIcon && map->playerIcon->isEscapePod();
     if (!pod) podYardsTried_.clear();
     else if (toAShipyard()) return true;
@@ -151,9 +151,7 @@ bool MapPilot::follow(const Errand& e) {
 // captain has not done, flown to and landed at (then left alone for a while, if its job is
 // not taken there); -1 when there is none.
 int MapPilot::barWithAJob(const definitions::character::PlayerDefinition& player, int system) {
-    if (!deck_.sideQuests) return -1;
-    if (std::any_of(player.quests.begin(), player.quests.end(), [](const auto& q) { return q && !q->mainQuest; }))
-        return -1;
+    if (!deck_.sideQuests || Deck::onAJob(player)) return -1;
     using definitions::quest::QuestDefinition;
     QuestDefinition::getSingleton();
     for (const auto& quest : QuestDefinition::allQuests) {
@@ -253,12 +251,7 @@ bool MapPilot::touch(const Errand& e) {
 
 // A place out of reach for the Navigation skill: the level it takes comes sooner from
 // fights than from trade, so the captain goes where pirates are, while the hull is sound.
-bool MapPilot::levelUp() {
-    const auto* p = Deck::player();
-    const bool sound = p && !p->ships.empty() && p->ships.front() &&
-                       p->ships.front()->health >= p->ships.front()->totalHealth * HUNT_ABOVE;
-    return sound ? hunt() : trade();
-}
+bool MapPilot::levelUp() { return Deck::hullShare() >= HUNT_ABOVE ? hunt() : trade(); }
 
 // A pirate seen on the map is met head on: the captain flies to where it is bound, and
 // the ships meet on the lane. Only a fleet whose hulls, as its card shows them, are not
@@ -397,12 +390,6 @@ void MapPilot::printAtlas(const scenes::GalaxyScene& map) const {
         }
         std::printf("\n");
     }
-}
-
-bool MapPilot::needsRepair(const definitions::character::PlayerDefinition& player) const {
-    if (player.ships.empty() || !player.ships.front()) return false;
-    const auto& hull = *player.ships.front();
-    return hull.totalHealth > 0 && hull.health < hull.totalHealth * REPAIR_BELOW;
 }
 
 // A landing mends the hull: the nearest port that can be reached.

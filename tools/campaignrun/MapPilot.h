@@ -50,7 +50,6 @@ private:
     bool trade();
     bool fetch(const Errand& e);
     int nearestUnseen(int here) const;
-    bool needsRepair(const definitions::character::PlayerDefinition& player) const;
     bool repair();
     bool toAShipyard();
     void printAtlas(const scenes::GalaxyScene& map) const;
@@ -86,8 +85,8 @@ private:
     std::vector<std::weak_ptr<qor::game::Entity>> letGo_;  // pirates given up on
     std::map<int, int> podYardsTried_;  // shipyard -> the tick it was visited in an escape pod
     std::set<int> printed_;  // systems whose atlas was printed
-    std::map<int, int> repairTried_;
-    std::map<int, int> offersTried_;  // bar -> the tick the captain landed there for a job  // dock -> the tick the captain set off there to be mended
+    std::map<int, int> repairTried_;  // dock -> the tick the captain set off there to be mended
+    std::map<int, int> offersTried_;  // bar -> the tick the captain landed there for a job
 };
 
 }  // namespace campaign

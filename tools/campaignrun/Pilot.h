@@ -32,6 +32,10 @@ struct Deck {
     void click(const Screen::Target& t, int pauseAfter = 20);
     // The captain playing now, or null.
     static definitions::character::PlayerDefinition* player();
+    // The flown hull's health as a share of its whole (1 with no hull to judge).
+    static double hullShare();
+    // Whether the captain runs a bar's job (a quest outside the story).
+    static bool onAJob(const definitions::character::PlayerDefinition& player);
     // The hulls of a captain's fleet together, as the map ship's card shows them.
     static double fleetHealth(const definitions::character::CharacterDefinition& captain);
 };

@@ -85,8 +85,7 @@ bool PortPilot::wantsBar(const Errand& e) const {
     if (here && (e.kind == Kind::Talk || e.kind == Kind::Bar || e.kind == Kind::Return)) return true;
     if (!deck_.sideQuests) return false;
     const auto* player = Deck::player();
-    const bool busy = std::any_of(player->quests.begin(), player->quests.end(), [](const auto& q) { return q && !q->mainQuest; });
-    return !busy && !definitions::quest::QuestDefinition::getQuestsForPlanet(visit_.dock).empty();
+    return !Deck::onAJob(*player) && !definitions::quest::QuestDefinition::getQuestsForPlanet(visit_.dock).empty();
 }
 
 // A tab opened over whatever panel stands there (closed first); one that will not open after a

@@ -39,12 +39,7 @@ bool PromptPilot::canWin(const dialog::DialogClassBattle& prompt) {
     return Deck::fleetHealth(*prompt.character) <= mine * 1.5;
 }
 
-bool PromptPilot::battered() {
-    const auto* player = Deck::player();
-    if (!player || player->ships.empty() || !player->ships.front()) return false;
-    const auto& hull = *player->ships.front();
-    return hull.totalHealth > 0 && hull.health < hull.totalHealth * BATTERED;
-}
+bool PromptPilot::battered() { return Deck::hullShare() < BATTERED; }
 
 bool PromptPilot::act() {
     if (!Screen::settled()) return false;
