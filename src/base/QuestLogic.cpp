@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "base/MapView.h"
+#include "base/QuestGuideMapView.h"
 #include "base/WorldData.h"
 #include "core/ClassInfo.h"
 #include "core/RandomAside.h"
@@ -38,7 +38,7 @@ std::shared_ptr<definitions::character::PlayerDefinition> runningPlayer() {
 // The galaxy map, when it is the scene being updated.
 const qor::game::Scene* galaxyBeingUpdated() {
     const auto* scene = qor::Machine::currentlyUpdatingScene.get();
-    return MapView::installed().isMap(scene) ? scene : nullptr;
+    return QuestGuideMapView::installed().isMap(scene) ? scene : nullptr;
 }
 
 // A bar patron in port; its arrow stands beside it, pointing down at it.
@@ -112,7 +112,7 @@ QuestLogic::Entities QuestLogic::escapePodMarkers() {
     if (!player || player->ships.empty() || !player->ships.front()) return nullptr;
     if (!player->ships.front()->getClass().isA(definitions::ship::ShipDefinitionEscape::staticClass())) return nullptr;
     const auto* scene = galaxyBeingUpdated();
-    const MapView& map = MapView::installed();
+    const QuestGuideMapView& map = QuestGuideMapView::installed();
     if (!scene || !map.showsSolarSystem(*scene)) return nullptr;
     auto planet = map.planetOfDock(*scene, escapePodDock(map.systemShown(*scene)));
     if (!planet) return nullptr;

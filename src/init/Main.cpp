@@ -31,12 +31,12 @@
 #include "platform/Lib.h"
 #include "qor/FlashBox.h"
 #include "qor/game/Scene.h"
-#include "scenes/BaseMapView.h"
 #include "scenes/BridgeDeviceScenes.h"
 #include "scenes/GalaxySceneActs.h"
 #include "scenes/GameScene.h"
 #include "scenes/GalaxySceneView.h"
 #include "scenes/ObjectsSceneView.h"
+#include "scenes/QuestGuideSceneView.h"
 #include "scenes/QuestSceneActs.h"
 #include "scenes/SceneViews.h"
 
@@ -109,7 +109,7 @@ void Main::installItemActions() {
     battle::BridgeDeviceActs::install();
     scenes::BridgeDeviceScenes::install();
     scenes::ObjectsSceneView::install();
-    scenes::BaseMapView::install();
+    scenes::QuestGuideSceneView::install();
     base::SceneBuilder::setPropMaker(&objects::Actor::createProp);
     gui::BattleShipDisplay::install();
     scenes::GalaxySceneView::install();

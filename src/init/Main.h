@@ -46,8 +46,8 @@ public:
     // What the upper floors give the lower ones once, before the first scene: the battle's and
     // the scenes' share of what the items do (definitions::item::ItemActions), the scenes'
     // answers to what the objects and the quest guide ask of the scene they stand in
-    // (objects::SceneView, base::MapView), the map's answers and acts to the objects on it
-    // (galaxy::GalaxyMapView, galaxy::MapActs), the display's answers to the battle's ships
+    // (objects::SceneView, base::QuestGuideMapView), the map's answers and acts to the objects
+    // on it (galaxy::GalaxyMapView, galaxy::MapActs), the display's answers to the battle's ships
     // (battle::ShipDisplay), the map's acts on the ship met in an encounter
     // (definitions::EncounterShipActs) and the maker of a backdrop's props (base::SceneBuilder). Every
     // program that builds battles or scenes runs it once before the first.

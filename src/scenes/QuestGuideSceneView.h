@@ -1,13 +1,13 @@
 #pragma once
 // The scenes' answers to what the quest guide asks of the galaxy map (which scene is the map,
 // the solar system it shows and the planet that holds a dock); install gives them to the
-// world's floor once at start-up (base::MapView).
+// world's floor once at start-up (base::QuestGuideMapView).
 
-#include "base/MapView.h"
+#include "base/QuestGuideMapView.h"
 
 namespace scenes {
 
-class BaseMapView : public base::MapView {
+class QuestGuideSceneView : public base::QuestGuideMapView {
 public:
     static void install();
 

@@ -14,9 +14,9 @@ class Scene;
 
 namespace base {
 
-class MapView : public core::Installed<MapView> {
+class QuestGuideMapView : public core::Installed<QuestGuideMapView> {
 public:
-    virtual ~MapView() = default;
+    virtual ~QuestGuideMapView() = default;
 
     virtual bool isMap(const qor::game::Scene* scene) const;
     // The map shows one solar system, not the whole galaxy.

@@ -1,4 +1,4 @@
-#include "scenes/BaseMapView.h"
+#include "scenes/QuestGuideSceneView.h"
 
 #include "definitions/world/DockLocationDefinition.h"
 #include "galaxy/PlanetIcon.h"
@@ -6,23 +6,23 @@
 
 namespace scenes {
 
-void BaseMapView::install() { base::MapView::install(std::make_unique<BaseMapView>()); }
+void QuestGuideSceneView::install() { base::QuestGuideMapView::install(std::make_unique<QuestGuideSceneView>()); }
 
-bool BaseMapView::isMap(const qor::game::Scene* scene) const {
+bool QuestGuideSceneView::isMap(const qor::game::Scene* scene) const {
     return dynamic_cast<const GalaxyScene*>(scene) != nullptr;
 }
 
-bool BaseMapView::showsSolarSystem(const qor::game::Scene& map) const {
+bool QuestGuideSceneView::showsSolarSystem(const qor::game::Scene& map) const {
     const auto* galaxy = dynamic_cast<const GalaxyScene*>(&map);
     return galaxy && galaxy->solarSystem;
 }
 
-int BaseMapView::systemShown(const qor::game::Scene& map) const {
+int QuestGuideSceneView::systemShown(const qor::game::Scene& map) const {
     const auto* galaxy = dynamic_cast<const GalaxyScene*>(&map);
     return galaxy ? galaxy->worldNumber : 0;
 }
 
-std::shared_ptr<qor::game::Entity> BaseMapView::planetOfDock(const qor::game::Scene& map, int dock) const {
+std::shared_ptr<qor::game::Entity> QuestGuideSceneView::planetOfDock(const qor::game::Scene& map, int dock) const {
     const auto* galaxy = dynamic_cast<const GalaxyScene*>(&map);
     if (!galaxy) return nullptr;
     for (const auto& planet : galaxy->allPlanets)
