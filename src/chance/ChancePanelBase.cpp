@@ -27,7 +27,7 @@
 #include "definitions/world/WorldDefinition.h"
 #include "dialog/DialogClassBattle.h"
 #include "dialog/DialogPromptStageDisplayOption.h"
-#include "dialog/MapView.h"
+#include "dialog/PromptMapView.h"
 #include "dialog/PortView.h"
 #include "galaxy/NpcShipBeacon.h"
 #include "galaxy/NpcShipCrates.h"
@@ -142,7 +142,7 @@ void ChancePanelBase::takeOff() {
 }
 
 ChancePanelBase::ScenePtr ChancePanelBase::solarSystemMap() {
-    const auto& maps = dialog::MapView::installed();
+    const auto& maps = dialog::PromptMapView::installed();
     for (const auto& s : sceneStack())
         if (maps.isSystemMap(s)) return s;
     return nullptr;
@@ -151,14 +151,14 @@ ChancePanelBase::ScenePtr ChancePanelBase::solarSystemMap() {
 ChancePanelBase::ScenePtr ChancePanelBase::firstMapWithDefinition() {
     // Our scene stack lets go of a popped scene at once, so the map is sought from the
     // bottom rather than by its place under the top.
-    const auto& maps = dialog::MapView::installed();
+    const auto& maps = dialog::PromptMapView::installed();
     for (const auto& s : sceneStack())
         if (maps.definition(s)) return s;
     return nullptr;
 }
 
 int ChancePanelBase::encounterLevel(int faction) {
-    const auto map = dialog::MapView::installed().definition(firstMapWithDefinition());
+    const auto map = dialog::PromptMapView::installed().definition(firstMapWithDefinition());
     const auto p = player();
     double side = 0;
     if (map && faction >= 0 && faction < static_cast<int>(map->sideLevels.size()))
@@ -333,7 +333,7 @@ void ChancePanelBase::caughtDocking() {
     if (!dialog::PortView::installed().isPort(qor::Machine::currentlyUpdatingScene)) return;
     if (!p || p->getWantedLevel() <= 0) return;
     const auto map = solarSystemMap();
-    const auto playerIcon = dialog::MapView::installed().playerIcon(map);
+    const auto playerIcon = dialog::PromptMapView::installed().playerIcon(map);
     if (!map || !playerIcon) return;
     std::shared_ptr<galaxy::NpcShipIcon> hunter;
     for (const auto& e : *map->entities->every<galaxy::NpcShipIcon>()) {

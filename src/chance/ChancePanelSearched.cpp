@@ -11,7 +11,7 @@
 #include "definitions/factions/FactionDefinition.h"
 #include "definitions/ship/ShipDefinitionEscape.h"
 #include "dialog/BattleView.h"
-#include "dialog/MapView.h"
+#include "dialog/PromptMapView.h"
 #include "dialog/PortView.h"
 #include "galaxy/NpcShipIcon.h"
 #include "galaxy/PlayerShipIcon.h"
@@ -84,7 +84,7 @@ void ChancePanelSearched::search() {
 
 std::string ChancePanelSearched::text() {
     std::string key;
-    if (dialog::MapView::installed().isMap(getScene()))
+    if (dialog::PromptMapView::installed().isMap(getScene()))
         key = "galaxy";
     else if (!alreadyCaught)
         key = "docked";
@@ -119,7 +119,7 @@ ChancePanelSearched::Npc ChancePanelSearched::getFactionIcon(int faction) {
         const auto ship = std::static_pointer_cast<galaxy::NpcShipIcon>(e);
         if (ship->_removed || !ship->isAShip) continue;
         ship->setFaction(faction, 1, SEARCH_VESSEL_LEVEL);
-        if (const auto icon = dialog::MapView::installed().playerIcon(solarSystemScene)) {
+        if (const auto icon = dialog::PromptMapView::installed().playerIcon(solarSystemScene)) {
             ship->position->x = icon->position->x;
             ship->position->y = icon->position->y;
             ship->onPlanet = icon->onPlanet;
@@ -153,7 +153,7 @@ void ChancePanelSearched::_otherHit() {
     const auto battle = battles.makeBattle();
     if (const auto ship = getFactionIcon(FactionDefinition::FACTION_TRADERS)) {
         // Booked as every battle met on the map, so that its outcome comes back to this ship.
-        bookBattle(ship, dialog::MapView::installed().playerIcon(solarSystemScene), solarSystemScene);
+        bookBattle(ship, dialog::PromptMapView::installed().playerIcon(solarSystemScene), solarSystemScene);
         battles.setEnemy(battle, ship->character);
     } else {
         battles.setEnemy(battle, base::GalaxyCharacters::getSingleton()->getCharacter(FactionDefinition::FACTION_TRICORP,

@@ -3,7 +3,7 @@
 #include "base/WorldData.h"
 #include "definitions/Quotes.h"
 #include "definitions/character/PlayerDefinition.h"
-#include "dialog/MapView.h"
+#include "dialog/PromptMapView.h"
 #include "dialog/PortView.h"
 #include "galaxy/PlanetIcon.h"
 #include "qor/game/EntityManager.h"
@@ -24,7 +24,7 @@ bool ChancePanelSpotted::valid() {
     return p && p->getCargo() > p->getCargoSpace() / 2.0;
 }
 
-bool ChancePanelSpotted::inFlight() { return dialog::MapView::installed().isMap(getScene()); }
+bool ChancePanelSpotted::inFlight() { return dialog::PromptMapView::installed().isMap(getScene()); }
 
 std::string ChancePanelSpotted::getTitle() {
     return definitions::Quotes::getSingleton()->get("spotted", inFlight() ? "galaxytitle" : "dockedtitle");
@@ -42,7 +42,7 @@ void ChancePanelSpotted::construct() {
         if (const auto dock = dialog::PortView::installed().dockNumber(scene)) {
             world->setTimedData("hunted", core::Dynamic(world->ticks));
             world->setTimedData("huntedplanet", core::Dynamic(*dock));
-        } else if (dialog::MapView::installed().isMap(scene)) {
+        } else if (dialog::PromptMapView::installed().isMap(scene)) {
             const auto& planets = *scene->entities->every<galaxy::PlanetIcon>();
             if (!planets.empty()) {
                 const auto& planet = planets[static_cast<std::size_t>(

@@ -10,7 +10,7 @@
 #include "definitions/item/ItemDefinition.h"
 #include "definitions/world/DockLocationDefinition.h"
 #include "dialog/DialogPromptStageDisplayOption.h"
-#include "dialog/MapView.h"
+#include "dialog/PromptMapView.h"
 #include "dialog/PortView.h"
 #include "qor/game/Scene.h"
 #include "qor/tools/HumanReadable.h"
@@ -40,7 +40,7 @@ void ChancePanelTrade::construct() {
 std::string ChancePanelTrade::text() {
     const auto scene = getScene();
     std::string key = "galaxy";
-    if (!dialog::MapView::installed().isMap(scene)) {
+    if (!dialog::PromptMapView::installed().isMap(scene)) {
         const auto dock = dialog::PortView::installed().dock(scene);
         key = dock && dock->dead ? "dead" : "docked";
     }

@@ -16,7 +16,7 @@
 #include "dialog/DialogPromptStageDisplay.h"
 #include "dialog/DialogPromptStageDisplayOption.h"
 #include "dialog/DialogPromptStageDisplayTalk.h"
-#include "dialog/MapView.h"
+#include "dialog/PromptMapView.h"
 #include "dialog/PortView.h"
 #include "screens/Bar.h"
 #include "qor/Machine.h"
@@ -54,7 +54,7 @@ void DialogClassHidingOut::_init() {
     const auto machine = running ? running->machine.lock() : qor::Machine::singleton;
     if (machine)
         for (const auto& s : machine->scenes)
-            if (auto map = MapView::installed().definition(s)) {
+            if (auto map = PromptMapView::installed().definition(s)) {
                 def = map;
                 break;
             }
@@ -111,7 +111,7 @@ void DialogClassHidingOut::leave() {
     const auto machine = scene ? scene->machine.lock() : nullptr;
     const auto p = base::WorldData::runningPlayer();
     if (machine && p && machine->scenes.size() >= 2) {
-        const auto map = MapView::installed().makeSystemMap(p->currentWorld, p->currentPlanet);
+        const auto map = PromptMapView::installed().makeSystemMap(p->currentWorld, p->currentPlanet);
         if (map) machine->swapScene(machine->scenes[machine->scenes.size() - 2], map);
     }
     if (worldData) worldData->ticks += CLOCK_JUMP;

@@ -16,7 +16,7 @@
 #include "dialog/BattleView.h"
 #include "dialog/DialogStage.h"
 #include "dialog/DialogView.h"
-#include "dialog/MapView.h"
+#include "dialog/PromptMapView.h"
 #include "dialog/PanelView.h"
 #include "dialog/PortView.h"
 #include "qor/Config.h"
@@ -133,7 +133,7 @@ void DialogContainer::closeOpenPanel() {
 void DialogContainer::reopenPanel() {
     const auto scene = getScene();
     if (panelType.empty()) return;
-    if (!BattleView::installed().isBattle(scene) && !MapView::installed().isMap(scene)) return;
+    if (!BattleView::installed().isBattle(scene) && !PromptMapView::installed().isMap(scene)) return;
     PanelView::installed().openTab(scene, panelType);
 }
 

@@ -9,7 +9,7 @@
 #include "definitions/item/BridgeItemFlee.h"
 #include "definitions/item/SpecialWeapon.h"
 #include "dialog/BattleView.h"
-#include "dialog/MapView.h"
+#include "dialog/PromptMapView.h"
 #include "dialog/PortView.h"
 #include "objects/ToolTip.h"
 #include "qor/Config.h"
@@ -244,7 +244,7 @@ bool LargeIcon::sceneAppropriate() {
 BridgeItem* LargeIcon::mapDevice() {
     auto* device = dynamic_cast<BridgeItem*>(definition.get());
     if (!device || !device->usedOnMap()) return nullptr;
-    return dialog::MapView::installed().isMap(getScene()) ? device : nullptr;
+    return dialog::PromptMapView::installed().isMap(getScene()) ? device : nullptr;
 }
 
 // As a bridge part runs a use in battle: the click on the charged icon starts it, and it

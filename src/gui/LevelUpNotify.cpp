@@ -2,7 +2,7 @@
 
 #include "base/WorldData.h"
 #include "definitions/character/PlayerDefinition.h"
-#include "dialog/MapView.h"
+#include "dialog/PromptMapView.h"
 #include "gui/PlayerUserInterface.h"
 #include "qor/audio/GameSound.h"
 #include "qor/game/Scene.h"
@@ -29,7 +29,7 @@ std::string LevelUpNotify::getTitle() {
 // Gone at once (the base's own removal follows and finishes the fade it would start).
 void LevelUpNotify::_otherHit() {
     remove();
-    const auto display = std::dynamic_pointer_cast<PlayerUserInterface>(dialog::MapView::installed().display(getScene()));
+    const auto display = std::dynamic_pointer_cast<PlayerUserInterface>(dialog::PromptMapView::installed().display(getScene()));
     if (display) display->setActiveTabByName("Player");
 }
 

@@ -12,7 +12,7 @@
 #include "definitions/world/DockLocationDefinition.h"
 #include "definitions/world/SpaceMapDefinition.h"
 #include "dialog/BattleView.h"
-#include "dialog/MapView.h"
+#include "dialog/PromptMapView.h"
 #include "dialog/PortView.h"
 #include "galaxy/PlanetIcon.h"
 #include "galaxy/PlayerShipIcon.h"
@@ -96,7 +96,7 @@ void PlayerUserInterface::construct(const std::shared_ptr<galaxy::PlayerShipIcon
 
 PlayerUserInterface::SceneKind PlayerUserInterface::classifyScene() {
     const auto s = getScene();
-    if (const auto& maps = dialog::MapView::installed(); maps.isMap(s))
+    if (const auto& maps = dialog::PromptMapView::installed(); maps.isMap(s))
         return maps.isSystemMap(s) ? SceneKind::SolarSystem : SceneKind::Overview;
     if (dialog::PortView::installed().isPort(s)) {
         const auto port = portOf(s);
@@ -228,7 +228,7 @@ void PlayerUserInterface::setupSlotCounts() {
 // ------------------------------------------------------------------ side buttons
 
 void PlayerUserInterface::createDockButton() {
-    docking = dialog::MapView::installed().isSystemMap(getScene());
+    docking = dialog::PromptMapView::installed().isSystemMap(getScene());
     dockButton = docking ? MinimizingButton::create("Dock", "tab-dock-icon.png", "gui2")
                          : MinimizingButton::create("Leave", "tab-fly-icon.png", "gui2");
     dockButton->setPosition(SIDE_BUTTON_X, DOCK_BUTTON_Y);
@@ -255,7 +255,7 @@ std::shared_ptr<std::vector<std::string>> PlayerUserInterface::toolTipText() {
         _toolTipText = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"Menu", "Flee", "Drop Cargo"});
     else if (dialog::PortView::installed().isPort(s))
         _toolTipText = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"Menu", "Take Off", "Port Info"});
-    else if (dialog::MapView::installed().isMap(s))
+    else if (dialog::PromptMapView::installed().isMap(s))
         _toolTipText = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"Menu", "Land", "Information"});
     return _toolTipText;
 }

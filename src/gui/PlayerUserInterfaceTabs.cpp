@@ -7,7 +7,7 @@
 #include <cctype>
 
 #include "core/ClassInfo.h"
-#include "dialog/MapView.h"
+#include "dialog/PromptMapView.h"
 #include "dialog/PanelView.h"
 #include "dialog/PortView.h"
 #include "docked/TradeLocation.h"
@@ -53,7 +53,7 @@ bool tabClicked(const std::shared_ptr<MinimizingButton>& b) { return b && b->but
 
 std::shared_ptr<std::vector<std::string>> PlayerUserInterface::getTabInformation() {
     const auto s = getScene();
-    if (dialog::MapView::installed().isMap(s))
+    if (dialog::PromptMapView::installed().isMap(s))
         return std::make_shared<std::vector<std::string>>(std::begin(MAP_TABS), std::end(MAP_TABS));
     if (!dialog::PortView::installed().isPort(s)) return nullptr;
     auto tabs = std::make_shared<std::vector<std::string>>(std::begin(PORT_TABS), std::end(PORT_TABS));

@@ -56,7 +56,7 @@ public:
     // that runs quests on a map or in a port runs it once before the first.
     static void installQuestScenes();
     // What the upper floors give the prompts, notices and panels below them: the scenes'
-    // views (dialog::PortView, MapView, BattleView, DialogView), the panels' (PanelView) and
+    // views (dialog::PortView, PromptMapView, BattleView, DialogView), the panels' (PanelView) and
     // the chance encounters' notices (ChanceNotices). Run once before the first scene.
     static void installSceneViews();
 

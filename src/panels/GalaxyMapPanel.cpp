@@ -12,7 +12,7 @@
 #include "definitions/world/GalaxyDefinition.h"
 #include "definitions/world/SolarSystemDefinition.h"
 #include "definitions/world/WorldDefinition.h"
-#include "dialog/MapView.h"
+#include "dialog/PromptMapView.h"
 #include "galaxy/PlanetIcon.h"
 #include "galaxy/PlayerShipIcon.h"
 #include "galaxy/TradeLane.h"
@@ -86,7 +86,7 @@ void GalaxyMapPanel::construct() {
     name->updateDespitePaused = true;
     name->setLayerByName("AfterGUI");
     addChild(name, MAP_NAME_X, NAME_Y);
-    if (const auto& maps = dialog::MapView::installed(); maps.isSystemMap(scene))
+    if (const auto& maps = dialog::PromptMapView::installed(); maps.isSystemMap(scene))
         name->getHelper()->setText(systemName(maps.systemNumber(scene)), -1, MAP_WHITE);
 
     mapViewPort = qor::game::EntityBounds::create();
@@ -107,7 +107,7 @@ void GalaxyMapPanel::construct() {
 
 std::shared_ptr<qor::game::Scene> GalaxyMapPanel::galaxyScene() {
     const auto scene = getScene();
-    return dialog::MapView::installed().isMap(scene) ? scene : nullptr;
+    return dialog::PromptMapView::installed().isMap(scene) ? scene : nullptr;
 }
 
 // An icon without a dock record (the overview's) has nothing to land on and is left off.
@@ -121,7 +121,7 @@ void GalaxyMapPanel::buildMap() {
     planetIcons.clear();
     const auto scene = galaxyScene();
     if (!scene) return;
-    const auto& maps = dialog::MapView::installed();
+    const auto& maps = dialog::PromptMapView::installed();
     const auto player = maps.playerIcon(scene);
     const Point ship = player ? Point(player->position->x, player->position->y) : Point();
     addLanes(ship);
@@ -265,7 +265,7 @@ void GalaxyMapPanel::_update() {
         if (!icon->getHelper()->mHit()) continue;
         const auto scene = galaxyScene();
         const auto planet = icon->vars->get(PLANET_KEY).as<galaxy::PlanetIcon>();
-        const auto player = dialog::MapView::installed().playerIcon(scene);
+        const auto player = dialog::PromptMapView::installed().playerIcon(scene);
         if (player && planet) player->pathTo(planet);
         remove();
         return;

@@ -4,7 +4,7 @@
 
 #include "core/Text.h"
 #include "definitions/world/DockLocationDefinition.h"
-#include "dialog/MapView.h"
+#include "dialog/PromptMapView.h"
 #include "galaxy/PlanetIcon.h"
 #include "galaxy/PlayerShipIcon.h"
 #include "gui/VerticalSlider.h"
@@ -31,7 +31,7 @@ const char* const INFO_LABELS[] = {"State: ", "Population: ", "Capital: ", ""};
 std::shared_ptr<qor::game::Scene> planetInfoSystemMap() {
     if (!qor::Machine::singleton) return nullptr;
     for (const auto& s : qor::Machine::singleton->scenes)
-        if (dialog::MapView::installed().isSystemMap(s)) return s;
+        if (dialog::PromptMapView::installed().isSystemMap(s)) return s;
     return nullptr;
 }
 
@@ -61,7 +61,7 @@ void PlanetInfoPanel::_init() {
     next = createButton("", Resources::getImage("portrait-right.png"), 690, 94);
     const auto map = planetInfoSystemMap();
     if (!map) return;
-    const auto player = dialog::MapView::installed().playerIcon(map);
+    const auto player = dialog::PromptMapView::installed().playerIcon(map);
     int index = 0;
     for (const auto& e : *map->entities->every<galaxy::PlanetIcon>()) {
         const auto planet = std::static_pointer_cast<galaxy::PlanetIcon>(e);

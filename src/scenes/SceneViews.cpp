@@ -4,7 +4,7 @@
 
 #include "dialog/BattleView.h"
 #include "dialog/DialogView.h"
-#include "dialog/MapView.h"
+#include "dialog/PromptMapView.h"
 #include "dialog/PortView.h"
 #include "gui/PlayerUserInterface.h"
 #include "scenes/BattleScene.h"
@@ -58,7 +58,7 @@ public:
     }
 };
 
-class MapSeenByPrompts : public dialog::MapView {
+class MapSeenByPrompts : public dialog::PromptMapView {
 public:
     bool isMap(const ScenePtr& scene) const override { return viewedMap(scene) != nullptr; }
     bool isSystemMap(const ScenePtr& scene) const override {
@@ -130,7 +130,7 @@ public:
 
 void SceneViews::install() {
     dialog::PortView::install(std::make_unique<PortSeenByPrompts>());
-    dialog::MapView::install(std::make_unique<MapSeenByPrompts>());
+    dialog::PromptMapView::install(std::make_unique<MapSeenByPrompts>());
     dialog::BattleView::install(std::make_unique<BattleSeenByPrompts>());
     dialog::DialogView::install(std::make_unique<DialogSeenByPrompts>());
 }

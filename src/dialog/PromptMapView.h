@@ -23,7 +23,7 @@ class Scene;
 
 namespace dialog {
 
-class MapView : public core::Installed<MapView> {
+class PromptMapView : public core::Installed<PromptMapView> {
 public:
     using ScenePtr = std::shared_ptr<qor::game::Scene>;
     using EntityPtr = std::shared_ptr<qor::game::Entity>;
@@ -31,10 +31,10 @@ public:
     using PlayerIcon = std::shared_ptr<galaxy::PlayerShipIcon>;
     using Planets = std::vector<std::shared_ptr<galaxy::PlanetIcon>>;
 
-    MapView() = default;
-    MapView(const MapView&) = delete;
-    MapView& operator=(const MapView&) = delete;
-    virtual ~MapView() = default;
+    PromptMapView() = default;
+    PromptMapView(const PromptMapView&) = delete;
+    PromptMapView& operator=(const PromptMapView&) = delete;
+    virtual ~PromptMapView() = default;
 
     // The overview or a system's map.
     virtual bool isMap(const ScenePtr&) const { return false; }
