@@ -4,7 +4,7 @@
 #include "base/WorldData.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
-#include "dialog/BattleView.h"
+#include "dialog/PromptBattleView.h"
 #include "qor/Machine.h"
 #include "qor/game/Scene.h"
 #include "qor/tools/Random.h"
@@ -34,7 +34,7 @@ void ChancePanelHelpBountyHunter::_okHit() {
     if (world && world->player) world->player->bountyHunterFreePasses += 1;
     // The target's level is that of the pirates here, though the target is a trader.
     const int level = encounterLevel(FactionDefinition::FACTION_PIRATES);
-    const auto& battles = dialog::BattleView::installed();
+    const auto& battles = dialog::PromptBattleView::installed();
     const auto battle = battles.makeBattle();
     battles.setEnemy(battle, base::GalaxyCharacters::getSingleton()->getCharacter(FactionDefinition::FACTION_TRADERS, level));
     battles.setContext(battle, "attacking");

@@ -5,7 +5,7 @@
 #include "chance/ChancePanelBase.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
-#include "dialog/BattleView.h"
+#include "dialog/PromptBattleView.h"
 #include "dialog/PanelView.h"
 #include "dialog/PortView.h"
 #include "qor/Machine.h"
@@ -37,7 +37,7 @@ void ChancePanelIllegalTrading::_okHit() {
     const auto scene = getScene();
     const auto machine = scene ? scene->machine.lock() : nullptr;
     if (dialog::PortView::installed().isPort(scene)) scene->popScene();
-    const auto& battles = dialog::BattleView::installed();
+    const auto& battles = dialog::PromptBattleView::installed();
     const auto battle = battles.makeBattle();
     battles.setEnemy(battle, character);
     if (machine) machine->pushScene(battle);

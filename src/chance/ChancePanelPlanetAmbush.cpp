@@ -2,7 +2,7 @@
 
 #include "base/WorldData.h"
 #include "definitions/PlayerBattleData.h"
-#include "dialog/BattleView.h"
+#include "dialog/PromptBattleView.h"
 #include "galaxy/NpcShipIcon.h"
 #include "galaxy/PlanetIcon.h"
 #include "galaxy/PlayerShipIcon.h"
@@ -31,7 +31,7 @@ void ChancePanelPlanetAmbush::_okHit() {
     // The popped scene is gone from the stack at once, so the map is not sought by its place
     // under the top: the first map of a solar system on the stack is the one left for the planet.
     bookBattle(enemy, player, solarSystemMap());
-    const auto& battles = dialog::BattleView::installed();
+    const auto& battles = dialog::PromptBattleView::installed();
     const auto battle = battles.makeBattle();
     if (enemy) {
         battles.setEnemy(battle, enemy->character);

@@ -10,7 +10,7 @@
 #include "definitions/event/EventDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
 #include "definitions/ship/ShipDefinitionEscape.h"
-#include "dialog/BattleView.h"
+#include "dialog/PromptBattleView.h"
 #include "dialog/PromptMapView.h"
 #include "dialog/PortView.h"
 #include "galaxy/NpcShipIcon.h"
@@ -149,7 +149,7 @@ void ChancePanelSearched::_otherHit() {
     }
     if (p) p->modifyWantedLevel(WANTED_RISE);
     using definitions::factions::FactionDefinition;
-    const auto& battles = dialog::BattleView::installed();
+    const auto& battles = dialog::PromptBattleView::installed();
     const auto battle = battles.makeBattle();
     if (const auto ship = getFactionIcon(FactionDefinition::FACTION_TRADERS)) {
         // Booked as every battle met on the map, so that its outcome comes back to this ship.

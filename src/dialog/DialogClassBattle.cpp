@@ -7,7 +7,7 @@
 #include "definitions/Quotes.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
-#include "dialog/BattleView.h"
+#include "dialog/PromptBattleView.h"
 #include "dialog/DialogPromptStageDisplayOption.h"
 #include "dialog/PortView.h"
 #include "qor/Machine.h"
@@ -135,7 +135,7 @@ void DialogClassBattle::fight() {
     const auto scene = getScene();
     const auto machine = scene ? scene->machine.lock() : qor::Machine::singleton;
     if (popPreviousScene && PortView::installed().isPort(scene)) scene->popScene();
-    const auto& battles = BattleView::installed();
+    const auto& battles = PromptBattleView::installed();
     const auto battle = battles.makeBattle();
     battles.setEnemy(battle, character);
     if (machine) machine->pushScene(battle);

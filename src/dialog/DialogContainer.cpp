@@ -13,7 +13,7 @@
 #include "definitions/quest/DialogDefinition.h"
 #include "definitions/quest/QuestDefinition.h"
 #include "definitions/ship/ShipDefinition.h"
-#include "dialog/BattleView.h"
+#include "dialog/PromptBattleView.h"
 #include "dialog/DialogStage.h"
 #include "dialog/DialogView.h"
 #include "dialog/PromptMapView.h"
@@ -133,7 +133,7 @@ void DialogContainer::closeOpenPanel() {
 void DialogContainer::reopenPanel() {
     const auto scene = getScene();
     if (panelType.empty()) return;
-    if (!BattleView::installed().isBattle(scene) && !PromptMapView::installed().isMap(scene)) return;
+    if (!PromptBattleView::installed().isBattle(scene) && !PromptMapView::installed().isMap(scene)) return;
     PanelView::installed().openTab(scene, panelType);
 }
 
@@ -368,7 +368,7 @@ void DialogContainer::pay(const std::string& written) {
 }
 
 void DialogContainer::startBattle(const DialogStage& stage) {
-    const auto& battles = BattleView::installed();
+    const auto& battles = PromptBattleView::installed();
     const auto battle = battles.makeBattle();
     auto enemy = std::make_shared<definitions::character::CharacterDefinition>();
     enemy->winText = stage.battleWinText;

@@ -8,7 +8,7 @@
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/item/ItemDefinition.h"
-#include "dialog/BattleView.h"
+#include "dialog/PromptBattleView.h"
 #include "qor/Machine.h"
 #include "qor/game/Scene.h"
 
@@ -23,7 +23,7 @@ constexpr int MOST_ITEMS = 5;
 // of gold ones. Outside a battle there is no such limit.
 std::pair<int, int> battleCrates(int limit) {
     const auto& battle = qor::Machine::currentlyUpdatingScene;
-    if (!BattleView::installed().isBattle(battle)) return {limit, 1};
+    if (!PromptBattleView::installed().isBattle(battle)) return {limit, 1};
     return {core::getField(*battle, "lootCollected").asInt(), core::getField(*battle, "goldLootCollected").asInt()};
 }
 

@@ -8,7 +8,7 @@
 #include "definitions/item/BridgeItem.h"
 #include "definitions/item/BridgeItemFlee.h"
 #include "definitions/item/SpecialWeapon.h"
-#include "dialog/BattleView.h"
+#include "dialog/PromptBattleView.h"
 #include "dialog/PromptMapView.h"
 #include "dialog/PortView.h"
 #include "objects/ToolTip.h"
@@ -149,7 +149,7 @@ void LargeIcon::_update() {
     handleSelection();
     if (BridgeItem* device = mapDevice()) runMapUse(*device);
     const auto s = getScene();
-    const bool inBattle = dialog::BattleView::installed().isBattle(s);
+    const bool inBattle = dialog::PromptBattleView::installed().isBattle(s);
     setTextActive(progress >= 1 && sceneAppropriate());
     const double h = getHeight() - 16;
     readProgress(inBattle);
@@ -236,7 +236,7 @@ void LargeIcon::setTextActive(bool active) {
 bool LargeIcon::sceneAppropriate() {
     if (!definition) return false;
     const auto s = getScene();
-    if (dialog::BattleView::installed().isBattle(s)) return true;
+    if (dialog::PromptBattleView::installed().isBattle(s)) return true;
     BridgeItem* device = mapDevice();
     return device && device->sceneAppropriate(s);
 }
@@ -266,7 +266,7 @@ void LargeIcon::runMapUse(BridgeItem& device) {
 bool LargeIcon::canClick() {
     const auto s = getScene();
     if (!s || !s->guiLayerOK(0)) return false;
-    if (!dialog::BattleView::installed().isBattle(s)) return true;
+    if (!dialog::PromptBattleView::installed().isBattle(s)) return true;
     // The player's ship is the one of the player's side that flies the player's hull.
     const auto world = base::WorldData::getSingleton();
     const auto& player = world ? world->player : nullptr;

@@ -11,7 +11,7 @@
 #include "definitions/ship/ShipDefinition.h"
 #include "definitions/world/DockLocationDefinition.h"
 #include "definitions/world/SpaceMapDefinition.h"
-#include "dialog/BattleView.h"
+#include "dialog/PromptBattleView.h"
 #include "dialog/PromptMapView.h"
 #include "dialog/PortView.h"
 #include "galaxy/PlanetIcon.h"
@@ -102,7 +102,7 @@ PlayerUserInterface::SceneKind PlayerUserInterface::classifyScene() {
         const auto port = portOf(s);
         return port && (port->dead || port->deadSpace) ? SceneKind::DeadDock : SceneKind::Docked;
     }
-    if (dialog::BattleView::installed().isBattle(s)) return SceneKind::Battle;
+    if (dialog::PromptBattleView::installed().isBattle(s)) return SceneKind::Battle;
     return SceneKind::Other;
 }
 
@@ -251,7 +251,7 @@ void PlayerUserInterface::createMenuButton() {
 std::shared_ptr<std::vector<std::string>> PlayerUserInterface::toolTipText() {
     if (_toolTipText) return _toolTipText;
     const auto s = getScene();
-    if (dialog::BattleView::installed().isBattle(s))
+    if (dialog::PromptBattleView::installed().isBattle(s))
         _toolTipText = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"Menu", "Flee", "Drop Cargo"});
     else if (dialog::PortView::installed().isPort(s))
         _toolTipText = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"Menu", "Take Off", "Port Info"});

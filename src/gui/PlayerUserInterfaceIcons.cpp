@@ -10,7 +10,7 @@
 #include "definitions/item/BridgeItem.h"
 #include "definitions/item/BridgeItemFlee.h"
 #include "definitions/ship/ShipDefinition.h"
-#include "dialog/BattleView.h"
+#include "dialog/PromptBattleView.h"
 #include "screens/Bar.h"
 #include "gui/LargeIcon.h"
 #include "qor/Config.h"
@@ -93,7 +93,7 @@ void PlayerUserInterface::createIcons() {
         }
     }
     fleeDefinition = definitions::item::BridgeItemFlee::create();
-    if (dialog::BattleView::installed().fleeAllowed(getScene())) addIcon(fleeDefinition, 2);
+    if (dialog::PromptBattleView::installed().fleeAllowed(getScene())) addIcon(fleeDefinition, 2);
 }
 
 // The map's row: the devices that work on the map, in bridge order, as one group beside the

@@ -56,8 +56,8 @@ public:
     // that runs quests on a map or in a port runs it once before the first.
     static void installQuestScenes();
     // What the upper floors give the prompts, notices and panels below them: the scenes'
-    // views (dialog::PortView, PromptMapView, BattleView, DialogView), the panels' (PanelView) and
-    // the chance encounters' notices (ChanceNotices). Run once before the first scene.
+    // views (dialog::PortView, PromptMapView, PromptBattleView, DialogView), the panels'
+    // (PanelView) and the chance encounters' notices (ChanceNotices). Run once before the first scene.
     static void installSceneViews();
 
     // The full-screen option of "save.dat", or of the save before it ("save.dat.bak") when

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "dialog/BattleView.h"
+#include "dialog/PromptBattleView.h"
 #include "dialog/DialogView.h"
 #include "dialog/PromptMapView.h"
 #include "dialog/PortView.h"
@@ -94,7 +94,7 @@ public:
     }
 };
 
-class BattleSeenByPrompts : public dialog::BattleView {
+class BattleSeenByPrompts : public dialog::PromptBattleView {
 public:
     bool isBattle(const ScenePtr& scene) const override { return viewedBattle(scene) != nullptr; }
     bool fleeAllowed(const ScenePtr& scene) const override {
@@ -131,7 +131,7 @@ public:
 void SceneViews::install() {
     dialog::PortView::install(std::make_unique<PortSeenByPrompts>());
     dialog::PromptMapView::install(std::make_unique<MapSeenByPrompts>());
-    dialog::BattleView::install(std::make_unique<BattleSeenByPrompts>());
+    dialog::PromptBattleView::install(std::make_unique<BattleSeenByPrompts>());
     dialog::DialogView::install(std::make_unique<DialogSeenByPrompts>());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The scenes as the prompts, notices and panels below them see them: the port, the maps, the
 // battle and the full-screen dialog each answer for themselves (dialog::PortView, PromptMapView,
-// BattleView, DialogView). install gives those floors these views once at start-up.
+// PromptBattleView, DialogView). install gives those floors these views once at start-up.
 
 namespace scenes {
 

@@ -17,15 +17,15 @@ class Scene;
 
 namespace dialog {
 
-class BattleView : public core::Installed<BattleView> {
+class PromptBattleView : public core::Installed<PromptBattleView> {
 public:
     using ScenePtr = std::shared_ptr<qor::game::Scene>;
     using Character = std::shared_ptr<definitions::character::CharacterDefinition>;
 
-    BattleView() = default;
-    BattleView(const BattleView&) = delete;
-    BattleView& operator=(const BattleView&) = delete;
-    virtual ~BattleView() = default;
+    PromptBattleView() = default;
+    PromptBattleView(const PromptBattleView&) = delete;
+    PromptBattleView& operator=(const PromptBattleView&) = delete;
+    virtual ~PromptBattleView() = default;
 
     virtual bool isBattle(const ScenePtr&) const { return false; }
     // The player may flee this battle: any but a quest battle that forbids it.
