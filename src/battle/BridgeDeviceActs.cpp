@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/WorldData.h"
-#include "battle/BattleView.h"
+#include "battle/Battleground.h"
 #include "battle/CapitalShip.h"
 #include "battle/Flare.h"
 #include "battle/LootCrate.h"
@@ -79,7 +79,7 @@ template <class Bomb> void dropBomb(BridgeItem&, const EntityPtr& user) {
 // A ship may take flight unless the battle is decided or its enemy is fleeing already.
 bool mayFlee(Ship* ship) {
     if (!ship) return false;
-    const auto battle = BattleView::of(ship->getScene());
+    const auto battle = Battleground::of(ship->getScene());
     if (battle && battle->stopAllDamage) return false;
     return !ship->enemyIsFleeing();
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "base/WorldData.h"
-#include "battle/BattleView.h"
+#include "battle/Battleground.h"
 #include "battle/CapitalShipEvasionStrategy.h"
 #include "battle/ShipDisplay.h"
 #include "battle/parts/ShipPart.h"
@@ -66,7 +66,7 @@ void CapitalShip::construct(int s) {
 bool CapitalShip::inBattleScene() { return bs.lock() != nullptr; }
 
 bool CapitalShip::isPlayerShip() {
-    const auto battle = BattleView::of(*this);
+    const auto battle = Battleground::of(*this);
     return battle && battle->playerShip.get() == this;
 }
 
@@ -74,7 +74,7 @@ void CapitalShip::_init() {
     setLayerByName(layers[0]);
     if (side == 1 && inBattleScene()) evasion = CapitalShipEvasionStrategy::create(std::static_pointer_cast<CapitalShip>(self<Ship>()));
     Ship::_init();
-    const auto battle = BattleView::of(*this);
+    const auto battle = Battleground::of(*this);
     if (battle && isPlayerShip())
         if (const auto display = battle->playerDisplay()) healthBar = ShipDisplay::installed().healthBarOf(display);
 }
@@ -163,7 +163,7 @@ bool CapitalShip::finalFleeStage() { return _finalFleeStage; }
 
 void CapitalShip::updateFreeControl() {
     if (angry) position->x += 2;
-    const auto battle = BattleView::of(*this);
+    const auto battle = Battleground::of(*this);
     if (!battle || battle->playerShip.get() != this) return;
     const double fading = qor::tools::Interpolation::linearInterpolateLock(
         FULL_PUSH, 0, std::abs(freeControlSpeed) / TOP_STEERING_SPEED);
@@ -206,12 +206,12 @@ void CapitalShip::keepFormation() {
 // ---- Hint and warnings -----------------------------------------------------------------
 
 void CapitalShip::updateHint() {
-    if (BattleView::clickToFireCreated || !isPlayerShip()) return;
+    if (Battleground::clickToFireCreated || !isPlayerShip()) return;
     // The menu's demonstration fight has no player at the controls: the one hint is kept
     // for the first battle a player fights.
-    if (const auto battle = BattleView::of(*this); battle && battle->mainMenu) return;
+    if (const auto battle = Battleground::of(*this); battle && battle->mainMenu) return;
     if (internalTicks >= HINT_TICKS) {
-        BattleView::clickToFireCreated = true;
+        Battleground::clickToFireCreated = true;
         return;
     }
     showFiringHint();

@@ -1,6 +1,6 @@
 #include "battle/LootCrate.h"
 
-#include "battle/BattleView.h"
+#include "battle/Battleground.h"
 #include "battle/CapitalShip.h"
 #include "core/PlainRandom.h"
 #include "definitions/ship/ShipDefinition.h"
@@ -45,7 +45,7 @@ void LootCrate::_update() {
 }
 
 void LootCrate::pointerCollect() {
-    const auto battle = BattleView::of(*this);
+    const auto battle = Battleground::of(*this);
     if (!battle || battle->gameOver() || !battle->playerShip) return;
     const auto helper = getHelper();
     const double mx = helper->getLocalMouseX(), my = helper->getLocalMouseY();
@@ -75,7 +75,7 @@ void LootCrate::collect(const std::shared_ptr<Ship>& collector) {
     if (target.lock() || !collector) return;
     target = collector;
     objects::TextNotifier::create("+Loot", position->x, position->y, 16777215u);
-    const auto battle = BattleView::of(*collector);
+    const auto battle = Battleground::of(*collector);
     if (!battle) return;
     if (gold) battle->goldLootCollected += 1;
     else battle->lootCollected += 1;

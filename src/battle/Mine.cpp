@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle/BattleView.h"
+#include "battle/Battleground.h"
 #include "battle/CapitalShip.h"
 #include "core/PlainRandom.h"
 #include "objects/Effect.h"
@@ -65,7 +65,7 @@ void Mine::sway() {
 }
 
 void Mine::followDepth(double t) {
-    const auto battle = BattleView::of(*this);
+    const auto battle = Battleground::of(*this);
     const double far = battle ? battle->farDepth : NO_FAR_DEPTH;
     depth = side == 0 ? Interpolation::linearInterpolateLock(1, far, t) : Interpolation::linearInterpolateLock(far, 1, t);
 }

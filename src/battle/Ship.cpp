@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/BattleView.h"
+#include "battle/Battleground.h"
 #include "battle/CapitalShip.h"
 #include "battle/Emp.h"
 #include "battle/LootCrate.h"
@@ -103,7 +103,7 @@ void Ship::construct(int s) {
 bool Ship::inBattle() { return bs.lock() != nullptr; }
 
 bool Ship::inDemonstration() {
-    const auto battle = BattleView::of(*this);
+    const auto battle = Battleground::of(*this);
     return battle && battle->mainMenu;
 }
 
@@ -230,7 +230,7 @@ void Ship::addParts(const DefinitionPtr& d) {
 }
 
 void Ship::addFleePart() {
-    const auto battle = BattleView::of(*this);
+    const auto battle = Battleground::of(*this);
     const auto display = battle ? battle->playerDisplay() : nullptr;
     if (!display || battle->playerShip.get() != this || qor::Config::capturingVideo) return;
     const auto flee = ShipDisplay::installed().fleeDeviceOf(display);
@@ -270,7 +270,7 @@ void Ship::addPart(const std::shared_ptr<parts::ShipPart>& part, int index) {
 }
 
 void Ship::linkAbilityIcon(parts::ShipPart& part) {
-    const auto battle = BattleView::of(*this);
+    const auto battle = Battleground::of(*this);
     const auto display = battle ? battle->playerDisplay() : nullptr;
     if (!display || !part.definition) return;
     if (auto icon = ShipDisplay::installed().abilityIconOf(display, part.definition)) part.extraButton = std::move(icon);

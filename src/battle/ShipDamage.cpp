@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleView.h"
+#include "battle/Battleground.h"
 #include "battle/LootCrate.h"
 #include "battle/ShipShield.h"
 #include "core/PlainRandom.h"
@@ -91,7 +91,7 @@ void Ship::damaged(double amount, const std::shared_ptr<objects::Actor>& source)
     double hit = amount * HIT_SCALE;
     if (invincible || destroyed || dying) return;
     hit = scaleForSide(hit);
-    const auto battle = BattleView::of(*this);
+    const auto battle = Battleground::of(*this);
     if (battle && battle->stopAllDamage) return;
     if (blockedByDeflectionOrShield()) return;
     drawDestroy(hit / 3, scaleX != 0 ? (sx - position->x) / scaleX : 0, scaleY != 0 ? (sy - position->y) / scaleY : 0);
@@ -110,7 +110,7 @@ void Ship::damaged(double amount, const std::shared_ptr<objects::Actor>& source)
 
 double Ship::scaleForSide(double hit) {
     if (side == 0) return std::trunc(hit / PLAYER_DAMAGE_DIVISOR);
-    const auto battle = BattleView::of(*this);
+    const auto battle = Battleground::of(*this);
     if (side == 1 && battle && battle->questBattle && battle->allowFleeInQuest) return std::trunc(hit / QUEST_FLEE_DIVISOR);
     return hit;
 }
@@ -155,7 +155,7 @@ void Ship::applyFloors() {
     }
     if (endHealth != 0 && endHealth / 100.0 > ratio) {
         health = endHealth / 100.0 * totalHealth;
-        if (const auto battle = BattleView::of(*this)) battle->ending = true;
+        if (const auto battle = Battleground::of(*this)) battle->ending = true;
     }
 }
 

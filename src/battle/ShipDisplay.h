@@ -33,7 +33,7 @@ public:
     // Fills the bar to the fraction (limited to 0..1).
     virtual void setBarProgress(qor::game::Entity& bar, double fraction) const;
 
-    // Of the player's display (BattleView::playerDisplay): its health bar, the flee device it
+    // Of the player's display (Battleground::playerDisplay): its health bar, the flee device it
     // offers and its ability icon of the item; null where it has none.
     virtual EntityPtr healthBarOf(const EntityPtr& display) const;
     virtual std::shared_ptr<definitions::item::BridgeItemFlee> fleeDeviceOf(const EntityPtr& display) const;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleView.h"
+#include "battle/Battleground.h"
 #include "battle/CapitalShip.h"
 #include "battle/Emp.h"
 #include "battle/EscapePod.h"
@@ -176,7 +176,7 @@ void Ship::destroy() {
 }
 
 void Ship::launchEscapePod() {
-    const auto battle = BattleView::of(*this);
+    const auto battle = Battleground::of(*this);
     if (!battle || (battle->enemyShip.get() != this && battle->playerShip.get() != this)) return;
     if (definition && definition->getClass().isA(definitions::ship::ShipDefinitionEscape::staticClass())) return;
     auto pod = EscapePod::create();

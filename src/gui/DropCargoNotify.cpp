@@ -1,7 +1,7 @@
 #include "gui/DropCargoNotify.h"
 
 #include "base/WorldData.h"
-#include "battle/BattleView.h"
+#include "battle/Battleground.h"
 #include "battle/CapitalShip.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "qor/game/EntityManager.h"
@@ -19,7 +19,7 @@ void DropCargoNotify::_otherHit() {
     const auto world = base::WorldData::_singleton;
     if (world && world->player) world->player->removeAllCommodities();
     const auto scene = getScene();
-    const auto field = battle::BattleView::of(scene);
+    const auto field = battle::Battleground::of(scene);
     if (!field) return;
     if (field->playerShip)
         for (int i = 0; i < CRATES; ++i) field->playerShip->dropLootCrate(false, 0, 0);

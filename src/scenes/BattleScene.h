@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleView.h"
+#include "battle/Battleground.h"
 #include "battle/CapitalShip.h"
 #include "objects/DamageGrid.h"
 #include "scenes/GameScene.h"
@@ -53,7 +53,7 @@ namespace scenes {
 
 class ExtraLogic;
 
-class BattleScene : public GameScene, public battle::BattleView {
+class BattleScene : public GameScene, public battle::Battleground {
 public:
     CORE_CLASS(BattleScene, "scenes.BattleScene", GameScene)
 
@@ -94,7 +94,7 @@ public:
     static void reset();
 
     // The field's far depth, light colour, flagships, loot, move buttons and the flags of the
-    // fight that its actors read are the battle view's (battle::BattleView).
+    // fight that its actors read are the battleground's (battle::Battleground).
     std::string context;  // how the battle came about; "attacking" starts the enemy to the right
     std::vector<EntityPtr> foregrounds;
     std::shared_ptr<definitions::character::CharacterDefinition> enemy;  // the opponent

@@ -1,6 +1,6 @@
 #include "battle/parts/ShipPart.h"
 
-#include "battle/BattleView.h"
+#include "battle/Battleground.h"
 #include "battle/CapitalShip.h"
 #include "battle/Flare.h"
 #include "battle/Munition.h"
@@ -82,10 +82,10 @@ std::shared_ptr<objects::Actor> ShipPart::getAutoTarget() {
     return found;
 }
 
-std::shared_ptr<BattleView> ShipPart::battleView() const { return BattleView::of(*this); }
+std::shared_ptr<Battleground> ShipPart::battleground() const { return Battleground::of(*this); }
 
 bool ShipPart::mouseInPlayField() {
-    const auto battle = battleView();
+    const auto battle = battleground();
     return battle && battle->mouseInPlayField();
 }
 
@@ -95,7 +95,7 @@ bool ShipPart::shouldForceFire() {
 }
 
 bool ShipPart::canFire() {
-    const auto battle = battleView();
+    const auto battle = battleground();
     if (battle && battle->finished()) return false;
     const auto carrier = ship();
     if (carrier && carrier->dying) return false;
@@ -106,7 +106,7 @@ bool ShipPart::canFire() {
 void ShipPart::_update() {
     recoil *= RECOIL_DECAY;
     objects::Actor::_update();
-    const auto battle = battleView();
+    const auto battle = battleground();
     if (!battle || side != 0 || !extraButton) return;
     if (battle->playerShip && battle->playerShip->fleeing) return;
     handlePlayerInput(*battle);
@@ -114,7 +114,7 @@ void ShipPart::_update() {
         objects::ToolTip::createOver(extraButton, definition->toolTip());
 }
 
-void ShipPart::handlePlayerInput(BattleView&) {
+void ShipPart::handlePlayerInput(Battleground&) {
     if (dynamic_cast<ShipPartBridge*>(this) && extraButton->getHelper()->mHit()) click();
     const auto carrier = ship();
     const bool overcharged = carrier && carrier->overcharge > 0 && dynamic_cast<ShipPartSpecialWeapon*>(this);
@@ -148,7 +148,7 @@ void ShipPart::aimAtMouse() {
 }
 
 bool ShipPart::ownAimedShot() const {
-    const auto battle = battleView();
+    const auto battle = battleground();
     return side != 1 && battle && ship() == battle->playerShip && !battle->mainMenu;
 }
 

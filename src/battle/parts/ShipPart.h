@@ -24,7 +24,7 @@ class ItemDefinition;
 }
 
 namespace battle {
-class BattleView;
+class Battleground;
 class Ship;
 class Munition;
 }  // namespace battle
@@ -80,11 +80,11 @@ public:
 
 protected:
     std::shared_ptr<Ship> ship() const { return parentShip.lock(); }
-    std::shared_ptr<BattleView> battleView() const;
+    std::shared_ptr<Battleground> battleground() const;
     virtual void fillMunition(Munition& munition);
 
 private:
-    void handlePlayerInput(BattleView& battle);
+    void handlePlayerInput(Battleground& battle);
     void aimAtMouse();
     bool ownAimedShot() const;
 };

@@ -1,6 +1,6 @@
 #include "battle/parts/ShipPartBridge.h"
 
-#include "battle/BattleView.h"
+#include "battle/Battleground.h"
 #include "battle/Ship.h"
 #include "battle/ShipDisplay.h"
 #include "core/Number.h"
@@ -59,7 +59,7 @@ void ShipPartBridge::showOnIcon(const BridgeItem& device) {
 
 void ShipPartBridge::recharge() {
     rechargeTicks += 1;
-    if (BattleView::of(getScene())) item()->lastFiredWorldTicks -= 1;
+    if (Battleground::of(getScene())) item()->lastFiredWorldTicks -= 1;
 }
 
 void ShipPartBridge::runUse() {
@@ -82,7 +82,7 @@ void ShipPartBridge::launch() {
     const auto s = getScene();
     if (!device || !s) return;
     // Once the battle is decided only the tractor sweep still works.
-    const auto battle = BattleView::of(s);
+    const auto battle = Battleground::of(s);
     if (battle && battle->stopAllDamage && !dynamic_cast<definitions::item::BridgeItemTractorBeam*>(device)) return;
     if (!s->guiLayerOK(0)) return;
     if (rechargeTicks < rechargeTime()) return;

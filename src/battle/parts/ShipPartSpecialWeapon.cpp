@@ -1,6 +1,6 @@
 #include "battle/parts/ShipPartSpecialWeapon.h"
 
-#include "battle/BattleView.h"
+#include "battle/Battleground.h"
 #include "battle/CapitalShip.h"
 #include "battle/ShipDisplay.h"
 #include "core/Number.h"
@@ -93,11 +93,11 @@ void ShipPartSpecialWeapon::recharge() {
     const int cost = fuelCost();
     if (rechargeTicks > cost) rechargeTicks = cost;
     auto* bay = dynamic_cast<SpecialWeapon*>(definition.get());
-    if (bay && battleView()) bay->lastFiredWorldTicks -= 1;
+    if (bay && battleground()) bay->lastFiredWorldTicks -= 1;
 }
 
 void ShipPartSpecialWeapon::decideAutomaticLaunch() {
-    const auto battle = battleView();
+    const auto battle = battleground();
     const auto carrier = ship();
     if (!battle || !carrier) return;
     if (carrier == battle->playerShip && !forceMainMenuFire()) return;
@@ -179,13 +179,13 @@ std::shared_ptr<objects::Actor> ShipPartSpecialWeapon::getTargetFromCursor() {
 }
 
 std::shared_ptr<objects::Actor> ShipPartSpecialWeapon::getTarget() {
-    const auto battle = battleView();
+    const auto battle = battleground();
     if (battle && ship() == battle->playerShip && !battle->mainMenu) return moverTarget.lock();
     return ShipPart::getTarget();
 }
 
 bool ShipPartSpecialWeapon::forceMainMenuFire() {
-    const auto battle = battleView();
+    const auto battle = battleground();
     if (!battle || !battle->mainMenu) return false;
     bool enemy = false;
     bs.lock()->entities->every<CapitalShip>()->walk([&](const qor::game::Entity::Ptr& e) {

@@ -20,16 +20,16 @@ namespace battle {
 
 class CapitalShip;
 
-class BattleView {
+class Battleground {
 public:
     using EntityPtr = std::shared_ptr<qor::game::Entity>;
 
-    virtual ~BattleView() = default;
+    virtual ~Battleground() = default;
 
     // The field the actor was made in, or null when it was made elsewhere or that battle is over.
-    static std::shared_ptr<BattleView> of(const objects::Actor& actor);
+    static std::shared_ptr<Battleground> of(const objects::Actor& actor);
     // The field the scene is, or null.
-    static std::shared_ptr<BattleView> of(const std::shared_ptr<qor::game::Scene>& scene);
+    static std::shared_ptr<Battleground> of(const std::shared_ptr<qor::game::Scene>& scene);
 
     static bool clickToFireCreated;  // the first battle's firing hint has been shown
 
