@@ -8,6 +8,8 @@
 
 class ExternalSetup : public core::Object {
 public:
+    // Registered as "ExternalSetup": an outside host's entry, found by this bare name
+    // (docs/architecture.md, names registered under another package).
     CORE_CLASS(ExternalSetup, "ExternalSetup", core::Object)
 
     static void init(const std::string& code);

@@ -31,6 +31,8 @@ namespace base {
 
 class SavedData : public core::Object {
 public:
+    // Registered as "init.SavedData", its name before it moved here: every save file is this object
+    // (docs/architecture.md, names registered under another package).
     CORE_CLASS(SavedData, "init.SavedData", core::Object)
 
     using Profile = std::shared_ptr<definitions::character::PlayerDefinition>;

@@ -19,6 +19,8 @@ namespace definitions {
 
 class Quotes : public core::Object {
 public:
+    // Registered as "base.Quotes", its name before it moved here: the save tests name it
+    // (docs/architecture.md, names registered under another package).
     CORE_CLASS(Quotes, "base.Quotes", core::Object)
 
     using Record = std::shared_ptr<core::DynMap>;

@@ -20,6 +20,8 @@ namespace definitions {
 
 class SceneImage : public core::Object {
 public:
+    // Registered as "base.SceneImage", its name before it moved here: JSON naming it reads back as
+    // this class (docs/architecture.md, names registered under another package).
     CORE_CLASS(SceneImage, "base.SceneImage", core::Object)
 
     std::string imName;  // as written, folder path included

@@ -18,6 +18,8 @@ namespace dialog {
 class Notify : public DialogPrompt {
 public:
     // Registered under its first package's name, which saved games and tools know it by.
+    // Registered as "gui.Notify", its name before it moved here: the port finds notices by it
+    // (docs/architecture.md, names registered under another package).
     CORE_CLASS(Notify, "gui.Notify", DialogPrompt)
 
     static std::shared_ptr<Notify> create();

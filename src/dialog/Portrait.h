@@ -16,6 +16,8 @@ namespace dialog {
 class Portrait : public qor::game::Entity {
 public:
     // Registered under its first package's name, which saved games and tools know it by.
+    // Registered as "gui.Portrait", its name before it moved here: the battle's hit record names it
+    // (docs/architecture.md, names registered under another package).
     CORE_CLASS(Portrait, "gui.Portrait", qor::game::Entity)
 
     using Frames = std::vector<std::shared_ptr<qor::flash::display::Image>>;

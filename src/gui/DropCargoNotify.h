@@ -13,6 +13,8 @@ namespace gui {
 
 class DropCargoNotify : public Notify {
 public:
+    // Registered as "battle.DropCargoNotify", its name before it moved here: JSON naming it reads
+    // back as this class (docs/architecture.md, names registered under another package).
     CORE_CLASS(DropCargoNotify, "battle.DropCargoNotify", Notify)
 
     static constexpr int CRATES = 5;

@@ -25,6 +25,8 @@ namespace gui {
 
 class UnlockingPlanetDisplay : public galaxy::GalaxyEntity {
 public:
+    // Registered as "galaxy.UnlockingPlanetDisplay", its name before it moved here: the HUD makes
+    // it by it (docs/architecture.md, names registered under another package).
     CORE_CLASS(UnlockingPlanetDisplay, "galaxy.UnlockingPlanetDisplay", galaxy::GalaxyEntity)
 
     static constexpr const char* LAYER = "BeforeGUI";  // the bars and their caption

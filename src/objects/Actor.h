@@ -21,6 +21,8 @@ namespace objects {
 
 class Actor : public qor::game::Entity {
 public:
+    // Registered as "battle.Actor", its name before it moved here: JSON naming it reads back as
+    // this class (docs/architecture.md, names registered under another package).
     CORE_CLASS(Actor, "battle.Actor", qor::game::Entity)
 
     using Images = std::vector<std::shared_ptr<qor::flash::display::Image>>;

@@ -20,6 +20,8 @@ class BattleScene;
 
 class ExtraLogic : public core::Object {
 public:
+    // Registered as "battle.ExtraLogic", its name before it moved here: JSON naming it reads back
+    // as this class (docs/architecture.md, names registered under another package).
     CORE_CLASS(ExtraLogic, "battle.ExtraLogic", core::Object)
 
     static constexpr const char* QUEST1_TRANSPORT = "quest1_transport";

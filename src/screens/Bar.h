@@ -14,6 +14,8 @@ namespace screens {
 
 class Bar : public screens::InterfaceBase {
 public:
+    // Registered as "gui.Bar", its name before it moved here: the battle's hit record names it
+    // (docs/architecture.md, names registered under another package).
     CORE_CLASS(Bar, "gui.Bar", InterfaceBase)
 
     static constexpr const char* DEFAULT_BACKING = "hslider-backing.png";

@@ -14,6 +14,8 @@ namespace screens {
 
 class InterfaceBase : public qor::game::Entity {
 public:
+    // Registered as "gui.InterfaceBase", its name before it moved here: JSON naming it reads back
+    // as this class (docs/architecture.md, names registered under another package).
     CORE_CLASS(InterfaceBase, "gui.InterfaceBase", qor::game::Entity)
 
     // The text colour of the house look, without an alpha byte (unlike Config's colours).

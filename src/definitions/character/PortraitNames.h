@@ -15,6 +15,8 @@ namespace definitions::character {
 
 class PortraitNames : public core::Object {
 public:
+    // Registered as "base.PortraitNames", its name before it moved here: JSON naming it reads back
+    // as this class (docs/architecture.md, names registered under another package).
     CORE_CLASS(PortraitNames, "base.PortraitNames", core::Object)
 
     // Speaker name to the portrait number as decimal text.

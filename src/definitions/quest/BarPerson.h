@@ -18,6 +18,8 @@ class QuestStage;
 
 class BarPerson : public core::Object {
 public:
+    // Registered as "base.BarPerson", its name before it moved here: profiles save it with their
+    // missions (docs/architecture.md, names registered under another package).
     CORE_CLASS(BarPerson, "base.BarPerson", core::Object)
 
     static constexpr int SORT_RANGE = 100000;

@@ -24,6 +24,8 @@ namespace definitions::world {
 
 class SalePricing : public core::Object {
 public:
+    // Registered as "base.SalePricing", its name before it moved here: JSON naming it reads back as
+    // this class (docs/architecture.md, names registered under another package).
     CORE_CLASS(SalePricing, "base.SalePricing", core::Object)
 
     static constexpr int SHIP_SLOTS = 64;
