@@ -1,7 +1,8 @@
 #pragma once
 // The game as the benchmarks open it. GameData: the game's own data without a window, no
-// trace output, the random seeded, the items given their actions as at start-up. HeadlessGame: that and a headless window (no screen, no
-// sound) with the fonts and the game's sheets loaded and the world allowed to build.
+// trace output, the random seeded, the lower floors given their interfaces as at start-up.
+// HeadlessGame: that and a headless window (no screen, no sound) with the fonts and the
+// game's sheets loaded and the world allowed to build.
 // Closing either resets the engine and the platform.
 
 #include <optional>
@@ -31,9 +32,7 @@ public:
         platform::Files::setDataDir(VELLUMAR_SOURCE_DIR "/data");
         core::PlainRandom::seed(1);
         base::WorldData::loadDone = worldMayBuild;
-        init::Main::installItemActions();
-        init::Main::installQuestScenes();
-        init::Main::installSceneViews();
+        init::Main::installInterfaces();
     }
     ~GameData() {
         qor::Engine::reset();

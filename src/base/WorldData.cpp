@@ -26,9 +26,10 @@ definitions::GameWorld::Ptr worldDataStanding() { return WorldData::_singleton; 
 definitions::GameWorld::Ptr worldDataObtained() {
     return WorldData::_singleton ? WorldData::_singleton : WorldData::getSingleton();
 }
-[[maybe_unused]] const bool worldDataFound = definitions::GameWorld::install({&worldDataStanding, &worldDataObtained});
 
 }  // namespace
+
+void WorldData::install() { definitions::GameWorld::install({&worldDataStanding, &worldDataObtained}); }
 
 std::shared_ptr<WorldData> WorldData::getSingleton() {
     if (!loadDone) return nullptr;

@@ -49,6 +49,9 @@ public:
     static std::shared_ptr<WorldData> getSingleton();
     // The running player: getSingleton's player, or none without a world.
     static std::shared_ptr<definitions::character::PlayerDefinition> runningPlayer();
+    // Gives the records the running world (definitions::GameWorld): the one standing, or
+    // else the one built once loading is done. Start-up runs it once (init::Main).
+    static void install();
 
     // The value while it is younger than maxAge world ticks, else null.
     core::Dynamic getTimedData(const std::string& key, int maxAge = DEFAULT_MAX_AGE) const override;

@@ -6,8 +6,8 @@ namespace definitions {
 
 namespace {
 
-// Both are filled from static initialisers in other files, so they are made on first use;
-// like the classes' own registration they last the whole program.
+// The table loaders are filled from static initialisers in other files, so both are made on
+// first use; like the classes' own registration they last the whole program.
 GameWorld::Finders& gameWorldFinders() {
     static GameWorld::Finders finders;
     return finders;
@@ -20,10 +20,7 @@ std::array<GameWorld::TableLoader, GameWorld::TABLE_COUNT>& gameWorldTableLoader
 
 }  // namespace
 
-bool GameWorld::install(const Finders& finders) {
-    gameWorldFinders() = finders;
-    return true;
-}
+void GameWorld::install(const Finders& finders) { gameWorldFinders() = finders; }
 
 const GameWorld::Finders& GameWorld::installed() { return gameWorldFinders(); }
 

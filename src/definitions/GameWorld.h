@@ -2,7 +2,7 @@
 // What the game's records ask of the running world: the player's record, the faction
 // records, the world's geography, the world tick count and the store of values stamped with
 // the tick they were set at (market tables). The world state stands a floor above the
-// records and answers for itself; it makes itself known once when the program starts.
+// records and answers for itself; start-up makes it known once (init::Main).
 // Without it every question finds no world, as before a run has begun.
 //
 // The records' tables are loaded by the world in a fixed order (items, ships, quests, planet
@@ -55,8 +55,7 @@ public:
         Ptr (*running)() = nullptr;
         Ptr (*obtain)() = nullptr;
     };
-    // Returns true, so that a static initialiser can call it.
-    static bool install(const Finders& finders);
+    static void install(const Finders& finders);
     static const Finders& installed();
 
     // The world standing now, or none.

@@ -29,10 +29,11 @@ void cashAddedDisplayShowChange(int change) {
         std::static_pointer_cast<PlayerUserInterface>(entity)->createCashDisplay(change);
 }
 
-[[maybe_unused]] const bool cashAddedDisplayGiven =
-    definitions::character::CharacterDefinition::setCashChangeShow(&cashAddedDisplayShowChange);
-
 }  // namespace
+
+void CashAddedDisplay::install() {
+    definitions::character::CharacterDefinition::setCashChangeShow(&cashAddedDisplayShowChange);
+}
 
 std::shared_ptr<CashAddedDisplay> CashAddedDisplay::create() {
     auto display = std::make_shared<CashAddedDisplay>();

@@ -20,6 +20,9 @@ public:
     static constexpr int FADE_TICKS = 100;  // then faded out over this many
 
     static std::shared_ptr<CashAddedDisplay> create();
+    // Gives the captains' records the show of a change of the player's money
+    // (CharacterDefinition's cash-change show). Start-up runs it once (init::Main).
+    static void install();
 
     std::weak_ptr<PlayerUserInterface> pui;  // the display whose cash figure it hangs under
     int fadeOffTicks = 0;                     // ticks since the last amount

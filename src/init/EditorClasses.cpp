@@ -17,8 +17,7 @@ std::vector<std::string> EditorClasses::classes = gameClasses();
 void EditorClasses::reset() { classes = gameClasses(); }
 CORE_RESET(EditorClasses::reset);
 
-// The engine's editor takes its sidebar from here; the list lives as long as the program.
-[[maybe_unused]] static const bool editorHooked =
-    (qor::editor::GameEditor::placeableClasses = &EditorClasses::classes, true);
+// The list lives as long as the program.
+void EditorClasses::install() { qor::editor::GameEditor::placeableClasses = &classes; }
 
 }  // namespace init

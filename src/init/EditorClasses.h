@@ -13,6 +13,9 @@ class EditorClasses {
 public:
     static std::vector<std::string> classes;
 
+    // Gives the engine's editor this list for its sidebar. Start-up runs it once (init::Main).
+    static void install();
+
     static void reset();  // the game's list again (for tests)
 };
 

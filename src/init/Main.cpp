@@ -10,6 +10,7 @@
 #endif
 
 #include "base/SceneBuilder.h"
+#include "base/WorldData.h"
 #include "battle/BridgeDeviceActs.h"
 #include "battle/parts/PartMakers.h"
 #include "chance/DialogNotices.h"
@@ -18,9 +19,11 @@
 #include "core/StaticReset.h"
 #include "galaxy/NpcShipEncounterActs.h"
 #include "init/Config.h"
+#include "init/EditorClasses.h"
 #include "base/SavedData.h"
 #include "logic/DebugTools.h"
 #include "gui/BattleShipDisplay.h"
+#include "gui/CashAddedDisplay.h"
 #include "objects/Actor.h"
 #include "panels/TabPanels.h"
 #include "platform/Capabilities.h"
@@ -36,6 +39,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/GalaxySceneView.h"
 #include "scenes/ObjectsSceneView.h"
+#include "scenes/PlayerMapScenes.h"
 #include "scenes/QuestGuideSceneView.h"
 #include "scenes/QuestSceneActs.h"
 #include "scenes/SceneViews.h"
@@ -95,35 +99,40 @@ std::shared_ptr<Main> Main::create() {
 void Main::construct() {
     core::setTraceHook(&Main::noTrace);
     qor::Machine::infoTextHook = &logic::DebugTools::updateInfoText;
-    installItemActions();
-    installQuestScenes();
-    installSceneViews();
+    installInterfaces();
     host = qor::FlashBox::create(Config::windowWidth, Config::windowHeight);
     host->pushScene(firstScene ? firstScene() : qor::game::Scene::create());
     host->run();
     if (const auto root = platform::Lib::current()) root->addChild(self<Main>());
 }
 
-void Main::installItemActions() {
+void Main::installInterfaces() {
+    // The records: the running world, the player's acts on the map, the cash figure's show.
+    base::WorldData::install();
+    scenes::PlayerMapScenes::install();
+    gui::CashAddedDisplay::install();
+    galaxy::NpcShipEncounterActs::install();
+    // The items: the battle's parts and devices, the devices' questions to the scenes.
     battle::parts::PartMakers::install();
     battle::BridgeDeviceActs::install();
     scenes::BridgeDeviceScenes::install();
-    scenes::ObjectsSceneView::install();
+    // The quest stages, the quest guide and the saving sign of the saved profiles.
+    scenes::QuestSceneActs::install();
     scenes::QuestGuideSceneView::install();
+    base::SavedData::saveSign = &scenes::GameScene::showSaveSign;
+    // The actors: the scene they stand in, a backdrop's props, the map's icons, the battle's
+    // bars and icons.
+    scenes::ObjectsSceneView::install();
     base::SceneBuilder::setPropMaker(&objects::Actor::createProp);
-    gui::BattleShipDisplay::install();
     scenes::GalaxySceneView::install();
     scenes::GalaxySceneActs::install();
-    galaxy::NpcShipEncounterActs::install();
-}
-
-void Main::installQuestScenes() { scenes::QuestSceneActs::install(); }
-
-void Main::installSceneViews() {
-    base::SavedData::saveSign = &scenes::GameScene::showSaveSign;
+    gui::BattleShipDisplay::install();
+    // The prompts, notices and panels: the scenes, the HUD's panels, the chance notices.
     scenes::SceneViews::install();
     panels::TabPanels::install();
     chance::DialogNotices::install();
+    // The engine's editor: the game's entities it may place.
+    EditorClasses::install();
 }
 
 void Main::returnFreedPages() {

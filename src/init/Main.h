@@ -40,25 +40,17 @@ public:
     static void noTrace(const core::Dynamic& value, const core::TraceInfo& where);
 
     static std::shared_ptr<Main> create();
-    // The ready callback's work: silence the trace, give the items their actions, make the
-    // host, push the first scene.
+    // The ready callback's work: silence the trace, give the lower floors their interfaces,
+    // make the host, push the first scene.
     void construct();
-    // What the upper floors give the lower ones once, before the first scene: the battle's and
-    // the scenes' share of what the items do (definitions::item::ItemActions), the scenes'
-    // answers to what the objects and the quest guide ask of the scene they stand in
-    // (objects::SceneView, base::QuestGuideMapView), the map's answers and acts to the objects
-    // on it (galaxy::GalaxyMapView, galaxy::MapActs), the display's answers to the battle's ships
-    // (battle::ShipDisplay), the map's acts on the ship met in an encounter
-    // (definitions::EncounterShipActs) and the maker of a backdrop's props (base::SceneBuilder). Every
-    // program that builds battles or scenes runs it once before the first.
-    static void installItemActions();
-    // The scenes' answers to the quest stages (definitions::quest::QuestScenes): every program
-    // that runs quests on a map or in a port runs it once before the first.
-    static void installQuestScenes();
-    // What the upper floors give the prompts, notices and panels below them: the scenes'
-    // views (dialog::PortView, PromptMapView, PromptBattleView, DialogView), the panels'
-    // (PanelView) and the chance encounters' notices (ChanceNotices). Run once before the first scene.
-    static void installSceneViews();
+    // Everything the upper floors give the lower ones, once, before the first scene: the
+    // running world to the records, the scenes' and the display's acts to the player's record,
+    // the items' actions, the answers to the quest stages, the views of the scenes to the
+    // objects, the map's icons, the battle's actors and the prompts, notices and panels, and
+    // the editor's sidebar (docs/architecture.md, what a lower floor asks of a higher one).
+    // The game runs it at start-up; the tests (tests/support/TestMain.cpp) and the benchmarks
+    // (bench/HeadlessGame.h) run this same one.
+    static void installInterfaces();
 
     // The full-screen option of "save.dat", or of the save before it ("save.dat.bak") when
     // that file cannot be read as the saved options. With neither the default stands; the

@@ -70,8 +70,6 @@ void playerMapStartScenes(qor::Machine& machine, const PlayerDefinition& player,
 
 void playerMapSabotageEnded() { dialog::DialogPromptSabotageEnd::create(); }
 
-[[maybe_unused]] const bool playerMapScenesGiven = (PlayerMapScenes::install(), true);
-
 }  // namespace
 
 void PlayerMapScenes::install() {

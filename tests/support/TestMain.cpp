@@ -1,4 +1,5 @@
-// The main of every test program: GoogleTest's own, with one listener added that puts the
+// The main of every test program: GoogleTest's own, with the game's interfaces given once as
+// its start-up gives them (init::Main::installInterfaces), and one listener added that puts the
 // engine and the game back to their start before each test, by running every reset that
 // their statics registered. ctest runs each test in a process of its own, but a test
 // program run by hand runs them all in one, and then no test may see what an earlier one
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "init/Main.h"
 #include "qor/Engine.h"
 
 namespace {
@@ -18,6 +20,7 @@ class CleanEngine : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    init::Main::installInterfaces();
     testing::UnitTest::GetInstance()->listeners().Append(new CleanEngine);
     return RUN_ALL_TESTS();
 }

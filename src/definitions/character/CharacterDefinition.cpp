@@ -143,10 +143,7 @@ CharacterDefinition::CashChangeShow& cashChangeShow() {
 
 }  // namespace
 
-bool CharacterDefinition::setCashChangeShow(CashChangeShow show) {
-    cashChangeShow() = show;
-    return true;
-}
+void CharacterDefinition::setCashChangeShow(CashChangeShow show) { cashChangeShow() = show; }
 
 void CharacterDefinition::showCashChange(int change) const {
     if (const CashChangeShow show = cashChangeShow()) show(change);

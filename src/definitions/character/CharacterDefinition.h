@@ -84,10 +84,9 @@ public:
     static void reset();
 
     // Shows a change of the player's money on screen. The floor that draws the player's cash
-    // gives it once when the program starts; without it a change shows nowhere.
+    // gives it once at start-up (init::Main); without it a change shows nowhere.
     using CashChangeShow = void (*)(int change);
-    // Returns true, so that a static initialiser can call it.
-    static bool setCashChangeShow(CashChangeShow show);
+    static void setCashChangeShow(CashChangeShow show);
 
 private:
     void drawPortrait();

@@ -73,7 +73,7 @@ public:
     using QuestPtr = std::shared_ptr<quest::QuestDefinition>;
 
     // What the player's record asks of the scenes, which stand above the records. The scenes'
-    // floor gives these once when the program starts; without them no scene is a galaxy map or
+    // floor gives these once at start-up (init::Main); without them no scene is a galaxy map or
     // runs quests, no map is calmed, starting a game opens no scene and a sabotage ends
     // without a notice.
     struct MapActs {

@@ -31,7 +31,7 @@ TEST(RecordsWorld, TheRecordsSeeTheWorldStateThatStands) {
 TEST(RecordsWorld, WithoutFindersThereIsNoWorld) {
     support::runningWorld();
     const GameWorld::Finders given = GameWorld::installed();
-    ASSERT_TRUE(given.running && given.obtain) << "the world state gives its finders when the program starts";
+    ASSERT_TRUE(given.running && given.obtain) << "start-up gives the world state's finders";
     GameWorld::install({});
     EXPECT_FALSE(GameWorld::running());
     EXPECT_FALSE(GameWorld::obtain());
