@@ -1,6 +1,6 @@
 #include "galaxy/GalaxyEntity.h"
 
-#include "galaxy/GalaxyMapView.h"
+#include "galaxy/IconMapView.h"
 #include "qor/game/Scene.h"
 
 namespace galaxy {
@@ -14,7 +14,7 @@ std::shared_ptr<GalaxyEntity> GalaxyEntity::create() {
 void GalaxyEntity::construct() {
     Entity::construct();
     invisibleAlpha = 0;
-    const GalaxyMapView& view = GalaxyMapView::installed();
+    const IconMapView& view = IconMapView::installed();
     auto scene = getScene();
     if (scene && !view.isMap(*scene)) scene = nullptr;
     gs = scene;
@@ -23,7 +23,7 @@ void GalaxyEntity::construct() {
     slowFadeSpeed = view.slowFadeSpeed();
 }
 
-const GalaxyMapView& GalaxyEntity::mapView() { return GalaxyMapView::installed(); }
+const IconMapView& GalaxyEntity::mapView() { return IconMapView::installed(); }
 
 void GalaxyEntity::_update() { updateGalaxyVisibility(); }
 

@@ -3,7 +3,7 @@
 // It knows the map it stands on and fades itself in while its `visible` answer holds and
 // slowly out when it does not; an object hidden from the start snaps to hidden during its
 // first ticks instead of flashing on screen. What it reads of the map goes through the map's
-// view (GalaxyMapView).
+// view (IconMapView).
 
 #include <memory>
 
@@ -15,7 +15,7 @@ class Scene;
 
 namespace galaxy {
 
-class GalaxyMapView;
+class IconMapView;
 
 class GalaxyEntity : public qor::game::Entity {
 public:
@@ -40,8 +40,8 @@ public:
     // many times a tick; good while the map is known to stand, as during its own step.
     qor::game::Scene* liveMap() const { return gs.expired() ? nullptr : map_; }
 
-    // What the objects read of the map they stand on (GalaxyMapView::installed()).
-    static const GalaxyMapView& mapView();
+    // What the objects read of the map they stand on (IconMapView::installed()).
+    static const IconMapView& mapView();
 
     void _update() override;
     virtual void updateGalaxyVisibility();

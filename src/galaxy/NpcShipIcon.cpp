@@ -15,7 +15,7 @@
 #include "definitions/ship/ShipDefinitionEscape.h"
 #include "definitions/world/DockLocationDefinition.h"
 #include "definitions/world/SpaceMapDefinition.h"
-#include "galaxy/GalaxyMapView.h"
+#include "galaxy/IconMapView.h"
 #include "galaxy/MapActs.h"
 #include "galaxy/NpcShipBeacon.h"
 #include "galaxy/NpcShipBlockade.h"

@@ -11,7 +11,7 @@
 #include "definitions/world/DockLocationDefinition.h"
 #include "definitions/world/GalaxyDefinition.h"
 #include "definitions/world/WorldDefinition.h"
-#include "galaxy/GalaxyMapView.h"
+#include "galaxy/IconMapView.h"
 #include "galaxy/NpcShipIcon.h"
 #include "galaxy/NpcShipOccupation.h"
 #include "galaxy/PlayerShipIcon.h"

@@ -21,7 +21,7 @@
 #include "definitions/world/GalaxyDefinition.h"
 #include "definitions/world/SpaceMapDefinition.h"
 #include "definitions/world/WorldDefinition.h"
-#include "galaxy/GalaxyMapView.h"
+#include "galaxy/IconMapView.h"
 #include "galaxy/LocationHint.h"
 #include "galaxy/MapActs.h"
 #include "galaxy/NpcShipBlockade.h"

@@ -7,7 +7,7 @@
 #include "definitions/quest/QuestStage.h"
 #include "definitions/ship/ShipDefinition.h"
 #include "definitions/world/DockLocationDefinition.h"
-#include "galaxy/GalaxyMapView.h"
+#include "galaxy/IconMapView.h"
 #include "galaxy/PlanetIcon.h"
 #include "galaxy/PlayerShipIcon.h"
 #include "qor/game/EntityHelper.h"

@@ -3,7 +3,7 @@
 #include "core/PlainRandom.h"
 #include "core/StaticReset.h"
 #include "definitions/factions/FactionDefinition.h"
-#include "galaxy/GalaxyMapView.h"
+#include "galaxy/IconMapView.h"
 #include "galaxy/NpcShipBlockade.h"
 #include "galaxy/PlanetIcon.h"
 #include "galaxy/PlayerShipIcon.h"

@@ -9,7 +9,7 @@ namespace {
 const GalaxyScene* galaxySceneOf(const qor::game::Scene& scene) { return dynamic_cast<const GalaxyScene*>(&scene); }
 }  // namespace
 
-void GalaxySceneView::install() { galaxy::GalaxyMapView::install(std::make_unique<GalaxySceneView>()); }
+void GalaxySceneView::install() { galaxy::IconMapView::install(std::make_unique<GalaxySceneView>()); }
 
 bool GalaxySceneView::isMap(const Scene& scene) const { return galaxySceneOf(scene) != nullptr; }
 
@@ -25,12 +25,12 @@ int GalaxySceneView::systemNumber(const Scene& map) const {
 
 const GalaxySceneView::Planets& GalaxySceneView::planets(const Scene& map) const {
     const auto* galaxy = galaxySceneOf(map);
-    return galaxy ? galaxy->allPlanets : GalaxyMapView::planets(map);
+    return galaxy ? galaxy->allPlanets : IconMapView::planets(map);
 }
 
 const GalaxySceneView::Entities& GalaxySceneView::planetDecals(const Scene& map) const {
     const auto* galaxy = galaxySceneOf(map);
-    return galaxy ? galaxy->planetDecals : GalaxyMapView::planetDecals(map);
+    return galaxy ? galaxy->planetDecals : IconMapView::planetDecals(map);
 }
 
 std::shared_ptr<galaxy::PlayerShipIcon> GalaxySceneView::playerIcon(const Scene& map) const {

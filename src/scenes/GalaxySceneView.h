@@ -2,13 +2,13 @@
 // The galaxy map's answers to what the objects on it ask of it (its planets, the player's
 // ship, routes, record, prices, the third act, the display over it, the map device in use and
 // the fade speeds); install gives them to the galaxy's floor once at start-up
-// (galaxy::GalaxyMapView).
+// (galaxy::IconMapView).
 
-#include "galaxy/GalaxyMapView.h"
+#include "galaxy/IconMapView.h"
 
 namespace scenes {
 
-class GalaxySceneView : public galaxy::GalaxyMapView {
+class GalaxySceneView : public galaxy::IconMapView {
 public:
     static void install();
 

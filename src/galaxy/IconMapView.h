@@ -31,14 +31,14 @@ class PathfindGalaxy;
 class PlanetIcon;
 class PlayerShipIcon;
 
-class GalaxyMapView : public core::Installed<GalaxyMapView> {
+class IconMapView : public core::Installed<IconMapView> {
 public:
     using Scene = qor::game::Scene;
     using Planets = std::vector<std::shared_ptr<PlanetIcon>>;
     using Entities = std::vector<std::shared_ptr<qor::game::Entity>>;
     using ItemKindTest = bool (*)(const definitions::item::ItemDefinition&);
 
-    virtual ~GalaxyMapView() = default;
+    virtual ~IconMapView() = default;
 
     virtual bool isMap(const Scene& scene) const;
     virtual bool showsSolarSystem(const Scene& map) const;
