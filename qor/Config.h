@@ -23,8 +23,8 @@ class Entity;
 
 class Config : public core::Object {
 public:
-    // Registered as "init.Config": the game's configuration, made by this name, stands in the
-    // engine (docs/architecture.md, names registered under another package).
+    // Registered as "init.Config", the game's name for it: the game makes it by that name
+    // (docs/architecture.md, names registered under another package).
     CORE_CLASS(Config, "init.Config", core::Object)
 
     // The game area, the editor's area (from the game area) and the host's size (from the
