@@ -19,6 +19,15 @@
 
 #else
 
+#include "init/Main.h"
+
+// The fuzzer's set-up, once before the first input: the game's interfaces, as its start-up
+// and the replay test's main give them. Each fuzz program is one target's source.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    init::Main::installInterfaces();
+    return 0;
+}
+
 #define VELLUMAR_FUZZ_TARGET(name) extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 
 #endif
