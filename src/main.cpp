@@ -7,5 +7,6 @@
 int main(int argc, char** argv) {
     init::Main::returnFreedPages();
     init::Main::firstScene = [] { return init::DownloadableLoader::create(); };
+    init::Main::beforeWindow = &init::DownloadableLoader::startEarly;
     return init::Main::run(argc, argv);
 }

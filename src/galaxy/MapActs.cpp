@@ -8,6 +8,9 @@ void MapActs::setBattleBackdrop(int) const {}
 void MapActs::enterSolarSystem(int) const {}
 // No map scene given: nothing to leave by.
 void MapActs::leaveThroughGate(int, int) const {}
+// No port scene given: no pictures of one to decode.
+void MapActs::approachPort(PlayerShipIcon&, const std::shared_ptr<definitions::world::DockLocationDefinition>&,
+                           int) const {}
 // No port scene given: nothing to dock at.
 void MapActs::dock(const std::shared_ptr<PlayerShipIcon>&, const std::shared_ptr<NpcShipIcon>&,
                    const std::shared_ptr<definitions::world::DockLocationDefinition>&, int,

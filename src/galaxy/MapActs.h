@@ -1,8 +1,8 @@
 #pragma once
 // What the player's ship and the captains on a galaxy map set off above the map's floor: the
 // battle backdrop of the place the ship is at, the map of a solar system entered from the
-// overview, the way back through a jump gate, the port the ship docks at, the negotiation
-// with a captain, a plain message, and the chance event of a captain met. The scenes install
+// overview, the way back through a jump gate, the port the ship makes for and the one it docks
+// at, the negotiation with a captain, a plain message, and the chance event of a captain met. The scenes install
 // the acts once at start-up; until then they do nothing.
 
 #include <memory>
@@ -35,6 +35,11 @@ public:
     virtual void enterSolarSystem(int system) const;
     // Pops the system's map, leaving the overview to take the ship on to the target system.
     virtual void leaveThroughGate(int fromSystem, int targetSystem) const;
+    // The player's ship has set off for the port of the planet (a number of -1: for no port):
+    // its pictures may be decoded while the ship flies, so that a landing finds them.
+    virtual void approachPort(PlayerShipIcon& ship,
+                              const std::shared_ptr<definitions::world::DockLocationDefinition>& record,
+                              int planet) const;
     // Pushes the port of the dock; an ambushing captain waits there, if any.
     virtual void dock(const std::shared_ptr<PlayerShipIcon>& ship, const std::shared_ptr<NpcShipIcon>& ambush,
                       const std::shared_ptr<definitions::world::DockLocationDefinition>& record, int planet,

@@ -121,6 +121,7 @@ void PlayerShipIcon::_update() {
     ShipIcon::_update();
     testContact();
     followRoute();
+    approachPort();
     if (ignoreClicksTimer > 0) ignoreClicksTimer -= 1;
     else checkForClicks();
 }
@@ -140,6 +141,19 @@ void PlayerShipIcon::followRoute() {
     }
     target = flyQueue->front();
     flyQueue->erase(flyQueue->begin());
+}
+
+void PlayerShipIcon::approachPort() {
+    // Parked, the ship keeps the port it flew to: a landing there is the likeliest.
+    if (!target) return;
+    const Planet destination = flyQueue && !flyQueue->empty() ? flyQueue->back() : target;
+    const auto map = galaxy();
+    const bool port = destination && map && mapView().showsSolarSystem(*map) && !destination->isJumpGate &&
+                      !(destination->definition && destination->definition->beacon);
+    const int planet = port ? destination->number : -1;
+    if (planet == portAhead_) return;
+    portAhead_ = planet;
+    MapActs::installed().approachPort(*this, port ? dockRecord(planet) : nullptr, planet);
 }
 
 double PlayerShipIcon::speedMult() {

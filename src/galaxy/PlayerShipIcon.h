@@ -92,6 +92,9 @@ private:
     void showMessage(const std::string& title, const std::string& text);
     void jump(const Planet& gate);
     void dock(const Planet& planet);
+    // Tells the map's acts of the port at the end of a new route.
+    void approachPort();
+    int portAhead_ = -1;  // the planet whose port was last told, -1 for none
     bool joinedToOnPlanet(const PlanetIcon& planet) const;
 };
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/WorldData.h"
+#include "core/StaticReset.h"
 #include "menu/MainMenu.h"
 #include "platform/Lib.h"
 #include "qor/Machine.h"
@@ -15,6 +16,11 @@
 
 namespace init {
 
+namespace {
+// The sheet tables read by startEarly, for the next loader.
+std::shared_ptr<qor::resource::SpriteSheetCollection> readEarly;
+CORE_RESET([] { readEarly = nullptr; });
+}  // namespace
 
 std::shared_ptr<DownloadableLoader> DownloadableLoader::create() {
     auto loader = std::make_shared<DownloadableLoader>();
@@ -33,6 +39,13 @@ bool DownloadableLoader::keepInMemory(const std::string& name) {
     return std::find(kept.begin(), kept.end(), name) != kept.end();
 }
 
+void DownloadableLoader::startEarly() {
+    readEarly = qor::resource::SpriteSheetCollection::create();
+    for (const char* picture : PICTURES)
+        if (const auto image = qor::resource::Resources::getImage(picture))
+            if (const auto sheet = image->spriteSheet.lock()) sheet->requestDecode();
+}
+
 qor::game::Entity::Ptr DownloadableLoader::barPicture(const char* image) {
     auto bar = qor::game::Entity::create();
     bar->setImage(qor::resource::Resources::getImage(image));
@@ -44,38 +57,56 @@ qor::game::Entity::Ptr DownloadableLoader::barPicture(const char* image) {
 }
 
 void DownloadableLoader::initialise() {
-    const auto sheets = qor::resource::SpriteSheetCollection::create();
+    // The tables read before the window opened, unless another collection has come since.
+    auto sheets = std::exchange(readEarly, nullptr);
+    if (!sheets || sheets != qor::resource::SpriteSheetCollection::ssc)
+        sheets = qor::resource::SpriteSheetCollection::create();
     backing = qor::game::Entity::create();
-    backing->setImage(qor::resource::Resources::getImage("menu0001.png"));
+    backing->setImage(qor::resource::Resources::getImage(PICTURES[0]));
     backing->position->x = gameWidth / 2.0;
     backing->position->y = gameHeight / 2.0;
     backing->scaleX = gameWidth / 800.0;
     backing->scaleY = backing->scaleX;
     if (gameWidth > 800) backing->position->y -= backing->getHeight() * (backing->scaleY - 1) / 2 - 20;
-    loadbarBacking = barPicture("loadbar-backing.png");
-    loadbar = barPicture("loadbar1.png");
+    loadbarBacking = barPicture(PICTURES[1]);
+    loadbar = barPicture(PICTURES[2]);
     spriteSheetsToLoad.clear();
     for (const auto& sheet : sheets->sheets) sheet->keepInMemory = true;
     // Of a sheet cut into pages only the first is kept: it holds the small frames most
     // screens share, while each other page serves a screen or two. Those are decoded where a
-    // scene draws from them (the menu's before this scene hands over) and go with the scene.
+    // scene draws from them (the menu's while this scene runs) and go with the scene.
     for (const auto& sheet : sheets->sheets)
         if (!keepInMemory(sheet->name) || sheet->page > 0) sheet->keepInMemory = false;
     for (const auto& sheet : sheets->sheets)
         if (sheet->keepInMemory) spriteSheetsToLoad.push_back(sheet);
     // The loader's own pictures are there for its first frame; the workers decode the kept
-    // sheets meanwhile, and each is made ready in its turn.
+    // sheets and the menu's meanwhile, and each kept sheet is made ready in its turn.
     for (const auto& entity : {backing, loadbarBacking, loadbar})
         if (const auto image = entity->getImage())
             if (const auto sheet = image->spriteSheet.lock()) sheet->reload();
-    for (const auto& sheet : spriteSheetsToLoad) sheet->requestDecode();
+    picturesAhead_.start(sheetsToDecode());
+}
+
+std::vector<std::shared_ptr<qor::resource::SpriteSheet>> DownloadableLoader::sheetsToDecode() const {
+    std::vector<std::shared_ptr<qor::resource::SpriteSheet>> sheets(spriteSheetsToLoad.begin(),
+                                                                   spriteSheetsToLoad.end());
+    // Another scene in the menu's place says what it draws once it is made.
+    if (makeMenu) return sheets;
+    for (auto& sheet : ::menu::MainMenu::sheetsBeforeSetUp()) sheets.push_back(std::move(sheet));
+    return sheets;
 }
 
 void DownloadableLoader::_update() {
     if (ticks == SOUND_TICK)
         for (const auto& name : scenes::Loader::soundNames()) qor::audio::GameSound::get(name);
-    if (menu_) handOver();
-    else if (ticks > FIRST_SHEET_TICK && ticks % SHEET_INTERVAL == 0) loadNextSheet();
+    if (menu_) {
+        handOver();
+    } else {
+        // The ticks between the sheets' turns make the pages the workers have done ready, a
+        // few milliseconds' worth each; waiting for its pictures, the game takes each in its turn.
+        if (platform::Lib::realTime()) picturesAhead_.step(0, false);
+        if (ticks > FIRST_SHEET_TICK && ticks % SHEET_INTERVAL == 0) loadNextSheet();
+    }
     clipBar();
 }
 
@@ -94,27 +125,28 @@ void DownloadableLoader::loadNextSheet() {
 
 void DownloadableLoader::handOver() {
     if (handedOver_) return;
+    const auto m = machine.lock();
     if (!menu_) {
         base::WorldData::loadDone = true;
         base::WorldData::getSingleton();
         menu_ = makeMenu ? makeMenu() : ::menu::MainMenu::create();
-        if (!menu_) {
+        if (!menu_ || !m) {
             handedOver_ = true;
+            menu_ = nullptr;
             return;
         }
-        menuPictures_.start(menu_->sheetsAhead());
+        // The menu's demonstration battle is set up here, under the full load bar, instead of
+        // in a black pause once the loader has faded. Its set-up takes the pages decoded while
+        // the bar filled and decodes those of the ships it picks.
+        m->prepareScene(menu_);
+        picturesAhead_.start(menu_->sheetsAhead());
     }
     // Against the real clock the menu waits under the full bar, a tick at a time, for the
-    // pictures the workers decode for it.
-    if (!menuPictures_.finish(!platform::Lib::realTime())) return;
+    // rest of its pictures.
+    if (!picturesAhead_.finish(!platform::Lib::realTime())) return;
     handedOver_ = true;
     const auto next = std::exchange(menu_, nullptr);
-    menuPictures_.clear();
-    const auto m = machine.lock();
-    if (!m) return;
-    // The menu's demonstration battle is set up here, under the full load bar, instead of in
-    // a black pause once the loader has faded.
-    m->prepareScene(next);
+    picturesAhead_.clear();
     m->pushScene(next);
 }
 

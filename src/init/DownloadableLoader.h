@@ -1,10 +1,14 @@
 #pragma once
 // The program's first scene: a backdrop and a load bar while the game gets ready. In its
 // 80th tick it registers the game's sounds; from tick 105 it makes one resident sprite sheet
-// (keptSheets) ready every fifth tick (the bar grows by a 25th each time), which worker threads
-// decode meanwhile; when none is left it builds the world, sets the main menu up (its
-// demonstration battle's pictures included, decoded by the workers first) and pushes it, and
-// the menu covers it for the rest of the run.
+// (keptSheets) ready every fifth tick (the bar grows by a 25th each time); when none is left
+// it builds the world, sets the main menu up and pushes it once the menu's pictures are
+// ready, and the menu covers it for the rest of the run.
+//
+// Worker threads decode from its first tick, in the order they are wanted: the resident
+// sheets, then what the menu shows, then what the menu's battle brings once it fights; against
+// the real clock each tick makes a few milliseconds' worth of their pages ready, so that the
+// hand-over finds the menu's pictures in.
 
 #include <deque>
 #include <functional>
@@ -32,6 +36,9 @@ public:
     static constexpr int BAR_STEPS = 25;  // the bar is full after this many sheets
 
     static std::shared_ptr<DownloadableLoader> create();
+    // Before the window opens: reads the sheet tables and sets the workers on the loader's
+    // own pictures, so that its first frame waits for neither. The next loader takes them.
+    static void startEarly();
 
     std::deque<std::shared_ptr<qor::resource::SpriteSheet>> spriteSheetsToLoad;
     int loadProgress = 0;
@@ -51,14 +58,21 @@ public:
     static inline std::function<std::shared_ptr<qor::game::Scene>()> makeMenu;
 
 private:
+    // The backdrop, the bar's frame and the bar: the loader's own pictures.
+    static constexpr const char* PICTURES[] = {"menu0001.png", "loadbar-backing.png", "loadbar1.png"};
+
     bool handedOver_ = false;  // the menu is pushed once, however long this scene runs on
-    std::shared_ptr<qor::game::Scene> menu_;  // made, waiting for its pictures
-    qor::resource::DecodeQueue menuPictures_;
+    std::shared_ptr<qor::game::Scene> menu_;  // made and set up, waiting for its pictures
+    // The pages the workers decode ahead: until the hand-over those the loader and the menu
+    // will want, then the menu's own.
+    qor::resource::DecodeQueue picturesAhead_;
     qor::game::Entity::Ptr barPicture(const char* image);
     void loadNextSheet();
-    // Builds the world and makes the menu, then sets it up and pushes it once its pictures
-    // are decoded.
+    // Builds the world, makes the menu and sets it up, then pushes it once its pictures are
+    // ready.
     void handOver();
+    // The sheets the workers start on: the resident ones, then the main menu's.
+    std::vector<std::shared_ptr<qor::resource::SpriteSheet>> sheetsToDecode() const;
     void clipBar();
 };
 

@@ -85,6 +85,9 @@ void Main::main() {
     Config::devicePixelHeight = h;
     Config::deviceGameWidthRatio = static_cast<double>(w) / Config::gameWindowWidth;
     Config::deviceGameHeightRatio = static_cast<double>(h) / Config::gameWindowHeight;
+    // The shipped game writes no trace output, from the first table read on.
+    core::setTraceHook(&Main::noTrace);
+    if (beforeWindow) beforeWindow();
     int flags = platform::Lib::HARDWARE | platform::Lib::VSYNC;
     if (fullScreen) flags |= platform::Lib::FULLSCREEN;
     platform::Lib::create([] { create(); }, w, h, 60, 0, flags, Config::fullName);
@@ -217,6 +220,7 @@ void forgetStartUp() {
     Main::forceWindowed = false;
     Main::host = nullptr;
     Main::firstScene = nullptr;
+    Main::beforeWindow = nullptr;
 }
 }  // namespace
 // Before each test; the machine and the trace hook reset themselves, and the platform is

@@ -59,6 +59,8 @@ public:
 
     // The game's first scene; until the game registers its loader, an empty scene.
     static inline std::function<std::shared_ptr<qor::game::Scene>()> firstScene;
+    // Run before the window opens, when set: the first scene's work that needs no window.
+    static inline std::function<void()> beforeWindow;
     static inline std::shared_ptr<qor::FlashBox> host;
 
     // The whole program: options, start-up, the frame loop, the screenshot. Errors that

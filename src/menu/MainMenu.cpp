@@ -41,6 +41,15 @@ std::shared_ptr<MainMenu> MainMenu::create() {
     return menu;
 }
 
+MainMenu::Sheets MainMenu::sheetsBeforeSetUp() {
+    Sheets sheets;
+    addSheetsOf(sheets, {"hexbacking.png", "mainframe.png", "button0002.png", "button-over0002.png",
+                         "button-disabled0002.png", "mainmenu-logo.png"});
+    addFieldSheets(sheets);
+    addFightSheets(sheets);
+    return sheets;
+}
+
 std::shared_ptr<MainMenu> MainMenu::current() {
     return std::dynamic_pointer_cast<MainMenu>(qor::Machine::currentlyUpdatingScene);
 }

@@ -44,6 +44,10 @@ public:
     static constexpr const char* LOOP_MUSIC = "galaxy0000.mp3";
 
     static std::shared_ptr<MainMenu> create();
+    // The pages the menu draws that are known before it is made: its backdrop, frame,
+    // buttons and logo, its battle's field, and what that battle's fight brings, in that
+    // order. The loader has them decoded while its bar fills.
+    static Sheets sheetsBeforeSetUp();
 
     Ptr play, quit, options, back;
     Ptr logo, frame, fadeBacking;

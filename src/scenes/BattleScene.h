@@ -148,6 +148,9 @@ protected:
     void createProps();
     // The props' pages that the set-up did not pick go again.
     void releaseUnusedProps();
+    // The pages of the field before any ship is placed: its atlas, the backdrop
+    // (backgroundNumber's) and every prop the set-up may pick.
+    static void addFieldSheets(Sheets& sheets);
     // The pages of what the fight brings once it runs (the field atlas's munitions and
     // crates, the fittings' icons, smoke, sparks, critical spots, the escape pod) and of the
     // masks that cut the hulls: few are on show at the set-up.

@@ -110,6 +110,18 @@ void BattleScene::initialise() {
     releaseUnusedProps();
 }
 
+void BattleScene::addFieldSheets(Sheets& sheets) {
+    // The field's atlas (asteroids, wrecks, buttons, munitions, crates) and the backdrop.
+    addSheetOf(sheets, "battle_fg0001.png");
+    if (const auto frames = qor::resource::Resources::getImageArray("battle.png")) {
+        const auto last = static_cast<int>(frames->size()) - 1;
+        const auto& background = (*frames)[static_cast<std::size_t>(std::min(clampBackground(backgroundNumber), last))];
+        if (auto sheet = background->spriteSheet.lock()) sheets.push_back(std::move(sheet));
+    }
+    // The prop is picked in the set-up: each is ready, and those not picked go after it.
+    for (const auto prop : PROPS) addSheetOf(sheets, prop);
+}
+
 void BattleScene::addFightSheets(Sheets& sheets) {
     // Munitions, crates, sparks and explosions come from any page of the field's atlas and
     // of the effects, and the ships' fittings from any page of the icons.
@@ -128,17 +140,8 @@ BattleScene::Sheets BattleScene::sheetsAhead() const {
         addFightSheets(sheets);
         return sheets;
     }
-    // The field's atlas (asteroids, wrecks, buttons, munitions, crates) and what the fight
-    // brings.
-    addSheetOf(sheets, "battle_fg0001.png");
+    addFieldSheets(sheets);
     addFightSheets(sheets);
-    if (const auto frames = qor::resource::Resources::getImageArray("battle.png")) {
-        const auto last = static_cast<int>(frames->size()) - 1;
-        const auto& background = (*frames)[static_cast<std::size_t>(std::min(clampBackground(backgroundNumber), last))];
-        if (auto sheet = background->spriteSheet.lock()) sheets.push_back(std::move(sheet));
-    }
-    // The prop is picked in the set-up: each is ready, and those not picked go after it.
-    for (const auto prop : PROPS) addSheetOf(sheets, prop);
     if (!mainMenu) addHudSheets(sheets);
     if (enemy && !enemy->portraitName.empty()) addSheetOf(sheets, enemy->portraitName + ".png");
     if (!mainMenu) addSheetOf(sheets, "enemypanel.png");

@@ -107,6 +107,9 @@ public:
     // Before the set-up: the location's backdrop and props, its asteroids, the pads' ships,
     // the display's pages and the player's ship.
     Sheets sheetsAhead() const override;
+    // Those pages for the port of the record at that position of "trade.dat" (a dead world's
+    // backdrop record, or the planet's own).
+    static Sheets sheetsOfPort(int position);
     void _update() override;
 
     virtual bool dockingScreenQuestDialoguePending();

@@ -190,8 +190,11 @@ void DockedScene::initialise() {
 
 DockedScene::Sheets DockedScene::sheetsAhead() const {
     if (initialised) return GameScene::sheetsAhead();
+    return sheetsOfPort(overrideWorldNumber != -1 ? overrideWorldNumber : worldNumber);
+}
+
+DockedScene::Sheets DockedScene::sheetsOfPort(int position) {
     Sheets sheets;
-    const int position = overrideWorldNumber != -1 ? overrideWorldNumber : worldNumber;
     if (const auto section = tradeSection(position)) {
         if (const auto* background = definitions::DefinitionFile::find(*section, "background"))
             addSheetOf(sheets, *background);

@@ -30,6 +30,7 @@
 #include "gui/LevelUpNotify.h"
 #include "gui/MiscPrompt.h"
 #include "gui/PlayerUserInterface.h"
+#include "qor/resource/SpriteSheet.h"
 #include "qor/Config.h"
 #include "qor/audio/AudioScene.h"
 #include "qor/flash/display/View.h"
@@ -80,8 +81,20 @@ void GalaxyScene::construct() {
     GameScene::construct();
 }
 
+void GalaxyScene::decodePortAhead(Sheets sheets) {
+    for (const auto& sheet : portAhead_)
+        if (sheet->decoding() && std::find(sheets.begin(), sheets.end(), sheet) == sheets.end()) sheet->clear();
+    portAhead_.clear();
+    for (auto& sheet : sheets) {
+        if (sheet->ready() || sheet->decoding()) continue;
+        sheet->requestDecode();
+        portAhead_.push_back(std::move(sheet));
+    }
+}
+
 void GalaxyScene::cleanUp() {
     GameScene::cleanUp();
+    portAhead_.clear();
     // The map's objects refer back to it and to each other.
     npcShipIconMousedOver = nullptr;
     phenomenaManager = nullptr;

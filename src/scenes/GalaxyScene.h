@@ -108,6 +108,10 @@ public:
     // Before the set-up: the map's atlas, its backdrop, the ships' icons, the dust and the
     // display's pages.
     Sheets sheetsAhead() const override;
+    // The pages of the port the player's ship makes for: the workers decode those not ready
+    // while it flies, and the landing takes them. Those asked for the port before that are
+    // still undecoded go (the ship changed course).
+    void decodePortAhead(Sheets sheets);
     // The tick, with the ships' grid open.
     void update() override;
     void _update() override;
@@ -140,6 +144,7 @@ public:
     }
 
 private:
+    Sheets portAhead_;  // the port's pages decodePortAhead set the workers on
     std::vector<std::shared_ptr<galaxy::TradeLane>> lanes_;
     bool act3_ = false;  // worked out once a tick: every planet asks
 

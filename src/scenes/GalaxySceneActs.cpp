@@ -30,6 +30,16 @@ void GalaxySceneActs::leaveThroughGate(int fromSystem, int targetSystem) const {
     if (const auto& machine = qor::Machine::singleton) machine->popScene();
 }
 
+void GalaxySceneActs::approachPort(galaxy::PlayerShipIcon& ship,
+                                   const std::shared_ptr<definitions::world::DockLocationDefinition>& record,
+                                   int planet) const {
+    const auto map = std::dynamic_pointer_cast<GalaxyScene>(ship.getScene());
+    if (!map) return;
+    // A dead world shows the backdrop of the record its galaxy gave it, as the landing does.
+    const int position = record && record->overrideWorldNumber != -1 ? record->overrideWorldNumber : planet;
+    map->decodePortAhead(planet < 0 ? GameScene::Sheets{} : DockedScene::sheetsOfPort(position));
+}
+
 void GalaxySceneActs::dock(const std::shared_ptr<galaxy::PlayerShipIcon>& ship,
                            const std::shared_ptr<galaxy::NpcShipIcon>& ambush,
                            const std::shared_ptr<definitions::world::DockLocationDefinition>& record, int planet,

@@ -15,6 +15,9 @@ public:
     void setBattleBackdrop(int number) const override;
     void enterSolarSystem(int system) const override;
     void leaveThroughGate(int fromSystem, int targetSystem) const override;
+    void approachPort(galaxy::PlayerShipIcon& ship,
+                      const std::shared_ptr<definitions::world::DockLocationDefinition>& record,
+                      int planet) const override;
     void dock(const std::shared_ptr<galaxy::PlayerShipIcon>& ship, const std::shared_ptr<galaxy::NpcShipIcon>& ambush,
               const std::shared_ptr<definitions::world::DockLocationDefinition>& record, int planet,
               const std::shared_ptr<definitions::world::SalePricing>& pricing) const override;

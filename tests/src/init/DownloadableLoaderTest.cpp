@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
 
 #include "base/WorldData.h"
+#include "battle/ShipPictures.h"
 #include "init/DownloadableLoader.h"
 #include "scenes/Loader.h"
 #include "init/Main.h"
@@ -20,6 +22,7 @@
 #include "qor/Machine.h"
 #include "qor/audio/GameSound.h"
 #include "qor/game/Scene.h"
+#include "qor/resource/Resources.h"
 #include "qor/resource/SpriteSheet.h"
 #include "qor/resource/SpriteSheetCollection.h"
 #include "support/DataFolder.h"
@@ -110,6 +113,46 @@ TEST_F(LoaderTest, TheGameSheetsLoadOneEveryFifthTickThenTheMenuComes) {
     tickLoader(20);
     EXPECT_EQ(handOvers, 1) << "once";
     EXPECT_EQ(qor::audio::GameSound::allSoundsHash.size(), scenes::Loader::soundNames().size()) << "sounds once";
+}
+
+// The tables read and the loader's own pictures set decoding before the window opens are the
+// loader's, unless another collection has come since: then it reads the tables anew.
+TEST_F(LoaderTest, TheTablesAndPicturesStartedBeforeTheWindowAreTakenByTheLoader) {
+    platform::Files::setDataDir(std::string(VELLUMAR_SOURCE_DIR) + "/data");
+    for (const bool another : {false, true}) {
+        DownloadableLoader::startEarly();
+        const auto early = qor::resource::SpriteSheetCollection::ssc;
+        ASSERT_TRUE(early);
+        const auto backdrop = qor::resource::Resources::getImage("menu0001.png");
+        const auto page = backdrop ? backdrop->spriteSheet.lock() : nullptr;
+        ASSERT_TRUE(page);
+        EXPECT_TRUE(page->decoding()) << "the backdrop is started before the loader is made";
+        if (another) qor::resource::SpriteSheetCollection::createWith({"interface"});
+        const auto since = qor::resource::SpriteSheetCollection::ssc;
+        start();
+        const auto taken = qor::resource::SpriteSheetCollection::ssc;
+        if (another) {
+            EXPECT_NE(taken, early);
+            EXPECT_NE(taken, since) << "the tables read anew";
+        } else {
+            EXPECT_EQ(taken, early);
+        }
+        EXPECT_TRUE(loader->backing->getImage()->spriteSheet.lock()->ready());
+        qor::Machine::reset();
+    }
+}
+
+// The workers start on the resident sheets and on the pages the main menu will draw when the
+// loader is set up, not at the hand-over.
+TEST_F(LoaderTest, TheMenusPagesAreDecodedFromTheLoadersSetUp) {
+    platform::Files::setDataDir(std::string(VELLUMAR_SOURCE_DIR) + "/data");
+    machine = qor::Machine::create(960, 600);
+    loader = DownloadableLoader::create();
+    machine->pushScene(loader);
+    auto pages = ::menu::MainMenu::sheetsBeforeSetUp();
+    ASSERT_GT(pages.size(), 10u);
+    pages.insert(pages.end(), loader->spriteSheetsToLoad.begin(), loader->spriteSheetsToLoad.end());
+    for (const auto& page : pages) EXPECT_TRUE(page->decoding() || page->ready()) << page->imagePath();
 }
 
 TEST_F(LoaderTest, TheBarShowsItsShareOfTwentyFiveSheetsFromItsLeftEnd) {
@@ -206,7 +249,7 @@ TEST(LoaderStartUp, EverythingIsLoadedByTheHandOverTickAndTheMenuRunsOnceTheLoad
 TEST(LoaderStartUp, TheMenusBattleIsSetUpUnderTheLoadBarAndItsTicksDecodeNoPicture) {
     std::shared_ptr<::menu::MainMenu> menu;
     std::set<std::string> decodedWhileTheLoaderShows;
-    std::vector<std::string> shownButNotDecoded;
+    std::vector<std::string> shownButNotDecoded, shownButNotKnownAhead;
     bool looked = false, seenSetUpUnderTheLoader = false;
     init::Main::firstScene = [] { return DownloadableLoader::create(); };
     DownloadableLoader::makeMenu = [&menu] { return menu = ::menu::MainMenu::create(); };
@@ -222,8 +265,15 @@ TEST(LoaderStartUp, TheMenusBattleIsSetUpUnderTheLoadBarAndItsTicksDecodeNoPictu
         looked = true;
         seenSetUpUnderTheLoader = menu->initialised && menu->ticks == 0;
         decodedWhileTheLoaderShows = decoded();
-        for (const auto& sheet : menu->sheetsShown())
+        // The loader starts the menu's pages before the menu exists: all but its ships'.
+        auto known = ::menu::MainMenu::sheetsBeforeSetUp();
+        for (const auto& ship : menu->allShips)
+            if (ship->definition) battle::ShipPictures::addSheets(known, *ship->definition);
+        for (const auto& sheet : menu->sheetsShown()) {
             if (!sheet->native) shownButNotDecoded.push_back(sheet->imagePath());
+            if (!sheet->keepInMemory && std::find(known.begin(), known.end(), sheet) == known.end())
+                shownButNotKnownAhead.push_back(sheet->imagePath());
+        }
     });
     const int status = runStartUp("vellumar-loader-menu-set-up");
     platform::Lib::setTickHook(nullptr);
@@ -233,6 +283,7 @@ TEST(LoaderStartUp, TheMenusBattleIsSetUpUnderTheLoadBarAndItsTicksDecodeNoPictu
     ASSERT_GT(menu->ticks, 100) << "the menu ran";
     EXPECT_TRUE(seenSetUpUnderTheLoader) << "the menu was set up only after the loader had gone";
     EXPECT_TRUE(shownButNotDecoded.empty()) << shownButNotDecoded.front() << " was not decoded under the load bar";
+    EXPECT_TRUE(shownButNotKnownAhead.empty()) << shownButNotKnownAhead.front() << " is missing from the loader's list";
     for (const auto& sheet : menu->sheetsShown())
         EXPECT_TRUE(sheet->native) << sheet->imagePath() << " was let go at the scene change";
     for (const auto& name : decoded())

@@ -2,10 +2,11 @@
 // the market key opens the market, three units of its first good are bought, Esc takes off;
 // money, hold, the port's stock and both saves (landing and take-off) tell the story. A dead
 // world, landed on, shows the backdrop the galaxy gave it. A sale that brings a level is
-// announced back in flight.
+// announced back in flight. The pages of a port the ship flies to are decoded on the way.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <set>
@@ -43,6 +44,7 @@
 #include "qor/tools/Point.h"
 #include "qor/game/EntityHelper.h"
 #include "qor/plugins/EntityButton.h"
+#include "qor/resource/SpriteSheet.h"
 #include "qor/resource/SpriteSheetCollection.h"
 #include "qor/tools/Mouse.h"
 #include "scenes/DockedScene.h"
@@ -252,6 +254,45 @@ TEST_F(RealPort, ALandingAndATakeOffDecodeWhileTheSceneBeforeFades) {
     const auto takeOff = arrive(*map);
     EXPECT_TRUE(takeOff.ahead.contains("galaxy0001")) << "the map's backdrop, let go in port";
     EXPECT_TRUE(takeOff.late.empty()) << *takeOff.late.begin() << " was decoded once the map was back";
+}
+
+// A ship that sets off for a port has the workers decode that port's pages while it flies;
+// a change of course lets go those of the first port that are not decoded yet.
+TEST_F(RealPort, APortsPagesAreDecodedWhileTheShipFliesToIt) {
+    core::PlainRandom::seed(5);
+    auto map = openSystem(1);
+    using Pages = scenes::GameScene::Sheets;
+    const auto notReady = [](const galaxy::PlanetIcon& planet) {
+        auto pages = scenes::DockedScene::sheetsOfPort(planet.number);
+        std::erase_if(pages, [](const auto& page) { return page->ready(); });
+        return pages;
+    };
+    const auto onlyIn = [](const Pages& pages, const Pages& others) {
+        Pages only;
+        for (const auto& page : pages)
+            if (std::find(others.begin(), others.end(), page) == others.end()) only.push_back(page);
+        return only;
+    };
+    // Two living ports whose backdrops differ.
+    std::shared_ptr<galaxy::PlanetIcon> first, second;
+    for (const auto& p : map->allPlanets) {
+        if (p == map->playerIcon->onPlanet || !p->definition || p->definition->dead || p->isJumpGate) continue;
+        if (!first) first = p;
+        else if (!second && !onlyIn(notReady(*first), notReady(*p)).empty()) second = p;
+    }
+    ASSERT_TRUE(first && second);
+    const auto firstPages = notReady(*first), secondPages = notReady(*second);
+
+    map->playerIcon->pathTo(first);
+    tick(2);
+    ASSERT_TRUE(map->playerIcon->target) << "under way";
+    for (const auto& page : firstPages) EXPECT_TRUE(page->decoding()) << page->imagePath();
+
+    map->playerIcon->pathTo(second);
+    tick(2);
+    for (const auto& page : onlyIn(firstPages, secondPages))
+        EXPECT_FALSE(page->decoding() || page->ready()) << page->imagePath() << " kept after the change of course";
+    for (const auto& page : secondPages) EXPECT_TRUE(page->decoding()) << page->imagePath();
 }
 
 TEST_F(RealPort, ADeadWorldShowsTheBackdropItsGalaxyGaveIt) {
