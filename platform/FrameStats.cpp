@@ -22,8 +22,18 @@ void FrameStats::frameShown(double ms, double cpuMs) {
         return;
     }
     ++s.settledFrames;
+    s.settledUnchanged += s.pendingUnchanged;
+    s.pendingUnchanged = 0;
     s.settledMs = ms - s.settledStartMs;
     s.settledCpuMs = cpuMs - s.settledStartCpuMs;
+}
+
+void FrameStats::slotUnchanged(double ms) {
+    // Only slots of the scene shown, between its settled frames: those after its last frame
+    // are counted once another frame of it closes them.
+    if (stretches_.empty() || stretches_.back().label != label_) return;
+    Stretch& s = stretches_.back();
+    if (s.settledStartMs >= 0 && ms >= s.settledStartMs) ++s.pendingUnchanged;
 }
 
 std::string FrameStats::report() const {
@@ -31,12 +41,14 @@ std::string FrameStats::report() const {
     char line[512];
     for (const auto& s : stretches_) {
         const double fps = s.settledMs > 0 ? s.settledFrames * 1000.0 / s.settledMs : 0;
+        const double seen = s.settledMs > 0 ? (s.settledFrames + s.settledUnchanged) * 1000.0 / s.settledMs : 0;
         const double cpuPerFrame = s.settledFrames > 0 ? s.settledCpuMs / s.settledFrames : 0;
         std::snprintf(line, sizeof line,
                       "scene %s first_frame_ms %.0f input_before_ms %.0f frames %d settled_frames %d "
-                      "settled_seconds %.2f settled_cpu_ms_per_frame %.1f settled_frames_per_second %.1f\n",
+                      "settled_seconds %.2f settled_cpu_ms_per_frame %.1f settled_frames_per_second %.1f "
+                      "settled_unchanged_slots %d settled_frames_seen_per_second %.1f\n",
                       s.label.empty() ? "-" : s.label.c_str(), s.firstFrameMs, s.inputBeforeMs, s.frames,
-                      s.settledFrames, s.settledMs / 1000, cpuPerFrame, fps);
+                      s.settledFrames, s.settledMs / 1000, cpuPerFrame, fps, s.settledUnchanged, seen);
         text += line;
     }
     return text;

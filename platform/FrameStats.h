@@ -4,6 +4,14 @@
 // Lib::setFrameLabel) when its first frame came, how long after the last scripted or typed
 // input, and how many frames it showed in how much real and processor time once it had
 // settled (its first second left out: pictures decoded, the renderer warming up).
+//
+// Two counts of frames are kept. A frame shown is one drawn and presented. A frame slot in
+// which the window already showed the scene as it stood (nothing moved since the last frame:
+// a port between two steps of its walking figures) draws nothing and shows nothing again;
+// the player sees the right picture at that moment, so such slots count as frames seen,
+// beside the frames shown: "frames a second" counts the frames shown, "frames seen a second"
+// those and the unchanged slots between them. A slot the loop missed because a frame came
+// late is in neither: that is the loss.
 
 #include <string>
 #include <string_view>
@@ -25,6 +33,8 @@ public:
         double settledStartCpuMs = 0;
         double settledMs = 0;         // real and processor time from then to its last frame
         double settledCpuMs = 0;
+        int settledUnchanged = 0;     // unchanged slots between the settled frames
+        int pendingUnchanged = 0;     // unchanged slots since the last frame shown
     };
 
     // The scene whose picture the next frames show.
@@ -33,10 +43,13 @@ public:
     void input(double ms) { lastInputMs_ = ms; }
     // A frame was shown in the window at that real and processor time.
     void frameShown(double ms, double cpuMs);
+    // A frame slot came when the window already showed the scene as it stands.
+    void slotUnchanged(double ms);
 
     const std::vector<Stretch>& stretches() const { return stretches_; }
     // One line a stretch: "scene NAME first_frame_ms N input_before_ms N frames N
-    // settled_frames N settled_seconds N settled_cpu_ms_per_frame N settled_frames_per_second N".
+    // settled_frames N settled_seconds N settled_cpu_ms_per_frame N settled_frames_per_second N
+    // settled_unchanged_slots N settled_frames_seen_per_second N".
     std::string report() const;
 
 private:

@@ -94,6 +94,11 @@ void LayerCache::dropStaleLayers() {
         release(layer.texture, layer.width, layer.height);
         return true;
     });
+    std::erase_if(spares_, [this](const Spare& spare) {
+        if (frames_ - spare.released < SPARE_FRAMES) return false;
+        SDL_DestroyTexture(spare.texture);
+        return true;
+    });
 }
 
 void LayerCache::release(SDL_Texture* texture, int width, int height) {
@@ -101,7 +106,7 @@ void LayerCache::release(SDL_Texture* texture, int width, int height) {
         SDL_DestroyTexture(spares_.front().texture);
         spares_.erase(spares_.begin());
     }
-    spares_.push_back({texture, width, height});
+    spares_.push_back({texture, width, height, frames_});
 }
 
 SDL_Texture* LayerCache::texture(SDL_Renderer* renderer, int width, int height) {

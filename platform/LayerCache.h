@@ -58,6 +58,10 @@ public:
     // Textures of dropped layers kept for the next ones of their size: a new one costs the
     // renderer its allocation and the clearing of every pixel.
     static constexpr std::size_t MOST_SPARES = 2;
+    // A spare not taken within this many frames is destroyed: the layers of a scene that stood
+    // are made anew within a few frames of a change, and a texture the size of the frame kept
+    // for nothing is 4 MB of the game's memory for the rest of the scene.
+    static constexpr long SPARE_FRAMES = 30;
 
     LayerCache() = default;
     LayerCache(const LayerCache&) = delete;
@@ -74,6 +78,7 @@ public:
     void forget();
 
     std::size_t layers() const { return layers_.size(); }
+    std::size_t spares() const { return spares_.size(); }
     int layersDrawn() const { return layersDrawn_; }  // in the last frame
     int layersBuilt() const { return layersBuilt_; }  // since the cache was made
     const MovingBatches& moving() const { return moving_; }
@@ -121,7 +126,7 @@ private:
     // The region filled with the frame's background, unless the bottom layer is laid over it.
     void fillBackground(SDL_Renderer* renderer, const FrameList& frame);
 
-    void dropStaleLayers();
+    void dropStaleLayers();  // and the spares not taken lately
     void dropLeastUsed();  // of those not laid in this frame
     void release(SDL_Texture* texture, int width, int height);  // to the spares
     SDL_Texture* texture(SDL_Renderer* renderer, int width, int height);  // a spare one, or a new one
@@ -132,6 +137,7 @@ private:
     struct Spare {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
+        long released = 0;  // the frame its layer was dropped in
     };
     std::vector<Layer> layers_;
     std::vector<Spare> spares_;

@@ -368,6 +368,7 @@ void Lib::run() {
             const int shown = Video::presents();
             Video::present();
             if (Video::presents() != shown) s.stats.frameShown(nowMs(), cpuMs());
+            else s.stats.slotUnchanged(nowMs());
             frameShown();
         }
         writeDueShots();

@@ -1,5 +1,6 @@
 // The run's frame figures: one stretch per scene shown, its first frame and the input before
-// it, and its frames a second and processor time a frame once it has settled.
+// it, and its frames a second and processor time a frame once it has settled; the frame slots
+// that found the window showing the scene as it stood count as frames seen, not as frames shown.
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,33 @@ TEST(FrameStats, EachSceneShownIsAStretchMeasuredOnceSettled) {
     EXPECT_DOUBLE_EQ(menu.settledCpuMs, 800);
     const std::string report = stats.report();
     EXPECT_NE(report.find("scene Menu first_frame_ms 1200 input_before_ms 1000 frames 61 settled_frames 40 "
-                          "settled_seconds 2.00 settled_cpu_ms_per_frame 20.0 settled_frames_per_second 20.0"),
+                          "settled_seconds 2.00 settled_cpu_ms_per_frame 20.0 settled_frames_per_second 20.0 "
+                          "settled_unchanged_slots 0 settled_frames_seen_per_second 20.0"),
               std::string::npos)
         << report;
+}
+
+TEST(FrameStats, UnchangedSlotsBetweenSettledFramesAreSeenNotShown) {
+    FrameStats stats;
+    stats.label("Port");
+    stats.slotUnchanged(500);  // before the port's first frame: no stretch yet
+    stats.frameShown(1000, 0);
+    stats.slotUnchanged(1500);  // within the first second: not measured
+    // Settled from 2000 on: a frame every 50 ms and an unchanged slot between each two.
+    for (int i = 0; i <= 20; ++i) {
+        stats.frameShown(2000 + 50 * i, 10 * i);
+        stats.slotUnchanged(2025 + 50 * i);
+    }
+    // The slot after the last frame is left out (no frame closes it), and so are the slots
+    // after the scene changed, which belong to no frame of the port.
+    stats.label("Map");
+    stats.slotUnchanged(3100);
+    const auto& port = stats.stretches().back();
+    EXPECT_EQ(port.settledFrames, 20);
+    EXPECT_EQ(port.settledUnchanged, 20);
+    EXPECT_DOUBLE_EQ(port.settledMs, 1000);
+    EXPECT_NE(stats.report().find("settled_frames_per_second 20.0 settled_unchanged_slots 20 "
+                                  "settled_frames_seen_per_second 40.0"),
+              std::string::npos)
+        << stats.report();
 }

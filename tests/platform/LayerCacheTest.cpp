@@ -234,6 +234,22 @@ TEST_F(LayerCacheTest, TheBottomLayerTakesInTheSteadyPicturesAboveItOnceTheyStoo
     EXPECT_LE(largestDifference(withLayers, drawn(frameWith(false), false)), 2);
 }
 
+TEST_F(LayerCacheTest, TheTexturesOfDroppedLayersAreKeptForAWhileOnly) {
+    for (int f = 0; f < 6; ++f) drawn(frameWith(false), true);
+    ASSERT_GE(cache.layers(), 1u);
+    // Another scene, a light alone on the background: the steady stack's layers go unused,
+    // their textures are kept as spares for new layers, and destroyed when none came.
+    FrameList other;
+    other.restart(Video::background());
+    add(other, light, 100, 100, 16);
+    long frames = 0;
+    for (; cache.layers() > 0 && frames <= LayerCache::UNUSED_FRAMES; ++frames) drawn(other, true);
+    EXPECT_EQ(cache.layers(), 0u);
+    EXPECT_GE(cache.spares(), 1u);
+    for (long f = 0; f < LayerCache::SPARE_FRAMES; ++f) drawn(other, true);
+    EXPECT_EQ(cache.spares(), 0u);
+}
+
 TEST_F(LayerCacheTest, FramesDrawnOnlyInASmallPartMakeNoLayersAndDrawThatPartAsTheirBatchesDo) {
     // Only the cell of the blinking light changes: making a layer would cost its whole run
     // drawn once to save a blend over a few cells.
