@@ -363,6 +363,8 @@ void Lib::run() {
         s.frameDue = frameDueAt(start);
         if (s.tickHook) s.tickHook(event);
         timer->fire(getTimer());
+        // The frame drawn after the last tick, which the driver drew meanwhile.
+        Video::show();
         if (!s.running) break;
         if (s.frameDue) {
             const int shown = Video::presents();

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Trace.h"
@@ -27,6 +28,8 @@
 namespace platform {
 
 namespace {
+
+using GlFlush = void (*)();
 
 struct State {
     Video::Settings settings;
@@ -46,6 +49,8 @@ struct State {
     bool windowStale = true;   // the window needs a frame whatever the digests say
     int presents = 0;
     double drawnArea = 0;      // of the last frame shown
+    bool showDue = false;      // a frame is drawn and on its way to the window (see show)
+    GlFlush glFlush = nullptr; // the driver's, when the renderer draws with OpenGL
 };
 
 State& state() {
@@ -191,6 +196,14 @@ FrameList::Geometry shapeOf(State& s, const FrameList& frame, const FrameList::B
     return geometry;
 }
 
+// The OpenGL driver's glFlush, when the renderer draws with OpenGL: it hands the commands
+// given so far to the driver's drawing threads, which start on them at once.
+GlFlush openGlFlush(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).rfind("opengl", 0) != 0) return nullptr;
+    return reinterpret_cast<GlFlush>(SDL_GL_GetProcAddress("glFlush"));
+}
+
 }  // namespace
 
 void Video::open(const Settings& settings) {
@@ -206,6 +219,7 @@ void Video::open(const Settings& settings) {
     ++s.generation;
     SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
     s.keepsPicture = s.window && backBufferKept(s);
+    s.glFlush = s.window ? openGlFlush(s.renderer) : nullptr;
     clear();
 }
 
@@ -235,6 +249,7 @@ void Video::close() {
     s.damage.forget();
     s.presents = 0;
     s.drawnArea = 0;
+    s.showDue = false;
 }
 
 bool Video::isOpen() { return state().renderer != nullptr; }
@@ -266,6 +281,7 @@ void Video::present() {
     State& s = state();
     if (!s.window || !s.renderer || !s.recordingNew) return;
     s.recordingNew = false;
+    show();
     // What opaque pictures hide is left out before the digests are compared: a change under
     // the market's panel shows nothing new.
     s.recording.drop(s.hidden.find(s.recording, s.settings.width, s.settings.height));
@@ -282,9 +298,19 @@ void Video::present() {
         s.drawnArea = s.damage.damagedArea();
         s.layers.draw(s.renderer, s.recording, s.settings.width, s.settings.height,
                       [&s](const FrameList::Batch& batch) { return shapeOf(s, s.recording, batch); }, region);
-        SDL_RenderPresent(s.renderer);
+        // The driver starts on the frame now; the window shows it at the next show().
+        SDL_RenderFlush(s.renderer);
+        if (s.glFlush) s.glFlush();
+        s.showDue = true;
     }
     s.shown.swap(s.recording);
+}
+
+void Video::show() {
+    State& s = state();
+    if (!s.showDue || !s.renderer) return;
+    s.showDue = false;
+    SDL_RenderPresent(s.renderer);
 }
 
 void Video::windowChanged() { state().windowStale = true; }

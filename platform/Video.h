@@ -52,10 +52,15 @@ public:
     static bool recordsFrames();
     // The window's frame being recorded since the last clear.
     static FrameList& frame();
-    // Draws the recorded frame into the window and shows it, letterboxed when the window has
-    // another shape (nothing to do headless). A frame that shows what the window shows
-    // already is neither drawn nor shown, unless the window changed since (see windowChanged).
+    // Draws the recorded frame into the window, letterboxed when the window has another shape
+    // (nothing to do headless), and hands it to the driver; show() puts it in the window. A
+    // frame that shows what the window shows already is not drawn, unless the window changed
+    // since (see windowChanged). A frame drawn and not yet shown is shown first.
     static void present();
+    // Puts the frame present() drew last in the window, once the driver has drawn it. Drawing
+    // in software, the driver draws a frame on a thread of its own: the game loop shows it
+    // after its next tick, which runs meanwhile, instead of waiting for it at once.
+    static void show();
     // The window was uncovered, resized or otherwise changed: the next frame is shown
     // whatever it holds.
     static void windowChanged();

@@ -55,11 +55,13 @@ const std::array<std::array<int, 3>, BattleScene::BACKGROUNDS> BattleScene::LIGH
 }};
 
 int BattleScene::backgroundNumber = 0;
+int BattleScene::nextProp = 0;
 int BattleScene::mode = 1;
 double BattleScene::controlMouseY = 518.0;
 
 void BattleScene::reset() {
     backgroundNumber = 0;
+    nextProp = 0;
     mode = 1;
     controlMouseY = 518.0;
     clickToFireCreated = false;

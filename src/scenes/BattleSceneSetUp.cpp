@@ -14,6 +14,7 @@
 #include "battle/Ship.h"
 #include "battle/ShipPictures.h"
 #include "core/PlainRandom.h"
+#include "core/RandomAside.h"
 #include "core/Trace.h"
 #include "definitions/quest/QuestDefinition.h"
 #include "definitions/quest/QuestStage.h"
@@ -118,8 +119,18 @@ void BattleScene::addFieldSheets(Sheets& sheets) {
         const auto& background = (*frames)[static_cast<std::size_t>(std::min(clampBackground(backgroundNumber), last))];
         if (auto sheet = background->spriteSheet.lock()) sheets.push_back(std::move(sheet));
     }
-    // The prop is picked in the set-up: each is ready, and those not picked go after it.
-    for (const auto prop : PROPS) addSheetOf(sheets, prop);
+    // The prop the set-up shows if it shows one, picked now so that only its page is made
+    // ready (each is about 9 MB); the set-up lets it go if it shows none.
+    addSheetOf(sheets, PROPS[static_cast<std::size_t>(propAhead() - 1)]);
+}
+
+int BattleScene::propAhead() {
+    // Picked aside from the game's draws: the battle's own draws come out as before.
+    if (nextProp == 0) {
+        const core::RandomAside aside;
+        nextProp = qor::tools::Random::randInt(1, static_cast<int>(PROPS.size()));
+    }
+    return nextProp;
 }
 
 void BattleScene::addFightSheets(Sheets& sheets) {
@@ -259,10 +270,15 @@ void BattleScene::createWrecks() {
 void BattleScene::createProps() {
     const int count = qor::tools::Random::randInt(0, 1);
     for (int i = 0; i < count; ++i) {
-        const auto name = "middlegroundprop" + std::to_string(qor::tools::Random::randInt(1, 4)) + ".png";
+        // The draw that picked the prop before it was picked ahead is still made: every draw
+        // after it, and so a seeded game's battles, come out as they did.
+        qor::tools::Random::randInt(1, static_cast<int>(PROPS.size()));
+        const std::string name(PROPS[static_cast<std::size_t>(propAhead() - 1)]);
         makeAsteroid(qor::resource::Resources::getImage(name), "Middle", -(core::PlainRandom::next() / 2 + 0.3), 0.75,
                      BACKGROUND_WIDTH);
     }
+    // The next battle picks its own.
+    nextProp = 0;
 }
 
 void BattleScene::createPlayerShip(const std::shared_ptr<definitions::character::PlayerDefinition>& player) {

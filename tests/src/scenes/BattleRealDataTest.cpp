@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -46,11 +47,16 @@ protected:
     std::shared_ptr<scenes::GameScene> below;
     std::shared_ptr<scenes::BattleScene> battle;
     std::vector<int> pagesDecoded;  // by tick from the push
+    std::set<std::string> decodedInTheFade;
     int setUpTick = -1;
 
-    void SetUp() override {
+    void SetUp() override { startBattle(1); }
+    void startBattle(std::uint32_t seed) {
+        pagesDecoded.clear();
+        decodedInTheFade.clear();
+        setUpTick = -1;
         platform::Files::setDataDir(std::string(VELLUMAR_SOURCE_DIR) + "/data");
-        core::PlainRandom::seed(1);
+        core::PlainRandom::seed(seed);
         qor::font::BitmapFont::init();
         qor::resource::SpriteSheetCollection::create();
         base::WorldData::loadDone = true;
@@ -68,8 +74,10 @@ protected:
         for (int i = 0; i < 60; ++i) {
             const auto before = support::decodedPages();
             run(1);
-            pagesDecoded.push_back(static_cast<int>(support::decodedSince(before).size()));
+            const auto decoded = support::decodedSince(before);
+            pagesDecoded.push_back(static_cast<int>(decoded.size()));
             if (setUpTick < 0 && battle->ticks == 1) setUpTick = i;
+            if (setUpTick < 0) decodedInTheFade.insert(decoded.begin(), decoded.end());
         }
         ASSERT_EQ(qor::Machine::currentScene, battle);
         ASSERT_TRUE(battle->playerShip && battle->enemyShip);
@@ -132,6 +140,34 @@ TEST_F(RealBattles, ThePicturesAreDecodedWhileTheSceneBelowFadesAndNotInTheBattl
     run(300);
     const auto late = support::decodedSince(before);
     EXPECT_TRUE(late.empty()) << *late.begin() << " was decoded in a tick of the battle";
+}
+
+// Of the four middle-ground props only the one the set-up shows, if it shows one, is decoded
+// during the fade; picking it ahead leaves the game's draws as they were.
+TEST_F(RealBattles, OnlyThePropTheSetUpMayShowIsDecodedAhead) {
+    const auto isProp = [](const std::string& name) { return name.starts_with("middlegroundprop"); };
+    int battlesWithAProp = 0;
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+        if (seed > 1) {
+            TearDown();
+            startBattle(seed);
+        }
+        EXPECT_EQ(std::ranges::count_if(decodedInTheFade, isProp), 1) << "seed " << seed;
+        for (const auto& sheet : battle->sheetsShown()) {
+            if (!isProp(sheet->name)) continue;
+            ++battlesWithAProp;
+            EXPECT_TRUE(decodedInTheFade.contains(sheet->name)) << sheet->name << " was not decoded ahead, seed " << seed;
+        }
+    }
+    EXPECT_GT(battlesWithAProp, 0) << "no battle showed a prop: pick other seeds";
+
+    core::PlainRandom::seed(7);
+    const double first = core::PlainRandom::next();
+    core::PlainRandom::seed(7);
+    auto next = scenes::BattleScene::create();
+    next->enemy = battle->enemy;
+    EXPECT_EQ(std::ranges::count_if(next->sheetsAhead(), [&](const auto& sheet) { return isProp(sheet->name); }), 1);
+    EXPECT_EQ(core::PlainRandom::next(), first) << "picking the prop drew from the game's generator";
 }
 
 // A hit cuts into the hull's own copy with the erase mask's own pixels, however the pages
