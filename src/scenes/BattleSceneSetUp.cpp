@@ -270,8 +270,8 @@ void BattleScene::createWrecks() {
 void BattleScene::createProps() {
     const int count = qor::tools::Random::randInt(0, 1);
     for (int i = 0; i < count; ++i) {
-        // The draw that picked the prop before it was picked ahead is still made: every draw
-        // after it, and so a seeded game's battles, come out as they did.
+        // The draw that picked the prop before it was picked ahead is still made, so that the
+        // set-up's draws keep their order.
         qor::tools::Random::randInt(1, static_cast<int>(PROPS.size()));
         const std::string name(PROPS[static_cast<std::size_t>(propAhead() - 1)]);
         makeAsteroid(qor::resource::Resources::getImage(name), "Middle", -(core::PlainRandom::next() / 2 + 0.3), 0.75,
