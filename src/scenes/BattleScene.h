@@ -17,6 +17,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/Battleground.h"
@@ -89,7 +90,7 @@ public:
     static const std::array<std::array<int, 3>, BACKGROUNDS> LIGHT;
 
     static int backgroundNumber;        // set by the map and the port from where the player is
-    static int nextProp;                // propAhead's pick, 0 before it picks
+    static int nextProp;                // propAhead's pick (1 to 4), 0 before it picks
     static int mode;                    // the bridge parts' launch rule
     static double controlMouseY;        // below this the pointer is on the display, not the field
     static void reset();
@@ -152,9 +153,9 @@ protected:
     // The pages of the field before any ship is placed: its atlas, the backdrop
     // (backgroundNumber's) and the prop the set-up shows if it shows one.
     static void addFieldSheets(Sheets& sheets);
-    // The middle-ground prop (1 to 4) the next set-up shows if it shows one, picked the first
-    // time it is asked for.
-    static int propAhead();
+    // The picture of the middle-ground prop the next set-up shows if it shows one, picked the
+    // first time it is asked for.
+    static std::string_view propAhead();
     // The pages of what the fight brings once it runs (the field atlas's munitions and
     // crates, the fittings' icons, smoke, sparks, critical spots, the escape pod) and of the
     // masks that cut the hulls: few are on show at the set-up.

@@ -121,16 +121,16 @@ void BattleScene::addFieldSheets(Sheets& sheets) {
     }
     // The prop the set-up shows if it shows one, picked now so that only its page is made
     // ready (each is about 9 MB); the set-up lets it go if it shows none.
-    addSheetOf(sheets, PROPS[static_cast<std::size_t>(propAhead() - 1)]);
+    addSheetOf(sheets, propAhead());
 }
 
-int BattleScene::propAhead() {
+std::string_view BattleScene::propAhead() {
     // Picked aside from the game's draws: the battle's own draws come out as before.
     if (nextProp == 0) {
         const core::RandomAside aside;
         nextProp = qor::tools::Random::randInt(1, static_cast<int>(PROPS.size()));
     }
-    return nextProp;
+    return PROPS[static_cast<std::size_t>(nextProp - 1)];
 }
 
 void BattleScene::addFightSheets(Sheets& sheets) {
@@ -273,8 +273,7 @@ void BattleScene::createProps() {
         // The draw that picked the prop before it was picked ahead is still made, so that the
         // set-up's draws keep their order.
         qor::tools::Random::randInt(1, static_cast<int>(PROPS.size()));
-        const std::string name(PROPS[static_cast<std::size_t>(propAhead() - 1)]);
-        makeAsteroid(qor::resource::Resources::getImage(name), "Middle", -(core::PlainRandom::next() / 2 + 0.3), 0.75,
+        makeAsteroid(qor::resource::Resources::getImage(propAhead()), "Middle", -(core::PlainRandom::next() / 2 + 0.3), 0.75,
                      BACKGROUND_WIDTH);
     }
     // The next battle picks its own.

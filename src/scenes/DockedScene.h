@@ -110,6 +110,11 @@ public:
     // Those pages for the port of the record at that position of "trade.dat" (a dead world's
     // backdrop record, or the planet's own).
     static Sheets sheetsOfPort(int position);
+    // The position in "trade.dat" of a planet's port: the record its galaxy gave a dead world
+    // (its override, -1 for none), else the planet's own.
+    static int tradePosition(int planet, int overrideWorldNumber) {
+        return overrideWorldNumber != -1 ? overrideWorldNumber : planet;
+    }
     void _update() override;
 
     virtual bool dockingScreenQuestDialoguePending();

@@ -157,7 +157,7 @@ void DockedScene::initialise() {
     if (definition && !definition->trackOverride.empty()) trackName = definition->trackOverride;
     locations.clear();
 
-    const int position = overrideWorldNumber != -1 ? overrideWorldNumber : worldNumber;
+    const int position = tradePosition(worldNumber, overrideWorldNumber);
     auto section = tradeSection(position);
     if (!section) {
         CORE_TRACE("No trade.dat section for dock location " + std::to_string(position));
@@ -190,7 +190,7 @@ void DockedScene::initialise() {
 
 DockedScene::Sheets DockedScene::sheetsAhead() const {
     if (initialised) return GameScene::sheetsAhead();
-    return sheetsOfPort(overrideWorldNumber != -1 ? overrideWorldNumber : worldNumber);
+    return sheetsOfPort(tradePosition(worldNumber, overrideWorldNumber));
 }
 
 DockedScene::Sheets DockedScene::sheetsOfPort(int position) {

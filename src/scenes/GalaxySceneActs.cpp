@@ -36,7 +36,7 @@ void GalaxySceneActs::approachPort(galaxy::PlayerShipIcon& ship,
     const auto map = std::dynamic_pointer_cast<GalaxyScene>(ship.getScene());
     if (!map) return;
     // A dead world shows the backdrop of the record its galaxy gave it, as the landing does.
-    const int position = record && record->overrideWorldNumber != -1 ? record->overrideWorldNumber : planet;
+    const int position = DockedScene::tradePosition(planet, record ? record->overrideWorldNumber : -1);
     map->decodePortAhead(planet < 0 ? GameScene::Sheets{} : DockedScene::sheetsOfPort(position));
 }
 
