@@ -57,7 +57,9 @@ public:
     static inline bool showInfoText = false;
     static inline bool relativePaths = false;
     static inline bool reloadOnImageGet = false;
-    static inline bool doubleRes = true;  // sheets are drawn at twice the game's size
+    // Off: the sheets' pictures are drawn at the game's own size (on, a sheet's sizes and a
+    // hole's place in a picture are taken as twice the game's units).
+    static inline bool doubleRes = false;
     static inline bool filterTextures = true;
 
     static inline std::string defaultFont = "rexlia";

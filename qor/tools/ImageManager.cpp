@@ -123,8 +123,11 @@ void ImageManager::ownPixels(Image& copy) {
 
 void ImageManager::eraseDestructive(const ImagePtr& target, const ImagePtr& mask, int x, int y) {
     if (!target) return;
-    x *= 2;
-    y *= 2;
+    // The place is in game units; a picture drawn at twice the game's size has two pixels a unit.
+    if (Config::doubleRes) {
+        x *= 2;
+        y *= 2;
+    }
     target->id = core::numberToText(core::PlainRandom::next());
     if (!target->native || !mask || !mask->native) return;
     auto& t = *target->native;

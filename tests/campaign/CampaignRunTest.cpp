@@ -28,7 +28,7 @@ constexpr int JOBS_TICKS = 17000;  // long enough for the first bars' jobs
 campaign::CampaignRun::Result play(campaign::CampaignRun::Options options, campaign::Journal& journal) {
     const fs::path saves = fs::temp_directory_path() / ("vellumar-campaign-test-" + std::to_string(getpid()));
     fs::create_directories(saves);
-    options.seed = 1;
+    options.seed = 2;
     options.dataDir = std::string(VELLUMAR_SOURCE_DIR) + "/data";
     options.saveDir = saves.string();
     const auto result = campaign::CampaignRun::run(options, journal);

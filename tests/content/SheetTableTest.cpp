@@ -19,7 +19,6 @@ bool overlaps(const Region& a, const Region& b) {
     return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
 }
 
-bool even(double v) { return static_cast<long>(v) % 2 == 0; }
 
 }  // namespace
 
@@ -64,16 +63,14 @@ TEST(SheetTables, FramesLieInsideTheirPictureAndApart) {
     EXPECT_TRUE(paged) << "the large sheets are cut into pages";
 }
 
-// The game halves every size and margin it reads (the sheets are stored at twice its size),
-// truncating: odd values would shift or shrink a frame by half a unit.
-TEST(SheetTables, TrimRecordsAreConsistentAndHalveExactly) {
+// A frame's trimmed rectangle is the rectangle packed, inside the picture it was cut from.
+TEST(SheetTables, TrimRecordsAreConsistent) {
     for (const SheetTable& sheet : ContentFolder::data().sheets())
         for (const auto& [name, e] : sheet.frames) {
             SCOPED_TRACE(sheet.name + ": " + name);
             EXPECT_EQ(e.trimW, e.w);
             EXPECT_EQ(e.trimH, e.h);
             EXPECT_TRUE(e.trimX >= 0 && e.trimY >= 0 && e.trimX + e.trimW <= e.sourceW && e.trimY + e.trimH <= e.sourceH);
-            EXPECT_TRUE(even(e.sourceW) && even(e.sourceH) && even(e.trimX) && even(e.trimY) && even(e.trimW) && even(e.trimH));
         }
 }
 

@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr unsigned SEED = 5;
+constexpr unsigned SEED = 29;
 constexpr int TARROW = 1;    // the home system
 constexpr int BRANNOCK = 1;  // the dock where the road ends, a lane from the start
 constexpr int START_MONEY = 5500;

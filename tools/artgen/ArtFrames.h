@@ -7,9 +7,11 @@
 
 using ArtFrames = std::vector<Pixmap>;
 
-// Game units to picture pixels, rounded to an even count so that the game's halving of
-// sizes (its sheets are stored at twice its size) is exact.
+// Game units to picture pixels. A size is first rounded to a whole, even count of half
+// units (as when the sheets were drawn at twice the game's size, where the game halved
+// them), so that a picture covers the same game units at every scale.
 inline int pixelsFor(double units, double scale) {
-    int px = static_cast<int>(units * scale + 0.5);
-    return px + (px % 2);
+    int halves = static_cast<int>(units * 2 + 0.5);
+    halves += halves % 2;
+    return static_cast<int>(halves / 2 * scale + 0.5);
 }

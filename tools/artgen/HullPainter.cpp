@@ -250,7 +250,8 @@ ArtFrames HullPainter::backing(const RecipeLine& line, double scale) {
             line.fail(hull.name() + " has another frame size than the first hull");
         for (int y = 0; y < shape.height(); ++y)
             for (int x = 0; x < shape.width(); ++x)
-                if (picture.alpha(x, y) > 0) shape.pixel(x, y)[3] = 255;
+                // The hulls' own edges, smoothed as drawn: a hard edge steps at the game's size.
+                shape.pixel(x, y)[3] = std::max(shape.pixel(x, y)[3], picture.alpha(x, y));
     }
     // The dark interior: scorched plating, a little lighter towards the middle of each deck.
     Noise noise(7);

@@ -90,7 +90,7 @@ ArtFrames PlanetPainter::paint(const RecipeLine& line, double scale) {
     line.finish();
 
     const double R = radiusUnits * scale;
-    const double halo = R * 0.12 * atmosphere + 2;
+    const double halo = R * 0.12 * atmosphere + scale;  // and a unit to spare
     const double extent = ring ? R * 1.9 : R + halo;
     const int size = pixelsFor(frameUnits > 0 ? frameUnits : 2 * extent / scale + 2, scale);
     Canvas canvas(size, size);

@@ -10,7 +10,8 @@
 // rim, shade, halo, scanlines, backdrop, sheen (the heads-up display's pieces, HudPainter.h),
 // logo, card, figure, hexgrid (the front end, MenuPainter.h).
 // Sizes are game units, drawn at scale
-// pixels each (2: the game's sheets are stored at twice its size). NAME is the file
+// pixels each: make-content draws the sheets' pictures at 1, the game's own size, and the
+// window icon at 2. NAME is the file
 // written: "x.png", or "x.bmp" for a BMP (the window icon). An animation writes its
 // frames as the game numbers them: explosion.png gives explosion0000.png,
 // explosion0001.png, ...

@@ -15,7 +15,7 @@ class MultiChoiceTest : public EditorWorld {
 protected:
     // The rows' picture made h units high (a sheet loaded after the interface sheet wins).
     void rowsOfHeight(int h) {
-        const std::string px = std::to_string(2 * h);
+        const std::string px = std::to_string(h);
         qor::resource::SpriteSheetCollection::ssc->loadSheetFromText(
             "rows" + px,
             "{\"frames\":{\"multichoiceempty.png\":{\"frame\":{\"x\":0,\"y\":0,\"w\":640,\"h\":" + px +

@@ -8,6 +8,7 @@
 
 #include "platform/BitmapData.h"
 #include "platform/Files.h"
+#include "qor/Config.h"
 #include "qor/InputManager.h"
 #include "qor/font/BitmapFont.h"
 #include "qor/font/PrintedBitmapFont.h"
@@ -478,44 +479,50 @@ TEST_F(HelperTest, AGridOfPointsAnswersAsItsPointsOneByOne) {
         image->alphaMask = qor::flash::display::AlphaMask::of(*page, 0, 0, 40, 30);
         return image;
     };
-    const std::vector<std::pair<const char*, std::shared_ptr<Image>>> pictures = {
-        {"frame", frame(R"({"frame":{"x":3,"y":5,"w":40,"h":30},"sourceSize":{"w":40,"h":30},)"
-                        R"("spriteSourceSize":{"x":0,"y":0,"w":40,"h":30}})")},
-        {"turned frame", frame(R"({"frame":{"x":10,"y":2,"w":30,"h":44},"rotated":true,"sourceSize":{"w":30,"h":44},)"
-                               R"("spriteSourceSize":{"x":0,"y":0,"w":30,"h":44}})")},
-        {"trimmed frame", frame(R"({"frame":{"x":1,"y":20,"w":36,"h":28},"sourceSize":{"w":50,"h":40},)"
-                                R"("spriteSourceSize":{"x":6,"y":4,"w":36,"h":28}})")},
-        {"copy", copy(false)},
-        {"turned copy", copy(true)},
-    };
-    struct Placing {
-        double x, y, scaleX, scaleY, handleX, handleY;
-    } placings[] = {{40, 40, 1, 1, 0, 0}, {40.5, 39.25, 1.5, 0.75, -1, -1}, {41.2, 38.6, -1, 1, 0.5, 0}};
-    for (const auto& [what, picture] : pictures) {
-        for (const auto& p : placings) {
-            SCOPED_TRACE(std::string(what) + " at " + std::to_string(p.x) + ", scaled " + std::to_string(p.scaleX));
-            auto e = Entity::create();
-            e->setImage(picture);
-            e->position->setValues(p.x, p.y);
-            e->scaleX = p.scaleX;
-            e->scaleY = p.scaleY;
-            e->setHandleX(p.handleX);
-            e->setHandleY(p.handleY);
-            const qor::game::EntityPixelTest test(*e);
-            int hits = 0, misses = 0;
-            for (double cy = 0; cy <= 80; cy += 1.75)
-                for (double cx = 0; cx <= 80; cx += 1.75) {
-                    bool onePerPoint = false;
-                    for (int i = -3; i <= 2 && !onePerPoint; ++i)
-                        for (int j = -3; j <= 2 && !onePerPoint; ++j)
-                            onePerPoint = qor::game::EntityHelper::pixelCheckAt(*e, cx + 3 * i, cy + 3 * j);
-                    ASSERT_EQ(test.anyAt(cx, cy, -3, 2, 3), onePerPoint) << "the grid around " << cx << ", " << cy;
-                    (onePerPoint ? hits : misses) += 1;
-                }
-            EXPECT_GT(hits, 20);
-            EXPECT_GT(misses, 20);
+    // Sheets read at the game's size and at twice it (where a frame's units are two pixels).
+    for (const bool doubleRes : {false, true}) {
+        qor::Config::doubleRes = doubleRes;
+        const std::vector<std::pair<const char*, std::shared_ptr<Image>>> pictures = {
+            {"frame", frame(R"({"frame":{"x":3,"y":5,"w":40,"h":30},"sourceSize":{"w":40,"h":30},)"
+                            R"("spriteSourceSize":{"x":0,"y":0,"w":40,"h":30}})")},
+            {"turned frame", frame(R"({"frame":{"x":10,"y":2,"w":30,"h":44},"rotated":true,"sourceSize":{"w":30,"h":44},)"
+                                   R"("spriteSourceSize":{"x":0,"y":0,"w":30,"h":44}})")},
+            {"trimmed frame", frame(R"({"frame":{"x":1,"y":20,"w":36,"h":28},"sourceSize":{"w":50,"h":40},)"
+                                    R"("spriteSourceSize":{"x":6,"y":4,"w":36,"h":28}})")},
+            {"copy", copy(false)},
+            {"turned copy", copy(true)},
+        };
+        struct Placing {
+            double x, y, scaleX, scaleY, handleX, handleY;
+        } placings[] = {{40, 40, 1, 1, 0, 0}, {40.5, 39.25, 1.5, 0.75, -1, -1}, {21.2, 38.6, -1, 1, 0.5, 0}};
+        for (const auto& [what, picture] : pictures) {
+            for (const auto& p : placings) {
+                SCOPED_TRACE(std::string(doubleRes ? "halved " : "") + what + " at " + std::to_string(p.x) + ", scaled " +
+                             std::to_string(p.scaleX));
+                auto e = Entity::create();
+                e->setImage(picture);
+                e->position->setValues(p.x, p.y);
+                e->scaleX = p.scaleX;
+                e->scaleY = p.scaleY;
+                e->setHandleX(p.handleX);
+                e->setHandleY(p.handleY);
+                const qor::game::EntityPixelTest test(*e);
+                int hits = 0, misses = 0;
+                for (double cy = 0; cy <= 80; cy += 1.75)
+                    for (double cx = 0; cx <= 80; cx += 1.75) {
+                        bool onePerPoint = false;
+                        for (int i = -3; i <= 2 && !onePerPoint; ++i)
+                            for (int j = -3; j <= 2 && !onePerPoint; ++j)
+                                onePerPoint = qor::game::EntityHelper::pixelCheckAt(*e, cx + 3 * i, cy + 3 * j);
+                        ASSERT_EQ(test.anyAt(cx, cy, -3, 2, 3), onePerPoint) << "the grid around " << cx << ", " << cy;
+                        (onePerPoint ? hits : misses) += 1;
+                    }
+                EXPECT_GT(hits, 20);
+                EXPECT_GT(misses, 20);
+            }
         }
     }
+    qor::Config::reset();
 }
 
 }  // namespace

@@ -41,22 +41,30 @@ core::Dynamic entry(const std::string& json) { return qor::json::JSON::decode(js
 TEST(SpriteSheet, FramesFromTheTable) {
     struct Case {
         const char* what;
+        bool doubleRes;  // the table's sizes halved, as for pictures drawn at twice the game's size
         const char* entry;
         double u0, v0, u1, v1;
         int width, height;
         double left, right, top, bottom;
         bool rotated;
     } cases[] = {
-        {"unrotated", R"({"frame":{"x":10,"y":20,"w":30,"h":40}})", 10, 20, 40, 60, 0, 0, 0, 0, 0, 0, false},
-        {"rotated", R"({"frame":{"x":10,"y":20,"w":30,"h":40},"rotated":true})", 50, 20, 10, 50, 0, 0, 0, 0, 0, 0, true},
-        {"trimmed, halved", R"({"frame":{"x":0,"y":0,"w":90,"h":70},"sourceSize":{"w":101,"h":80},)"
-                            R"("spriteSourceSize":{"x":5,"y":6,"w":90,"h":70}})",
+        {"unrotated", false, R"({"frame":{"x":10,"y":20,"w":30,"h":40}})", 10, 20, 40, 60, 0, 0, 0, 0, 0, 0, false},
+        {"rotated", false, R"({"frame":{"x":10,"y":20,"w":30,"h":40},"rotated":true})", 50, 20, 10, 50, 0, 0, 0, 0, 0, 0,
+         true},
+        {"trimmed", false, R"({"frame":{"x":0,"y":0,"w":90,"h":70},"sourceSize":{"w":101,"h":80},)"
+                           R"("spriteSourceSize":{"x":5,"y":6,"w":90,"h":70}})",
+         0, 0, 90, 70, 101, 80, 5, 6, 6, 4, false},
+        {"trimmed, halved", true, R"({"frame":{"x":0,"y":0,"w":90,"h":70},"sourceSize":{"w":101,"h":80},)"
+                                  R"("spriteSourceSize":{"x":5,"y":6,"w":90,"h":70}})",
          0, 0, 90, 70, 50, 40, 2, 3, 3, 2, false},
-        {"no trim record", R"({"frame":{"x":0,"y":0,"w":8,"h":8},"sourceSize":{"w":20,"h":10}})", 0, 0, 8, 8, 10, 5,
-         0, 10, 0, 5, false},
+        {"no trim record", false, R"({"frame":{"x":0,"y":0,"w":8,"h":8},"sourceSize":{"w":20,"h":10}})", 0, 0, 8, 8, 20,
+         10, 0, 20, 0, 10, false},
+        {"no trim record, halved", true, R"({"frame":{"x":0,"y":0,"w":8,"h":8},"sourceSize":{"w":20,"h":10}})", 0, 0, 8,
+         8, 10, 5, 0, 10, 0, 5, false},
     };
     auto sheet = SpriteSheet::create();
     for (const auto& c : cases) {
+        qor::Config::doubleRes = c.doubleRes;
         const auto image = sheet->generateImage(c.what, entry(c.entry));
         EXPECT_EQ(image->u0, c.u0) << c.what;
         EXPECT_EQ(image->v0, c.v0) << c.what;
@@ -72,6 +80,7 @@ TEST(SpriteSheet, FramesFromTheTable) {
         EXPECT_EQ(image->spriteSheet.lock(), sheet);
         EXPECT_EQ(sheet->getImage(c.what), image);
     }
+    qor::Config::reset();
     EXPECT_EQ(sheet->getImage("missing.png"), nullptr);
 }
 
@@ -138,12 +147,14 @@ TEST_F(SheetFilesTest, TexturesLoadOnDemandAndAreReleasedByClear) {
 // A page of two frames: "a.png" upright at (0, 0), 4 by 4 pixels, and "b.png" 4 by 2
 // stored turned at (4, 0), so 2 wide and 4 tall in the page. Opaque pixels: (1, 2) and
 // (3, 0) of a, (5, 3) of b; everything else is clear. The game's units are half pixels.
+// A page drawn at twice the game's size: a frame 4 pixels wide is 2 units wide.
 class DrawnPageTest : public SheetFilesTest {
 protected:
     std::shared_ptr<SpriteSheetCollection> collection;
     std::shared_ptr<SpriteSheet> sheet;
     void SetUp() override {
         SheetFilesTest::SetUp();
+        qor::Config::doubleRes = true;
         auto page = platform::BitmapData::create(8, 4, true, 0x00FFFFFF);
         page->setPixel32(1, 2, 0xFF112233);
         page->setPixel32(3, 0, 0x80445566);
@@ -156,6 +167,10 @@ protected:
                            R"("spriteSourceSize":{"x":0,"y":0,"w":4,"h":2}}}})");
         collection = SpriteSheetCollection::createWith({"page"});
         sheet = collection->sheets.at(0);
+    }
+    void TearDown() override {
+        qor::Config::reset();
+        SheetFilesTest::TearDown();
     }
     std::shared_ptr<Image> frame(const char* name) { return SpriteSheetCollection::getImage(name); }
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/BitmapData.h"
+#include "qor/Config.h"
 #include "qor/flash/display/Image.h"
 #include "qor/tools/ImageManager.h"
 
@@ -11,7 +12,10 @@ namespace {
 
 class ImageManagerTest : public ::testing::Test {
 protected:
-    void TearDown() override { IM::reset(); }
+    void TearDown() override {
+        IM::reset();
+        qor::Config::reset();
+    }
 };
 
 std::shared_ptr<Image> filled(int w, int h, std::uint32_t argb) { return Image::create(w, h, true, static_cast<int>(argb)); }
@@ -30,18 +34,28 @@ TEST_F(ImageManagerTest, DerivationsGiveTheImageBackAndMakersOnePlaceholder) {
     EXPECT_EQ(text->getHeight(), 64);
 }
 
+// The mask's corner goes at the place given in game units: a pixel a unit, or two where the
+// pictures are drawn at twice the game's size.
 TEST_F(ImageManagerTest, EraseThroughAMask) {
-    auto target = filled(20, 20, 0xC8102030);  // alpha 200
-    auto mask = Image::create(3, 3, true, 0);
-    mask->native->setPixel32(0, 0, 0xFF000000);  // lands on target (6, 8)
-    mask->native->setPixel32(1, 0, 0x80000000);  // (7, 8)
-    mask->native->setPixel32(2, 0, 0x00FFFFFF);  // (8, 8)
-    IM::eraseDestructive(target, mask, 3, 4);
+    for (const bool doubleRes : {false, true}) {
+        qor::Config::doubleRes = doubleRes;
+        const int k = doubleRes ? 2 : 1;
+        auto target = filled(20, 20, 0xC8102030);  // alpha 200
+        auto mask = Image::create(3, 3, true, 0);
+        mask->native->setPixel32(0, 0, 0xFF000000);  // lands on target (3k, 4k)
+        mask->native->setPixel32(1, 0, 0x80000000);  // (3k + 1, 4k)
+        mask->native->setPixel32(2, 0, 0x00FFFFFF);  // (3k + 2, 4k)
+        IM::eraseDestructive(target, mask, 3, 4);
+        const auto& t = *target->native;
+        SCOPED_TRACE(doubleRes ? "double" : "single");
+        EXPECT_EQ(t.getPixel32(3 * k, 4 * k), 0x00102030u);
+        EXPECT_EQ(t.getPixel32(3 * k + 1, 4 * k), 0x63102030u);  // 200 · (1 - 128/255) = 99.6, cut to 99
+        EXPECT_EQ(t.getPixel32(3 * k + 2, 4 * k), 0xC8102030u);
+        EXPECT_EQ(t.getPixel32(3 * k - 1, 4 * k), 0xC8102030u);
+    }
+    qor::Config::doubleRes = true;
+    auto target = filled(20, 20, 0xC8102030);
     const auto& t = *target->native;
-    EXPECT_EQ(t.getPixel32(6, 8), 0x00102030u);
-    EXPECT_EQ(t.getPixel32(7, 8), 0x63102030u);  // 200 · (1 - 128/255) = 99.6, cut to 99
-    EXPECT_EQ(t.getPixel32(8, 8), 0xC8102030u);
-    EXPECT_EQ(t.getPixel32(5, 8), 0xC8102030u);
 
     // Masks that pass an edge are cut there.
     auto full = filled(3, 3, 0xFF000000);

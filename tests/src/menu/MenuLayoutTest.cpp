@@ -60,8 +60,12 @@ protected:
 
 // The demonstration behind the menu flies hulls too large for the rows above its own ship: on
 // several seeds, from when the formation has flown in, no two of the enemy's hulls cover each
-// other and none covers the ship they fight.
+// other and none covers the ship they fight. A hull's box holds its faint outermost pixel, drawn
+// at the game's size: boxes that meet within a unit do not show it.
 TEST_F(MenuLayout, TheDemonstrationsHullsKeepApart) {
+    const auto inner = [](support::Box b) {
+        return support::Box{b.left + 0.5, b.top + 0.5, b.right - 0.5, b.bottom - 0.5};
+    };
     for (const unsigned seed : {1u, 3u, 5u}) {
         if (menu) {
             TearDown();
@@ -73,8 +77,8 @@ TEST_F(MenuLayout, TheDemonstrationsHullsKeepApart) {
             tick(10);
             std::vector<support::Box> hulls;
             for (const auto& ship : menu->allShips)
-                if (ship->side == 1 && !ship->_removed && !ship->dying) hulls.push_back(support::boundsOf(*ship, *menu));
-            const auto own = support::boundsOf(*menu->playerShip, *menu);
+                if (ship->side == 1 && !ship->_removed && !ship->dying) hulls.push_back(inner(support::boundsOf(*ship, *menu)));
+            const auto own = inner(support::boundsOf(*menu->playerShip, *menu));
             for (std::size_t i = 0; i < hulls.size(); ++i) {
                 ASSERT_FALSE(hulls[i].overlaps(own)) << "seed " << seed << ", tick " << t << ": " << hulls[i] << " over " << own;
                 for (std::size_t j = i + 1; j < hulls.size(); ++j)

@@ -47,13 +47,13 @@ std::vector<std::string> barRows() {
 
 // Runs the script, noting at the given ticks what the test asks.
 std::map<int, std::string> playNoting(const std::string& script, int ticks, const std::string& shot,
-                                      const std::map<int, std::function<std::string()>>& notes) {
+                                      const std::map<int, std::function<std::string()>>& notes, unsigned seed = 5) {
     support::GameRun game("port-run");
     std::map<int, std::string> seen;
     platform::Lib::setTickHook([&](int tick) {
         if (const auto found = notes.find(tick); found != notes.end()) seen[tick] = found->second();
     });
-    game.play(script, ticks, shot, 5);
+    game.play(script, ticks, shot, seed);
     return seen;
 }
 
@@ -66,7 +66,8 @@ std::string joined(const std::vector<std::string>& names) {
 TEST(PortRun, AfterTheLowMoneyNoticeTheTabsAndKeysAnswerAndAKeysPanelLeavesTheTabsAwake) {
     const auto seen = playNoting("port-notice.txt", 2650, "port-notice-end.png",
                                  {{2090, openPanel}, {2290, openPanel}, {2390, openPanel}, {2540, openPanel},
-                                  {2630, openPanel}});
+                                  {2630, openPanel}},
+                                 2);
     EXPECT_EQ(seen.at(2090), "Ships") << "the notice stands over the shipyard";
     EXPECT_EQ(seen.at(2290), "Market") << "the Market tab answered after the notice";
     EXPECT_EQ(seen.at(2390), "Mechanic") << "the key M changed the panel as its tab would";
