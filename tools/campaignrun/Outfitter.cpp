@@ -11,6 +11,7 @@
 #include "definitions/ship/ShipDefinition.h"
 #include "definitions/ship/ShipDefinitionEscape.h"
 #include "docked/ShopItem.h"
+#include "gui/VerticalSlider.h"
 #include "panels/ShipItems.h"
 #include "panels/ShipMerchant.h"
 #include "panels/ShipPanel.h"
@@ -27,6 +28,7 @@ namespace {
 
 constexpr int TRIES = 8;  // clicks a step may take before it gives up at this port
 constexpr double BETTER_HULL = 1.4;  // a hull is bought for this much more health
+constexpr int SCROLL_HOLD = 40;      // ticks the list's down arrow is held: 200 units of rows
 
 const ShipDefinition* flown() {
     const auto* p = Deck::player();
@@ -159,6 +161,14 @@ bool Outfitter::shipyard() {
         bestHealth = hull->totalHealth;
     }
     if (best && buy(*best, "the hull " + best->tag.as<ShipDefinition>()->name, 30)) return true;
+    // A hull lower in the list than its band shows is scrolled to, its Buy found next time.
+    if (best && tries_ <= TRIES && panel->slider && panel->slider->down)
+        if (const auto t = Screen::aim(panel->slider->down)) {
+            deck_.log("scroll the shipyard's list down");
+            deck_.hands.click(deck_.tick, t->x, t->y, SCROLL_HOLD);
+            deck_.hands.pause(deck_.tick, SCROLL_HOLD + 20);
+            return true;
+        }
     return next(Step::Dealer);
 }
 
