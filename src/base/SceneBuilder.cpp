@@ -6,6 +6,7 @@
 #include "core/Text.h"
 #include "definitions/DefinitionFile.h"
 #include "qor/flash/display/Image.h"
+#include "qor/game/Entity.h"
 #include "qor/game/EntityHelper.h"
 #include "qor/resource/Resources.h"
 

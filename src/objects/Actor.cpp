@@ -12,6 +12,7 @@
 #include "qor/game/EntityLayer.h"
 #include "qor/game/EntityManager.h"
 #include "qor/game/EntityPixelTest.h"
+#include "qor/game/Scene.h"
 
 namespace objects {
 

@@ -7,6 +7,7 @@
 #include "gui/PlayerUserInterface.h"
 #include "panels/DockedInfoPanel.h"
 #include "panels/PanelBase.h"
+#include "qor/game/EntityManager.h"
 #include "qor/game/Scene.h"
 
 namespace panels {

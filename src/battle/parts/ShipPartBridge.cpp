@@ -6,6 +6,7 @@
 #include "core/Number.h"
 #include "definitions/item/BridgeItem.h"
 #include "definitions/item/BridgeItemTractorBeam.h"
+#include "qor/game/Scene.h"
 
 namespace battle::parts {
 

@@ -9,6 +9,7 @@
 #include "core/PlainRandom.h"
 #include "definitions/GameWorld.h"
 #include "definitions/commodity/CommodityDefinition.h"
+#include "definitions/event/PlagueRecord.h"
 #include "definitions/item/BridgeItem.h"
 #include "definitions/item/ItemDefinition.h"
 #include "definitions/item/SpecialWeaponLaserBay.h"

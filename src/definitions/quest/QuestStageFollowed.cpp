@@ -3,6 +3,7 @@
 #include "definitions/character/CharacterDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
 #include "definitions/quest/QuestScenes.h"
+#include "qor/game/Entity.h"
 
 namespace definitions::quest {
 
