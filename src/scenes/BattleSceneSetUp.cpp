@@ -273,8 +273,8 @@ void BattleScene::createProps() {
         // The draw that picked the prop before it was picked ahead is still made, so that the
         // set-up's draws keep their order.
         qor::tools::Random::randInt(1, static_cast<int>(PROPS.size()));
-        makeAsteroid(qor::resource::Resources::getImage(propAhead()), "Middle", -(core::PlainRandom::next() / 2 + 0.3), 0.75,
-                     BACKGROUND_WIDTH);
+        makeAsteroid(qor::resource::Resources::getImage(propAhead()), "Middle",
+                     -(core::PlainRandom::next() / 2 + 0.3), 0.75, BACKGROUND_WIDTH);
     }
     // The next battle picks its own.
     nextProp = 0;

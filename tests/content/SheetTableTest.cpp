@@ -19,7 +19,6 @@ bool overlaps(const Region& a, const Region& b) {
     return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
 }
 
-
 }  // namespace
 
 // Every page's frames lie inside its picture without overlapping, and the picture is no

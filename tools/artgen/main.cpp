@@ -1,6 +1,6 @@
 // artgen: draws pictures from a recipe, one line per picture (or animation).
 //
-//   artgen --recipe ART.txt --out DIR [--scale 2] [--part K/N]
+//   artgen --recipe ART.txt --out DIR [--scale 1] [--part K/N]
 //
 // Recipe lines: NAME KIND [key=value ...]. Kinds: panel, button, tickbox, badge, busy,
 // choice, corner, marker (the interface), hull, hullicon (ships), planet, station, gate,
@@ -10,8 +10,8 @@
 // rim, shade, halo, scanlines, backdrop, sheen (the heads-up display's pieces, HudPainter.h),
 // logo, card, figure, hexgrid (the front end, MenuPainter.h).
 // Sizes are game units, drawn at scale
-// pixels each: make-content draws the sheets' pictures at 1, the game's own size, and the
-// window icon at 2. NAME is the file
+// pixels each: 1 (the default) is the game's own size, at which the sheets' pictures are
+// drawn; the window icon is drawn at 2. NAME is the file
 // written: "x.png", or "x.bmp" for a BMP (the window icon). An animation writes its
 // frames as the game numbers them: explosion.png gives explosion0000.png,
 // explosion0001.png, ...
@@ -94,7 +94,7 @@ void write(const Pixmap& picture, const fs::path& path) {
 
 int run(ToolCommandLine& args) {
     std::string recipe, out;
-    double scale = 2;
+    double scale = 1;
     WorkShare share;
     while (args.next()) {
         if (args.option() == "--recipe") recipe = args.value();
@@ -104,7 +104,7 @@ int run(ToolCommandLine& args) {
         else args.unknown();
     }
     if (recipe.empty() || out.empty() || scale <= 0 || scale > 8)
-        throw ToolError("usage: artgen --recipe ART.txt --out DIR [--scale 2] [--part K/N]");
+        throw ToolError("usage: artgen --recipe ART.txt --out DIR [--scale 1] [--part K/N]");
     fs::create_directories(out);
     std::set<std::string> written;
     const std::vector<RecipeLine> lines = Recipe::load(recipe);

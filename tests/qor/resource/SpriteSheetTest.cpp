@@ -147,14 +147,13 @@ TEST_F(SheetFilesTest, TexturesLoadOnDemandAndAreReleasedByClear) {
 // A page of two frames: "a.png" upright at (0, 0), 4 by 4 pixels, and "b.png" 4 by 2
 // stored turned at (4, 0), so 2 wide and 4 tall in the page. Opaque pixels: (1, 2) and
 // (3, 0) of a, (5, 3) of b; everything else is clear. The game's units are half pixels.
-// A page drawn at twice the game's size: a frame 4 pixels wide is 2 units wide.
 class DrawnPageTest : public SheetFilesTest {
 protected:
     std::shared_ptr<SpriteSheetCollection> collection;
     std::shared_ptr<SpriteSheet> sheet;
     void SetUp() override {
         SheetFilesTest::SetUp();
-        qor::Config::doubleRes = true;
+        qor::Config::doubleRes = true;  // the page is drawn at twice the game's size
         auto page = platform::BitmapData::create(8, 4, true, 0x00FFFFFF);
         page->setPixel32(1, 2, 0xFF112233);
         page->setPixel32(3, 0, 0x80445566);
