@@ -360,11 +360,15 @@ void Lib::run() {
         const int event = ++s.timerEvents;
         const double start = nowMs();
         injectScript(event);
-        s.frameDue = frameDueAt(start);
+        // The last frame is shown once the driver has drawn it. A tick between frames never
+        // waits for it; a frame slot waits for it up to a frame's interval, and passes if it is
+        // not done by then: a frame dearer than a tick slows the frames, not the ticks.
+        const bool due = frameDueAt(start);
+        const bool drawing = Video::drawing(due ? s.frameInterval : 0);
+        if (!drawing) Video::show();
+        s.frameDue = due && !drawing;
         if (s.tickHook) s.tickHook(event);
         timer->fire(getTimer());
-        // The frame drawn after the last tick, which the driver drew meanwhile.
-        Video::show();
         if (!s.running) break;
         if (s.frameDue) {
             const int shown = Video::presents();

@@ -10,13 +10,13 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/Trace.h"
 #include "platform/BatchTrimmer.h"
 #include "platform/BitmapData.h"
 #include "platform/CoverGrid.h"
+#include "platform/DriverFence.h"
 #include "platform/Files.h"
 #include "platform/FrameDamage.h"
 #include "platform/HiddenBatches.h"
@@ -28,8 +28,6 @@
 namespace platform {
 
 namespace {
-
-using GlFlush = void (*)();
 
 struct State {
     Video::Settings settings;
@@ -50,7 +48,7 @@ struct State {
     int presents = 0;
     double drawnArea = 0;      // of the last frame shown
     bool showDue = false;      // a frame is drawn and on its way to the window (see show)
-    GlFlush glFlush = nullptr; // the driver's, when the renderer draws with OpenGL
+    DriverFence driver;        // whether the driver has drawn the frame handed to it
 };
 
 State& state() {
@@ -196,14 +194,6 @@ FrameList::Geometry shapeOf(State& s, const FrameList& frame, const FrameList::B
     return geometry;
 }
 
-// The OpenGL driver's glFlush, when the renderer draws with OpenGL: it hands the commands
-// given so far to the driver's drawing threads, which start on them at once.
-GlFlush openGlFlush(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).rfind("opengl", 0) != 0) return nullptr;
-    return reinterpret_cast<GlFlush>(SDL_GL_GetProcAddress("glFlush"));
-}
-
 }  // namespace
 
 void Video::open(const Settings& settings) {
@@ -219,7 +209,7 @@ void Video::open(const Settings& settings) {
     ++s.generation;
     SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
     s.keepsPicture = s.window && backBufferKept(s);
-    s.glFlush = s.window ? openGlFlush(s.renderer) : nullptr;
+    if (s.window) s.driver.open(s.renderer);
     clear();
 }
 
@@ -229,6 +219,7 @@ void Video::close() {
     // the bitmaps that theirs are gone.
     if (s.renderer) {
         s.layers.forget();
+        s.driver.close();
         SDL_DestroyRenderer(s.renderer);
         ++s.generation;
     }
@@ -300,7 +291,7 @@ void Video::present() {
                       [&s](const FrameList::Batch& batch) { return shapeOf(s, s.recording, batch); }, region);
         // The driver starts on the frame now; the window shows it at the next show().
         SDL_RenderFlush(s.renderer);
-        if (s.glFlush) s.glFlush();
+        s.driver.handOver();
         s.showDue = true;
     }
     s.shown.swap(s.recording);
@@ -311,6 +302,11 @@ void Video::show() {
     if (!s.showDue || !s.renderer) return;
     s.showDue = false;
     SDL_RenderPresent(s.renderer);
+}
+
+bool Video::drawing(double waitMs) {
+    State& s = state();
+    return s.showDue && s.driver.busy(waitMs);
 }
 
 void Video::windowChanged() { state().windowStale = true; }

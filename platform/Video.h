@@ -57,10 +57,14 @@ public:
     // frame that shows what the window shows already is not drawn, unless the window changed
     // since (see windowChanged). A frame drawn and not yet shown is shown first.
     static void present();
-    // Puts the frame present() drew last in the window, once the driver has drawn it. Drawing
-    // in software, the driver draws a frame on a thread of its own: the game loop shows it
-    // after its next tick, which runs meanwhile, instead of waiting for it at once.
+    // Puts the frame present() drew last in the window, once the driver has drawn it (waiting
+    // for it if need be). Drawing in software, the driver draws a frame on a thread of its own:
+    // the game loop shows the frame once drawing() says it is done, and ticks meanwhile.
     static void show();
+    // Whether the driver is still drawing the frame present() handed it last, having waited
+    // for it at most that long. False headless, once the frame is shown, and where the driver
+    // cannot tell.
+    static bool drawing(double waitMs = 0);
     // The window was uncovered, resized or otherwise changed: the next frame is shown
     // whatever it holds.
     static void windowChanged();
