@@ -397,7 +397,18 @@ void BitmapData::keepTextureOnly() {
 
 void BitmapData::dropPixelsIfUploaded() {
     if (!textureOnly_ || !texture_ || textureGeneration_ != Video::generation() || uploadedChanges_ != changes_) return;
+    solidColour();  // looked at while the pixels are there
     Pixels().swap(pixels_);
+}
+
+std::optional<std::uint32_t> BitmapData::solidColour() {
+    if (solidChanges_ == changes_) return solid_;
+    if (!hasPixels()) return std::nullopt;
+    solidChanges_ = changes_;
+    const std::uint32_t first = pixels_.front();
+    const bool one = std::all_of(pixels_.begin(), pixels_.end(), [first](std::uint32_t p) { return p == first; });
+    solid_ = one ? std::optional<std::uint32_t>(first) : std::nullopt;
+    return solid_;
 }
 
 void BitmapData::markAllChanged() { markChanged(0, 0, width_, height_); }

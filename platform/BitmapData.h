@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,12 @@ public:
     const CoverGrid* cover() const { return cover_.get(); }
     void setCover(std::shared_ptr<CoverGrid> cover);
 
+    // The one colour (0xAARRGGBB) every pixel has, if they all have it: such a picture is
+    // drawn in a window as flat colour, which a renderer drawing in software blends several
+    // times faster than a texture (a fade's veil over the whole window). None for a picture
+    // of several colours, or one whose pixels went before they were looked at.
+    std::optional<std::uint32_t> solidColour();
+
     // Raised by every change of the pixels.
     std::uint64_t changeCount() const { return changes_; }
     // Different for every bitmap the program makes, even one made where a freed one was.
@@ -148,6 +155,8 @@ private:
     bool textureOnly_ = false;
 
     std::shared_ptr<CoverGrid> cover_;
+    std::uint64_t solidChanges_ = ~std::uint64_t{0};  // the changes solid_ was found at
+    std::optional<std::uint32_t> solid_;
 
     SDL_Texture* texture_ = nullptr;
     std::uint64_t textureGeneration_ = 0;  // the renderer the texture belongs to

@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/BitmapData.h"
 #include "platform/Graphics.h"
+#include "platform/Video.h"
 
 namespace platform {
 
@@ -101,21 +103,55 @@ bool FrameList::isQuad(const Geometry& g, std::size_t i) {
 
 bool FrameList::draw(SDL_Renderer* renderer, BitmapData& bitmap, int blendMode, bool smooth, const Clip& clip,
                      const Geometry& g) {
+    // Headless frames are drawn as they always were: the tests' pictures stay the same. Light
+    // added is drawn from its texture: SDL's own software renderer does not add flat colour.
+    const bool flat = Video::recordsFrames() && blendMode != Graphics::BLEND_ADD;
+    if (const auto solid = flat ? bitmap.solidColour() : std::nullopt) return drawSolid(renderer, *solid, clip, g);
     SDL_Texture* texture = bitmap.texture();
     if (!renderer || !texture) return false;
+    SDL_SetTextureBlendMode(texture, blendMode == Graphics::BLEND_ADD ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    const int stride = 2 * static_cast<int>(sizeof(float));
+    return clipped(renderer, clip, [&] {
+        return SDL_RenderGeometryRaw(renderer, texture, g.xy.data(), stride,
+                                     reinterpret_cast<const SDL_Color*>(g.colors.data()),
+                                     static_cast<int>(sizeof(std::uint32_t)), g.uv.data(), stride,
+                                     static_cast<int>(g.xy.size() / 2), g.indices.empty() ? nullptr : g.indices.data(),
+                                     static_cast<int>(g.indices.size()), static_cast<int>(sizeof(int))) == 0;
+    });
+}
+
+bool FrameList::drawSolid(SDL_Renderer* renderer, std::uint32_t argb, const Clip& clip, const Geometry& g) {
+    if (!renderer) return false;
+    // Each corner's colour times the picture's, as the texture would have given it.
+    static std::vector<SDL_Color> colours;
+    colours.resize(g.colors.size());
+    const auto* given = reinterpret_cast<const SDL_Color*>(g.colors.data());
+    const auto times = [](Uint8 a, std::uint32_t b) { return static_cast<Uint8>((a * b + 127) / 255); };
+    const std::uint32_t a = argb >> 24, r = (argb >> 16) & 0xFF, gr = (argb >> 8) & 0xFF, b = argb & 0xFF;
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        colours[i] = {times(given[i].r, r), times(given[i].g, gr), times(given[i].b, b), times(given[i].a, a)};
+    SDL_BlendMode before = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(renderer, &before);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    const bool drawn = clipped(renderer, clip, [&] {
+        return SDL_RenderGeometryRaw(renderer, nullptr, g.xy.data(), 2 * static_cast<int>(sizeof(float)), colours.data(),
+                                     static_cast<int>(sizeof(SDL_Color)), nullptr, 0, static_cast<int>(g.xy.size() / 2),
+                                     g.indices.empty() ? nullptr : g.indices.data(), static_cast<int>(g.indices.size()),
+                                     static_cast<int>(sizeof(int))) == 0;
+    });
+    SDL_SetRenderDrawBlendMode(renderer, before);
+    return drawn;
+}
+
+template <class Draw> bool FrameList::clipped(SDL_Renderer* renderer, const Clip& clip, Draw draw) {
     if (clip.on) {
         const SDL_Rect rect{clip.x, clip.y, clip.width, clip.height};
         SDL_RenderSetClipRect(renderer, &rect);
     }
-    SDL_SetTextureBlendMode(texture, blendMode == Graphics::BLEND_ADD ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    const int stride = 2 * static_cast<int>(sizeof(float));
-    const int failed = SDL_RenderGeometryRaw(
-        renderer, texture, g.xy.data(), stride, reinterpret_cast<const SDL_Color*>(g.colors.data()),
-        static_cast<int>(sizeof(std::uint32_t)), g.uv.data(), stride, static_cast<int>(g.xy.size() / 2),
-        g.indices.empty() ? nullptr : g.indices.data(), static_cast<int>(g.indices.size()), static_cast<int>(sizeof(int)));
+    const bool drawn = draw();
     if (clip.on) SDL_RenderSetClipRect(renderer, nullptr);
-    return failed == 0;
+    return drawn;
 }
 
 }  // namespace platform

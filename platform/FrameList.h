@@ -74,6 +74,12 @@ public:
                      const Geometry& geometry);
 
 private:
+    // A picture of one colour blended normally, drawn in a window as flat colour (see
+    // BitmapData::solidColour).
+    static bool drawSolid(SDL_Renderer* renderer, std::uint32_t argb, const Clip& clip, const Geometry& geometry);
+    // Calls draw() within the clip, when it is on.
+    template <class Draw> static bool clipped(SDL_Renderer* renderer, const Clip& clip, Draw draw);
+
     std::uint32_t background_ = 0;
     FrameDigest digest_;
     std::vector<Batch> batches_;

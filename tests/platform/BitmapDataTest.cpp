@@ -241,3 +241,14 @@ TEST(BitmapDataTest, APictureKeptAsTextureOnlyLetsItsPixelsGoOnceUploaded) {
     b->dispose();
     EXPECT_TRUE(b->disposed());
 }
+
+TEST(BitmapDataTest, APictureOfOneColourIsKnownAsSuchUntilAPixelDiffers) {
+    const auto bitmap = BitmapData::create(8, 8, true, 0x80FF8040);
+    EXPECT_EQ(bitmap->solidColour(), std::optional<std::uint32_t>(0x80FF8040u));
+    bitmap->setPixel32(7, 7, 0x80FF8041);
+    EXPECT_EQ(bitmap->solidColour(), std::nullopt);
+    bitmap->fillRect(platform::Rectangle(0, 0, 8, 8), 0xFF000000);
+    EXPECT_EQ(bitmap->solidColour(), std::optional<std::uint32_t>(0xFF000000u));
+    bitmap->dispose();
+    EXPECT_EQ(bitmap->solidColour(), std::nullopt);
+}

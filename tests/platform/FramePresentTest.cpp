@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <ctime>
 #include <chrono>
 #include <functional>
@@ -81,6 +82,28 @@ TEST_F(FramePresentTest, TheSamePictureIsShownOnceAndStaysInTheFrame) {
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->getPixel32(15, 15), 0xFFFF0000u);
     EXPECT_EQ(frame->getPixel32(40, 15), 0xFF102030u);
+}
+
+// A picture of one colour is drawn in a window as flat colour: the frame shows it blended over
+// the background as its texture would be (and added to it, from its texture).
+TEST_F(FramePresentTest, APictureOfOneColourShowsBlendedOrAddedAsItsTextureWould) {
+    const std::uint32_t colour = 0x80FF8040, background = 0xFF102030;
+    bitmap = BitmapData::create(4, 4, true, colour);
+    ASSERT_TRUE(bitmap->solidColour().has_value());
+    const int alpha = static_cast<int>(colour >> 24);
+    for (const int mode : {Graphics::BLEND_NORMAL, Graphics::BLEND_ADD}) {
+        blend = mode;
+        tick();
+        const auto frame = Lib::capturePixels();
+        ASSERT_NE(frame, nullptr);
+        const std::uint32_t shown = frame->getPixel32(static_cast<int>(x) + 2, 12);
+        for (const int shift : {0, 8, 16}) {
+            const int src = static_cast<int>((colour >> shift) & 0xFF), dst = static_cast<int>((background >> shift) & 0xFF);
+            const int expected = mode == Graphics::BLEND_ADD ? std::min(255, dst + src * alpha / 255)
+                                                             : (src * alpha + dst * (255 - alpha)) / 255;
+            EXPECT_NEAR(static_cast<int>((shown >> shift) & 0xFF), expected, 1) << "blend " << mode << ", bit " << shift;
+        }
+    }
 }
 
 TEST_F(FramePresentTest, AnyChangeOnScreenOrToTheWindowShowsTheNextFrame) {
