@@ -1,10 +1,11 @@
 #pragma once
 // Tells the game loop whether the OpenGL driver has drawn the frame handed to it, without
 // waiting for it. Mesa's software OpenGL draws a frame on a thread of its own; a loop that
-// showed each frame at the tick after it was handed over waited there whenever the frame took
-// longer than a tick: in a port's fade, 31 ms a frame, and the game ran one tick a frame, a
-// third of its speed, for as long as the frames stayed dear. Knowing whether the frame is done,
-// the loop shows it only then and keeps its ticks to time meanwhile.
+// showed each frame at the timer event after it was handed over waited there whenever the
+// frame took longer than an event: in a port's landing under its fade, 31 ms of each 33 ms
+// event, the game's thread idle and its steps made up in bunches after each wait. Knowing
+// whether the frame is done, the loop shows it only then and keeps its events to time
+// meanwhile.
 //
 // A fence (GL_ARB_sync) is placed after each frame's commands. A renderer that does not draw
 // with OpenGL, or a driver without fences, has none: the frame then counts as drawn, and
