@@ -21,7 +21,7 @@ const std::vector<std::uint8_t>& HiddenBatches::find(const FrameList& frame, int
     frameWidth_ = frameWidth, frameHeight_ = frameHeight;
     columns_ = (frameWidth + CELL - 1) / CELL;
     rows_ = (frameHeight + CELL - 1) / CELL;
-    covered_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), 0);
+    cover_.reset(frameWidth, frameHeight, CELL);
     const auto& batches = frame.batches();
     hidden_.assign(batches.size(), 0);
     for (std::size_t i = batches.size(); i-- > 0;) {
@@ -35,12 +35,12 @@ const std::vector<std::uint8_t>& HiddenBatches::find(const FrameList& frame, int
         if (!cover || batch.blendMode != Graphics::BLEND_NORMAL || !batch.bitmap->usable()) continue;
         for (std::size_t k = 0; k + 6 <= g.indices.size(); k += 6)
             if (FrameList::isQuad(g, k))
-                coverByQuad(g, g.indices[k], batch.clip, *cover, batch.bitmap->width(), batch.bitmap->height());
+                coverByQuad(i, g, g.indices[k], batch.clip, *cover, batch.bitmap->width(), batch.bitmap->height());
     }
     return hidden_;
 }
 
-void HiddenBatches::coverByQuad(const FrameList::Geometry& g, int first, const FrameList::Clip& clip,
+void HiddenBatches::coverByQuad(std::size_t batch, const FrameList::Geometry& g, int first, const FrameList::Clip& clip,
                                 const CoverGrid& cover, int bitmapWidth, int bitmapHeight) {
     Corner c[4];
     for (int k = 0; k < 4; ++k) c[k] = FrameList::corner(g, first + k);
@@ -82,8 +82,7 @@ void HiddenBatches::coverByQuad(const FrameList::Geometry& g, int first, const F
         for (int column = column0; column < columns_; ++column) {
             const double cx1 = std::min((column + 1) * CELL, frameWidth_);
             if (cx1 > x1) break;
-            auto& cell = covered_[static_cast<std::size_t>(row) * columns_ + column];
-            if (cell) continue;
+            if (cover_.covered(column, row)) continue;
             double u0, v0, u1, v1;
             texel(column * CELL, row * CELL, u0, v0);
             texel(cx1, cy1, u1, v1);
@@ -92,14 +91,14 @@ void HiddenBatches::coverByQuad(const FrameList::Geometry& g, int first, const F
             const double tu0 = std::min(u0, u1) - 1, tu1 = std::max(u0, u1) + 1;
             const double tv0 = std::min(v0, v1) - 1, tv1 = std::max(v0, v1) + 1;
             if (tu0 < -1 || tv0 < -1 || tu1 > bitmapWidth + 1 || tv1 > bitmapHeight + 1) continue;
-            const int gc0 = std::max(static_cast<int>(std::floor(tu0)), 0) / CoverGrid::CELL;
-            const int gc1 = std::min(static_cast<int>(std::ceil(tu1)), bitmapWidth - 1) / CoverGrid::CELL;
-            const int gr0 = std::max(static_cast<int>(std::floor(tv0)), 0) / CoverGrid::CELL;
-            const int gr1 = std::min(static_cast<int>(std::ceil(tv1)), bitmapHeight - 1) / CoverGrid::CELL;
+            const int gc0 = std::max(static_cast<int>(std::floor(tu0)), 0) / CoverGrid::FINE;
+            const int gc1 = std::min(static_cast<int>(std::ceil(tu1)), bitmapWidth - 1) / CoverGrid::FINE;
+            const int gr0 = std::max(static_cast<int>(std::floor(tv0)), 0) / CoverGrid::FINE;
+            const int gr1 = std::min(static_cast<int>(std::ceil(tv1)), bitmapHeight - 1) / CoverGrid::FINE;
             bool opaque = true;
             for (int r = gr0; r <= gr1 && opaque; ++r)
-                for (int q = gc0; q <= gc1 && opaque; ++q) opaque = cover.at(q, r) == CoverGrid::OPAQUE;
-            if (opaque) cell = 1;
+                for (int q = gc0; q <= gc1 && opaque; ++q) opaque = cover.opaqueAt(q, r);
+            if (opaque) cover_.cover(column, row, batch);
         }
     }
 }
@@ -127,7 +126,7 @@ bool HiddenBatches::allCovered(const FrameList::Geometry& g, const FrameList::Cl
         const int row1 = std::min(static_cast<int>(std::ceil(y1 / CELL)), rows_);
         for (int row = row0; row < row1; ++row)
             for (int column = column0; column < column1; ++column)
-                if (!covered_[static_cast<std::size_t>(row) * columns_ + column]) return false;
+                if (!cover_.covered(column, row)) return false;
     }
     return true;
 }

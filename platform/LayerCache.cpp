@@ -254,13 +254,20 @@ void LayerCache::fillBackground(SDL_Renderer* renderer, const FrameList& frame) 
     }
 }
 
+void LayerCache::within(std::size_t firstAbove) {
+    region_ = cover_ ? cover_->uncovered(frameRegion_, firstAbove) : frameRegion_;
+    wholeFrame_ = region_.size() == 1 && region_[0].x <= 0 && region_[0].y <= 0 &&
+                  region_[0].x + region_[0].width >= frameWidth_ && region_[0].y + region_[0].height >= frameHeight_;
+}
+
 void LayerCache::draw(SDL_Renderer* renderer, const FrameList& frame, int frameWidth, int frameHeight,
-                      const Shape& shape, std::span<const Piece> region) {
+                      const Shape& shape, std::span<const Piece> region, OpaqueCover* cover) {
     const auto& batches = frame.batches();
     layersDrawn_ = 0;
-    region_ = region;
-    wholeFrame_ = region.size() == 1 && region[0].x <= 0 && region[0].y <= 0 &&
-                  region[0].x + region[0].width >= frameWidth && region[0].y + region[0].height >= frameHeight;
+    frameRegion_ = region;
+    cover_ = cover;
+    frameWidth_ = frameWidth, frameHeight_ = frameHeight;
+    within(0);
     // A layer costs its whole run drawn once and saves only where it is laid: where a small
     // part of the frame is drawn (a light, a figure), its batches are drawn there instead.
     double area = 0;
@@ -268,7 +275,10 @@ void LayerCache::draw(SDL_Renderer* renderer, const FrameList& frame, int frameW
     mayBuild_ = area >= LEAST_SHARE_TO_BUILD * frameWidth * frameHeight;
     if (!supported(renderer)) {
         fillBackground(renderer, frame);
-        for (const auto& batch : batches) drawInRegion(renderer, batch, shape(batch));
+        for (std::size_t i = 0; i < batches.size(); ++i) {
+            within(i + 1);
+            drawInRegion(renderer, batches[i], shape(batches[i]));
+        }
         return;
     }
     fillBackground(renderer, frame);
@@ -282,12 +292,14 @@ void LayerCache::draw(SDL_Renderer* renderer, const FrameList& frame, int frameW
                 if (Layer* merged = mergedBottom(renderer, frame, *layer, shape, frameWidth, frameHeight)) layer = merged;
             layer->used = true;
             layer->lastUsed = frames_;
-            lay(renderer, *layer);
             i += layer->batches.size();
+            within(i);
+            lay(renderer, *layer);
             continue;
         }
         const auto steady = [&](std::size_t k) { return drawnBefore_.seen(batches[k].digest); };
         if (!steady(i)) {
+            within(i + 1);
             drawAlone(renderer, frame, i, shape, frameWidth, frameHeight);
             ++i;
             continue;
@@ -315,11 +327,13 @@ void LayerCache::draw(SDL_Renderer* renderer, const FrameList& frame, int frameW
         if (layer) {
             layer->used = true;
             layer->lastUsed = frames_;
+            within(run.end);
             lay(renderer, *layer);
             continue;
         }
         // A run to be a layer once it has stood needs no pictures of its batches meanwhile.
         for (std::size_t k = run.first; k < run.end; ++k) {
+            within(k + 1);
             if (worth) drawInRegion(renderer, batches[k], shape(batches[k]));
             else drawAlone(renderer, frame, k, shape, frameWidth, frameHeight);
         }

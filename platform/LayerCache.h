@@ -17,7 +17,8 @@
 // instead of the frame drawing its batches one by one until a layer of that way has stood.
 // The bottom layer takes in what stood right above it once the two have stood so.
 // A batch outside the layers that came before, moved or not, is copied from a picture of its
-// own (MovingBatches).
+// own (MovingBatches). A layer or a batch is drawn only where no opaque picture drawn after it
+// covers the frame (OpaqueCover): the backdrop is not laid under a ship's hull.
 
 #include <cstdint>
 #include <functional>
@@ -26,6 +27,7 @@
 #include "platform/CoveredCells.h"
 #include "platform/FrameList.h"
 #include "platform/MovingBatches.h"
+#include "platform/OpaqueCover.h"
 #include "platform/RecentKeys.h"
 
 struct SDL_Renderer;
@@ -72,8 +74,10 @@ public:
     // steady runs from layers, on the frame's background; a renderer that cannot lay
     // premultiplied pictures over others draws every batch. Only the region's rectangles of
     // the frame are drawn (they do not overlap): the rest of the window keeps what it shows.
+    // Given the cells opaque pictures cover, numbered as the frame's batches, what lies under
+    // them is not drawn.
     void draw(SDL_Renderer* renderer, const FrameList& frame, int frameWidth, int frameHeight, const Shape& shape,
-              std::span<const Piece> region);
+              std::span<const Piece> region, OpaqueCover* cover = nullptr);
     // The renderer went or changes: its textures are gone.
     void forget();
 
@@ -125,6 +129,9 @@ private:
                    int frameWidth, int frameHeight);
     // The region filled with the frame's background, unless the bottom layer is laid over it.
     void fillBackground(SDL_Renderer* renderer, const FrameList& frame);
+    // What is drawn next, up to the batch before `firstAbove`, is drawn where no batch from
+    // there on covers the region.
+    void within(std::size_t firstAbove);
 
     void dropStaleLayers();  // and the spares not taken lately
     void dropLeastUsed();  // of those not laid in this frame
@@ -143,8 +150,11 @@ private:
     std::vector<Spare> spares_;
     MovingBatches moving_;
     std::vector<float> shifted_;
-    std::span<const Piece> region_;  // of the frame being drawn
-    bool wholeFrame_ = true;         // the region is the whole frame
+    std::span<const Piece> frameRegion_;  // of the frame being drawn
+    std::span<const Piece> region_;       // of what is drawn now: the frame's, less what is covered above
+    OpaqueCover* cover_ = nullptr;
+    int frameWidth_ = 0, frameHeight_ = 0;
+    bool wholeFrame_ = true;              // region_ is the whole frame
     bool mayBuild_ = true;           // layers may be made in this frame
     CoveredCells cells_;  // the last run measured: the frame's cells its batches reach
     int supported_ = -1;                       // unknown, no, yes

@@ -360,13 +360,11 @@ void Lib::run() {
         const int event = ++s.timerEvents;
         const double start = nowMs();
         injectScript(event);
-        // The last frame is shown once the driver has drawn it. A tick between frames never
-        // waits for it; a frame slot waits for it up to a frame's interval, and passes if it is
-        // not done by then: a frame dearer than a tick slows the frames, not the ticks.
-        const bool due = frameDueAt(start);
-        const bool drawing = Video::drawing(due ? s.frameInterval : 0);
-        if (!drawing) Video::show();
-        s.frameDue = due && !drawing;
+        // The last frame is shown as soon as the driver has drawn it, and a tick never waits
+        // for it: the driver draws while the game steps. A frame slot makes its frame anyway
+        // and shows the last one first, waiting for the driver only then.
+        if (!Video::drawing(0)) Video::show();
+        s.frameDue = frameDueAt(start);
         if (s.tickHook) s.tickHook(event);
         timer->fire(getTimer());
         if (!s.running) break;

@@ -275,7 +275,9 @@ void Video::present() {
     show();
     // What opaque pictures hide is left out before the digests are compared: a change under
     // the market's panel shows nothing new.
-    s.recording.drop(s.hidden.find(s.recording, s.settings.width, s.settings.height));
+    const auto& hidden = s.hidden.find(s.recording, s.settings.width, s.settings.height);
+    s.recording.drop(hidden);
+    s.hidden.cover().renumber(hidden);
     // The window shows this picture already: nothing is drawn.
     if (!s.windowStale && s.presents > 0 && s.recording.digest() == s.shown.digest()) return;
     // A window that keeps its picture has only what differs drawn into it, unless it lost
@@ -288,7 +290,8 @@ void Video::present() {
         ++s.presents;
         s.drawnArea = s.damage.damagedArea();
         s.layers.draw(s.renderer, s.recording, s.settings.width, s.settings.height,
-                      [&s](const FrameList::Batch& batch) { return shapeOf(s, s.recording, batch); }, region);
+                      [&s](const FrameList::Batch& batch) { return shapeOf(s, s.recording, batch); }, region,
+                      &s.hidden.cover());
         // The driver starts on the frame now; the window shows it at the next show().
         SDL_RenderFlush(s.renderer);
         s.driver.handOver();

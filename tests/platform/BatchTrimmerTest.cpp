@@ -107,6 +107,12 @@ TEST(CoverGrid, CellsAreClearOpaqueOrPartlyCoveredCountingASmoothedReadsReach) {
     EXPECT_EQ(grid->at(3, 2), CoverGrid::PARTLY) << "the column ends at row 1's last pixel, within the margin";
     EXPECT_EQ(grid->at(3, 3), CoverGrid::CLEAR);
     EXPECT_TRUE(grid->anyClear());
+    // Finer, a square is opaque when its own pixels all are: the edge of the opaque part is found
+    // to the square.
+    EXPECT_EQ(grid->fineColumns(), SIDE / CoverGrid::FINE);
+    EXPECT_TRUE(grid->opaqueAt(7, 3)) << "the last square left of x 64 in row 0's band";
+    EXPECT_FALSE(grid->opaqueAt(8, 3));
+    EXPECT_FALSE(grid->opaqueAt(12, 6)) << "the one pixel column does not make its square opaque";
 
     const auto solid = picture([](int, int) { return true; });
     EXPECT_EQ(CoverGrid::of(solid.data(), SIDE, SIDE)->at(4, 4), CoverGrid::OPAQUE);
@@ -132,6 +138,8 @@ TEST(CoverGrid, ACopiedPictureKeepsItsGridThroughChangesWhichLeaveTheCellsTheyRe
     EXPECT_EQ(hull->cover()->at(0, 3), CoverGrid::PARTLY) << "a smoothed read there reaches the lost pixel";
     EXPECT_EQ(hull->cover()->at(2, 1), CoverGrid::OPAQUE) << "a cell the changes do not reach keeps its cover";
     EXPECT_EQ(hull->cover()->at(6, 1), CoverGrid::CLEAR);
+    EXPECT_FALSE(hull->cover()->opaqueAt(40 / CoverGrid::FINE, 40 / CoverGrid::FINE)) << "the square that lost a pixel";
+    EXPECT_TRUE(hull->cover()->opaqueAt(40 / CoverGrid::FINE + 1, 40 / CoverGrid::FINE)) << "its neighbour keeps its pixels";
 }
 
 TEST(BatchTrimmer, AFramesClearMiddleIsLeftOutAndThePiecesMapAsTheWholeQuad) {

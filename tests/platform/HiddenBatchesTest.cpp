@@ -63,7 +63,7 @@ TEST(HiddenBatches, OnlyWhatAnOpaquePictureAboveCoversWhollyIsLeftOut) {
         {"clipped short of the quad",
          [](FrameList& f) { addHiddenQuad(f, hiddenPage(false), 0, 0, 320, 256, 0xFFFFFFFF, Graphics::BLEND_NORMAL, {0, 0, 120, 256, true}); },
          false},
-        {"ending within the quad's cell", [](FrameList& f) { addHiddenQuad(f, hiddenPage(false), 0, 0, 150, 256); }, false},
+        {"ending within the quad's cell", [](FrameList& f) { addHiddenQuad(f, hiddenPage(false), 0, 0, 138, 256); }, false},
         {"two pictures side by side", [](FrameList& f) {
              addHiddenQuad(f, hiddenPage(false), 0, 0, 128, 256);
              addHiddenQuad(f, hiddenPage(false), 128, 0, 320, 256);
