@@ -20,9 +20,10 @@ class OpaqueCover {
 public:
     using Piece = CoveredCells::Piece;
 
-    // More rectangles than this cost the batch a draw each for little saved: the region is
-    // drawn whole instead.
-    static constexpr std::size_t MOST_PIECES = 128;
+    // More rectangles than this cost the batch a draw each for little saved, and the driver
+    // keeps memory for the draws (a battle's window grew 10 MB at 64): the region is drawn
+    // whole instead.
+    static constexpr std::size_t MOST_PIECES = 32;
 
     // A frame of this size cut into cells of `cell` pixels square, none covered.
     void reset(int frameWidth, int frameHeight, int cell);
