@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <string_view>
 
 namespace platform {
@@ -53,12 +52,11 @@ void DriverFence::handOver() {
     fence_ = fenceSync_(SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
-bool DriverFence::busy(double waitMs) {
+bool DriverFence::busy() {
     if (!fence_) return false;
-    // A failed wait counts as done, so that showing the frame waits for it instead of the
+    // A failed look counts as done, so that showing the frame waits for it instead of the
     // loop never showing it.
-    const auto nanoseconds = static_cast<unsigned long long>(std::max(waitMs, 0.0) * 1e6);
-    if (clientWaitSync_(fence_, 0, nanoseconds) == TIMEOUT_EXPIRED) return true;
+    if (clientWaitSync_(fence_, 0, 0) == TIMEOUT_EXPIRED) return true;
     dropFence();
     return false;
 }

@@ -34,9 +34,8 @@ public:
     // Hands the commands given so far to the driver, which starts on them at once, and marks
     // their end.
     void handOver();
-    // Whether the driver is still drawing what was handed over last, having waited for it at
-    // most that long.
-    bool busy(double waitMs = 0);
+    // Whether the driver is still drawing what was handed over last; never waits for it.
+    bool busy();
 
 private:
     using Sync = __GLsync*;

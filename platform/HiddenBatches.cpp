@@ -19,8 +19,6 @@ bool opaqueColour(std::uint32_t rgba) { return (rgba >> 24) == 0xFF; }
 
 const std::vector<std::uint8_t>& HiddenBatches::find(const FrameList& frame, int frameWidth, int frameHeight) {
     frameWidth_ = frameWidth, frameHeight_ = frameHeight;
-    columns_ = (frameWidth + CELL - 1) / CELL;
-    rows_ = (frameHeight + CELL - 1) / CELL;
     cover_.reset(frameWidth, frameHeight, CELL);
     const auto& batches = frame.batches();
     hidden_.assign(batches.size(), 0);
@@ -76,10 +74,10 @@ void HiddenBatches::coverByQuad(std::size_t batch, const FrameList::Geometry& g,
     // The cells wholly within the quad (one at the frame's right or bottom edge cut short by it).
     const int column0 = std::max(static_cast<int>(std::ceil(x0 / CELL)), 0);
     const int row0 = std::max(static_cast<int>(std::ceil(y0 / CELL)), 0);
-    for (int row = row0; row < rows_; ++row) {
+    for (int row = row0; row < cover_.rows(); ++row) {
         const double cy1 = std::min((row + 1) * CELL, frameHeight_);
         if (cy1 > y1) break;
-        for (int column = column0; column < columns_; ++column) {
+        for (int column = column0; column < cover_.columns(); ++column) {
             const double cx1 = std::min((column + 1) * CELL, frameWidth_);
             if (cx1 > x1) break;
             if (cover_.covered(column, row)) continue;
@@ -122,8 +120,8 @@ bool HiddenBatches::allCovered(const FrameList::Geometry& g, const FrameList::Cl
         x1 = std::min(x1, static_cast<double>(frameWidth_)), y1 = std::min(y1, static_cast<double>(frameHeight_));
         if (x1 <= x0 || y1 <= y0) continue;
         const int column0 = static_cast<int>(x0) / CELL, row0 = static_cast<int>(y0) / CELL;
-        const int column1 = std::min(static_cast<int>(std::ceil(x1 / CELL)), columns_);
-        const int row1 = std::min(static_cast<int>(std::ceil(y1 / CELL)), rows_);
+        const int column1 = std::min(static_cast<int>(std::ceil(x1 / CELL)), cover_.columns());
+        const int row1 = std::min(static_cast<int>(std::ceil(y1 / CELL)), cover_.rows());
         for (int row = row0; row < row1; ++row)
             for (int column = column0; column < column1; ++column)
                 if (!cover_.covered(column, row)) return false;

@@ -37,7 +37,6 @@ private:
                      const CoverGrid& cover, int bitmapWidth, int bitmapHeight);
     bool allCovered(const FrameList::Geometry& g, const FrameList::Clip& clip) const;
 
-    int columns_ = 0, rows_ = 0;
     int frameWidth_ = 0, frameHeight_ = 0;
     OpaqueCover cover_;
     std::vector<std::uint8_t> hidden_;

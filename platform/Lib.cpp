@@ -363,7 +363,7 @@ void Lib::run() {
         // The last frame is shown as soon as the driver has drawn it, and a tick never waits
         // for it: the driver draws while the game steps. A frame slot makes its frame anyway
         // and shows the last one first, waiting for the driver only then.
-        if (!Video::drawing(0)) Video::show();
+        if (!Video::drawing()) Video::show();
         s.frameDue = frameDueAt(start);
         if (s.tickHook) s.tickHook(event);
         timer->fire(getTimer());

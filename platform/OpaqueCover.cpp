@@ -22,16 +22,16 @@ void OpaqueCover::cover(int column, int row, std::size_t batch) {
 void OpaqueCover::renumber(const std::vector<std::uint8_t>& dropped) {
     if (highest_ == 0) return;
     // The new number of each batch: its old one less the batches left out before it.
-    std::vector<std::uint32_t> number(highest_, 0);
+    number_.resize(highest_);
     std::uint32_t left = 0;
     for (std::uint32_t i = 0; i < highest_; ++i) {
-        number[i] = i - left;
+        number_[i] = i - left;
         if (i < dropped.size() && dropped[i]) ++left;
     }
     highest_ = 0;
     for (auto& coverer : coverer_) {
         if (coverer == 0) continue;
-        coverer = number[coverer - 1] + 1;
+        coverer = number_[coverer - 1] + 1;
         highest_ = std::max(highest_, coverer);
     }
 }
@@ -39,18 +39,12 @@ void OpaqueCover::renumber(const std::vector<std::uint8_t>& dropped) {
 std::span<const OpaqueCover::Piece> OpaqueCover::uncovered(std::span<const Piece> region, std::size_t firstAbove) {
     if (firstAbove >= highest_) return region;
     pieces_.clear();
-    const std::size_t whole = region.size();
-    std::size_t unchanged = 0;
+    bool cut = false;
     for (const auto& r : region) {
-        const std::size_t before = pieces_.size();
-        addUncovered(r, firstAbove);
-        if (pieces_.size() == before + 1 && pieces_.back().x == r.x && pieces_.back().y == r.y &&
-            pieces_.back().width == r.width && pieces_.back().height == r.height)
-            ++unchanged;
+        cut = addUncovered(r, firstAbove) || cut;
         if (pieces_.size() > MOST_PIECES) return region;
     }
-    if (unchanged == whole) return region;
-    return pieces_;
+    return cut ? std::span<const Piece>(pieces_) : region;
 }
 
 void OpaqueCover::runsOfRow(int row, int column0, int column1, std::size_t firstAbove) {
@@ -66,10 +60,17 @@ void OpaqueCover::runsOfRow(int row, int column0, int column1, std::size_t first
     }
 }
 
-void OpaqueCover::addUncovered(const Piece& r, std::size_t firstAbove) {
+bool OpaqueCover::addUncovered(const Piece& r, std::size_t firstAbove) {
     const int x1 = std::min(r.x + r.width, width_), y1 = std::min(r.y + r.height, height_);
     const int column0 = std::max(r.x, 0) / cell_, row0 = std::max(r.y, 0) / cell_;
     const int column1 = std::min((x1 + cell_ - 1) / cell_, columns_), row1 = std::min((y1 + cell_ - 1) / cell_, rows_);
+    bool any = false;
+    for (int row = row0; row < row1 && !any; ++row)
+        for (int column = column0; column < column1 && !any; ++column) any = hidden(column, row, firstAbove);
+    if (!any) {
+        pieces_.push_back(r);
+        return false;
+    }
     const auto close = [&](const Open& o, int rowEnd) {
         const int px0 = std::max(r.x, o.column0 * cell_), px1 = std::min(r.x + r.width, o.column1 * cell_);
         const int py0 = std::max(r.y, o.row0 * cell_), py1 = std::min(r.y + r.height, rowEnd * cell_);
@@ -95,6 +96,7 @@ void OpaqueCover::addUncovered(const Piece& r, std::size_t firstAbove) {
         open_.swap(still_);
     }
     for (const auto& o : open_) close(o, row1);
+    return true;
 }
 
 }  // namespace platform

@@ -27,6 +27,8 @@ public:
 
     // A frame of this size cut into cells of `cell` pixels square, none covered.
     void reset(int frameWidth, int frameHeight, int cell);
+    int columns() const { return columns_; }
+    int rows() const { return rows_; }
     bool covered(int column, int row) const { return coverer_[index(column, row)] != 0; }
     // The batch covers the cell, unless one above it does already.
     void cover(int column, int row, std::size_t batch);
@@ -47,12 +49,14 @@ private:
     }
     // The uncovered runs of one row of the rectangle's cells, as [first, end) columns.
     void runsOfRow(int row, int column0, int column1, std::size_t firstAbove);
-    // Adds the rectangle's uncovered part, its rows' runs joined where they repeat.
-    void addUncovered(const Piece& r, std::size_t firstAbove);
+    // Adds the rectangle's uncovered part, its rows' runs joined where they repeat; whether
+    // any of it was covered (if not, the rectangle is added as it is).
+    bool addUncovered(const Piece& r, std::size_t firstAbove);
 
     int width_ = 0, height_ = 0, cell_ = 1, columns_ = 0, rows_ = 0;
     std::vector<std::uint32_t> coverer_;  // per cell: 1 + the topmost covering batch, 0 for none
     std::uint32_t highest_ = 0;           // the largest of them
+    std::vector<std::uint32_t> number_;   // renumber's, kept from frame to frame
     std::vector<Piece> pieces_;
     struct Open {
         int column0 = 0, column1 = 0, row0 = 0;

@@ -307,9 +307,9 @@ void Video::show() {
     SDL_RenderPresent(s.renderer);
 }
 
-bool Video::drawing(double waitMs) {
+bool Video::drawing() {
     State& s = state();
-    return s.showDue && s.driver.busy(waitMs);
+    return s.showDue && s.driver.busy();
 }
 
 void Video::windowChanged() { state().windowStale = true; }

@@ -61,10 +61,9 @@ public:
     // for it if need be). Drawing in software, the driver draws a frame on a thread of its own:
     // the game loop shows the frame once drawing() says it is done, and ticks meanwhile.
     static void show();
-    // Whether the driver is still drawing the frame present() handed it last, having waited
-    // for it at most that long. False headless, once the frame is shown, and where the driver
-    // cannot tell.
-    static bool drawing(double waitMs = 0);
+    // Whether the driver is still drawing the frame present() handed it last; never waits for
+    // it. False headless, once the frame is shown, and where the driver cannot tell.
+    static bool drawing();
     // The window was uncovered, resized or otherwise changed: the next frame is shown
     // whatever it holds.
     static void windowChanged();

@@ -1,7 +1,7 @@
 // The game loop asks the driver whether the frame it was handed is drawn, without waiting for
-// it: Mesa's software OpenGL (Xvfb's) draws a frame on a thread of its own, and a frame slot
-// that finds it still drawing passes while the ticks go on. A frame dear enough to take the
-// driver a while must read as being drawn at once, and as drawn once the driver is through.
+// it: Mesa's software OpenGL (Xvfb's) draws a frame on a thread of its own, and the loop shows
+// the frame only once it is drawn, stepping the game meanwhile. A frame dear enough to take
+// the driver a while must read as being drawn at once, and as drawn once the driver is through.
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Opens the platform's window on the display and lets the loop hand the driver one dear frame
-// (a smoothed picture blended over the whole window, many times). Runs in the test's child,
+// (a see-through colour blended over the whole window, many times). Runs in the test's child,
 // which says what it found and ends with status 0 when the fence told both states apart.
 void handOverADearFrame(const std::string& display) {
     setenv("DISPLAY", display.c_str(), 1);
@@ -59,7 +59,12 @@ void handOverADearFrame(const std::string& display) {
     platform::Lib::run();
     if (platform::Video::presents() != 1) std::_Exit(2);
     const bool busyAtOnce = platform::Video::drawing();
-    const bool busyAfterAWait = platform::Video::drawing(60000);
+    // Asked again and again for a minute at most.
+    bool busyAfterAWait = busyAtOnce;
+    for (int ms = 0; ms < 60000 && busyAfterAWait; ++ms) {
+        SDL_Delay(1);
+        busyAfterAWait = platform::Video::drawing();
+    }
     std::fprintf(stderr, "busy at once %d, after a wait %d\n", busyAtOnce, busyAfterAWait);
     std::_Exit(busyAtOnce && !busyAfterAWait ? 0 : 3);
 }
