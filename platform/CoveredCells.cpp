@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/FrameList.h"
 #include "platform/IntoTexture.h"
 
 namespace platform {
@@ -75,7 +76,7 @@ void CoveredCells::copy(SDL_Renderer* renderer, SDL_Texture* texture, const Piec
                         const std::vector<Piece>& pieces, int dx, int dy, std::span<const Piece> region) {
     float scaleX = 1, scaleY = 1;
     SDL_RenderGetScale(renderer, &scaleX, &scaleY);
-    SDL_SetTextureScaleMode(texture, scaleX == 1 && scaleY == 1 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    FrameList::useScaleMode(renderer, texture, scaleX == 1 && scaleY == 1 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     for (const auto& piece : pieces) {
         // The piece within the box (the cells may reach past it).
         const int x0 = std::max(piece.x, box.x), y0 = std::max(piece.y, box.y);

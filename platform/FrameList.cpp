@@ -110,7 +110,7 @@ bool FrameList::draw(SDL_Renderer* renderer, BitmapData& bitmap, int blendMode, 
     SDL_Texture* texture = bitmap.texture();
     if (!renderer || !texture) return false;
     SDL_SetTextureBlendMode(texture, blendMode == Graphics::BLEND_ADD ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    useScaleMode(renderer, texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     const int stride = 2 * static_cast<int>(sizeof(float));
     return clipped(renderer, clip, [&] {
         return SDL_RenderGeometryRaw(renderer, texture, g.xy.data(), stride,
@@ -119,6 +119,18 @@ bool FrameList::draw(SDL_Renderer* renderer, BitmapData& bitmap, int blendMode, 
                                      static_cast<int>(g.xy.size() / 2), g.indices.empty() ? nullptr : g.indices.data(),
                                      static_cast<int>(g.indices.size()), static_cast<int>(sizeof(int))) == 0;
     });
+}
+
+void FrameList::useScaleMode(SDL_Renderer* renderer, SDL_Texture* texture, int mode) {
+    const auto wanted = static_cast<SDL_ScaleMode>(mode);
+    SDL_ScaleMode now = SDL_ScaleModeNearest;
+    if (SDL_GetTextureScaleMode(texture, &now) == 0 && now == wanted) return;
+    // SDL's OpenGL renderer binds the texture at once to change its smoothing, behind the back
+    // of its queue of draws: set before every draw, some queued draws were seen to take
+    // another texture's pixels (a battle's health bars, now and then). It is set only when it
+    // changes, the draws queued before it drawn first.
+    SDL_RenderFlush(renderer);
+    SDL_SetTextureScaleMode(texture, wanted);
 }
 
 bool FrameList::drawSolid(SDL_Renderer* renderer, std::uint32_t argb, const Clip& clip, const Geometry& g) {

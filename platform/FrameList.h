@@ -12,6 +12,7 @@
 #include "platform/FrameDigest.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace platform {
 
@@ -72,6 +73,10 @@ public:
     // false when the renderer refused them. Headless drawing goes through it at once.
     static bool draw(SDL_Renderer* renderer, BitmapData& bitmap, int blendMode, bool smooth, const Clip& clip,
                      const Geometry& geometry);
+
+    // Gives the texture this SDL_ScaleMode for the draws to come, the draws queued before
+    // keeping the one they were given.
+    static void useScaleMode(SDL_Renderer* renderer, SDL_Texture* texture, int mode);
 
 private:
     // A picture of one colour blended normally, drawn in a window as flat colour (see

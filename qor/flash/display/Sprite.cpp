@@ -128,11 +128,19 @@ void Sprite::render(double offsetX, double offsetY) {
         scratchPoint.y += oy;
     }
 
+    // The picture starts on a whole window pixel. Placed at a fraction of one it is smoothed
+    // over its neighbours, and one drifting slowly (a battle ship afloat, a storm passing) gives
+    // a new frame at every tick, all its area drawn again; on whole pixels it changes only when
+    // it has moved a pixel, and stays sharp.
+    const double dw = Config::deviceGameWidthRatio, dh = Config::deviceGameHeightRatio;
+    const double snapX = toWholePixel(scratchPoint.x, dw), snapY = toWholePixel(scratchPoint.y, dh);
+    scratchPoint.x += snapX;
+    scratchPoint.y += snapY;
+
     checkRenderVariables(additive, viewportX1, viewportX2, viewportY1, viewportY2);
     if (!fake) startRender(*texture, false, img.forceFixed);
     else CORE_TRACE("skipping because fake");
 
-    const double dw = Config::deviceGameWidthRatio, dh = Config::deviceGameHeightRatio;
     const double left = img.whiteSpaceLeft * scaleX, right = (w - img.whiteSpaceRight) * scaleX;
     const double top = img.whiteSpaceTop * scaleY, bottom = (h - img.whiteSpaceBottom) * scaleY;
     const double cornerX[4] = {left, right, left, right};
@@ -166,11 +174,17 @@ void Sprite::render(double offsetX, double offsetY) {
             extraRenderX = vertices[firstCorner];
             extraRenderY = vertices[firstCorner + 1];
         }
-        appendExtraGeometry(c, s, ox, oy);
+        const bool offset = !isScreenCoordinates;
+        appendExtraGeometry(c, s, x + (offset ? ox : 0) + snapX, y + (offset ? oy : 0) + snapY);
     }
 }
 
-void Sprite::appendExtraGeometry(double c, double s, double ox, double oy) {
+double Sprite::toWholePixel(double at, double ratio) {
+    if (!(ratio > 0)) return 0;
+    return std::floor(at * ratio + 0.5) / ratio - at;
+}
+
+void Sprite::appendExtraGeometry(double c, double s, double originX, double originY) {
 #ifndef NDEBUG
     if (!extraGeometryConsistent(*this)) {
         CORE_TRACE("extra geometry refused: its indices, uvs or colours do not match its vertices");
@@ -182,13 +196,8 @@ void Sprite::appendExtraGeometry(double c, double s, double ox, double oy) {
     const std::size_t n = ev.size() >> 1;
     for (std::size_t j = 0; j < n; ++j) {
         const double ex = ev[2 * j] * scaleX, ey = ev[2 * j + 1] * scaleY;
-        double rx = c * ex - s * ey + x, ry = s * ex + c * ey + y;
-        if (!isScreenCoordinates) {
-            rx += ox;
-            ry += oy;
-        }
-        vertices.push_back(rx * dw);
-        vertices.push_back(ry * dh);
+        vertices.push_back((c * ex - s * ey + originX) * dw);
+        vertices.push_back((s * ex + c * ey + originY) * dh);
     }
     if (extraIndices)
         for (int k : *extraIndices) indices.push_back(k + vertIndex);

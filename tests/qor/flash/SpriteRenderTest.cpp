@@ -131,10 +131,39 @@ TEST_F(RenderTest, WindowPixelsAndVertexColours) {
     s->color = 0x123456;
     frame({s});
     EXPECT_EQ(corners()[0], 300);
-    EXPECT_EQ(corners()[1], 37.5);
+    EXPECT_EQ(corners()[1], 38) << "75 x 0.5, moved to a whole window pixel";
+    EXPECT_EQ(corners()[5] - corners()[1], 25) << "the picture keeps its height";
     const auto draw = of(GraphicsCall::Kind::DrawTriangles).front();
     EXPECT_EQ(draw->colors, std::vector<std::uint32_t>(4, 0x7F123456u));
     EXPECT_EQ(draw->viewport, (std::vector<double>{0, 0, 1920, 300}));
+}
+
+TEST_F(RenderTest, APictureStartsOnAWholePixelAndItsExtraTrianglesMoveWithIt) {
+    // A sprite drifting by fractions of a pixel is drawn at the nearest whole pixel, every
+    // corner and extra vertex moved alike; it moves once the drift passes half a pixel.
+    struct Case {
+        double x, y;
+        double left, top;
+    } cases[] = {{200.3, 100.7, 150, 76}, {200.49, 99.6, 150, 75}, {200.5, 100, 151, 75}, {-0.6, -0.2, -51, -25}};
+    for (const auto& c : cases) {
+        calls.clear();
+        auto s = sprite();
+        s->x = c.x;
+        s->y = c.y;
+        s->extraVertices = std::make_shared<std::vector<double>>(std::vector<double>{0.25, 0, 10.25, 0, 0.25, 10});
+        s->extraIndices = std::make_shared<std::vector<int>>(std::vector<int>{0, 1, 2});
+        s->extraUVs = std::make_shared<std::vector<double>>(6, 0.0);
+        s->extraColors = std::make_shared<std::vector<std::uint32_t>>(3, 0xFFFFFFFFu);
+        frame({s});
+        const auto v = corners();
+        ASSERT_EQ(v.size(), 14u);
+        EXPECT_EQ(v[0], c.left) << c.x;
+        EXPECT_EQ(v[1], c.top) << c.y;
+        EXPECT_EQ(v[6] - v[0], 100) << c.x;
+        // The extra triangles keep their place on the picture: 50.25 right of its left edge.
+        EXPECT_DOUBLE_EQ(v[8] - v[0], 50.25) << c.x;
+        EXPECT_DOUBLE_EQ(v[9] - v[1], 25) << c.y;
+    }
 }
 
 TEST_F(RenderTest, NewHiddenOrSkippedSpritesDrawNothing) {
