@@ -21,9 +21,10 @@ public:
     using Piece = CoveredCells::Piece;
 
     // More rectangles than this cost the batch a draw each for little saved, and the driver
-    // keeps memory for the draws (a battle's window grew 10 MB at 64): the region is drawn
+    // keeps memory for the draws (a battle's window peaked 10 MB higher at 64, and once its
+    // ships were drawn on whole pixels 10 MB higher at 32 than at 16): the region is drawn
     // whole instead.
-    static constexpr std::size_t MOST_PIECES = 32;
+    static constexpr std::size_t MOST_PIECES = 16;
 
     // A frame of this size cut into cells of `cell` pixels square, none covered.
     void reset(int frameWidth, int frameHeight, int cell);
