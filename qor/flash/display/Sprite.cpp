@@ -121,21 +121,18 @@ void Sprite::render(double offsetX, double offsetY) {
         c = std::cos(theta);
         s = std::sin(theta);
     }
-    scratchPoint.x = x - (c * px - s * py);
-    scratchPoint.y = y - (s * px + c * py);
-    if (!isScreenCoordinates) {
-        scratchPoint.x += ox;
-        scratchPoint.y += oy;
-    }
-
+    // Where the sprite's position lands, offset by the view unless on the screen.
+    double atX = isScreenCoordinates ? x : x + ox, atY = isScreenCoordinates ? y : y + oy;
     // The picture starts on a whole window pixel. Placed at a fraction of one it is smoothed
     // over its neighbours, and one drifting slowly (a battle ship afloat, a storm passing) gives
     // a new frame at every tick, all its area drawn again; on whole pixels it changes only when
-    // it has moved a pixel, and stays sharp.
+    // it has moved a pixel, and stays sharp. Its extra triangles move with it.
     const double dw = Config::deviceGameWidthRatio, dh = Config::deviceGameHeightRatio;
+    scratchPoint.x = atX - (c * px - s * py);
+    scratchPoint.y = atY - (s * px + c * py);
     const double snapX = toWholePixel(scratchPoint.x, dw), snapY = toWholePixel(scratchPoint.y, dh);
-    scratchPoint.x += snapX;
-    scratchPoint.y += snapY;
+    scratchPoint.x += snapX, atX += snapX;
+    scratchPoint.y += snapY, atY += snapY;
 
     checkRenderVariables(additive, viewportX1, viewportX2, viewportY1, viewportY2);
     if (!fake) startRender(*texture, false, img.forceFixed);
@@ -174,8 +171,7 @@ void Sprite::render(double offsetX, double offsetY) {
             extraRenderX = vertices[firstCorner];
             extraRenderY = vertices[firstCorner + 1];
         }
-        const bool offset = !isScreenCoordinates;
-        appendExtraGeometry(c, s, x + (offset ? ox : 0) + snapX, y + (offset ? oy : 0) + snapY);
+        appendExtraGeometry(c, s, atX, atY);
     }
 }
 

@@ -4,9 +4,10 @@
 // plus optional extra triangles (printed text uses them).
 //
 // Sprites do not draw one by one. Each render turns the sprite into two textured triangles
-// in window pixels, moved so that the picture's origin lies on a whole pixel, and appends them to one class-wide batch, which is drawn with a single
-// drawTriangles call whenever the next sprite needs another texture, smoothing, blend or
-// viewport, and once at the end of the frame. The batch arrays keep their capacity, so a
+// in window pixels, moved so that the picture's origin lies on a whole pixel, and appends
+// them to one class-wide batch, which is drawn with a single drawTriangles call whenever the
+// next sprite needs another texture, smoothing, blend or viewport, and once at the end of
+// the frame. The batch arrays keep their capacity, so a
 // warmed-up frame allocates nothing.
 
 #include <array>
@@ -102,8 +103,8 @@ public:
     static void resetAll();
 
 private:
-    // The extra triangles, turned by the sprite's rotation (cosine, sine) about its origin,
-    // which lies there in game units.
+    // The extra triangles, turned by the sprite's rotation (cosine, sine) about the place
+    // where the sprite's position lands (game units, offset and moved to a whole pixel).
     void appendExtraGeometry(double c, double s, double originX, double originY);
     // How far `at` (game units) moves to lie on a whole window pixel, `ratio` window pixels a
     // game unit.
