@@ -80,4 +80,13 @@ void IntoTexture::copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_R
     SDL_RenderCopyEx(renderer, texture, &stored, &to, 0, nullptr, SDL_FLIP_VERTICAL);
 }
 
+void IntoTexture::readFirst(SDL_Renderer* renderer, std::span<SDL_Texture* const> textures) {
+    if (textures.empty()) return;
+    const SDL_Rect nothing{0, 0, 0, 0}, texel{0, 0, 1, 1};
+    SDL_RenderSetClipRect(renderer, &nothing);
+    for (SDL_Texture* texture : textures)
+        if (texture) SDL_RenderCopy(renderer, texture, &texel, &texel);
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
 }  // namespace platform

@@ -11,6 +11,7 @@
 
 #include <SDL.h>
 
+#include <span>
 #include <vector>
 
 #include "platform/FrameList.h"
@@ -38,6 +39,14 @@ public:
     // Copies the rectangle `from` of a texture drawn into by draw() (its own pixels, the right
     // way up) onto `to` of the renderer's target.
     static void copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to);
+    // Reads each of these textures drawn into by the renderer once, clipped to nothing: given
+    // at the start of a frame, before anything else is drawn. Mesa's software OpenGL, given a
+    // frame's first draw that reads one such texture after a draw that read another, finishes
+    // every draw queued before it while the game's thread waits: a battle's frame waited for
+    // the backdrop laid under it before each ship was copied on. Read first, the textures are
+    // read again later in the frame without that wait, and the frame is drawn while the game
+    // goes on.
+    static void readFirst(SDL_Renderer* renderer, std::span<SDL_Texture* const> textures);
 
 private:
     // Whether the renderer keeps a texture's rows the other way round from the window's.

@@ -281,6 +281,10 @@ void LayerCache::draw(SDL_Renderer* renderer, const FrameList& frame, int frameW
         }
         return;
     }
+    readable_.clear();
+    for (const auto& layer : layers_) readable_.push_back(layer.texture);
+    readable_.push_back(moving_.atlas());
+    IntoTexture::readFirst(renderer, readable_);
     fillBackground(renderer, frame);
     ++frames_;
     for (auto& layer : layers_) layer.used = false;

@@ -150,6 +150,7 @@ private:
     std::vector<Spare> spares_;
     MovingBatches moving_;
     std::vector<float> shifted_;
+    std::vector<SDL_Texture*> readable_;  // the textures a frame may read, read first
     std::span<const Piece> frameRegion_;  // of the frame being drawn
     std::span<const Piece> region_;       // of what is drawn now: the frame's, less what is covered above
     OpaqueCover* cover_ = nullptr;

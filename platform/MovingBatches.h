@@ -63,6 +63,7 @@ public:
     // lives); else it went with it.
     void forget(bool destroy);
 
+    SDL_Texture* atlas() const { return atlas_; }  // none until the first picture
     int laid() const { return laid_; }    // in the last frame
     int built() const { return built_; }  // since made
 

@@ -117,7 +117,9 @@ TEST_F(FrameDamageTest, APictureDrawnIntoIsDrawnAgainWhereItShows) {
     ship->setPixel32(1, 1, 0xFF000000u);
     const auto rectangles = damage.measure(frame({{300, 200, 40}}), WIDTH, HEIGHT);
     EXPECT_TRUE(covered(rectangles, {300, 200, 40}));
-    EXPECT_LE(damage.damagedArea(), 4.0 * CELL * CELL);
+    // Only the cells the picture reaches.
+    const int cells = (340 / CELL - 300 / CELL + 1) * (240 / CELL - 200 / CELL + 1);
+    EXPECT_LE(damage.damagedArea(), static_cast<double>(cells) * CELL * CELL);
 }
 
 TEST_F(FrameDamageTest, ScatteredChangesComeInAFewRectanglesThatCoverThemAll) {

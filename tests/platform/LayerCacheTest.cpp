@@ -269,4 +269,20 @@ TEST_F(LayerCacheTest, FramesDrawnOnlyInASmallPartMakeNoLayersAndDrawThatPartAsT
     EXPECT_EQ(cache.layersBuilt(), 0);
 }
 
+TEST_F(LayerCacheTest, AFrameDrawnInPartLeavesTheRestOfTheWindowAsItWas) {
+    // Layers made first: the frame then reads their textures (each read once before anything
+    // is drawn), and nothing of them may reach the window outside the part drawn.
+    for (int f = 0; f < 4; ++f) drawn(frameWith(false), true);
+    ASSERT_GT(cache.layers(), 0u);
+    const LayerCache::Piece cell{96, 96, 32, 32};
+    const auto pixels = drawn(frameWith(true), true, cell);
+    int outside = 0;
+    for (int y = 0; y < LAYERED_SIDE; ++y)
+        for (int x = 0; x < LAYERED_SIDE; ++x) {
+            const bool within = x >= cell.x && x < cell.x + cell.width && y >= cell.y && y < cell.y + cell.height;
+            if (!within && pixels[y * LAYERED_SIDE + x] != 0xFF102030u) ++outside;
+        }
+    EXPECT_EQ(outside, 0);
+}
+
 }  // namespace
