@@ -239,7 +239,7 @@ void LayerCache::drawInRegion(SDL_Renderer* renderer, const FrameList::Batch& ba
 void LayerCache::drawAlone(SDL_Renderer* renderer, const FrameList& frame, std::size_t index, const Shape& shape,
                            int frameWidth, int frameHeight) {
     const auto& batch = frame.batches()[index];
-    if (!moving_.lay(renderer, frame, batch, shape, frameWidth, frameHeight, premultiplied_, region_))
+    if (!moving_.lay(renderer, frame, batch, frameWidth, frameHeight, region_))
         drawInRegion(renderer, batch, shape(batch));
 }
 
@@ -281,6 +281,7 @@ void LayerCache::draw(SDL_Renderer* renderer, const FrameList& frame, int frameW
         }
         return;
     }
+    moving_.prepare(renderer, frame, shape, frameWidth, frameHeight, premultiplied_);
     readable_.clear();
     for (const auto& layer : layers_) readable_.push_back(layer.texture);
     readable_.push_back(moving_.atlas());

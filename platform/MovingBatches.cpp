@@ -59,9 +59,8 @@ bool MovingBatches::refused(std::uint64_t key) const {
     return std::find(refused_.begin(), refused_.end(), key) != refused_.end();
 }
 
-bool MovingBatches::lay(SDL_Renderer* renderer, const FrameList& frame, const FrameList::Batch& batch,
-                        const Shape& shape, int frameWidth, int frameHeight, int premultiplied,
-                        std::span<const CoveredCells::Piece> region) {
+bool MovingBatches::lay(SDL_Renderer* renderer, const FrameList& frame, const FrameList::Batch& batch, int frameWidth,
+                        int frameHeight, std::span<const CoveredCells::Piece> region) {
     if (!eligible(batch, frameWidth, frameHeight)) return false;
     const FrameList::Geometry g = frame.geometry(batch);
     // A batch far off the frame would be copied to a place beyond the pixels' numbers.
@@ -70,14 +69,30 @@ bool MovingBatches::lay(SDL_Renderer* renderer, const FrameList& frame, const Fr
     cameBefore_.add(key);
     const long long pixelX = pixelOf(g.xy[0]), pixelY = pixelOf(g.xy[1]);
     Picture* picture = find(key);
-    if (!picture && cameBefore_.seen(key) && !refused(key))
-        picture = build(renderer, batch, shape, key, pixelX, pixelY, premultiplied);
-    if (!picture) return false;
+    if (!picture) {
+        if (cameBefore_.seen(key) && !refused(key) && std::find(wanted_.begin(), wanted_.end(), key) == wanted_.end())
+            wanted_.push_back(key);
+        return false;
+    }
     picture->lastUsed = frames_;
     const int dx = static_cast<int>(pixelX - picture->pixelX), dy = static_cast<int>(pixelY - picture->pixelY);
     CoveredCells::copy(renderer, atlas_, picture->box, picture->atX, picture->atY, picture->pieces, dx, dy, region);
     ++layingNow_;
     return true;
+}
+
+void MovingBatches::prepare(SDL_Renderer* renderer, const FrameList& frame, const Shape& shape, int frameWidth,
+                            int frameHeight, int premultiplied) {
+    if (wanted_.empty()) return;
+    for (const auto& batch : frame.batches()) {
+        if (!eligible(batch, frameWidth, frameHeight)) continue;
+        const FrameList::Geometry g = frame.geometry(batch);
+        if (g.xy.size() < 2 || !near(g.xy[0], g.xy[1])) continue;
+        const std::uint64_t key = keyOf(batch, g);
+        if (std::find(wanted_.begin(), wanted_.end(), key) == wanted_.end() || find(key) || refused(key)) continue;
+        build(renderer, batch, shape, key, pixelOf(g.xy[0]), pixelOf(g.xy[1]), premultiplied);
+    }
+    wanted_.clear();
 }
 
 MovingBatches::Picture* MovingBatches::build(SDL_Renderer* renderer, const FrameList::Batch& batch, const Shape& shape,

@@ -7,7 +7,7 @@
 // the batch stands moved by whole pixels, its corners at the same fraction of a pixel as the
 // rasterizer places them. A ship drifting by a third of a pixel a frame is drawn, not copied a
 // pixel off. A batch gets a picture once it has come twice, so that one drawn a single time
-// takes no room.
+// takes no room, and the picture is made before the next frame it comes in is drawn.
 
 #include <cstdint>
 #include <functional>
@@ -50,13 +50,19 @@ public:
     MovingBatches(const MovingBatches&) = delete;
     MovingBatches& operator=(const MovingBatches&) = delete;
 
-    // Copies the batch's picture where the batch stands now, made now if the batch came in
-    // one of the last frames; false when the batch is to be drawn: one that adds its colours,
-    // is clipped within the frame, is small, or has not come before. `premultiplied` is the
-    // blending that lays premultiplied colours over others. Only the parts within the
-    // region's rectangles are copied.
-    bool lay(SDL_Renderer* renderer, const FrameList& frame, const FrameList::Batch& batch, const Shape& shape,
-             int frameWidth, int frameHeight, int premultiplied, std::span<const CoveredCells::Piece> region);
+    // Copies the batch's picture where the batch stands now; false when the batch is to be
+    // drawn: one that adds its colours, is clipped within the frame, is small, or has no
+    // picture yet (one that came in the last frames is wanted: prepare() makes it). Only the
+    // parts within the region's rectangles are copied.
+    bool lay(SDL_Renderer* renderer, const FrameList& frame, const FrameList::Batch& batch, int frameWidth,
+             int frameHeight, std::span<const CoveredCells::Piece> region);
+    // Makes, before the frame is drawn, the pictures of its batches that lay() wanted in the
+    // last frame: batches that came again but had none. `premultiplied` is the blending that
+    // lays premultiplied colours over others. Made while the window draws, a picture
+    // would make the driver first finish all the frame had drawn, the game waiting meanwhile;
+    // those batches were drawn instead, and are copied from this frame on.
+    void prepare(SDL_Renderer* renderer, const FrameList& frame, const Shape& shape, int frameWidth, int frameHeight,
+                 int premultiplied);
     // The frame is drawn: what came in it counts for the next ones; pictures unused long go.
     void frameDone();
     // The renderer goes or changes: with `destroy`, the atlas is destroyed (the renderer still
@@ -102,6 +108,7 @@ private:
     std::vector<Picture> pictures_;
     RecentKeys cameBefore_{HISTORY};
     std::vector<std::uint64_t> refused_;                // not worth a picture
+    std::vector<std::uint64_t> wanted_;                 // to be made at the next frame's start
     std::vector<float> shifted_;
     CoveredCells cells_;
     long frames_ = 0;

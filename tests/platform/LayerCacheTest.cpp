@@ -180,9 +180,10 @@ TEST_F(LayerCacheTest, AShipCrossingTheFrameIsCopiedFromOnePictureWhereItStandsU
 }
 
 TEST_F(LayerCacheTest, ShipsThatFillThePicturesTextureEmptyItAndTheirPicturesAreDrawnAfresh) {
-    // Large ships, each size held for three frames while it moves: the first frame draws it,
-    // the next two copy its picture. Seven or eight fill the pictures' texture; the next
-    // empties it and is drawn where the first was.
+    // Large ships, each size held for three frames while it moves: the first two frames draw
+    // it (the second wants its picture), the third copies its picture, made before the frame
+    // is drawn. Seven or eight fill the pictures' texture; the next empties it and is drawn
+    // where the first was.
     const auto hull = stripedHull();
     cache.forget();
     const int builtBefore = cache.moving().built();
@@ -198,7 +199,7 @@ TEST_F(LayerCacheTest, ShipsThatFillThePicturesTextureEmptyItAndTheirPicturesAre
             addShip(frame, hull, -149.5679f + 4.0f * step, -99.5679f + 3.0f * step, platform::Graphics::BLEND_NORMAL, {},
                     4.9f + 0.01f * static_cast<float>(k));
             const auto cached = drawn(frame, true);
-            EXPECT_EQ(cache.moving().laid(), f == 0 ? 0 : 1) << "ship " << k << ", frame " << f;
+            EXPECT_EQ(cache.moving().laid(), f < 2 ? 0 : 1) << "ship " << k << ", frame " << f;
             EXPECT_LE(largestDifference(cached, drawn(frame, false)), 2) << "ship " << k << ", frame " << f;
         }
     EXPECT_EQ(cache.moving().built() - builtBefore, SHIPS);
