@@ -84,15 +84,28 @@ bool MovingBatches::lay(SDL_Renderer* renderer, const FrameList& frame, const Fr
 void MovingBatches::prepare(SDL_Renderer* renderer, const FrameList& frame, const Shape& shape, int frameWidth,
                             int frameHeight, int premultiplied) {
     if (wanted_.empty()) return;
-    for (const auto& batch : frame.batches()) {
-        if (!eligible(batch, frameWidth, frameHeight)) continue;
-        const FrameList::Geometry g = frame.geometry(batch);
+    const auto& batches = frame.batches();
+    toMake_.clear();
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        if (!eligible(batches[i], frameWidth, frameHeight)) continue;
+        const FrameList::Geometry g = frame.geometry(batches[i]);
         if (g.xy.size() < 2 || !near(g.xy[0], g.xy[1])) continue;
-        const std::uint64_t key = keyOf(batch, g);
-        if (std::find(wanted_.begin(), wanted_.end(), key) == wanted_.end() || find(key) || refused(key)) continue;
-        build(renderer, batch, shape, key, pixelOf(g.xy[0]), pixelOf(g.xy[1]), premultiplied);
+        const std::uint64_t key = keyOf(batches[i], g);
+        if (std::find(wanted_.begin(), wanted_.end(), key) != wanted_.end() && !find(key) && !refused(key))
+            toMake_.push_back(i);
     }
     wanted_.clear();
+    if (toMake_.empty() || (!atlas_ && !makeAtlas(renderer, premultiplied))) return;
+    // All drawn into the atlas in one go: the renderer turns to it and back once.
+    const IntoTexture into(renderer, atlas_);
+    if (!into.done()) return;
+    into_ = &into;
+    for (const std::size_t i : toMake_) {
+        const FrameList::Geometry g = frame.geometry(batches[i]);
+        const std::uint64_t key = keyOf(batches[i], g);
+        if (!find(key)) build(renderer, batches[i], shape, key, pixelOf(g.xy[0]), pixelOf(g.xy[1]), premultiplied);
+    }
+    into_ = nullptr;
 }
 
 MovingBatches::Picture* MovingBatches::build(SDL_Renderer* renderer, const FrameList::Batch& batch, const Shape& shape,
@@ -160,15 +173,14 @@ bool MovingBatches::place(int width, int height, int& x, int& y) {
 
 bool MovingBatches::drawInAtlas(SDL_Renderer* renderer, const FrameList::Batch& batch, const FrameList::Geometry& g,
                                 const Piece& at, float dx, float dy) {
-    const IntoTexture into(renderer, atlas_);
-    if (!into.done()) return false;
+    if (!into_) return false;
     if (clearDue_) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
         SDL_RenderClear(renderer);
         clearDue_ = false;
     }
     // Its box, clear around the triangles, keeps them off the pictures beside it.
-    return into.draw(batch, g, dx, dy, {at.x, at.y, at.width, at.height, true}, shifted_);
+    return into_->draw(batch, g, dx, dy, {at.x, at.y, at.width, at.height, true}, shifted_);
 }
 
 void MovingBatches::frameDone() {

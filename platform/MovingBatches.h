@@ -23,6 +23,8 @@ struct SDL_Texture;
 
 namespace platform {
 
+class IntoTexture;
+
 class MovingBatches {
 public:
     using Shape = std::function<FrameList::Geometry(const FrameList::Batch&)>;
@@ -98,7 +100,8 @@ private:
                    long long pixelX, long long pixelY, int premultiplied);
     // Where in the atlas a box goes, the atlas emptied if full and not emptied lately.
     bool place(int width, int height, int& x, int& y);
-    // Draws the batch, its triangles moved by (dx, dy), into the atlas at the box it is given.
+    // Draws the batch, its triangles moved by (dx, dy), into the atlas at the box it is given
+    // (the renderer drawing into it, in prepare()).
     bool drawInAtlas(SDL_Renderer* renderer, const FrameList::Batch& batch, const FrameList::Geometry& g,
                      const Piece& at, float dx, float dy);
     bool makeAtlas(SDL_Renderer* renderer, int premultiplied);
@@ -109,6 +112,8 @@ private:
     RecentKeys cameBefore_{HISTORY};
     std::vector<std::uint64_t> refused_;                // not worth a picture
     std::vector<std::uint64_t> wanted_;                 // to be made at the next frame's start
+    std::vector<std::size_t> toMake_;                   // the frame's batches prepare() makes
+    const IntoTexture* into_ = nullptr;                 // the atlas, while prepare() draws into it
     std::vector<float> shifted_;
     CoveredCells cells_;
     long frames_ = 0;
