@@ -59,23 +59,29 @@ bool MovingBatches::refused(std::uint64_t key) const {
     return std::find(refused_.begin(), refused_.end(), key) != refused_.end();
 }
 
-bool MovingBatches::lay(SDL_Renderer* renderer, const FrameList& frame, const FrameList::Batch& batch, int frameWidth,
-                        int frameHeight, std::span<const CoveredCells::Piece> region) {
-    if (!eligible(batch, frameWidth, frameHeight)) return false;
+std::optional<MovingBatches::Stand> MovingBatches::standOf(const FrameList& frame, const FrameList::Batch& batch,
+                                                          int frameWidth, int frameHeight) {
+    if (!eligible(batch, frameWidth, frameHeight)) return std::nullopt;
     const FrameList::Geometry g = frame.geometry(batch);
     // A batch far off the frame would be copied to a place beyond the pixels' numbers.
-    if (g.xy.size() < 2 || !near(g.xy[0], g.xy[1])) return false;
-    const std::uint64_t key = keyOf(batch, g);
-    cameBefore_.add(key);
-    const long long pixelX = pixelOf(g.xy[0]), pixelY = pixelOf(g.xy[1]);
-    Picture* picture = find(key);
+    if (g.xy.size() < 2 || !near(g.xy[0], g.xy[1])) return std::nullopt;
+    return Stand{keyOf(batch, g), pixelOf(g.xy[0]), pixelOf(g.xy[1])};
+}
+
+bool MovingBatches::lay(SDL_Renderer* renderer, const FrameList& frame, const FrameList::Batch& batch, int frameWidth,
+                        int frameHeight, std::span<const CoveredCells::Piece> region) {
+    const auto stand = standOf(frame, batch, frameWidth, frameHeight);
+    if (!stand) return false;
+    cameBefore_.add(stand->key);
+    Picture* picture = find(stand->key);
     if (!picture) {
-        if (cameBefore_.seen(key) && !refused(key) && std::find(wanted_.begin(), wanted_.end(), key) == wanted_.end())
-            wanted_.push_back(key);
+        if (cameBefore_.seen(stand->key) && !refused(stand->key) &&
+            std::find(wanted_.begin(), wanted_.end(), stand->key) == wanted_.end())
+            wanted_.push_back(stand->key);
         return false;
     }
     picture->lastUsed = frames_;
-    const int dx = static_cast<int>(pixelX - picture->pixelX), dy = static_cast<int>(pixelY - picture->pixelY);
+    const int dx = static_cast<int>(stand->pixelX - picture->pixelX), dy = static_cast<int>(stand->pixelY - picture->pixelY);
     CoveredCells::copy(renderer, atlas_, picture->box, picture->atX, picture->atY, picture->pieces, dx, dy, region);
     ++layingNow_;
     return true;
@@ -84,32 +90,19 @@ bool MovingBatches::lay(SDL_Renderer* renderer, const FrameList& frame, const Fr
 void MovingBatches::prepare(SDL_Renderer* renderer, const FrameList& frame, const Shape& shape, int frameWidth,
                             int frameHeight, int premultiplied) {
     if (wanted_.empty()) return;
-    const auto& batches = frame.batches();
-    toMake_.clear();
-    for (std::size_t i = 0; i < batches.size(); ++i) {
-        if (!eligible(batches[i], frameWidth, frameHeight)) continue;
-        const FrameList::Geometry g = frame.geometry(batches[i]);
-        if (g.xy.size() < 2 || !near(g.xy[0], g.xy[1])) continue;
-        const std::uint64_t key = keyOf(batches[i], g);
-        if (std::find(wanted_.begin(), wanted_.end(), key) != wanted_.end() && !find(key) && !refused(key))
-            toMake_.push_back(i);
+    // The renderer turns to the atlas at the first picture made, and back once all are.
+    std::optional<IntoTexture> into;
+    for (const auto& batch : frame.batches()) {
+        const auto stand = standOf(frame, batch, frameWidth, frameHeight);
+        if (stand && std::find(wanted_.begin(), wanted_.end(), stand->key) != wanted_.end() && !find(stand->key) &&
+            !refused(stand->key))
+            build(into, renderer, batch, shape, *stand, premultiplied);
     }
     wanted_.clear();
-    if (toMake_.empty() || (!atlas_ && !makeAtlas(renderer, premultiplied))) return;
-    // All drawn into the atlas in one go: the renderer turns to it and back once.
-    const IntoTexture into(renderer, atlas_);
-    if (!into.done()) return;
-    into_ = &into;
-    for (const std::size_t i : toMake_) {
-        const FrameList::Geometry g = frame.geometry(batches[i]);
-        const std::uint64_t key = keyOf(batches[i], g);
-        if (!find(key)) build(renderer, batches[i], shape, key, pixelOf(g.xy[0]), pixelOf(g.xy[1]), premultiplied);
-    }
-    into_ = nullptr;
 }
 
-MovingBatches::Picture* MovingBatches::build(SDL_Renderer* renderer, const FrameList::Batch& batch, const Shape& shape,
-                                             std::uint64_t key, long long pixelX, long long pixelY, int premultiplied) {
+void MovingBatches::build(std::optional<IntoTexture>& into, SDL_Renderer* renderer, const FrameList::Batch& batch,
+                          const Shape& shape, const Stand& stand, int premultiplied) {
     // The whole batch, off the frame too: moved, its parts there may come into it.
     const FrameList::Geometry g = shape(batch);
     double area = 0, x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
@@ -117,11 +110,10 @@ MovingBatches::Picture* MovingBatches::build(SDL_Renderer* renderer, const Frame
         area += a;
         x0 = std::min(x0, tx0), y0 = std::min(y0, ty0), x1 = std::max(x1, tx1), y1 = std::max(y1, ty1);
     });
-    const auto refuse = [&]() -> Picture* {
+    const auto refuse = [&] {
         // The list of batches not worth a picture starts again once long.
         if (refused_.size() >= 256) refused_.clear();
-        refused_.push_back(key);
-        return nullptr;
+        refused_.push_back(stand.key);
     };
     // Nothing to draw, or too large a box, or one far off the frame.
     if (!(area > 0) || !(x1 - x0 + 4 <= LARGEST_WIDTH) || !(y1 - y0 + 4 <= LARGEST_HEIGHT) || !near(x0, y0))
@@ -134,19 +126,20 @@ MovingBatches::Picture* MovingBatches::build(SDL_Renderer* renderer, const Frame
     // A picture copied pixel for pixel pays where its batch smooths a scaled texture, or
     // blends its pieces over each other.
     if (shown < SMALLEST_AREA || (!batch.smooth && area < shown)) return refuse();
-    if (!atlas_ && !makeAtlas(renderer, premultiplied)) return nullptr;
+    if (!atlas_ && !makeAtlas(renderer, premultiplied)) return;
+    if (!into) into.emplace(renderer, atlas_);
+    if (!into->done()) return;
     Picture picture;
-    if (!place(box.width, box.height, picture.atX, picture.atY)) return nullptr;
-    picture.key = key;
+    if (!place(box.width, box.height, picture.atX, picture.atY)) return;
+    picture.key = stand.key;
     picture.box = box;
     picture.pieces = cells_.pieces();
-    picture.pixelX = pixelX, picture.pixelY = pixelY;
+    picture.pixelX = stand.pixelX, picture.pixelY = stand.pixelY;
     const Piece at{picture.atX, picture.atY, box.width, box.height};
-    if (!drawInAtlas(renderer, batch, g, at, static_cast<float>(at.x - box.x), static_cast<float>(at.y - box.y)))
-        return nullptr;
+    if (!drawInAtlas(*into, renderer, batch, g, at, static_cast<float>(at.x - box.x), static_cast<float>(at.y - box.y)))
+        return;
     ++built_;
     pictures_.push_back(std::move(picture));
-    return &pictures_.back();
 }
 
 bool MovingBatches::makeAtlas(SDL_Renderer* renderer, int premultiplied) {
@@ -171,16 +164,15 @@ bool MovingBatches::place(int width, int height, int& x, int& y) {
     return shelves_.place(width, height, x, y);
 }
 
-bool MovingBatches::drawInAtlas(SDL_Renderer* renderer, const FrameList::Batch& batch, const FrameList::Geometry& g,
-                                const Piece& at, float dx, float dy) {
-    if (!into_) return false;
+bool MovingBatches::drawInAtlas(const IntoTexture& into, SDL_Renderer* renderer, const FrameList::Batch& batch,
+                                const FrameList::Geometry& g, const Piece& at, float dx, float dy) {
     if (clearDue_) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
         SDL_RenderClear(renderer);
         clearDue_ = false;
     }
     // Its box, clear around the triangles, keeps them off the pictures beside it.
-    return into_->draw(batch, g, dx, dy, {at.x, at.y, at.width, at.height, true}, shifted_);
+    return into.draw(batch, g, dx, dy, {at.x, at.y, at.width, at.height, true}, shifted_);
 }
 
 void MovingBatches::frameDone() {

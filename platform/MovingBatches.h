@@ -11,19 +11,19 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/AtlasShelves.h"
 #include "platform/CoveredCells.h"
 #include "platform/FrameList.h"
+#include "platform/IntoTexture.h"
 #include "platform/RecentKeys.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace platform {
-
-class IntoTexture;
 
 class MovingBatches {
 public:
@@ -86,7 +86,17 @@ private:
         long lastUsed = 0;
     };
 
+    // Where a batch that may have a picture stands: its key and the whole pixel of its first
+    // corner.
+    struct Stand {
+        std::uint64_t key = 0;
+        long long pixelX = 0, pixelY = 0;
+    };
+
     static bool eligible(const FrameList::Batch& batch, int frameWidth, int frameHeight);
+    // None for a batch that gets no picture: not eligible, or far off the frame.
+    static std::optional<Stand> standOf(const FrameList& frame, const FrameList::Batch& batch, int frameWidth,
+                                        int frameHeight);
     // Within a million pixels of the frame (false for a number that is none).
     static bool near(double x, double y);
     // The whole pixel a batch's first corner stands in, as the rasterizer places it.
@@ -96,14 +106,15 @@ private:
     static std::uint64_t keyOf(const FrameList::Batch& batch, const FrameList::Geometry& geometry);
     Picture* find(std::uint64_t key);
     bool refused(std::uint64_t key) const;
-    Picture* build(SDL_Renderer* renderer, const FrameList::Batch& batch, const Shape& shape, std::uint64_t key,
-                   long long pixelX, long long pixelY, int premultiplied);
+    // Makes the batch's picture unless it is not worth one; `into` turns the renderer to the
+    // atlas at the first picture made.
+    void build(std::optional<IntoTexture>& into, SDL_Renderer* renderer, const FrameList::Batch& batch,
+               const Shape& shape, const Stand& stand, int premultiplied);
     // Where in the atlas a box goes, the atlas emptied if full and not emptied lately.
     bool place(int width, int height, int& x, int& y);
-    // Draws the batch, its triangles moved by (dx, dy), into the atlas at the box it is given
-    // (the renderer drawing into it, in prepare()).
-    bool drawInAtlas(SDL_Renderer* renderer, const FrameList::Batch& batch, const FrameList::Geometry& g,
-                     const Piece& at, float dx, float dy);
+    // Draws the batch, its triangles moved by (dx, dy), into the atlas at the box it is given.
+    bool drawInAtlas(const IntoTexture& into, SDL_Renderer* renderer, const FrameList::Batch& batch,
+                     const FrameList::Geometry& g, const Piece& at, float dx, float dy);
     bool makeAtlas(SDL_Renderer* renderer, int premultiplied);
 
     SDL_Texture* atlas_ = nullptr;
@@ -112,8 +123,6 @@ private:
     RecentKeys cameBefore_{HISTORY};
     std::vector<std::uint64_t> refused_;                // not worth a picture
     std::vector<std::uint64_t> wanted_;                 // to be made at the next frame's start
-    std::vector<std::size_t> toMake_;                   // the frame's batches prepare() makes
-    const IntoTexture* into_ = nullptr;                 // the atlas, while prepare() draws into it
     std::vector<float> shifted_;
     CoveredCells cells_;
     long frames_ = 0;
