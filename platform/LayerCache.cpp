@@ -141,23 +141,36 @@ std::size_t LayerCache::steadyRunEnd(const FrameList& frame, std::size_t first) 
     return end;
 }
 
-LayerCache::Layer* LayerCache::mergedBottom(SDL_Renderer* renderer, const FrameList& frame, Layer& bottom,
-                                            const Shape& shape, int frameWidth, int frameHeight) {
+void LayerCache::wantMergedBottom(const FrameList& frame, const Layer& bottom, const Shape& shape, int frameWidth,
+                                  int frameHeight) {
     // What comes right above the bottom: a layer, or batches that stood.
     const std::size_t above = bottom.batches.size();
-    if (above >= frame.batches().size()) return nullptr;
-    Layer* next = laidAt(frame, above);
-    if (!next && !drawnBefore_.seen(frame.batches()[above].digest)) return nullptr;
+    if (above >= frame.batches().size()) return;
+    const Layer* next = laidAt(frame, above);
+    if (!next && !drawnBefore_.seen(frame.batches()[above].digest)) return;
     Run run;
     run.end = next ? above + next->batches.size() : steadyRunEnd(frame, above);
     measure(frame, run, shape, frameWidth, frameHeight);
     runsBefore_.add(run.key);
-    if (!runsBefore_.seen(run.key)) return nullptr;
-    // The two stay while the merged one is made: neither may make room for it.
-    bottom.used = true;
-    if (next) next->used = true;
-    if (layers_.size() >= MOST_LAYERS) dropLeastUsed();
-    return layers_.size() < MOST_LAYERS ? build(renderer, frame, run, shape, frameWidth, frameHeight) : nullptr;
+    if (runsBefore_.seen(run.key)) wanted_.push_back(run);
+}
+
+void LayerCache::buildWanted(SDL_Renderer* renderer, const FrameList& frame, const Shape& shape, int frameWidth,
+                             int frameHeight) {
+    for (Run& run : wanted_) {
+        // The layers laid in this frame stay (a merged bottom's two among them): one unused
+        // longest makes room.
+        if (layers_.size() >= MOST_LAYERS) dropLeastUsed();
+        if (layers_.size() >= MOST_LAYERS) break;
+        // The cells its batches reach, measured again: other runs were measured since.
+        measure(frame, run, shape, frameWidth, frameHeight);
+        // Kept while the others are made: it is laid from the next frame on.
+        if (Layer* layer = build(renderer, frame, run, shape, frameWidth, frameHeight)) {
+            layer->used = true;
+            layer->lastUsed = frames_;
+        }
+    }
+    wanted_.clear();
 }
 
 void LayerCache::drawBatch(SDL_Renderer* renderer, const FrameList::Batch& batch, const FrameList::Geometry& geometry) {
@@ -293,8 +306,7 @@ void LayerCache::draw(SDL_Renderer* renderer, const FrameList& frame, int frameW
         if (Layer* layer = laidAt(frame, i)) {
             // A bottom layer followed by another that stood so is made one: a copy in place
             // instead of a blend over the whole of the upper one.
-            if (layer->bottom && mayBuild_)
-                if (Layer* merged = mergedBottom(renderer, frame, *layer, shape, frameWidth, frameHeight)) layer = merged;
+            if (layer->bottom && mayBuild_) wantMergedBottom(frame, *layer, shape, frameWidth, frameHeight);
             layer->used = true;
             layer->lastUsed = frames_;
             i += layer->batches.size();
@@ -314,7 +326,6 @@ void LayerCache::draw(SDL_Renderer* renderer, const FrameList& frame, int frameW
         run.first = i;
         run.end = steadyRunEnd(frame, i);
         i = run.end;
-        Layer* layer = nullptr;
         bool worth = false;
         if (mayBuild_) {
             measure(frame, run, shape, frameWidth, frameHeight);
@@ -323,18 +334,8 @@ void LayerCache::draw(SDL_Renderer* renderer, const FrameList& frame, int frameW
         if (worth) {
             runsBefore_.add(run.key);
             // A run becomes a layer once it has stood in one of the last frames: one that is
-            // never drawn twice would cost a layer a frame. The layer unused longest makes room.
-            if (runsBefore_.seen(run.key)) {
-                if (layers_.size() >= MOST_LAYERS) dropLeastUsed();
-                if (layers_.size() < MOST_LAYERS) layer = build(renderer, frame, run, shape, frameWidth, frameHeight);
-            }
-        }
-        if (layer) {
-            layer->used = true;
-            layer->lastUsed = frames_;
-            within(run.end);
-            lay(renderer, *layer);
-            continue;
+            // never drawn twice would cost a layer a frame.
+            if (runsBefore_.seen(run.key)) wanted_.push_back(run);
         }
         // A run to be a layer once it has stood needs no pictures of its batches meanwhile.
         for (std::size_t k = run.first; k < run.end; ++k) {
@@ -343,6 +344,11 @@ void LayerCache::draw(SDL_Renderer* renderer, const FrameList& frame, int frameW
             else drawAlone(renderer, frame, k, shape, frameWidth, frameHeight);
         }
     }
+    // Layers are made once the window's frame is drawn: made in its middle, a layer made the
+    // driver first finish all the frame had drawn, the game waiting meanwhile. Pictures of
+    // moving batches are made at the start of the next frame instead: made here too, they left
+    // the layers laid in the next frames waiting for the driver again.
+    buildWanted(renderer, frame, shape, frameWidth, frameHeight);
     dropStaleLayers();
     moving_.frameDone();
     for (const auto& batch : batches) drawnBefore_.add(batch.digest);

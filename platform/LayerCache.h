@@ -4,7 +4,8 @@
 // menu's frame, logo and buttons over its moving battle, a port's backdrop under its people.
 //
 // A run of batches that drew the same in the last frame becomes a layer once it has stood so
-// for two frames running, when drawing it as one picture is cheaper than drawing its batches:
+// for two frames running, when drawing it as one picture is cheaper than drawing its batches
+// (made once that second frame is drawn, it is laid from the next one on):
 // the run at the bottom of the frame, with the frame's background, is an opaque picture copied
 // in place without blending; a run above is drawn into a clear texture, which holds it as
 // premultiplied colours, and laid over what is below it as such, pixel for pixel and only on
@@ -114,10 +115,13 @@ private:
     Layer* laidAt(const FrameList& frame, std::size_t first);
     // Where a steady run from this batch on ends: at a batch that changed or a layer's first.
     std::size_t steadyRunEnd(const FrameList& frame, std::size_t first);
-    // The bottom layer and what comes right above it (a layer or a steady run) made one, once
-    // the two have stood so.
-    Layer* mergedBottom(SDL_Renderer* renderer, const FrameList& frame, Layer& bottom, const Shape& shape,
-                        int frameWidth, int frameHeight);
+    // The bottom layer and what comes right above it (a layer or a steady run) are wanted as
+    // one, once the two have stood so.
+    void wantMergedBottom(const FrameList& frame, const Layer& bottom, const Shape& shape, int frameWidth,
+                          int frameHeight);
+    // Makes the layers the frame wanted, once the window's frame is drawn.
+    void buildWanted(SDL_Renderer* renderer, const FrameList& frame, const Shape& shape, int frameWidth,
+                     int frameHeight);
     Layer* build(SDL_Renderer* renderer, const FrameList& frame, const Run& run, const Shape& shape, int frameWidth,
                  int frameHeight);
     void lay(SDL_Renderer* renderer, const Layer& layer);
@@ -147,6 +151,7 @@ private:
         long released = 0;  // the frame its layer was dropped in
     };
     std::vector<Layer> layers_;
+    std::vector<Run> wanted_;  // runs that stood, made layers once the frame is drawn
     std::vector<Spare> spares_;
     MovingBatches moving_;
     std::vector<float> shifted_;

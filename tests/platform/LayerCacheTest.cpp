@@ -235,6 +235,23 @@ TEST_F(LayerCacheTest, TheBottomLayerTakesInTheSteadyPicturesAboveItOnceTheyStoo
     EXPECT_LE(largestDifference(withLayers, drawn(frameWith(false), false)), 2);
 }
 
+TEST_F(LayerCacheTest, AStackThatStoodIsMadeALayerOnceItsFrameIsDrawnAndLaidFromTheNextFrame) {
+    // Made in the middle of a frame, a layer would make the driver finish the frame so far
+    // while the game waits: the frame that finds the stack steady draws its batches.
+    int frame = 0;
+    for (; cache.layersBuilt() == 0 && frame < 6; ++frame) {
+        const auto picture = drawn(frameWith(false), true);
+        EXPECT_EQ(cache.layersDrawn(), 0) << "frame " << frame;
+        EXPECT_LE(largestDifference(picture, drawn(frameWith(false), false)), 2) << "frame " << frame;
+    }
+    ASSERT_GT(cache.layersBuilt(), 0);
+    const int built = cache.layersBuilt();
+    const auto withLayers = drawn(frameWith(false), true);
+    EXPECT_GE(cache.layersDrawn(), 1);
+    EXPECT_EQ(cache.layersBuilt(), built);
+    EXPECT_LE(largestDifference(withLayers, drawn(frameWith(false), false)), 2);
+}
+
 TEST_F(LayerCacheTest, TheTexturesOfDroppedLayersAreKeptForAWhileOnly) {
     for (int f = 0; f < 6; ++f) drawn(frameWith(false), true);
     ASSERT_GE(cache.layers(), 1u);
