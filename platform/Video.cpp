@@ -138,26 +138,29 @@ void openWindow(State& s) {
     if (!s.renderer) fail("cannot make a renderer");
 }
 
-// The frame's place in the window: black bars where the window has another shape than the
-// frame, and what is drawn after it lands in the frame's box, scaled to it. Whether the frame
-// fills the window pixel for pixel.
-bool startWindowFrame(State& s) {
-    SDL_SetRenderTarget(s.renderer, nullptr);
-    SDL_RenderSetViewport(s.renderer, nullptr);
-    SDL_RenderSetScale(s.renderer, 1, 1);
+// The frame's box in the window, and whether the frame fills the window pixel for pixel.
+Letterbox frameBox(State& s, bool& pixelForPixel) {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(s.renderer, &w, &h) != 0) SDL_GetWindowSize(s.window, &w, &h);
     const Letterbox box = Letterbox::fit(s.settings.width, s.settings.height, w, h);
-    if (box.x == 0 && box.y == 0 && box.width == s.settings.width && box.height == s.settings.height &&
-        box.width >= w && box.height >= h)
-        return true;
+    pixelForPixel = box.x == 0 && box.y == 0 && box.width == s.settings.width && box.height == s.settings.height &&
+                    box.width >= w && box.height >= h;
+    return box;
+}
+
+// The frame's place in the window: black bars where the window has another shape than the
+// frame, and what is drawn after it lands in the frame's box, scaled to it.
+void startWindowFrame(State& s, const Letterbox& box, bool pixelForPixel) {
+    SDL_SetRenderTarget(s.renderer, nullptr);
+    SDL_RenderSetViewport(s.renderer, nullptr);
+    SDL_RenderSetScale(s.renderer, 1, 1);
+    if (pixelForPixel) return;
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 0xFF);
     SDL_RenderClear(s.renderer);
     const SDL_Rect place{box.x, box.y, box.width, box.height};
     SDL_RenderSetViewport(s.renderer, &place);
     SDL_RenderSetScale(s.renderer, static_cast<float>(box.width) / static_cast<float>(s.settings.width),
                        static_cast<float>(box.height) / static_cast<float>(s.settings.height));
-    return false;
 }
 
 // Whether the window's back buffer keeps what was drawn into it once it is shown (Mesa's
@@ -272,20 +275,27 @@ void Video::present() {
     State& s = state();
     if (!s.window || !s.renderer || !s.recordingNew) return;
     s.recordingNew = false;
-    show();
+    // What the frame needs drawn is found before the last frame is shown, while the driver may
+    // still draw it: it then waits only while the game hands it the new frame's draws.
     // What opaque pictures hide is left out before the digests are compared: a change under
     // the market's panel shows nothing new.
     const auto& hidden = s.hidden.find(s.recording, s.settings.width, s.settings.height);
     s.recording.drop(hidden);
     s.hidden.cover().renumber(hidden);
     // The window shows this picture already: nothing is drawn.
-    if (!s.windowStale && s.presents > 0 && s.recording.digest() == s.shown.digest()) return;
+    if (!s.windowStale && s.presents > 0 && s.recording.digest() == s.shown.digest()) {
+        show();
+        return;
+    }
     // A window that keeps its picture has only what differs drawn into it, unless it lost
     // its picture or shows the frame scaled.
-    const bool pixelForPixel = startWindowFrame(s);
+    bool pixelForPixel = true;
+    const Letterbox box = frameBox(s, pixelForPixel);
     if (!s.keepsPicture || s.windowStale || s.presents == 0 || !pixelForPixel) s.damage.forget();
     s.windowStale = false;
     const auto& region = s.damage.measure(s.recording, s.settings.width, s.settings.height);
+    show();
+    startWindowFrame(s, box, pixelForPixel);
     if (!region.empty()) {
         ++s.presents;
         s.drawnArea = s.damage.damagedArea();
