@@ -141,18 +141,20 @@ std::size_t LayerCache::steadyRunEnd(const FrameList& frame, std::size_t first) 
     return end;
 }
 
-void LayerCache::wantMergedBottom(const FrameList& frame, const Layer& bottom, const Shape& shape, int frameWidth,
-                                  int frameHeight) {
+std::size_t LayerCache::wantMergedBottom(const FrameList& frame, const Layer& bottom, const Shape& shape,
+                                         int frameWidth, int frameHeight) {
     // What comes right above the bottom: a layer, or batches that stood.
     const std::size_t above = bottom.batches.size();
-    if (above >= frame.batches().size()) return;
+    if (above >= frame.batches().size()) return 0;
     const Layer* next = laidAt(frame, above);
-    if (!next && !drawnBefore_.seen(frame.batches()[above].digest)) return;
+    if (!next && !drawnBefore_.seen(frame.batches()[above].digest)) return 0;
     Run run;
     run.end = next ? above + next->batches.size() : steadyRunEnd(frame, above);
     measure(frame, run, shape, frameWidth, frameHeight);
     runsBefore_.add(run.key);
-    if (runsBefore_.seen(run.key)) wanted_.push_back(run);
+    if (!runsBefore_.seen(run.key)) return 0;
+    wanted_.push_back(run);
+    return run.end;
 }
 
 void LayerCache::buildWanted(SDL_Renderer* renderer, const FrameList& frame, const Shape& shape, int frameWidth,
@@ -302,11 +304,12 @@ void LayerCache::draw(SDL_Renderer* renderer, const FrameList& frame, int frameW
     fillBackground(renderer, frame);
     ++frames_;
     for (auto& layer : layers_) layer.used = false;
+    std::size_t merging = 0;  // the batches a merged bottom wanted takes in
     for (std::size_t i = 0; i < batches.size();) {
         if (Layer* layer = laidAt(frame, i)) {
             // A bottom layer followed by another that stood so is made one: a copy in place
             // instead of a blend over the whole of the upper one.
-            if (layer->bottom && mayBuild_) wantMergedBottom(frame, *layer, shape, frameWidth, frameHeight);
+            if (layer->bottom && mayBuild_) merging = wantMergedBottom(frame, *layer, shape, frameWidth, frameHeight);
             layer->used = true;
             layer->lastUsed = frames_;
             i += layer->batches.size();
@@ -334,8 +337,9 @@ void LayerCache::draw(SDL_Renderer* renderer, const FrameList& frame, int frameW
         if (worth) {
             runsBefore_.add(run.key);
             // A run becomes a layer once it has stood in one of the last frames: one that is
-            // never drawn twice would cost a layer a frame.
-            if (runsBefore_.seen(run.key)) wanted_.push_back(run);
+            // never drawn twice would cost a layer a frame. One the merged bottom takes in is not
+            // made a layer of its own.
+            if (runsBefore_.seen(run.key) && run.first >= merging) wanted_.push_back(run);
         }
         // A run to be a layer once it has stood needs no pictures of its batches meanwhile.
         for (std::size_t k = run.first; k < run.end; ++k) {

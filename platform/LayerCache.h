@@ -116,9 +116,9 @@ private:
     // Where a steady run from this batch on ends: at a batch that changed or a layer's first.
     std::size_t steadyRunEnd(const FrameList& frame, std::size_t first);
     // The bottom layer and what comes right above it (a layer or a steady run) are wanted as
-    // one, once the two have stood so.
-    void wantMergedBottom(const FrameList& frame, const Layer& bottom, const Shape& shape, int frameWidth,
-                          int frameHeight);
+    // one, once the two have stood so: the end of the batches it takes in, or 0.
+    std::size_t wantMergedBottom(const FrameList& frame, const Layer& bottom, const Shape& shape, int frameWidth,
+                                 int frameHeight);
     // Makes the layers the frame wanted, once the window's frame is drawn.
     void buildWanted(SDL_Renderer* renderer, const FrameList& frame, const Shape& shape, int frameWidth,
                      int frameHeight);
