@@ -139,26 +139,31 @@ void openWindow(State& s) {
 }
 
 // The frame's box in the window, and whether the frame fills the window pixel for pixel.
-Letterbox frameBox(State& s, bool& pixelForPixel) {
+struct FramePlace {
+    Letterbox box;
+    bool pixelForPixel = true;
+};
+
+FramePlace framePlace(State& s) {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(s.renderer, &w, &h) != 0) SDL_GetWindowSize(s.window, &w, &h);
     const Letterbox box = Letterbox::fit(s.settings.width, s.settings.height, w, h);
-    pixelForPixel = box.x == 0 && box.y == 0 && box.width == s.settings.width && box.height == s.settings.height &&
-                    box.width >= w && box.height >= h;
-    return box;
+    return {box, box.x == 0 && box.y == 0 && box.width == s.settings.width && box.height == s.settings.height &&
+                     box.width >= w && box.height >= h};
 }
 
 // The frame's place in the window: black bars where the window has another shape than the
 // frame, and what is drawn after it lands in the frame's box, scaled to it.
-void startWindowFrame(State& s, const Letterbox& box, bool pixelForPixel) {
+void startWindowFrame(State& s, const FramePlace& place) {
     SDL_SetRenderTarget(s.renderer, nullptr);
     SDL_RenderSetViewport(s.renderer, nullptr);
     SDL_RenderSetScale(s.renderer, 1, 1);
-    if (pixelForPixel) return;
+    if (place.pixelForPixel) return;
+    const Letterbox& box = place.box;
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 0xFF);
     SDL_RenderClear(s.renderer);
-    const SDL_Rect place{box.x, box.y, box.width, box.height};
-    SDL_RenderSetViewport(s.renderer, &place);
+    const SDL_Rect inWindow{box.x, box.y, box.width, box.height};
+    SDL_RenderSetViewport(s.renderer, &inWindow);
     SDL_RenderSetScale(s.renderer, static_cast<float>(box.width) / static_cast<float>(s.settings.width),
                        static_cast<float>(box.height) / static_cast<float>(s.settings.height));
 }
@@ -289,13 +294,12 @@ void Video::present() {
     }
     // A window that keeps its picture has only what differs drawn into it, unless it lost
     // its picture or shows the frame scaled.
-    bool pixelForPixel = true;
-    const Letterbox box = frameBox(s, pixelForPixel);
-    if (!s.keepsPicture || s.windowStale || s.presents == 0 || !pixelForPixel) s.damage.forget();
+    const FramePlace place = framePlace(s);
+    if (!s.keepsPicture || s.windowStale || s.presents == 0 || !place.pixelForPixel) s.damage.forget();
     s.windowStale = false;
     const auto& region = s.damage.measure(s.recording, s.settings.width, s.settings.height);
     show();
-    startWindowFrame(s, box, pixelForPixel);
+    startWindowFrame(s, place);
     if (!region.empty()) {
         ++s.presents;
         s.drawnArea = s.damage.damagedArea();
