@@ -102,19 +102,19 @@ bool FrameList::isQuad(const Geometry& g, std::size_t i) {
 }
 
 bool FrameList::draw(SDL_Renderer* renderer, BitmapData& bitmap, int blendMode, bool smooth, const Clip& clip,
-                     const Geometry& g) {
+                     const Geometry& g, std::uint8_t shade) {
     // Headless frames are drawn as they always were: the tests' pictures stay the same. Light
     // added is drawn from its texture: SDL's own software renderer does not add flat colour.
     const bool flat = Video::recordsFrames() && blendMode != Graphics::BLEND_ADD;
-    if (const auto solid = flat ? bitmap.solidColour() : std::nullopt) return drawSolid(renderer, *solid, clip, g);
+    if (const auto solid = flat ? bitmap.solidColour() : std::nullopt) return drawSolid(renderer, *solid, clip, g, shade);
     SDL_Texture* texture = bitmap.texture();
     if (!renderer || !texture) return false;
     SDL_SetTextureBlendMode(texture, blendMode == Graphics::BLEND_ADD ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     useScaleMode(renderer, texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     const int stride = 2 * static_cast<int>(sizeof(float));
+    const SDL_Color* colors = shade == 255 ? reinterpret_cast<const SDL_Color*>(g.colors.data()) : shaded(g.colors, shade);
     return clipped(renderer, clip, [&] {
-        return SDL_RenderGeometryRaw(renderer, texture, g.xy.data(), stride,
-                                     reinterpret_cast<const SDL_Color*>(g.colors.data()),
+        return SDL_RenderGeometryRaw(renderer, texture, g.xy.data(), stride, colors,
                                      static_cast<int>(sizeof(std::uint32_t)), g.uv.data(), stride,
                                      static_cast<int>(g.xy.size() / 2), g.indices.empty() ? nullptr : g.indices.data(),
                                      static_cast<int>(g.indices.size()), static_cast<int>(sizeof(int))) == 0;
@@ -133,14 +133,30 @@ void FrameList::useScaleMode(SDL_Renderer* renderer, SDL_Texture* texture, int m
     SDL_SetTextureScaleMode(texture, wanted);
 }
 
-bool FrameList::drawSolid(SDL_Renderer* renderer, std::uint32_t argb, const Clip& clip, const Geometry& g) {
+namespace {
+
+Uint8 times(Uint8 a, std::uint32_t b) { return static_cast<Uint8>((a * b + 127) / 255); }
+
+}  // namespace
+
+const SDL_Color* FrameList::shaded(std::span<const std::uint32_t> colors, std::uint8_t shade) {
+    static std::vector<SDL_Color> darker;
+    darker.resize(colors.size());
+    const auto* given = reinterpret_cast<const SDL_Color*>(colors.data());
+    for (std::size_t i = 0; i < colors.size(); ++i)
+        darker[i] = {times(given[i].r, shade), times(given[i].g, shade), times(given[i].b, shade), given[i].a};
+    return darker.data();
+}
+
+bool FrameList::drawSolid(SDL_Renderer* renderer, std::uint32_t argb, const Clip& clip, const Geometry& g,
+                          std::uint8_t shade) {
     if (!renderer) return false;
     // Each corner's colour times the picture's, as the texture would have given it.
     static std::vector<SDL_Color> colours;
     colours.resize(g.colors.size());
     const auto* given = reinterpret_cast<const SDL_Color*>(g.colors.data());
-    const auto times = [](Uint8 a, std::uint32_t b) { return static_cast<Uint8>((a * b + 127) / 255); };
-    const std::uint32_t a = argb >> 24, r = (argb >> 16) & 0xFF, gr = (argb >> 8) & 0xFF, b = argb & 0xFF;
+    const auto byte = [argb](int shift) { return static_cast<Uint8>((argb >> shift) & 0xFF); };
+    const std::uint32_t a = argb >> 24, r = times(byte(16), shade), gr = times(byte(8), shade), b = times(byte(0), shade);
     for (std::size_t i = 0; i < colours.size(); ++i)
         colours[i] = {times(given[i].r, r), times(given[i].g, gr), times(given[i].b, b), times(given[i].a, a)};
     SDL_BlendMode before = SDL_BLENDMODE_NONE;

@@ -11,6 +11,7 @@
 
 #include "platform/FrameDigest.h"
 
+struct SDL_Color;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -70,9 +71,10 @@ public:
     // triangles over four corners n, n + 1, n + 2, n + 3 (n, n + 1, n + 3 and n, n + 3, n + 2).
     static bool isQuad(const Geometry& geometry, std::size_t index);
     // Draws one batch's triangles with the renderer as it stands (target, viewport, scale);
-    // false when the renderer refused them. Headless drawing goes through it at once.
+    // false when the renderer refused them. Headless drawing goes through it at once. A shade
+    // under 255 darkens the batch's colours by that much (times shade / 255), its alpha kept.
     static bool draw(SDL_Renderer* renderer, BitmapData& bitmap, int blendMode, bool smooth, const Clip& clip,
-                     const Geometry& geometry);
+                     const Geometry& geometry, std::uint8_t shade = 255);
 
     // Gives the texture this SDL_ScaleMode for the draws to come, the draws queued before
     // keeping the one they were given.
@@ -81,7 +83,10 @@ public:
 private:
     // A picture of one colour blended normally, drawn in a window as flat colour (see
     // BitmapData::solidColour).
-    static bool drawSolid(SDL_Renderer* renderer, std::uint32_t argb, const Clip& clip, const Geometry& geometry);
+    static bool drawSolid(SDL_Renderer* renderer, std::uint32_t argb, const Clip& clip, const Geometry& geometry,
+                          std::uint8_t shade);
+    // The batch's corner colours darkened by the shade, in a list kept for the next draw.
+    static const SDL_Color* shaded(std::span<const std::uint32_t> colors, std::uint8_t shade);
     // Calls draw() within the clip, when it is on.
     template <class Draw> static bool clipped(SDL_Renderer* renderer, const Clip& clip, Draw draw);
 

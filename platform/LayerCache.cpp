@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/BitmapData.h"
+#include "platform/BlackCover.h"
 #include "platform/FrameDigest.h"
 #include "platform/IntoTexture.h"
 
@@ -175,9 +176,10 @@ void LayerCache::buildWanted(SDL_Renderer* renderer, const FrameList& frame, con
     wanted_.clear();
 }
 
-void LayerCache::drawBatch(SDL_Renderer* renderer, const FrameList::Batch& batch, const FrameList::Geometry& geometry) {
+void LayerCache::drawBatch(SDL_Renderer* renderer, const FrameList::Batch& batch, const FrameList::Geometry& geometry,
+                           std::uint8_t shade) {
     if (!batch.bitmap || batch.bitmap->disposed()) return;
-    FrameList::draw(renderer, *batch.bitmap, batch.blendMode, batch.smooth, batch.clip, geometry);
+    FrameList::draw(renderer, *batch.bitmap, batch.blendMode, batch.smooth, batch.clip, geometry, shade);
 }
 
 LayerCache::Layer* LayerCache::build(SDL_Renderer* renderer, const FrameList& frame, const Run& run, const Shape& shape,
@@ -219,15 +221,26 @@ LayerCache::Layer* LayerCache::build(SDL_Renderer* renderer, const FrameList& fr
     return &layers_.back();
 }
 
-void LayerCache::lay(SDL_Renderer* renderer, const Layer& layer) {
+void LayerCache::lay(SDL_Renderer* renderer, const Layer& layer, std::size_t first) {
+    // A copy takes the texture's colour as it stands when the copy is asked for.
+    const std::uint8_t shade = shadeOf(first);
+    if (shade != 255) SDL_SetTextureColorMod(layer.texture, shade, shade, shade);
     CoveredCells::copy(renderer, layer.texture, {layer.x, layer.y, layer.width, layer.height}, 0, 0, layer.pieces, 0, 0,
                        region_);
+    if (shade != 255) SDL_SetTextureColorMod(layer.texture, 255, 255, 255);
     ++layersDrawn_;
 }
 
-void LayerCache::drawInRegion(SDL_Renderer* renderer, const FrameList::Batch& batch, const FrameList::Geometry& geometry) {
+void LayerCache::shadeMoving(SDL_Renderer* renderer, std::uint8_t shade) {
+    if (shade == movingShade_) return;
+    if (SDL_Texture* atlas = moving_.atlas(); atlas && renderer) SDL_SetTextureColorMod(atlas, shade, shade, shade);
+    movingShade_ = shade;
+}
+
+void LayerCache::drawInRegion(SDL_Renderer* renderer, const FrameList::Batch& batch, const FrameList::Geometry& geometry,
+                              std::uint8_t shade) {
     if (wholeFrame_) {
-        drawBatch(renderer, batch, geometry);
+        drawBatch(renderer, batch, geometry, shade);
         return;
     }
     if (!batch.bitmap || batch.bitmap->disposed() || geometry.xy.size() < 2) return;
@@ -247,22 +260,25 @@ void LayerCache::drawInRegion(SDL_Renderer* renderer, const FrameList::Batch& ba
             if (cx1 <= cx0 || cy1 <= cy0) continue;
             clip = {cx0, cy0, cx1 - cx0, cy1 - cy0, true};
         }
-        FrameList::draw(renderer, *batch.bitmap, batch.blendMode, batch.smooth, clip, geometry);
+        FrameList::draw(renderer, *batch.bitmap, batch.blendMode, batch.smooth, clip, geometry, shade);
     }
 }
 
 void LayerCache::drawAlone(SDL_Renderer* renderer, const FrameList& frame, std::size_t index, const Shape& shape,
                            int frameWidth, int frameHeight) {
+    if (leftOut(index)) return;
     const auto& batch = frame.batches()[index];
+    shadeMoving(renderer, shadeOf(index));
     if (!moving_.lay(renderer, frame, batch, frameWidth, frameHeight, region_))
-        drawInRegion(renderer, batch, shape(batch));
+        drawInRegion(renderer, batch, shape(batch), shadeOf(index));
 }
 
 void LayerCache::fillBackground(SDL_Renderer* renderer, const FrameList& frame) {
     if (const Layer* first = supported_ > 0 ? laidAt(frame, 0) : nullptr; first && first->bottom) return;
-    const std::uint32_t c = frame.background();
+    const std::uint32_t c = frame.background(), shade = shadeOf(0);
+    const auto darker = [&](int shift) { return static_cast<Uint8>((((c >> shift) & 0xFF) * shade + 127) / 255); };
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 0xFF);
+    SDL_SetRenderDrawColor(renderer, darker(16), darker(8), darker(0), 0xFF);
     for (const auto& r : region_) {
         const SDL_Rect rect{r.x, r.y, r.width, r.height};
         SDL_RenderFillRect(renderer, &rect);
@@ -273,6 +289,28 @@ void LayerCache::within(std::size_t firstAbove) {
     region_ = cover_ ? cover_->uncovered(frameRegion_, firstAbove) : frameRegion_;
     wholeFrame_ = region_.size() == 1 && region_[0].x <= 0 && region_[0].y <= 0 &&
                   region_[0].x + region_[0].width >= frameWidth_ && region_[0].y + region_[0].height >= frameHeight_;
+}
+
+void LayerCache::foldCover(const FrameList& frame) {
+    coverAt_ = 0, shade_ = 255;
+    const auto cover = BlackCover::find(frame, frameWidth_, frameHeight_);
+    // A cover a layer holds is laid with it, and what lies below as it stands.
+    if (!cover || inALayer(frame, cover->batch)) return;
+    coverAt_ = cover->batch, shade_ = cover->shade;
+}
+
+bool LayerCache::inALayer(const FrameList& frame, std::size_t batch) {
+    // Walked as draw() walks the frame: a layer is laid where its batches come next.
+    for (std::size_t i = 0; i <= batch;) {
+        const Layer* layer = laidAt(frame, i);
+        if (!layer) {
+            ++i;
+            continue;
+        }
+        if (batch < i + layer->batches.size()) return true;
+        i += layer->batches.size();
+    }
+    return false;
 }
 
 void LayerCache::draw(SDL_Renderer* renderer, const FrameList& frame, int frameWidth, int frameHeight,
@@ -288,11 +326,12 @@ void LayerCache::draw(SDL_Renderer* renderer, const FrameList& frame, int frameW
     double area = 0;
     for (const auto& r : region) area += static_cast<double>(r.width) * r.height;
     mayBuild_ = area >= LEAST_SHARE_TO_BUILD * frameWidth * frameHeight;
+    coverAt_ = 0;
     if (!supported(renderer)) {
         fillBackground(renderer, frame);
         for (std::size_t i = 0; i < batches.size(); ++i) {
             within(i + 1);
-            drawInRegion(renderer, batches[i], shape(batches[i]));
+            drawInRegion(renderer, batches[i], shape(batches[i]), 255);
         }
         return;
     }
@@ -301,6 +340,7 @@ void LayerCache::draw(SDL_Renderer* renderer, const FrameList& frame, int frameW
     for (const auto& layer : layers_) readable_.push_back(layer.texture);
     readable_.push_back(moving_.atlas());
     IntoTexture::readFirst(renderer, readable_);
+    foldCover(frame);
     fillBackground(renderer, frame);
     ++frames_;
     for (auto& layer : layers_) layer.used = false;
@@ -314,7 +354,7 @@ void LayerCache::draw(SDL_Renderer* renderer, const FrameList& frame, int frameW
             layer->lastUsed = frames_;
             i += layer->batches.size();
             within(i);
-            lay(renderer, *layer);
+            lay(renderer, *layer, i - layer->batches.size());
             continue;
         }
         const auto steady = [&](std::size_t k) { return drawnBefore_.seen(batches[k].digest); };
@@ -344,14 +384,15 @@ void LayerCache::draw(SDL_Renderer* renderer, const FrameList& frame, int frameW
         // A run to be a layer once it has stood needs no pictures of its batches meanwhile.
         for (std::size_t k = run.first; k < run.end; ++k) {
             within(k + 1);
-            if (worth) drawInRegion(renderer, batches[k], shape(batches[k]));
-            else drawAlone(renderer, frame, k, shape, frameWidth, frameHeight);
+            if (!worth) drawAlone(renderer, frame, k, shape, frameWidth, frameHeight);
+            else if (!leftOut(k)) drawInRegion(renderer, batches[k], shape(batches[k]), shadeOf(k));
         }
     }
     // Layers are made once the window's frame is drawn: made in its middle, a layer made the
     // driver first finish all the frame had drawn, the game waiting meanwhile. Pictures of
     // moving batches are made at the start of the next frame instead: made here too, they left
     // the layers laid in the next frames waiting for the driver again.
+    shadeMoving(renderer, 255);
     buildWanted(renderer, frame, shape, frameWidth, frameHeight);
     dropStaleLayers();
     moving_.frameDone();

@@ -19,7 +19,9 @@
 // The bottom layer takes in what stood right above it once the two have stood so.
 // A batch outside the layers that came before, moved or not, is copied from a picture of its
 // own (MovingBatches). A layer or a batch is drawn only where no opaque picture drawn after it
-// covers the frame (OpaqueCover): the backdrop is not laid under a ship's hull.
+// covers the frame (OpaqueCover): the backdrop is not laid under a ship's hull. A black cover
+// over the whole frame that lets some of it through (BlackCover) is not drawn: all below it is
+// drawn darker instead.
 
 #include <cstdint>
 #include <functional>
@@ -86,6 +88,7 @@ public:
     std::size_t spares() const { return spares_.size(); }
     int layersDrawn() const { return layersDrawn_; }  // in the last frame
     int layersBuilt() const { return layersBuilt_; }  // since the cache was made
+    bool coverFolded() const { return coverAt_ != 0; }  // in the last frame
     const MovingBatches& moving() const { return moving_; }
 
 private:
@@ -124,10 +127,13 @@ private:
                      int frameHeight);
     Layer* build(SDL_Renderer* renderer, const FrameList& frame, const Run& run, const Shape& shape, int frameWidth,
                  int frameHeight);
-    void lay(SDL_Renderer* renderer, const Layer& layer);
-    void drawBatch(SDL_Renderer* renderer, const FrameList::Batch& batch, const FrameList::Geometry& geometry);
+    // The layer whose batches begin at `first`.
+    void lay(SDL_Renderer* renderer, const Layer& layer, std::size_t first);
+    void drawBatch(SDL_Renderer* renderer, const FrameList::Batch& batch, const FrameList::Geometry& geometry,
+                   std::uint8_t shade);
     // A batch drawn into the window, within the region.
-    void drawInRegion(SDL_Renderer* renderer, const FrameList::Batch& batch, const FrameList::Geometry& geometry);
+    void drawInRegion(SDL_Renderer* renderer, const FrameList::Batch& batch, const FrameList::Geometry& geometry,
+                      std::uint8_t shade);
     // A batch not in a layer: from its picture if it has one, else drawn.
     void drawAlone(SDL_Renderer* renderer, const FrameList& frame, std::size_t index, const Shape& shape,
                    int frameWidth, int frameHeight);
@@ -136,6 +142,15 @@ private:
     // What is drawn next, up to the batch before `firstAbove`, is drawn where no batch from
     // there on covers the region.
     void within(std::size_t firstAbove);
+    // Finds the frame's black cover to leave out, if it has one that no layer holds.
+    void foldCover(const FrameList& frame);
+    // Whether a layer laid in this frame holds the batch.
+    bool inALayer(const FrameList& frame, std::size_t batch);
+    // How the batch's colours are darkened: by the cover folded into what lies below it.
+    std::uint8_t shadeOf(std::size_t batch) const { return batch < coverAt_ ? shade_ : 255; }
+    bool leftOut(std::size_t batch) const { return coverAt_ != 0 && batch == coverAt_; }
+    // The pictures of moving batches are copied darkened so from now on.
+    void shadeMoving(SDL_Renderer* renderer, std::uint8_t shade);
 
     void dropStaleLayers();  // and the spares not taken lately
     void dropLeastUsed();  // of those not laid in this frame
@@ -162,6 +177,9 @@ private:
     int frameWidth_ = 0, frameHeight_ = 0;
     bool wholeFrame_ = true;              // region_ is the whole frame
     bool mayBuild_ = true;           // layers may be made in this frame
+    std::size_t coverAt_ = 0;        // the black cover left out of this frame; 0 when none is
+    std::uint8_t shade_ = 255;       // what lies below it is drawn with its colours times this / 255
+    std::uint8_t movingShade_ = 255;  // that of the moving batches' pictures
     CoveredCells cells_;  // the last run measured: the frame's cells its batches reach
     int supported_ = -1;                       // unknown, no, yes
     int premultiplied_ = 0;                    // SDL_BlendMode of a layer laid over others

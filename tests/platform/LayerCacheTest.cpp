@@ -303,4 +303,53 @@ TEST_F(LayerCacheTest, AFrameDrawnInPartLeavesTheRestOfTheWindowAsItWas) {
     EXPECT_EQ(outside, 0);
 }
 
+TEST_F(LayerCacheTest, ABlackCoverOverTheFrameIsLeftOutAndWhatLiesBelowItIsDrawnAsDarkAsItWouldMakeIt) {
+    // A scene fading in: a steady ground and haze, a ship crossing and a light added below a
+    // black cover whose alpha falls each frame; clouds and a veil above it. Then the cover
+    // stands still long enough to be taken into a layer, then it is opaque, then gone. Clipped
+    // within the frame, it does not darken the whole frame alike.
+    const auto hull = stripedHull();
+    const auto black = picture(0xFF000000u);
+    // Dim enough never to saturate a pixel: added light that does is brighter once darkened.
+    const auto glow = picture(0xFF201008u);
+    struct Phase {
+        const char* name;
+        int frames;
+        int alpha;  // at the cover's corners; -1 falls from 230 by 15 a frame
+        FrameList::Clip clip;
+        bool folded;
+    };
+    const FrameList::Clip none, frameClip{0, 0, LAYERED_SIDE, LAYERED_SIDE, true}, within{0, 0, 200, LAYERED_SIDE, true};
+    const Phase phases[] = {{"fading", 12, -1, none, true},
+                            {"fading, clipped to the frame", 6, -1, frameClip, true},
+                            {"fading, clipped within", 6, -1, within, false},
+                            {"standing", 8, 100, none, false},
+                            {"opaque", 3, 255, none, false},
+                            {"clear", 3, 0, none, false}};
+    int f = 0;
+    for (const auto& phase : phases)
+        for (int k = 0; k < phase.frames; ++k, ++f) {
+            const int alpha = phase.alpha >= 0 ? phase.alpha : 230 - 15 * k;
+            FrameList frame;
+            frame.restart(Video::background());
+            add(frame, ground, 0, 0, LAYERED_SIDE);
+            add(frame, haze, 0, 0, LAYERED_SIDE);
+            addShip(frame, hull, -60.0f + 13.0f * static_cast<float>(f), 40.0f, platform::Graphics::BLEND_NORMAL, {});
+            const std::vector<float> xy{120, 30, 170, 30, 120, 80, 170, 80}, uv{0, 0, 1, 0, 0, 1, 1, 1};
+            const std::vector<std::uint32_t> white(4, 0xFFFFFFFFu);
+            const std::vector<int> quad{0, 1, 3, 0, 3, 2};
+            frame.add(glow, platform::Graphics::BLEND_ADD, false, {}, {xy, uv, white, quad});
+            const std::vector<float> all{0, 0, LAYERED_SIDE, 0, 0, LAYERED_SIDE, LAYERED_SIDE, LAYERED_SIDE};
+            const std::vector<std::uint32_t> dim(4, static_cast<std::uint32_t>(alpha) << 24 | 0xFFFFFFu);
+            frame.add(black, platform::Graphics::BLEND_NORMAL, true, phase.clip, {all, uv, dim, quad});
+            add(frame, clouds, 0, 0, LAYERED_SIDE);
+            add(frame, veil, 20, 20, 200);
+            const auto cached = drawn(frame, true);
+            if (phase.alpha < 0 || k >= 4) {
+                EXPECT_EQ(cache.coverFolded(), phase.folded) << phase.name << ", frame " << k;
+            }
+            EXPECT_LE(largestDifference(cached, drawn(frame, false)), 3) << phase.name << ", frame " << k;
+        }
+}
+
 }  // namespace
