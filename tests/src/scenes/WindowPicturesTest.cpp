@@ -3,7 +3,7 @@
 // the parts of the frame that changed drawn at all. Every tenth frame of the recorded battle
 // and of the menu's demonstration fight is drawn the window's way and compared, pixel by pixel,
 // with the same frame drawn batch by batch: no channel may be further off than the rounding of
-// laying premultiplied colours.
+// laying premultiplied colours, and of darkening them first where a black cover is left out.
 // Drawn with Mesa's software OpenGL through SDL's off-screen video driver; skipped where the
 // machine has no OpenGL to draw with.
 
@@ -28,8 +28,10 @@
 
 namespace {
 
-// Laying a picture of premultiplied colours rounds each channel twice.
+// Laying a picture of premultiplied colours rounds each channel twice; darkened under a black
+// cover left out, once more.
 constexpr int ROUNDING = 2;
+constexpr int DARKENED_ROUNDING = 3;
 constexpr int EVERY = 10;
 
 // A frame as the window's timer draws it: recorded, then drawn into the window. Whether the
@@ -46,13 +48,15 @@ bool drawFrame(qor::Machine& machine) {
 class FrameCheck {
 public:
     explicit FrameCheck(std::string name) : name_(std::move(name)) {}
+    // How far off a channel may be in the frames compared from now on.
+    void allow(int rounding) { rounding_ = rounding; }
     void after(qor::Machine& machine, int tick) {
         if (!drawFrame(machine) || ++drawn_ % EVERY) return;
         const std::string folder = std::string(VELLUMAR_SOURCE_DIR) + "/build/shots";
         std::filesystem::create_directories(folder);
-        const auto d = support::WindowedPlatform::differenceFromBatches(ROUNDING, failed_ ? "" : folder + "/" + name_);
-        EXPECT_LE(d.most, ROUNDING) << "frame " << drawn_ << " (tick " << tick << "), pixel " << d.x << ", " << d.y;
-        failed_ = failed_ || d.most > ROUNDING;
+        const auto d = support::WindowedPlatform::differenceFromBatches(rounding_, failed_ ? "" : folder + "/" + name_);
+        EXPECT_LE(d.most, rounding_) << "frame " << drawn_ << " (tick " << tick << "), pixel " << d.x << ", " << d.y;
+        failed_ = failed_ || d.most > rounding_;
         ++compared_;
     }
     int compared() const { return compared_; }
@@ -60,6 +64,7 @@ public:
 private:
     std::string name_;
     int drawn_ = 0, compared_ = 0;
+    int rounding_ = ROUNDING;
     bool failed_ = false;
 };
 
@@ -119,7 +124,12 @@ protected:
 TEST_F(WindowedMenu, EveryTenthFrameOfItsFightShowsWhatItsBatchesDraw) {
     // Under the black cover, through its fade and on, the fight behind the buttons.
     FrameCheck check("window-menu");
+    // The cover fades from its first ticks after COVER_TICKS (a few ticks kept either side: the
+    // menu counts its own).
+    const int fadeStart = menu::MainMenu::COVER_TICKS - 5;
+    const int fadeEnd = menu::MainMenu::COVER_TICKS + static_cast<int>(1 / menu::MainMenu::COVER_FADE) + 5;
     for (int t = 0; t < 800; ++t) {
+        check.allow(t >= fadeStart && t <= fadeEnd ? DARKENED_ROUNDING : ROUNDING);
         tick();
         check.after(*machine, t);
     }
