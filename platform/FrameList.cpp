@@ -139,13 +139,20 @@ Uint8 times(Uint8 a, std::uint32_t b) { return static_cast<Uint8>((a * b + 127) 
 
 }  // namespace
 
+std::uint32_t FrameList::darker(std::uint32_t argb, std::uint8_t shade) {
+    const auto channel = [&](int shift) {
+        return static_cast<std::uint32_t>(times(static_cast<Uint8>((argb >> shift) & 0xFF), shade)) << shift;
+    };
+    return (argb & 0xFF000000u) | channel(16) | channel(8) | channel(0);
+}
+
 const SDL_Color* FrameList::shaded(std::span<const std::uint32_t> colors, std::uint8_t shade) {
-    static std::vector<SDL_Color> darker;
-    darker.resize(colors.size());
+    static std::vector<SDL_Color> dimmed;
+    dimmed.resize(colors.size());
     const auto* given = reinterpret_cast<const SDL_Color*>(colors.data());
     for (std::size_t i = 0; i < colors.size(); ++i)
-        darker[i] = {times(given[i].r, shade), times(given[i].g, shade), times(given[i].b, shade), given[i].a};
-    return darker.data();
+        dimmed[i] = {times(given[i].r, shade), times(given[i].g, shade), times(given[i].b, shade), given[i].a};
+    return dimmed.data();
 }
 
 bool FrameList::drawSolid(SDL_Renderer* renderer, std::uint32_t argb, const Clip& clip, const Geometry& g,
@@ -155,8 +162,8 @@ bool FrameList::drawSolid(SDL_Renderer* renderer, std::uint32_t argb, const Clip
     static std::vector<SDL_Color> colours;
     colours.resize(g.colors.size());
     const auto* given = reinterpret_cast<const SDL_Color*>(g.colors.data());
-    const auto byte = [argb](int shift) { return static_cast<Uint8>((argb >> shift) & 0xFF); };
-    const std::uint32_t a = argb >> 24, r = times(byte(16), shade), gr = times(byte(8), shade), b = times(byte(0), shade);
+    const std::uint32_t c = darker(argb, shade);
+    const std::uint32_t a = c >> 24, r = (c >> 16) & 0xFF, gr = (c >> 8) & 0xFF, b = c & 0xFF;
     for (std::size_t i = 0; i < colours.size(); ++i)
         colours[i] = {times(given[i].r, r), times(given[i].g, gr), times(given[i].b, b), times(given[i].a, a)};
     SDL_BlendMode before = SDL_BLENDMODE_NONE;

@@ -76,6 +76,9 @@ public:
     static bool draw(SDL_Renderer* renderer, BitmapData& bitmap, int blendMode, bool smooth, const Clip& clip,
                      const Geometry& geometry, std::uint8_t shade = 255);
 
+    // A colour 0xAARRGGBB with its red, green and blue times shade / 255, its alpha kept.
+    static std::uint32_t darker(std::uint32_t argb, std::uint8_t shade);
+
     // Gives the texture this SDL_ScaleMode for the draws to come, the draws queued before
     // keeping the one they were given.
     static void useScaleMode(SDL_Renderer* renderer, SDL_Texture* texture, int mode);

@@ -12,6 +12,19 @@
 
 namespace platform {
 
+namespace {
+
+// Copies from the texture, darkened by the shade: a copy takes the texture's colour as it stands
+// when the copy is asked for, and the texture is left as it was.
+template <class Copy> void darkened(SDL_Texture* texture, std::uint8_t shade, Copy copy) {
+    const bool tinted = texture && shade != 255;
+    if (tinted) SDL_SetTextureColorMod(texture, shade, shade, shade);
+    copy();
+    if (tinted) SDL_SetTextureColorMod(texture, 255, 255, 255);
+}
+
+}  // namespace
+
 LayerCache::~LayerCache() { forget(); }
 
 void LayerCache::forget() {
@@ -222,19 +235,11 @@ LayerCache::Layer* LayerCache::build(SDL_Renderer* renderer, const FrameList& fr
 }
 
 void LayerCache::lay(SDL_Renderer* renderer, const Layer& layer, std::size_t first) {
-    // A copy takes the texture's colour as it stands when the copy is asked for.
-    const std::uint8_t shade = shadeOf(first);
-    if (shade != 255) SDL_SetTextureColorMod(layer.texture, shade, shade, shade);
-    CoveredCells::copy(renderer, layer.texture, {layer.x, layer.y, layer.width, layer.height}, 0, 0, layer.pieces, 0, 0,
-                       region_);
-    if (shade != 255) SDL_SetTextureColorMod(layer.texture, 255, 255, 255);
+    darkened(layer.texture, shadeOf(first), [&] {
+        CoveredCells::copy(renderer, layer.texture, {layer.x, layer.y, layer.width, layer.height}, 0, 0, layer.pieces,
+                           0, 0, region_);
+    });
     ++layersDrawn_;
-}
-
-void LayerCache::shadeMoving(SDL_Renderer* renderer, std::uint8_t shade) {
-    if (shade == movingShade_) return;
-    if (SDL_Texture* atlas = moving_.atlas(); atlas && renderer) SDL_SetTextureColorMod(atlas, shade, shade, shade);
-    movingShade_ = shade;
 }
 
 void LayerCache::drawInRegion(SDL_Renderer* renderer, const FrameList::Batch& batch, const FrameList::Geometry& geometry,
@@ -268,17 +273,18 @@ void LayerCache::drawAlone(SDL_Renderer* renderer, const FrameList& frame, std::
                            int frameWidth, int frameHeight) {
     if (leftOut(index)) return;
     const auto& batch = frame.batches()[index];
-    shadeMoving(renderer, shadeOf(index));
-    if (!moving_.lay(renderer, frame, batch, frameWidth, frameHeight, region_))
-        drawInRegion(renderer, batch, shape(batch), shadeOf(index));
+    const std::uint8_t shade = shadeOf(index);
+    bool laid = false;
+    darkened(moving_.atlas(), shade,
+             [&] { laid = moving_.lay(renderer, frame, batch, frameWidth, frameHeight, region_); });
+    if (!laid) drawInRegion(renderer, batch, shape(batch), shade);
 }
 
 void LayerCache::fillBackground(SDL_Renderer* renderer, const FrameList& frame) {
     if (const Layer* first = supported_ > 0 ? laidAt(frame, 0) : nullptr; first && first->bottom) return;
-    const std::uint32_t c = frame.background(), shade = shadeOf(0);
-    const auto darker = [&](int shift) { return static_cast<Uint8>((((c >> shift) & 0xFF) * shade + 127) / 255); };
+    const std::uint32_t c = FrameList::darker(frame.background(), shadeOf(0));
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, darker(16), darker(8), darker(0), 0xFF);
+    SDL_SetRenderDrawColor(renderer, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 0xFF);
     for (const auto& r : region_) {
         const SDL_Rect rect{r.x, r.y, r.width, r.height};
         SDL_RenderFillRect(renderer, &rect);
@@ -292,7 +298,6 @@ void LayerCache::within(std::size_t firstAbove) {
 }
 
 void LayerCache::foldCover(const FrameList& frame) {
-    coverAt_ = 0, shade_ = 255;
     const auto cover = BlackCover::find(frame, frameWidth_, frameHeight_);
     // A cover a layer holds is laid with it, and what lies below as it stands.
     if (!cover || inALayer(frame, cover->batch)) return;
@@ -326,7 +331,7 @@ void LayerCache::draw(SDL_Renderer* renderer, const FrameList& frame, int frameW
     double area = 0;
     for (const auto& r : region) area += static_cast<double>(r.width) * r.height;
     mayBuild_ = area >= LEAST_SHARE_TO_BUILD * frameWidth * frameHeight;
-    coverAt_ = 0;
+    coverAt_ = 0;  // none until foldCover() finds one
     if (!supported(renderer)) {
         fillBackground(renderer, frame);
         for (std::size_t i = 0; i < batches.size(); ++i) {
@@ -392,7 +397,6 @@ void LayerCache::draw(SDL_Renderer* renderer, const FrameList& frame, int frameW
     // driver first finish all the frame had drawn, the game waiting meanwhile. Pictures of
     // moving batches are made at the start of the next frame instead: made here too, they left
     // the layers laid in the next frames waiting for the driver again.
-    shadeMoving(renderer, 255);
     buildWanted(renderer, frame, shape, frameWidth, frameHeight);
     dropStaleLayers();
     moving_.frameDone();

@@ -149,8 +149,6 @@ private:
     // How the batch's colours are darkened: by the cover folded into what lies below it.
     std::uint8_t shadeOf(std::size_t batch) const { return batch < coverAt_ ? shade_ : 255; }
     bool leftOut(std::size_t batch) const { return coverAt_ != 0 && batch == coverAt_; }
-    // The pictures of moving batches are copied darkened so from now on.
-    void shadeMoving(SDL_Renderer* renderer, std::uint8_t shade);
 
     void dropStaleLayers();  // and the spares not taken lately
     void dropLeastUsed();  // of those not laid in this frame
@@ -179,7 +177,6 @@ private:
     bool mayBuild_ = true;           // layers may be made in this frame
     std::size_t coverAt_ = 0;        // the black cover left out of this frame; 0 when none is
     std::uint8_t shade_ = 255;       // what lies below it is drawn with its colours times this / 255
-    std::uint8_t movingShade_ = 255;  // that of the moving batches' pictures
     CoveredCells cells_;  // the last run measured: the frame's cells its batches reach
     int supported_ = -1;                       // unknown, no, yes
     int premultiplied_ = 0;                    // SDL_BlendMode of a layer laid over others
