@@ -38,6 +38,7 @@ void LayerCache::forget() {
     spares_.clear();
     drawnBefore_.clear();
     runsBefore_.clear();
+    merges_ = {};
     supported_ = -1;
 }
 
@@ -55,21 +56,38 @@ bool LayerCache::supported(SDL_Renderer* renderer) {
     return supported_ > 0;
 }
 
-void LayerCache::measure(const FrameList& frame, Run& run, const Shape& shape, int frameWidth, int frameHeight) {
+std::uint64_t LayerCache::runKey(const FrameList& frame, std::size_t first, std::size_t end) {
     FrameDigest key;
-    key.restart(run.first == 0 ? frame.background() | 0x1000000u : 0);
+    key.restart(first == 0 ? frame.background() | 0x1000000u : 0);
+    for (std::size_t i = first; i < end; ++i) key.add(frame.batches()[i].digest);
+    return key.value();
+}
+
+long LayerCache::stoodMerged(const FrameList& frame, std::size_t end) {
+    const std::uint64_t key = runKey(frame, 0, end);
+    auto stood = std::find_if(merges_.begin(), merges_.end(),
+                              [&](const Stood& s) { return s.key == key && frames_ - s.last <= HISTORY; });
+    if (stood == merges_.end()) {
+        stood = std::min_element(merges_.begin(), merges_.end(),
+                                 [](const Stood& a, const Stood& b) { return a.last < b.last; });
+        *stood = {key, frames_, frames_};
+    }
+    stood->last = frames_;
+    return frames_ - stood->since;
+}
+
+void LayerCache::measure(const FrameList& frame, Run& run, const Shape& shape, int frameWidth, int frameHeight) {
     cells_.reset(0, 0, frameWidth, frameHeight);
     double area = 0, x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
     const auto& batches = frame.batches();
     for (std::size_t i = run.first; i < run.end; ++i) {
-        key.add(batches[i].digest);
         CoveredCells::eachTriangle(shape(batches[i]), batches[i].clip, [&](double tx0, double ty0, double tx1, double ty1, double a) {
             area += a;
             x0 = std::min(x0, tx0), y0 = std::min(y0, ty0), x1 = std::max(x1, tx1), y1 = std::max(y1, ty1);
             cells_.mark(tx0, ty0, tx1, ty1);
         });
     }
-    run.key = key.value();
+    run.key = runKey(frame, run.first, run.end);
     run.area = area;
     // The bottom layer holds the whole frame, its background included.
     if (run.first == 0) {
@@ -155,6 +173,16 @@ std::size_t LayerCache::steadyRunEnd(const FrameList& frame, std::size_t first) 
     return end;
 }
 
+bool LayerCache::underABottom(const FrameList& frame, const Run& run) const {
+    if (run.first != 0) return false;
+    const auto& batches = frame.batches();
+    return std::any_of(layers_.begin(), layers_.end(), [&](const Layer& layer) {
+        return layer.bottom && layer.background == frame.background() && layer.batches.size() > run.end &&
+               std::equal(batches.begin(), batches.begin() + static_cast<std::ptrdiff_t>(run.end), layer.batches.begin(),
+                          [](const FrameList::Batch& batch, std::uint64_t digest) { return batch.digest == digest; });
+    });
+}
+
 std::size_t LayerCache::wantMergedBottom(const FrameList& frame, const Layer& bottom, const Shape& shape,
                                          int frameWidth, int frameHeight) {
     // What comes right above the bottom: a layer, or batches that stood.
@@ -164,6 +192,7 @@ std::size_t LayerCache::wantMergedBottom(const FrameList& frame, const Layer& bo
     if (!next && !drawnBefore_.seen(frame.batches()[above].digest)) return 0;
     Run run;
     run.end = next ? above + next->batches.size() : steadyRunEnd(frame, above);
+    if (stoodMerged(frame, run.end) < MERGE_AFTER || !mayBuild_) return 0;
     measure(frame, run, shape, frameWidth, frameHeight);
     runsBefore_.add(run.key);
     if (!runsBefore_.seen(run.key)) return 0;
@@ -354,7 +383,7 @@ void LayerCache::draw(SDL_Renderer* renderer, const FrameList& frame, int frameW
         if (Layer* layer = laidAt(frame, i)) {
             // A bottom layer followed by another that stood so is made one: a copy in place
             // instead of a blend over the whole of the upper one.
-            if (layer->bottom && mayBuild_) merging = wantMergedBottom(frame, *layer, shape, frameWidth, frameHeight);
+            if (layer->bottom) merging = wantMergedBottom(frame, *layer, shape, frameWidth, frameHeight);
             layer->used = true;
             layer->lastUsed = frames_;
             i += layer->batches.size();
@@ -384,7 +413,7 @@ void LayerCache::draw(SDL_Renderer* renderer, const FrameList& frame, int frameW
             // A run becomes a layer once it has stood in one of the last frames: one that is
             // never drawn twice would cost a layer a frame. One the merged bottom takes in is not
             // made a layer of its own.
-            if (runsBefore_.seen(run.key) && run.first >= merging) wanted_.push_back(run);
+            if ((runsBefore_.seen(run.key) || underABottom(frame, run)) && run.first >= merging) wanted_.push_back(run);
         }
         // A run to be a layer once it has stood needs no pictures of its batches meanwhile.
         for (std::size_t k = run.first; k < run.end; ++k) {

@@ -16,13 +16,14 @@
 // A layer is laid wherever its batches come again in the frame, whatever stands around them:
 // where a blinking light is out, the layers below and above it are laid as when it is lit,
 // instead of the frame drawing its batches one by one until a layer of that way has stood.
-// The bottom layer takes in what stood right above it once the two have stood so.
+// The bottom layer takes in what stood right above it once the two have stood so for a while.
 // A batch outside the layers that came before, moved or not, is copied from a picture of its
 // own (MovingBatches). A layer or a batch is drawn only where no opaque picture drawn after it
 // covers the frame (OpaqueCover): the backdrop is not laid under a ship's hull. A black cover
 // over the whole frame that lets some of it through (BlackCover) is not drawn: all below it is
 // drawn darker instead.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -58,6 +59,11 @@ public:
     static constexpr int UNUSED_FRAMES = 120;
     // A layer laid in this many last frames is not dropped to make room for another.
     static constexpr long KEPT_FRAMES = 30;
+    // The bottom layer takes in what stands right above it once the two have stood so this many
+    // frames running: a picture right above it that moves every few frames (the battle's
+    // drifting cloud) would have the whole bottom made anew at each step, for a layer laid a few
+    // frames at most.
+    static constexpr long MERGE_AFTER = 12;
     // Layers are made only in a frame drawn over at least this share of it.
     static constexpr double LEAST_SHARE_TO_BUILD = 0.25;
     // Textures of dropped layers kept for the next ones of their size: a new one costs the
@@ -113,15 +119,22 @@ private:
 
     bool supported(SDL_Renderer* renderer);
     void measure(const FrameList& frame, Run& run, const Shape& shape, int frameWidth, int frameHeight);
+    static std::uint64_t runKey(const FrameList& frame, std::size_t first, std::size_t end);
+    // How many frames running the bottom with what stands above it, up to `end`, has stood.
+    long stoodMerged(const FrameList& frame, std::size_t end);
     bool worthALayer(const Run& run, int frameWidth, int frameHeight) const;
     // The longest layer whose batches come next in the frame from this one on, if any.
     Layer* laidAt(const FrameList& frame, std::size_t first);
     // Where a steady run from this batch on ends: at a batch that changed or a layer's first.
     std::size_t steadyRunEnd(const FrameList& frame, std::size_t first);
     // The bottom layer and what comes right above it (a layer or a steady run) are wanted as
-    // one, once the two have stood so: the end of the batches it takes in, or 0.
+    // one, once the two have stood so for a while: the end of the batches it takes in, or 0.
     std::size_t wantMergedBottom(const FrameList& frame, const Layer& bottom, const Shape& shape, int frameWidth,
                                  int frameHeight);
+    // Whether the run is the lower part of a bottom layer whose upper part changed: it stood
+    // as long as that layer, and is made the bottom at once. Else a picture above it that moves
+    // every few frames would have the whole bottom made anew at each step.
+    bool underABottom(const FrameList& frame, const Run& run) const;
     // Makes the layers the frame wanted, once the window's frame is drawn.
     void buildWanted(SDL_Renderer* renderer, const FrameList& frame, const Shape& shape, int frameWidth,
                      int frameHeight);
@@ -165,6 +178,13 @@ private:
     };
     std::vector<Layer> layers_;
     std::vector<Run> wanted_;  // runs that stood, made layers once the frame is drawn
+    struct Stood {
+        std::uint64_t key = 0;
+        long since = 0, last = -HISTORY - 1;  // frames
+    };
+    // The bottoms merged with what stood above them, met lately: a light that blinks right above
+    // the bottom gives two by turns, each standing.
+    std::array<Stood, HISTORY> merges_{};
     std::vector<Spare> spares_;
     MovingBatches moving_;
     std::vector<float> shifted_;

@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -229,10 +230,42 @@ TEST_F(LayerCacheTest, TheBottomLayerTakesInTheSteadyPicturesAboveItOnceTheyStoo
     // The light only at first: the bottom is made of the ground and haze below it. Once the
     // light is gone for good, the bottom grows to the whole steady stack, laid as one picture.
     for (int f = 0; f < 4; ++f) drawn(frameWith(true), true);
-    for (int f = 0; f < 6; ++f) drawn(frameWith(false), true);
+    for (int f = 0; f < LayerCache::MERGE_AFTER + 4; ++f) drawn(frameWith(false), true);
     const auto withLayers = drawn(frameWith(false), true);
     EXPECT_EQ(cache.layersDrawn(), 1);
     EXPECT_LE(largestDifference(withLayers, drawn(frameWith(false), false)), 2);
+}
+
+TEST_F(LayerCacheTest, ACloudDriftingRightAboveTheBottomIsTakenInOnlyOnceItStoodAWhile) {
+    // As in a battle: over the ground a cloud that moves a pixel every fourth frame, a light that
+    // moves every frame, a steady veil. Were the cloud taken into the bottom whenever it stood,
+    // the bottom would be made anew at each of its steps for a frame or two of use. The ground
+    // alone is made the bottom when the cloud first moves, and takes the cloud in once it has
+    // stopped for a while, not before.
+    const auto frameAt = [&](int f, float cloudX) {
+        FrameList frame;
+        frame.restart(Video::background());
+        add(frame, ground, 0, 0, LAYERED_SIDE);
+        add(frame, clouds, cloudX, 30, 128);
+        add(frame, light, static_cast<float>(f % 50), 180, 16);
+        add(frame, veil, 20, 20, 200);
+        return frame;
+    };
+    const int drifting = 48, frames = drifting + LayerCache::MERGE_AFTER + 6;
+    int builtTooSoon = 0, builtOnceStill = 0;
+    for (int f = 0; f < frames; ++f) {
+        const FrameList frame = frameAt(f, static_cast<float>(std::min(f, drifting) / 4));
+        const int builtBefore = cache.layersBuilt();
+        const auto withLayers = drawn(frame, true);
+        const int built = cache.layersBuilt() - builtBefore;
+        if (f >= 8) {
+            (f < drifting + LayerCache::MERGE_AFTER - 1 ? builtTooSoon : builtOnceStill) += built;
+            EXPECT_EQ(cache.layersDrawn(), 1) << "frame " << f << ": no bottom was laid";
+        }
+        EXPECT_LE(largestDifference(withLayers, drawn(frame, false)), 2) << "frame " << f;
+    }
+    EXPECT_EQ(builtTooSoon, 0) << "the drifting cloud had the bottom made anew";
+    EXPECT_EQ(builtOnceStill, 1) << "the cloud that stopped was not taken into the bottom";
 }
 
 TEST_F(LayerCacheTest, AStackThatStoodIsMadeALayerOnceItsFrameIsDrawnAndLaidFromTheNextFrame) {
