@@ -19,6 +19,15 @@ std::optional<BlackCover::Found> BlackCover::find(const FrameList& frame, int fr
     return std::nullopt;
 }
 
+void BlackCover::roundAlpha(FrameList& frame, int frameWidth, int frameHeight) {
+    const auto cover = find(frame, frameWidth, frameHeight);
+    if (!cover) return;
+    const auto& batch = frame.batches()[cover->batch];
+    const int alpha = static_cast<int>(frame.geometry(batch).colors[0] >> 24);
+    const int rounded = std::clamp((alpha + STEP / 2) / STEP * STEP, 1, 254);
+    if (rounded != alpha) frame.setAlpha(cover->batch, static_cast<std::uint8_t>(rounded));
+}
+
 std::optional<int> BlackCover::alphaOf(const FrameList& frame, const FrameList::Batch& batch, int frameWidth,
                                        int frameHeight) {
     // One quad of one colour, blended normally, and clipped to no less than the frame.

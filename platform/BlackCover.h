@@ -23,8 +23,17 @@ public:
         std::uint8_t shade = 255;  // what lies below is drawn with its colours times shade / 255
     };
 
+    // A fade's alpha moves by a level or so a frame, and each move has the whole window drawn
+    // anew; rounded to a step of this many levels, it moves every few frames, and the frames
+    // between draw only what moved beneath it. A step of four levels is 1.6 % of the light at
+    // most, and the fade stays as smooth to the eye.
+    static constexpr int STEP = 4;
+
     // The topmost such cover of the frame, if it has one above its first batch.
     static std::optional<Found> find(const FrameList& frame, int frameWidth, int frameHeight);
+    // Rounds the alpha of the frame's cover, if it has one, to the nearest step, never to clear
+    // or opaque.
+    static void roundAlpha(FrameList& frame, int frameWidth, int frameHeight);
 
 private:
     // The cover's alpha (0 to 255) when the batch is one, none otherwise.

@@ -37,12 +37,19 @@ void FrameList::add(const std::shared_ptr<BitmapData>& bitmap, int blendMode, bo
     uv_.insert(uv_.end(), g.uv.begin(), g.uv.end());
     colors_.insert(colors_.end(), g.colors.begin(), g.colors.end());
     indices_.insert(indices_.end(), g.indices.begin(), g.indices.end());
+    b.digest = digestOf(*bitmap, blendMode, smooth, clip, g);
+    digest_.add(b.digest);
+    batches_.push_back(std::move(b));
+}
+
+std::uint64_t FrameList::digestOf(const BitmapData& bitmap, int blendMode, bool smooth, const Clip& clip,
+                                  const Geometry& g) {
     // The texture by the bitmap it shows and how far its pixels have changed: a bitmap drawn
     // on since the last frame makes a new picture though the triangles stay put.
     FrameDigest d;
     d.restart(0);
-    d.add(bitmap->serial());
-    d.add(bitmap->changeCount());
+    d.add(bitmap.serial());
+    d.add(bitmap.changeCount());
     d.add(static_cast<std::uint64_t>(blendMode) << 1 | (smooth ? 1u : 0u));
     d.add(static_cast<std::uint64_t>(clip.on) << 63 | static_cast<std::uint64_t>(static_cast<std::uint32_t>(clip.x)) << 32 |
           static_cast<std::uint32_t>(clip.y));
@@ -52,9 +59,17 @@ void FrameList::add(const std::shared_ptr<BitmapData>& bitmap, int blendMode, bo
     d.add(g.uv);
     d.add(g.colors);
     d.add(g.indices);
-    b.digest = d.value();
-    digest_.add(b.digest);
-    batches_.push_back(std::move(b));
+    return d.value();
+}
+
+void FrameList::setAlpha(std::size_t batch, std::uint8_t alpha) {
+    Batch& b = batches_.at(batch);
+    const auto first = colors_.begin() + static_cast<std::ptrdiff_t>(b.firstVertex);
+    for (auto c = first; c != first + static_cast<std::ptrdiff_t>(b.vertexCount); ++c)
+        *c = (*c & 0xFFFFFFu) | static_cast<std::uint32_t>(alpha) << 24;
+    b.digest = digestOf(*b.bitmap, b.blendMode, b.smooth, b.clip, geometry(b));
+    digest_.restart(background_);
+    for (const auto& kept : batches_) digest_.add(kept.digest);
 }
 
 FrameList::Geometry FrameList::geometry(const Batch& b) const {

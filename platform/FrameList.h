@@ -58,6 +58,9 @@ public:
     void swap(FrameList& other) noexcept;
     // Leaves out the batches flagged (one flag a batch), the digest then that of the rest.
     void drop(const std::vector<std::uint8_t>& flags);
+    // Gives every corner of the batch this alpha, their colours kept; the batch and the frame
+    // are digested as if the batch had come so.
+    void setAlpha(std::size_t batch, std::uint8_t alpha);
 
     // One vertex of a batch, in the frame and in the texture.
     struct Corner {
@@ -84,6 +87,8 @@ public:
     static void useScaleMode(SDL_Renderer* renderer, SDL_Texture* texture, int mode);
 
 private:
+    static std::uint64_t digestOf(const BitmapData& bitmap, int blendMode, bool smooth, const Clip& clip,
+                                  const Geometry& geometry);
     // A picture of one colour blended normally, drawn in a window as flat colour (see
     // BitmapData::solidColour).
     static bool drawSolid(SDL_Renderer* renderer, std::uint32_t argb, const Clip& clip, const Geometry& geometry,

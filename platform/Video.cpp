@@ -15,6 +15,7 @@
 #include "core/Trace.h"
 #include "platform/BatchTrimmer.h"
 #include "platform/BitmapData.h"
+#include "platform/BlackCover.h"
 #include "platform/CoverGrid.h"
 #include "platform/DriverFence.h"
 #include "platform/Files.h"
@@ -280,6 +281,8 @@ void Video::present() {
     State& s = state();
     if (!s.window || !s.renderer || !s.recordingNew) return;
     s.recordingNew = false;
+    // A fading cover moves a step every few frames, not a level every frame.
+    BlackCover::roundAlpha(s.recording, s.settings.width, s.settings.height);
     // What the frame needs drawn is found before the last frame is shown, while the driver may
     // still draw it: it then waits only while the game hands it the new frame's draws.
     // What opaque pictures hide is left out before the digests are compared: a change under
