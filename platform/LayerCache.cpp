@@ -192,10 +192,9 @@ std::size_t LayerCache::wantMergedBottom(const FrameList& frame, const Layer& bo
     if (!next && !drawnBefore_.seen(frame.batches()[above].digest)) return 0;
     Run run;
     run.end = next ? above + next->batches.size() : steadyRunEnd(frame, above);
+    // Counted in every frame; made only in one that may make layers.
     if (stoodMerged(frame, run.end) < MERGE_AFTER || !mayBuild_) return 0;
     measure(frame, run, shape, frameWidth, frameHeight);
-    runsBefore_.add(run.key);
-    if (!runsBefore_.seen(run.key)) return 0;
     wanted_.push_back(run);
     return run.end;
 }
