@@ -95,7 +95,9 @@ void CapitalShip::_update() {
         const double drift = std::sin(randTicks / FLOAT_X_PERIOD) / FLOAT_SIZE;
         position->x += drift;
         floatShift += drift;
-        position->y += std::sin(randTicks / FLOAT_Y_PERIOD + FLOAT_Y_PHASE) / FLOAT_SIZE;
+        const double lift = std::sin(randTicks / FLOAT_Y_PERIOD + FLOAT_Y_PHASE) / FLOAT_SIZE;
+        position->y += lift;
+        floatShiftY += lift;
         if (isPlayerShip() && !finalFleeStage() && !leaving) getHelper()->cameraFollowLoosely(CAMERA_SPEED);
     }
     updateJetGlow();
@@ -132,7 +134,8 @@ void CapitalShip::placeFloatingAt(double x, double y) {
     // that lies reach * cos(start phase) from where the ship starts.
     floatShift = -FLOAT_REACH_X * std::cos(randTicks / FLOAT_X_PERIOD);
     setX(x + floatShift);
-    setY(y - FLOAT_REACH_Y * std::cos(randTicks / FLOAT_Y_PERIOD + FLOAT_Y_PHASE));
+    floatShiftY = -FLOAT_REACH_Y * std::cos(randTicks / FLOAT_Y_PERIOD + FLOAT_Y_PHASE);
+    setY(y + floatShiftY);
 }
 
 bool CapitalShip::noOtherTargets() {

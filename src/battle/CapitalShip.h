@@ -70,6 +70,10 @@ public:
     // formation keeps its shape however the target steers.
     double evasionShift = 0;
     double floatShift = 0;
+    // Where the float has the ship now, up or down from the middle of its swing: the heights
+    // the evasive moves keep to are for that middle, the hull reaching the float's reach
+    // beyond it either way.
+    double floatShiftY = 0;
 
     void _init() override;
     void _update() override;

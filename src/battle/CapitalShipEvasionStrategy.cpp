@@ -71,13 +71,15 @@ void CapitalShipEvasionStrategy::plan(CapitalShip& ship) {
     const bool player = ship.side == 0;
     // The ship's own part of the field: the heights it keeps to, and how far sideways from its
     // place in the formation it may go. A move may not end beyond them going outward, so it
-    // never carries the hull over a neighbour's.
+    // never carries the hull over a neighbour's. The heights are those of the middle of the
+    // float's swing, which the move carries: where the float has the ship now is left out.
     const double top = ship.evasionTop, bottom = ship.evasionBottom, reach = ship.evasionReach;
+    const double middleY = ship.position->y - ship.floatShiftY;
     for (int attempt = 0; attempt < PLAN_TRIES; ++attempt) {
         dx = (core::PlainRandom::next() - 0.5) * 6;
         dy = player ? 0 : (core::PlainRandom::next() - 0.5) * 6;
         const double tx = ship.position->x + length * dx;
-        const double ty = ship.position->y + length * dy;
+        const double ty = middleY + length * dy;
         if (!player && ((ty > bottom && dy > 0) || (ty < top && dy < 0))) continue;
         if ((tx - cameraX < LEFT && dx < 0) || (tx - cameraX > RIGHT && dx > 0)) continue;
         const double shift = ship.evasionShift + length * dx;

@@ -118,6 +118,7 @@ TEST_F(Companions, ThePlannerKeepsMovesInsideTheBandsAndMovesWeightByWeight) {
     EXPECT_EQ(battle::CapitalShipEvasionStrategy::moveLength(900), 400);
     battle->view->camera->setValues(0, 0);
     auto ship = battle->enemyShip;
+    ship->floatShiftY = 0;  // each place below is the middle of the ship's float
     for (int trial = 0; trial < 50; ++trial) {
         ship->position->setValues(480, 320);
         auto planner = battle::CapitalShipEvasionStrategy::create(ship);
@@ -158,6 +159,38 @@ TEST_F(Companions, ThePlannerKeepsMovesInsideTheBandsAndMovesWeightByWeight) {
     stuck->_update();
     EXPECT_EQ(stuck->strategy, battle::CapitalShipEvasionStrategy::WAITING);
     EXPECT_EQ(stuck->strategyTicks, 0);
+}
+
+// A row's heights are those of the middle of a ship's float: a ship at the edge of its row,
+// its float carrying it the whole reach back inside, may not plan the small move that ends
+// past the edge, which its float would then carry the reach further out.
+TEST_F(Companions, ThePlannerKeepsTheMiddleOfTheFloatInsideTheRow) {
+    battle->view->camera->setValues(0, 0);
+    auto ship = battle->enemyShip;
+    ship->evasionTop = 120;
+    ship->evasionBottom = 320;
+    const double reach = CapitalShip::FLOAT_REACH_Y;
+    struct Edge {
+        double middle, lift, step;  // the middle of the float, the float now, the move tried
+    };
+    for (const auto& [middle, lift, step] : {Edge{320, -reach, 5}, Edge{120, reach, -5}}) {
+        ship->floatShiftY = lift;
+        ship->position->setValues(480, middle + lift);
+        auto planner = battle::CapitalShipEvasionStrategy::create(ship);
+        planner->length = 0;
+        planner->strategyTicks = 1;
+        const double length = battle::CapitalShipEvasionStrategy::moveLength(ship->shipWeight());
+        // The move's length as drawn, no way sideways and the small step up or down; then
+        // only moves that stay where they are.
+        std::vector<double> draws{0.5, 0.5, 0.5 + step / length / 6};
+        draws.resize(400, 0.5);
+        core::PlainRandom::script(draws);
+        planner->_update();
+        ASSERT_EQ(planner->strategy, battle::CapitalShipEvasionStrategy::MOVING);
+        const double end = middle + planner->length * planner->dy;
+        EXPECT_GE(end, 120 - 1e-9) << "from " << middle << " with the float at " << lift;
+        EXPECT_LE(end, 320 + 1e-9) << "from " << middle << " with the float at " << lift;
+    }
 }
 
 TEST_F(Companions, AShipNeverOnScreenIsRemovedAfterFiveHundredTicks) {
