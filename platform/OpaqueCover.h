@@ -28,9 +28,12 @@ public:
 
     // A frame of this size cut into cells of `cell` pixels square, none covered.
     void reset(int frameWidth, int frameHeight, int cell);
+    int cell() const { return cell_; }
     int columns() const { return columns_; }
     int rows() const { return rows_; }
     bool covered(int column, int row) const { return coverer_[index(column, row)] != 0; }
+    // Whether a batch drawn after this one covers the cell.
+    bool hides(int column, int row, std::size_t batch) const { return hidden(column, row, batch + 1); }
     // The batch covers the cell, unless one above it does already.
     void cover(int column, int row, std::size_t batch);
     // The batches were numbered anew, the flagged ones left out (none of them covers a cell).

@@ -306,7 +306,7 @@ void Video::present() {
     const FramePlace place = framePlace(s);
     if (!s.keepsPicture || s.windowStale || s.presents == 0 || !place.pixelForPixel) s.damage.forget();
     s.windowStale = false;
-    const auto& region = s.damage.measure(s.recording, s.settings.width, s.settings.height);
+    const auto& region = s.damage.measure(s.recording, s.settings.width, s.settings.height, &s.hidden.cover());
     show();
     startWindowFrame(s, place);
     if (!region.empty()) {
