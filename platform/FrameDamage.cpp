@@ -38,13 +38,16 @@ double FrameDamage::damagedArea() const {
     return area;
 }
 
-const std::vector<FrameDamage::Piece>& FrameDamage::measure(const FrameList& frame, int frameWidth, int frameHeight) {
+const std::vector<FrameDamage::Piece>& FrameDamage::measure(const FrameList& frame, int frameWidth, int frameHeight,
+                                                            const OpaqueCover* cover) {
     if (frameWidth != width_ || frameHeight != height_ || frame.background() != background_) known_ = false;
     width_ = std::max(frameWidth, 0), height_ = std::max(frameHeight, 0);
     background_ = frame.background();
     columns_ = (width_ + CELL - 1) / CELL;
     rows_ = (height_ + CELL - 1) / CELL;
-    keyCells(frame);
+    // A cover of other cells than these is of no use here.
+    if (cover && (cover->cell() != CELL || cover->columns() != columns_ || cover->rows() != rows_)) cover = nullptr;
+    keyCells(frame, cover);
     const std::size_t count = keys_.size();
     damaged_.resize(count);
     for (std::size_t i = 0; i < count; ++i) damaged_[i] = !known_ || lastKeys_.size() != count || keys_[i] != lastKeys_[i];
@@ -54,10 +57,12 @@ const std::vector<FrameDamage::Piece>& FrameDamage::measure(const FrameList& fra
     return rectangles_;
 }
 
-void FrameDamage::keyCells(const FrameList& frame) {
+void FrameDamage::keyCells(const FrameList& frame, const OpaqueCover* cover) {
     keys_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), KEY_START);
     if (keys_.empty()) return;
-    for (const auto& batch : frame.batches()) {
+    const auto& batches = frame.batches();
+    for (std::size_t index = 0; index < batches.size(); ++index) {
+        const auto& batch = batches[index];
         if (!batch.bitmap) continue;
         const FrameList::Geometry g = frame.geometry(batch);
         std::uint64_t base = mix(mix(KEY_START, batch.bitmap->serial()), batch.bitmap->changeCount());
@@ -91,7 +96,8 @@ void FrameDamage::keyCells(const FrameList& frame) {
             const int r0 = cell(y0, rows_ - 1), r1 = cell(y1, rows_ - 1);
             for (int r = r0; r <= r1; ++r) {
                 auto* row = keys_.data() + static_cast<std::size_t>(r) * columns_;
-                for (int q = c0; q <= c1; ++q) row[q] = mix(row[q], key);
+                for (int q = c0; q <= c1; ++q)
+                    if (!cover || !cover->hides(q, r, index)) row[q] = mix(row[q], key);
             }
         }
     }

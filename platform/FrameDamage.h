@@ -8,6 +8,9 @@
 // blending, smoothing and clip, and its corners, texture places and colours): a cell whose
 // key is not the last frame's may show something else, and is damaged. Every triangle lies
 // within the cells of its bounding box, so a cell whose key stayed shows what it showed.
+// Where an opaque picture covers a cell (OpaqueCover), what is drawn under it there shows
+// nothing and is left out of its key: a battle's cloud drifting under a ship's hull that
+// stands still, or a ship passing behind a panel, changes none of the cells they cover.
 //
 // The damaged cells are given back as a few rectangles that never overlap: each costs every
 // batch over it a draw of its own, so rectangles are joined while there are too many.
@@ -17,6 +20,7 @@
 
 #include "platform/CoveredCells.h"
 #include "platform/FrameList.h"
+#include "platform/OpaqueCover.h"
 
 namespace platform {
 
@@ -33,8 +37,11 @@ public:
 
     // The frame's cells against those of the last frame measured: the rectangles of the frame
     // that differ, within the frame; all of it for the first frame, after forget(), or when
-    // the frame's size or background changed. Valid until the next call.
-    const std::vector<Piece>& measure(const FrameList& frame, int frameWidth, int frameHeight);
+    // the frame's size or background changed. Given the cells the frame's opaque pictures cover
+    // (numbered as its batches, in cells of CELL pixels), what lies under them is left out.
+    // Valid until the next call.
+    const std::vector<Piece>& measure(const FrameList& frame, int frameWidth, int frameHeight,
+                                      const OpaqueCover* cover = nullptr);
     // The next frame is damaged everywhere (the window lost its picture).
     void forget();
 
@@ -42,7 +49,7 @@ public:
     double damagedArea() const;
 
 private:
-    void keyCells(const FrameList& frame);
+    void keyCells(const FrameList& frame, const OpaqueCover* cover);
     void findRectangles();
     // Joins the two rectangles whose joining adds the least area, then every rectangle the
     // join overlaps, so that none overlap.

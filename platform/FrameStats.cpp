@@ -1,10 +1,11 @@
 #include "platform/FrameStats.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace platform {
 
-void FrameStats::frameShown(double ms, double cpuMs) {
+void FrameStats::frameShown(double ms, double cpuMs, double drawnArea, double filledPixels) {
     if (stretches_.empty() || stretches_.back().label != label_) {
         Stretch s;
         s.label = label_;
@@ -19,6 +20,8 @@ void FrameStats::frameShown(double ms, double cpuMs) {
         // The first settled frame starts the count: the frames after it are those measured.
         s.settledStartMs = ms;
         s.settledStartCpuMs = cpuMs;
+        s.settledStartDrawn = drawnArea;
+        s.settledStartFilled = filledPixels;
         return;
     }
     ++s.settledFrames;
@@ -26,6 +29,8 @@ void FrameStats::frameShown(double ms, double cpuMs) {
     s.pendingUnchanged = 0;
     s.settledMs = ms - s.settledStartMs;
     s.settledCpuMs = cpuMs - s.settledStartCpuMs;
+    s.settledDrawn = drawnArea - s.settledStartDrawn;
+    s.settledFilled = filledPixels - s.settledStartFilled;
 }
 
 void FrameStats::slotUnchanged(double ms) {
@@ -42,13 +47,16 @@ std::string FrameStats::report() const {
     for (const auto& s : stretches_) {
         const double fps = s.settledMs > 0 ? s.settledFrames * 1000.0 / s.settledMs : 0;
         const double seen = s.settledMs > 0 ? (s.settledFrames + s.settledUnchanged) * 1000.0 / s.settledMs : 0;
-        const double cpuPerFrame = s.settledFrames > 0 ? s.settledCpuMs / s.settledFrames : 0;
+        const double frames = std::max(s.settledFrames, 1);
+        const double cpuPerFrame = s.settledCpuMs / frames;
         std::snprintf(line, sizeof line,
                       "scene %s first_frame_ms %.0f input_before_ms %.0f frames %d settled_frames %d "
                       "settled_seconds %.2f settled_cpu_ms_per_frame %.1f settled_frames_per_second %.1f "
-                      "settled_unchanged_slots %d settled_frames_seen_per_second %.1f\n",
+                      "settled_unchanged_slots %d settled_frames_seen_per_second %.1f settled_drawn_area_per_frame %.0f "
+                      "settled_filled_pixels_per_frame %.0f\n",
                       s.label.empty() ? "-" : s.label.c_str(), s.firstFrameMs, s.inputBeforeMs, s.frames,
-                      s.settledFrames, s.settledMs / 1000, cpuPerFrame, fps, s.settledUnchanged, seen);
+                      s.settledFrames, s.settledMs / 1000, cpuPerFrame, fps, s.settledUnchanged, seen,
+                      s.settledDrawn / frames, s.settledFilled / frames);
         text += line;
     }
     return text;

@@ -3,7 +3,11 @@
 // and for each stretch of the run that showed one scene (named by the game, see
 // Lib::setFrameLabel) when its first frame came, how long after the last scripted or typed
 // input, and how many frames it showed in how much real and processor time once it had
-// settled (its first second left out: pictures decoded, the renderer warming up).
+// settled (its first second left out: pictures decoded, the renderer warming up), and how
+// many pixels those frames drew: the area of the window drawn again (where the window keeps
+// its picture, only what changed) and the pixels the driver filled to draw it (every draw's
+// own, over each other, the layers and pictures made for later frames among them), against
+// which a frame's cost can be judged.
 //
 // Two counts of frames are kept. A frame shown is one drawn and presented. A frame slot in
 // which the window already showed the scene as it stood (nothing moved since the last frame:
@@ -33,6 +37,10 @@ public:
         double settledStartCpuMs = 0;
         double settledMs = 0;         // real and processor time from then to its last frame
         double settledCpuMs = 0;
+        double settledStartDrawn = 0;  // the area drawn and pixels filled so far at the first
+        double settledStartFilled = 0;
+        double settledDrawn = 0;       // and from then to its last frame
+        double settledFilled = 0;
         int settledUnchanged = 0;     // unchanged slots between the settled frames
         int pendingUnchanged = 0;     // unchanged slots since the last frame shown
     };
@@ -41,15 +49,17 @@ public:
     void label(std::string_view name) { label_ = name; }
     // Input reached the game at that time.
     void input(double ms) { lastInputMs_ = ms; }
-    // A frame was shown in the window at that real and processor time.
-    void frameShown(double ms, double cpuMs);
+    // A frame was shown in the window at that real and processor time, the area of the window
+    // drawn and the pixels filled so far being these (totals since the window opened).
+    void frameShown(double ms, double cpuMs, double drawnArea = 0, double filledPixels = 0);
     // A frame slot came when the window already showed the scene as it stands.
     void slotUnchanged(double ms);
 
     const std::vector<Stretch>& stretches() const { return stretches_; }
     // One line a stretch: "scene NAME first_frame_ms N input_before_ms N frames N
     // settled_frames N settled_seconds N settled_cpu_ms_per_frame N settled_frames_per_second N
-    // settled_unchanged_slots N settled_frames_seen_per_second N".
+    // settled_unchanged_slots N settled_frames_seen_per_second N settled_drawn_area_per_frame N
+    // settled_filled_pixels_per_frame N".
     std::string report() const;
 
 private:

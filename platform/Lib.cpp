@@ -311,6 +311,7 @@ void Lib::create(const std::function<void()>& ready, int width, int height, doub
     v.hardware = (flags & HARDWARE) != 0;
     v.vsync = (flags & VSYNC) != 0;
     v.fullScreen = (flags & FULLSCREEN) != 0;
+    v.countPixels = (flags & COUNT_PIXELS) != 0;
     v.title = title;
     v.iconPath = s.iconPath;
     v.background = backgroundColor & 0xFFFFFF;
@@ -371,7 +372,8 @@ void Lib::run() {
         if (s.frameDue) {
             const int shown = Video::presents();
             Video::present();
-            if (Video::presents() != shown) s.stats.frameShown(nowMs(), cpuMs());
+            if (Video::presents() != shown)
+                s.stats.frameShown(nowMs(), cpuMs(), Video::areaDrawnSoFar(), Video::pixelsFilledSoFar());
             else s.stats.slotUnchanged(nowMs());
             frameShown();
         }

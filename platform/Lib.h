@@ -37,6 +37,8 @@ public:
     static constexpr int HARDWARE = 1;
     static constexpr int VSYNC = 2;
     static constexpr int FULLSCREEN = 4;
+    // The window counts the pixels its frames fill, for the frame figures (FilledPixels).
+    static constexpr int COUNT_PIXELS = 8;
 
     static void setHeadless(bool headless);
     static bool headless();

@@ -20,17 +20,22 @@ class OpaqueCover {
 public:
     using Piece = CoveredCells::Piece;
 
-    // More rectangles than this cost the batch a draw each for little saved, and the driver
-    // keeps memory for the draws (a battle's window peaked 10 MB higher at 64, and once its
-    // ships were drawn on whole pixels 10 MB higher at 32 than at 16): the region is drawn
-    // whole instead.
-    static constexpr std::size_t MOST_PIECES = 16;
+    // More rectangles than this cost the batch a draw each for little saved: the region is
+    // drawn whole instead. A battle's six hulls with their turrets cut the region under them
+    // into more than 16, which had the backdrop laid under every hull: at 64 the battle fills
+    // a fifth fewer pixels a frame (0.93 million against 1.15) for 1.5 to 2.4 ms less processor
+    // time a frame, its peak memory within the spread from run to run (227 to 233 MB against
+    // 220 to 228). (Once, 64 had kept 10 MB more in the driver than 16.)
+    static constexpr std::size_t MOST_PIECES = 64;
 
     // A frame of this size cut into cells of `cell` pixels square, none covered.
     void reset(int frameWidth, int frameHeight, int cell);
+    int cell() const { return cell_; }
     int columns() const { return columns_; }
     int rows() const { return rows_; }
     bool covered(int column, int row) const { return coverer_[index(column, row)] != 0; }
+    // Whether a batch drawn after this one covers the cell.
+    bool hides(int column, int row, std::size_t batch) const { return hidden(column, row, batch + 1); }
     // The batch covers the cell, unless one above it does already.
     void cover(int column, int row, std::size_t batch);
     // The batches were numbered anew, the flagged ones left out (none of them covers a cell).

@@ -19,6 +19,7 @@
 #include "platform/CoverGrid.h"
 #include "platform/DriverFence.h"
 #include "platform/Files.h"
+#include "platform/FilledPixels.h"
 #include "platform/FrameDamage.h"
 #include "platform/HiddenBatches.h"
 #include "platform/IntoTexture.h"
@@ -48,6 +49,8 @@ struct State {
     bool windowStale = true;   // the window needs a frame whatever the digests say
     int presents = 0;
     double drawnArea = 0;      // of the last frame shown
+    double drawnSoFar = 0;     // of every frame shown
+    FilledPixels filled;       // counts the pixels the frames fill, when asked
     bool showDue = false;      // a frame is drawn and on its way to the window (see show)
     DriverFence driver;        // whether the driver has drawn the frame handed to it
 };
@@ -219,6 +222,7 @@ void Video::open(const Settings& settings) {
     SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
     s.keepsPicture = s.window && backBufferKept(s);
     if (s.window) s.driver.open(s.renderer);
+    if (s.window && settings.countPixels) s.filled.open(s.renderer);
     clear();
 }
 
@@ -229,6 +233,7 @@ void Video::close() {
     if (s.renderer) {
         s.layers.forget();
         s.driver.close();
+        s.filled.close();
         SDL_DestroyRenderer(s.renderer);
         ++s.generation;
     }
@@ -249,6 +254,7 @@ void Video::close() {
     s.damage.forget();
     s.presents = 0;
     s.drawnArea = 0;
+    s.drawnSoFar = 0;
     s.showDue = false;
 }
 
@@ -300,15 +306,18 @@ void Video::present() {
     const FramePlace place = framePlace(s);
     if (!s.keepsPicture || s.windowStale || s.presents == 0 || !place.pixelForPixel) s.damage.forget();
     s.windowStale = false;
-    const auto& region = s.damage.measure(s.recording, s.settings.width, s.settings.height);
+    const auto& region = s.damage.measure(s.recording, s.settings.width, s.settings.height, &s.hidden.cover());
     show();
     startWindowFrame(s, place);
     if (!region.empty()) {
         ++s.presents;
         s.drawnArea = s.damage.damagedArea();
+        s.drawnSoFar += s.drawnArea;
+        s.filled.begin(s.renderer);
         s.layers.draw(s.renderer, s.recording, s.settings.width, s.settings.height,
                       [&s](const FrameList::Batch& batch) { return shapeOf(s, s.recording, batch); }, region,
                       &s.hidden.cover());
+        s.filled.end(s.renderer);
         // The driver starts on the frame now; the window shows it at the next show().
         SDL_RenderFlush(s.renderer);
         s.driver.handOver();
@@ -332,6 +341,8 @@ bool Video::drawing() {
 void Video::windowChanged() { state().windowStale = true; }
 int Video::presents() { return state().presents; }
 double Video::drawnArea() { return state().drawnArea; }
+double Video::areaDrawnSoFar() { return state().drawnSoFar; }
+double Video::pixelsFilledSoFar() { return state().filled.total(); }
 
 int Video::refreshRate() {
     const State& s = state();

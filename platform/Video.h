@@ -29,6 +29,7 @@ public:
         bool hardware = true;
         bool vsync = false;
         bool fullScreen = false;
+        bool countPixels = false;  // the pixels each frame fills are counted (FilledPixels)
         std::string title;
         std::string iconPath;
         std::uint32_t background = 0;  // 0xRRGGBB
@@ -72,6 +73,10 @@ public:
     // The pixels of the frame the last frame shown drew: where the window keeps its picture,
     // only the parts that changed are drawn.
     static double drawnArea();
+    // Since the window opened: the area drawnArea() gave, frame after frame, and the pixels the
+    // driver filled (counted only when the settings ask; a frame's count comes once it is shown).
+    static double areaDrawnSoFar();
+    static double pixelsFilledSoFar();
     // The refresh rate of the display the window is on, in frames a second; 0 when there
     // is no window or the display does not tell.
     static int refreshRate();

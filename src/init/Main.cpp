@@ -90,6 +90,7 @@ void Main::main() {
     if (beforeWindow) beforeWindow();
     int flags = platform::Lib::HARDWARE | platform::Lib::VSYNC;
     if (fullScreen) flags |= platform::Lib::FULLSCREEN;
+    if (countPixels) flags |= platform::Lib::COUNT_PIXELS;
     platform::Lib::create([] { create(); }, w, h, 60, 0, flags, Config::fullName);
 }
 
@@ -191,6 +192,7 @@ int Main::run(const platform::LaunchOptions& options) {
         }
     }
     forceWindowed = options.windowed;
+    countPixels = !options.stats.empty();
     main();
     platform::Lib::stopAfterTimerEvents(ticks);
     platform::Lib::run();
@@ -218,6 +220,7 @@ namespace {
 void forgetStartUp() {
     Main::fullScreen = true;
     Main::forceWindowed = false;
+    Main::countPixels = false;
     Main::host = nullptr;
     Main::firstScene = nullptr;
     Main::beforeWindow = nullptr;

@@ -32,6 +32,8 @@ public:
     static inline bool fullScreen = true;
     // --windowed: a window whatever the saved option says.
     static inline bool forceWindowed = false;
+    // The window counts the pixels its frames fill, for the frame figures (--stats).
+    static inline bool countPixels = false;
 
     // The start-up sequence: icon, saved options, window size, configuration, window.
     static void main();

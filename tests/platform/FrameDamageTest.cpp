@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "platform/BitmapData.h"
+#include "platform/CoverGrid.h"
 #include "platform/FrameDamage.h"
 #include "platform/FrameList.h"
 #include "platform/Graphics.h"
+#include "platform/HiddenBatches.h"
 
 using platform::BitmapData;
 using platform::FrameDamage;
@@ -110,6 +112,41 @@ TEST_F(FrameDamageTest, WhereAPictureWasAndIsIsDrawnAndLittleElse) {
             EXPECT_TRUE(rectangles.empty()) << c.what;
         }
     }
+}
+
+TEST_F(FrameDamageTest, WhatMovesUnderAnOpaquePictureThatStoodIsNoDamageThere) {
+    // A see-through picture reaching under an opaque one (a ship's hull) moves by a pixel: only
+    // its part outside the hull shows the change. Its cover is found as the window finds it.
+    // Opaque, with its cover grid as a decoded page has it.
+    const std::vector<std::uint32_t> pixels(128 * 128, 0xFF806040u);
+    const auto hull = BitmapData::fromPixels(128, 128, pixels);
+    hull->setCover(platform::CoverGrid::of(pixels.data(), 128, 128));
+    const Square under{192, 160, 192};
+    platform::HiddenBatches hidden;
+    const auto measure = [&](float x) {
+        FrameList f = frame({{x, 200, 100}});
+        add(f, hull, under);
+        const auto& dropped = hidden.find(f, WIDTH, HEIGHT);
+        f.drop(dropped);
+        hidden.cover().renumber(dropped);
+        return damage.measure(f, WIDTH, HEIGHT, &hidden.cover());
+    };
+    measure(150);
+    const auto rectangles = measure(151);
+    EXPECT_TRUE(covered(rectangles, {150, 200, 42}));
+    for (const auto& r : rectangles)
+        EXPECT_FALSE(r.x + r.width > under.x && r.y < under.y + under.side && r.y + r.height > under.y)
+            << "damage under the hull at " << r.x << "," << r.y << " " << r.width << "x" << r.height;
+    // The hull moved: its place is damaged, what lies under it too.
+    const auto moved = [&] {
+        FrameList f = frame({{151, 200, 100}});
+        add(f, hull, {under.x + 1, under.y, under.side});
+        const auto& dropped = hidden.find(f, WIDTH, HEIGHT);
+        f.drop(dropped);
+        hidden.cover().renumber(dropped);
+        return damage.measure(f, WIDTH, HEIGHT, &hidden.cover());
+    }();
+    EXPECT_TRUE(covered(moved, {under.x, under.y, under.side + 1}));
 }
 
 TEST_F(FrameDamageTest, APictureDrawnIntoIsDrawnAgainWhereItShows) {

@@ -1,5 +1,5 @@
 // The run's frame figures: one stretch per scene shown, its first frame and the input before
-// it, and its frames a second and processor time a frame once it has settled; the frame slots
+// it, and its frames a second, processor time and pixels a frame once it has settled; the frame slots
 // that found the window showing the scene as it stood count as frames seen, not as frames shown.
 
 #include <gtest/gtest.h>
@@ -16,8 +16,12 @@ TEST(FrameStats, EachSceneShownIsAStretchMeasuredOnceSettled) {
     stats.input(1000);
     stats.label("Menu");
     // The menu's first frame 200 ms after the click; a frame every 50 ms at 20 ms of processor
-    // time each: its first second is left out.
-    for (int i = 0; i <= 60; ++i) stats.frameShown(1200 + 50 * i, 100 + 20 * i);
+    // time each, drawing 1000 pixels of the window and filling 3000: its first second is left
+    // out, and so are the pixels of its first frames, dearer ones.
+    for (int i = 0; i <= 60; ++i) {
+        const double drawn = i <= 20 ? 5000.0 * i : 100000 + 1000.0 * (i - 20);
+        stats.frameShown(1200 + 50 * i, 100 + 20 * i, 50000 + drawn, 3 * drawn);
+    }
     ASSERT_EQ(stats.stretches().size(), 2u);
     const auto& loader = stats.stretches()[0];
     EXPECT_EQ(loader.label, "Loader");
@@ -35,7 +39,8 @@ TEST(FrameStats, EachSceneShownIsAStretchMeasuredOnceSettled) {
     const std::string report = stats.report();
     EXPECT_NE(report.find("scene Menu first_frame_ms 1200 input_before_ms 1000 frames 61 settled_frames 40 "
                           "settled_seconds 2.00 settled_cpu_ms_per_frame 20.0 settled_frames_per_second 20.0 "
-                          "settled_unchanged_slots 0 settled_frames_seen_per_second 20.0"),
+                          "settled_unchanged_slots 0 settled_frames_seen_per_second 20.0 "
+                          "settled_drawn_area_per_frame 1000 settled_filled_pixels_per_frame 3000"),
               std::string::npos)
         << report;
 }
