@@ -266,13 +266,17 @@ bool secondName(const fs::path& from, const fs::path& to) {
     return writeBeside(to, *source.reading.bytes);
 }
 
-// The process id of a temporary file's writer, or 0 when the name is not a temporary's.
-long writerOf(const std::string& fileName) {
-    const std::size_t mark = fileName.rfind(kTempMark);
-    if (mark == std::string::npos || mark == 0) return 0;
-    const std::string digits = fileName.substr(mark + kTempMark.size());
-    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
-    return std::stol(digits);
+// The process id of the writer of a temporary file made for one of the targets, or 0 when
+// the name is not such a file's.
+long writerOf(const std::string& fileName, const std::vector<std::string>& targets) {
+    for (const std::string& target : targets) {
+        const std::string prefix = target + std::string(kTempMark);
+        if (!fileName.starts_with(prefix)) continue;
+        const std::string digits = fileName.substr(prefix.size());
+        if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+        return std::stol(digits);
+    }
+    return 0;
 }
 
 bool writerIsGone(long pid) {
@@ -415,12 +419,12 @@ Files::Kept Files::keepAside(const std::string& name, const std::string& copyNam
     return {};
 }
 
-int Files::removeStaleTemporaries() {
+int Files::removeStaleTemporaries(const std::vector<std::string>& targets) {
     int removed = 0;
     std::error_code ec;
     for (fs::directory_iterator it(saveDir(), ec), end; !ec && it != end; it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
-        const long writer = writerOf(it->path().filename().string());
+        const long writer = writerOf(it->path().filename().string(), targets);
         if (writer <= 0 || !writerIsGone(writer)) continue;
         if (DiskSteps::remove(it->path().c_str()) == 0) ++removed;
     }

@@ -81,9 +81,11 @@ public:
         bool moved = false;
     };
     static Kept keepAside(const std::string& name, const std::string& copyName, std::size_t copyLimit);
-    // Removes from the save folder the temporary files of writers that are no longer
-    // running (a write killed before its rename). The number removed.
-    static int removeStaleTemporaries();
+    // Removes from the save folder the temporary files that this game's writer made for
+    // the files named (`target`.tmp<process id>) and whose writer is no longer running (a
+    // write killed before its rename). Nothing else goes: the folder may be one the player
+    // keeps files of his own in. The number removed.
+    static int removeStaleTemporaries(const std::vector<std::string>& targets);
     static std::string lastError();
     // The system's reason for the last failure, as the player can read it ("No space left
     // on device").

@@ -145,6 +145,10 @@ bool SavedData::fileReadsWhole() {
     return reading.bytes && SaveFolder::decode(*reading.bytes, why) && why.empty();
 }
 
+int SavedData::removeKilledWrites() {
+    return platform::Files::removeStaleTemporaries({FILE_NAME, PREVIOUS_FILE_NAME});
+}
+
 std::string SavedData::encode(const std::shared_ptr<SavedData>& data) {
     return qor::json::JSON::encodeAndCompress(core::Dynamic(data));
 }

@@ -79,6 +79,9 @@ public:
     static std::optional<bool> savedFullScreen();
     // Whether "save.dat" holds a saved game that reads whole.
     static bool fileReadsWhole();
+    // Removes what saves killed before their rename left in the save folder (their
+    // temporary files), and nothing else; the number removed. The program's start calls it.
+    static int removeKilledWrites();
 
     // Repairs the profiles after a read: entries that did not decode (an unknown class) and
     // deprecated items are left out, the rest keep their order. True when anything was

@@ -136,7 +136,7 @@ std::string SaveWalker::start() {
     const auto before = oracle_.scan();
     try {
         // As the program starts: what killed writers left goes, then the menu reads the saves.
-        platform::Files::removeStaleTemporaries();
+        SavedData::removeKilledWrites();
         SavedData::reset();
         SavedData::available = true;
         data_ = SavedData::getSingleton();
