@@ -20,12 +20,15 @@ public:
     static const std::string& saveDir();  // $XDG_DATA_HOME/vellumar or ~/.local/share/vellumar
     static void reset();                  // both back to their defaults
 
-    // Which file a name holds and how it stood when last looked at: a write, a rename or a
-    // replacement by anything else changes it. `present` false: nothing by that name.
+    // Which file a name holds and how it stood when last looked at: a write, a rename, a
+    // change of its mode or a replacement by anything else changes it; only the last change
+    // (`changed`) cannot be put back as a modification time can. `present` false: nothing by
+    // that name.
     struct Stamp {
         bool present = false;
         std::uint64_t device = 0, inode = 0, size = 0;
         std::int64_t modified = 0;  // nanoseconds
+        std::int64_t changed = 0;   // nanoseconds
         bool operator==(const Stamp&) const = default;
     };
 

@@ -13,7 +13,8 @@
 // (`unplayable`) until the player moves them away. SaveFolder keeps the rule by which no save
 // writes over what it did not read. The first copy of the game to read the folder holds it
 // for its run (platform::FolderLock): a second copy started on the same folder is told so
-// and does not save, since each would write over the captains the other saved.
+// and does not save, since each would write over the captains the other saved; where the
+// folder cannot be locked at all, the run saves without the lock and says so once.
 
 #include <memory>
 #include <optional>
@@ -60,9 +61,15 @@ public:
     // Another copy of the game held the save folder when this one read it: what the player is
     // told at once. This run then saves nothing.
     std::string inUse;
+    // The save folder cannot be locked against a second copy: what the player is told at
+    // once. This run saves all the same.
+    std::string unlocked;
     // Why the last save failed, for the player (the folder and the system's reason); ""
     // after a save that worked.
     std::string saveProblem;
+    // What the player is told after a save that worked all the same: a file changed by
+    // something else and kept aside, the save it replaced not kept, a lock lost; "" for nothing.
+    std::string saveNote;
 
     // Set by the main menu once the world exists; until then there is no object.
     static bool available;
@@ -112,10 +119,17 @@ private:
     // Whether this run may write the folder: it holds the folder's lock, or takes it now; else
     // `saveProblem` says why not.
     bool holdsFolder();
+    // The saving proper, once the folder is this run's to write.
+    void write(const std::string& text);
+    void addNote(const std::string& note);
+    // What the player is told of a folder that cannot be locked, once a run.
+    std::string unlockedText(const std::string& reason);
+    void carryOver(const SavedData& before);
     void showSave(bool succeeded) const;
 
     SaveFolder folder_;
     bool otherCopy_ = false;  // another copy held the folder when this run read it
+    bool unlockedTold_ = false;
 };
 
 }  // namespace base

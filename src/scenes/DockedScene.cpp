@@ -288,11 +288,13 @@ void DockedScene::updateSkipText() {
 }
 
 // A save that fails is told at once, at landing and at take-off alike: the player may
-// otherwise quit believing the game is kept.
+// otherwise quit believing the game is kept. So is what a save that went on found.
 std::shared_ptr<gui::SaveProblemNotify> DockedScene::saveGame() {
     const auto saved = base::SavedData::getSingleton();
-    if (!saved || saved->save()) return nullptr;
-    return gui::SaveProblemNotify::create("Game Not Saved", saved->saveProblem);
+    if (!saved) return nullptr;
+    if (!saved->save()) return gui::SaveProblemNotify::create("Game Not Saved", saved->saveProblem);
+    if (!saved->saveNote.empty()) return gui::SaveProblemNotify::create("Game Saved", saved->saveNote);
+    return nullptr;
 }
 
 void DockedScene::flyOff() {
@@ -302,9 +304,9 @@ void DockedScene::flyOff() {
         // fades out.
         if (const auto notice = takeOffNotice_.lock(); notice && !notice->_removed) {
             notice->remove();
-        } else if (const auto failed = saveGame()) {
-            failed->shipFlyOff = true;
-            takeOffNotice_ = failed;
+        } else if (const auto told = saveGame()) {
+            told->shipFlyOff = true;
+            takeOffNotice_ = told;
         } else {
             flyingOff = 1;
         }
