@@ -9,6 +9,7 @@
 #include "definitions/item/ItemDefinition.h"
 #include "platform/Files.h"
 #include "platform/FolderLock.h"
+#include "platform/Lib.h"
 #include "qor/json/JSON.h"
 #include "qor/json/JSONParseError.h"
 #include "qor/templates/SavingIndicator.h"
@@ -90,6 +91,7 @@ std::shared_ptr<SavedData> SavedData::read() {
     data->otherCopy_ = lock.state == platform::FolderLock::State::Taken;
     if (data->otherCopy_) data->inUse = inUseText(lock.holder);
     if (lock.state == platform::FolderLock::State::Unlocked) data->unlocked = data->unlockedText(lock.reason);
+    for (const Profile& profile : data->profiles) data->lastSaves_[profile] = LastSave{};
     return data;
 }
 
@@ -183,8 +185,17 @@ void SavedData::load() {
     if (const auto now = getSingleton(); now && before) now->carryOver(*before);
 }
 
-// What this run told of the folder stays told.
-void SavedData::carryOver(const SavedData& before) { unlockedTold_ = before.unlockedTold_; }
+// The captains read again are as this run last saved them: what it told of those saves, and
+// of the folder, stays told.
+void SavedData::carryOver(const SavedData& before) {
+    unlockedTold_ = before.unlockedTold_;
+    for (const auto& [captain, last] : before.lastSaves_) {
+        const auto was = captain.lock();
+        if (!was || last.at < 0) continue;
+        for (const Profile& profile : profiles)
+            if (profile->name == was->name) lastSaves_[profile] = last;
+    }
+}
 
 bool SavedData::holdsFolder() {
     const std::string folder = platform::Files::saveDir();
@@ -225,6 +236,18 @@ bool SavedData::save() {
     }
     showSave(saveProblem.empty());
     return saveProblem.empty();
+}
+
+bool SavedData::saveAt(const Profile& captain, const std::string& occasion) {
+    if (!save()) return false;
+    if (captain) lastSaves_[captain] = {occasion, platform::Lib::getTimer()};
+    return true;
+}
+
+std::optional<SavedData::LastSave> SavedData::lastSaveOf(const Profile& captain) const {
+    const auto found = lastSaves_.find(captain);
+    if (found == lastSaves_.end()) return std::nullopt;
+    return found->second;
 }
 
 void SavedData::write(const std::string& text) {

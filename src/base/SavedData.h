@@ -16,6 +16,7 @@
 // and does not save, since each would write over the captains the other saved; where the
 // folder cannot be locked at all, the run saves without the lock and says so once.
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -97,6 +98,18 @@ public:
     virtual void transferToServer();
     // Forgets the object and reads it from the file again: play since the last save is gone.
     virtual void load();
+    // Where and when a captain was last saved in this run ("your take-off from Calder", at
+    // the program's clock in ms); `at` below 0: he was on the disk when the run read it and
+    // has not been saved since.
+    struct LastSave {
+        std::string occasion;
+        int at = -1;
+    };
+    // Saves as save() does; when the save works, it is the captain's last save, made at that
+    // occasion.
+    bool saveAt(const Profile& captain, const std::string& occasion);
+    // The captain's last save; none when he was never saved (made in this run, unsaved).
+    std::optional<LastSave> lastSaveOf(const Profile& captain) const;
     // Writes the whole object to "save.dat" and shows the outcome in the current scene. An
     // empty encoding, a failed write, a file that could not be read or kept aside, or another
     // copy of the game holding the folder leaves the files as they were; false with
@@ -128,6 +141,7 @@ private:
     void showSave(bool succeeded) const;
 
     SaveFolder folder_;
+    std::map<std::weak_ptr<definitions::character::PlayerDefinition>, LastSave, std::owner_less<>> lastSaves_;
     bool otherCopy_ = false;  // another copy held the folder when this run read it
     bool unlockedTold_ = false;
 };

@@ -289,10 +289,13 @@ void DockedScene::updateSkipText() {
 
 // A save that fails is told at once, at landing and at take-off alike: the player may
 // otherwise quit believing the game is kept. So is what a save that went on found.
-std::shared_ptr<gui::SaveProblemNotify> DockedScene::saveGame() {
+std::shared_ptr<gui::SaveProblemNotify> DockedScene::saveGame(const std::string& occasion) {
     const auto saved = base::SavedData::getSingleton();
     if (!saved) return nullptr;
-    if (!saved->save()) return gui::SaveProblemNotify::create("Game Not Saved", saved->saveProblem);
+    const auto world = base::WorldData::getSingleton();
+    const std::string place = definition && !definition->name.empty() ? definition->name : "port";
+    if (!saved->saveAt(world ? world->player : nullptr, occasion + place))
+        return gui::SaveProblemNotify::create("Game Not Saved", saved->saveProblem);
     if (!saved->saveNote.empty()) return gui::SaveProblemNotify::create("Game Saved", saved->saveNote);
     return nullptr;
 }
@@ -304,7 +307,7 @@ void DockedScene::flyOff() {
         // fades out.
         if (const auto notice = takeOffNotice_.lock(); notice && !notice->_removed) {
             notice->remove();
-        } else if (const auto told = saveGame()) {
+        } else if (const auto told = saveGame("your take-off from ")) {
             told->shipFlyOff = true;
             takeOffNotice_ = told;
         } else {
