@@ -25,17 +25,21 @@ std::vector<std::string> fields(const std::string& line) {
 }  // namespace
 
 void SaveFolderVerdicts::load() {
-    listed_.clear();
     asked_.clear();
     changed_ = false;
     const auto reading = platform::Files::readSaved(FILE_NAME, std::size_t{1} << 20);
-    if (!reading.bytes) return;
-    std::istringstream in(std::string(reading.bytes->begin(), reading.bytes->end()));
-    for (std::string text; std::getline(in, text);) {
+    listed_ = reading.bytes ? read(std::string(reading.bytes->begin(), reading.bytes->end())) : List{};
+}
+
+SaveFolderVerdicts::List SaveFolderVerdicts::read(const std::string& text) {
+    List list;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
         std::string name;
         Entry entry;
-        if (parse(text, name, entry)) listed_[name] = entry;
+        if (parse(line, name, entry)) list[name] = entry;
     }
+    return list;
 }
 
 std::string SaveFolderVerdicts::verdictOn(const std::string& name, const std::function<std::string()>& judge) {
@@ -57,28 +61,30 @@ std::string SaveFolderVerdicts::verdictOn(const std::string& name, const std::fu
 void SaveFolderVerdicts::store() {
     // A file gone since the list was written leaves it too.
     if (!changed_ && asked_.size() == listed_.size()) return;
-    if (asked_.empty()) {
-        platform::Files::removeFile(FILE_NAME);
-    } else {
-        std::string text;
-        for (const auto& [name, entry] : asked_) text += line(name, entry);
-        platform::Files::writeText(FILE_NAME, text);
-    }
+    if (asked_.empty()) platform::Files::removeFile(FILE_NAME);
+    else platform::Files::writeText(FILE_NAME, text(asked_));
     listed_ = asked_;
     changed_ = false;
 }
 
-std::string SaveFolderVerdicts::line(const std::string& name, const Entry& entry) {
-    const auto& s = entry.stamp;
+std::string SaveFolderVerdicts::text(const List& list) {
     std::ostringstream out;
-    out << name << kSeparator << s.device << kSeparator << s.inode << kSeparator << s.size << kSeparator << s.modified
-        << kSeparator << s.changed << kSeparator << entry.verdict << '\n';
+    for (const auto& [name, entry] : list) {
+        const auto breaks = [](const std::string& field) {
+            return field.empty() || field.find_first_of("\t\n\r") != std::string::npos;
+        };
+        if (breaks(name) || breaks(entry.verdict)) continue;
+        const auto& s = entry.stamp;
+        out << name << kSeparator << s.device << kSeparator << s.inode << kSeparator << s.size << kSeparator
+            << s.modified << kSeparator << s.changed << kSeparator << entry.verdict << '\n';
+    }
     return out.str();
 }
 
 bool SaveFolderVerdicts::parse(const std::string& line, std::string& name, Entry& entry) {
     const std::vector<std::string> parts = fields(line);
-    if (parts.size() != 7 || parts[0].empty() || parts[6].empty()) return false;
+    // A line end of another system is not part of the verdict: such a line is judged again.
+    if (parts.size() != 7 || parts[0].empty() || parts[6].empty() || line.find('\r') != std::string::npos) return false;
     auto& s = entry.stamp;
     s.present = true;
     name = parts[0];

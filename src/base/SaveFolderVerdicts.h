@@ -27,16 +27,24 @@ public:
     // Writes the list, of the files asked for since it was loaded, when it changed.
     void store();
 
-private:
+    // A kept file's verdict and the stamp it was given for, by the file's name.
     struct Entry {
         platform::Files::Stamp stamp;
         std::string verdict;
+        bool operator==(const Entry&) const = default;
     };
-    static std::string line(const std::string& name, const Entry& entry);
+    using List = std::map<std::string, Entry>;
+    // The list in the text of the file; a line that does not read is left out.
+    static List read(const std::string& text);
+    // The text of the file for the list: one line a file. A name or verdict that would break
+    // its line is not written.
+    static std::string text(const List& list);
+
+private:
     static bool parse(const std::string& line, std::string& name, Entry& entry);
 
-    std::map<std::string, Entry> listed_;  // as loaded
-    std::map<std::string, Entry> asked_;   // the files asked for, with their verdicts now
+    List listed_;  // as loaded
+    List asked_;   // the files asked for, with their verdicts now
     bool changed_ = false;
 };
 

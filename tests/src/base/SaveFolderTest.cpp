@@ -310,8 +310,9 @@ TEST_F(SaveFolderTest, ALockThatCannotBeTakenNeverStopsSaving) {
         fs::remove(lockFile);
         support::OrdinaryUser::own(root.string());
         if (c.file == LockFile::RootOnly) {
+            // Root's, of mode 0600 (run as anyone else, his own of mode 0: closed to the game all the same).
             std::ofstream(lockFile) << "1\n";
-            fs::permissions(lockFile, fs::perms::none);
+            fs::permissions(lockFile, ::geteuid() == 0 ? fs::perms::owner_read | fs::perms::owner_write : fs::perms::none);
         }
         if (c.file == LockFile::Folder) fs::create_directory(lockFile);
         if (c.file == LockFile::DanglingLink) fs::create_symlink(root / "gone" / "vellumar.lock", lockFile);
