@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "core/StaticReset.h"
@@ -35,7 +36,7 @@ CORE_RESET(forgetFault);
 void DiskSteps::setFault(Fault f) { fault() = std::move(f); }
 
 const char* DiskSteps::name(Step step) {
-    static const char* const names[] = {"create", "write", "sync", "rename", "link", "remove"};
+    static const char* const names[] = {"create", "write", "sync", "rename", "link", "remove", "lock"};
     return names[static_cast<int>(step)];
 }
 
@@ -77,6 +78,11 @@ int DiskSteps::link(const char* from, const char* to) {
 int DiskSteps::remove(const char* path) {
     if (!mayRun(Step::Remove, path)) return -1;
     return ::unlink(path);
+}
+
+int DiskSteps::lock(int fd, const char* path) {
+    if (!mayRun(Step::Lock, path)) return -1;
+    return ::flock(fd, LOCK_EX | LOCK_NB);
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,12 +32,30 @@ State& state() {
     return s;
 }
 
-std::string defaultSaveDir() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg) return std::string(xdg) + "/vellumar";
-    const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : ".") + "/.local/share/vellumar";
+bool absolute(const char* dir) { return dir && dir[0] == '/'; }
+
+// The user's home folder from the password database, "" when it names none.
+std::string homeOfUser() {
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    std::vector<char> buffer(16384);
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found) return "";
+    return absolute(found->pw_dir) ? found->pw_dir : "";
 }
+
+// Never relative: a folder relative to where the game starts would hold captains that a start
+// from another folder neither plays nor lists. "" when the user has no home folder at all.
+std::string defaultSaveDir() {
+    // A relative XDG_DATA_HOME is to be ignored, as the XDG rules say.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (absolute(xdg)) return std::string(xdg) + "/vellumar";
+    const char* home = std::getenv("HOME");
+    const std::string folder = absolute(home) ? std::string(home) : homeOfUser();
+    return folder.empty() ? "" : folder + "/.local/share/vellumar";
+}
+
+constexpr const char* kNoFolder =
+    "there is no folder to save in (HOME is not set and the user has no home folder): start the game with --save-dir";
 
 bool isFile(const fs::path& p) {
     std::error_code ec;
@@ -46,8 +65,12 @@ bool isFile(const fs::path& p) {
 // A temporary file is the target's name, this mark and the writer's process id.
 constexpr std::string_view kTempMark = ".tmp";
 
+// Where a name lives in the save folder; an empty path when there is no save folder, which
+// no step can open, write or remove.
 fs::path savePath(const std::string& name) {
-    return fs::path(name).is_absolute() ? fs::path(name) : fs::path(Files::saveDir()) / name;
+    if (fs::path(name).is_absolute()) return name;
+    const std::string& folder = Files::saveDir();
+    return folder.empty() ? fs::path() : fs::path(folder) / name;
 }
 
 fs::path tempPathFor(const fs::path& target) {
@@ -146,6 +169,7 @@ Files::Stamp stampFrom(const struct stat& st) {
     stamp.inode = static_cast<std::uint64_t>(st.st_ino);
     stamp.size = static_cast<std::uint64_t>(st.st_size);
     stamp.modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    stamp.changed = static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
     return stamp;
 }
 
@@ -221,7 +245,9 @@ std::vector<fs::path> candidatesFor(const std::string& name) {
     if (name.empty()) return {};
     const fs::path p(name);
     if (p.is_absolute()) return {p};
-    std::vector<fs::path> places{fs::path(Files::saveDir()) / p, fs::path(Files::dataDir()) / p};
+    std::vector<fs::path> places;
+    if (!Files::saveDir().empty()) places.push_back(fs::path(Files::saveDir()) / p);
+    places.push_back(fs::path(Files::dataDir()) / p);
     // Content named from the repository root ("data/icon.bmp") is in the data folder too.
     const std::string prefix = "data/";
     if (name.rfind(prefix, 0) == 0) places.push_back(fs::path(Files::dataDir()) / name.substr(prefix.size()));
@@ -231,6 +257,10 @@ std::vector<fs::path> candidatesFor(const std::string& name) {
 // Writes the bytes under the target's temporary name, making the folder when missing;
 // false, with nothing left behind, when that fails.
 bool writeBeside(const fs::path& target, const std::vector<std::uint8_t>& bytes) {
+    if (target.empty()) {
+        state().lastReason = state().lastError = kNoFolder;
+        return false;
+    }
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
     const fs::path temp = tempPathFor(target);
@@ -266,13 +296,17 @@ bool secondName(const fs::path& from, const fs::path& to) {
     return writeBeside(to, *source.reading.bytes);
 }
 
-// The process id of a temporary file's writer, or 0 when the name is not a temporary's.
-long writerOf(const std::string& fileName) {
-    const std::size_t mark = fileName.rfind(kTempMark);
-    if (mark == std::string::npos || mark == 0) return 0;
-    const std::string digits = fileName.substr(mark + kTempMark.size());
-    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
-    return std::stol(digits);
+// The process id of the writer of a temporary file made for one of the targets, or 0 when
+// the name is not such a file's.
+long writerOf(const std::string& fileName, const std::vector<std::string>& targets) {
+    for (const std::string& target : targets) {
+        const std::string prefix = target + std::string(kTempMark);
+        if (!fileName.starts_with(prefix)) continue;
+        const std::string digits = fileName.substr(prefix.size());
+        if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+        return std::stol(digits);
+    }
+    return 0;
 }
 
 bool writerIsGone(long pid) {
@@ -283,7 +317,16 @@ bool writerIsGone(long pid) {
 }  // namespace
 
 void Files::setDataDir(std::string dir) { state().dataDir = std::move(dir); }
-void Files::setSaveDir(std::string dir) { state().saveDir = std::move(dir); }
+void Files::setSaveDir(std::string dir) {
+    // Made absolute where the game starts: a relative folder would change with the working
+    // folder of whatever the game runs.
+    if (!dir.empty() && !fs::path(dir).is_absolute()) {
+        std::error_code ec;
+        const fs::path made = fs::absolute(dir, ec);
+        if (!ec) dir = made.lexically_normal().string();
+    }
+    state().saveDir = std::move(dir);
+}
 const std::string& Files::dataDir() { return state().dataDir; }
 
 const std::string& Files::saveDir() {
@@ -415,12 +458,12 @@ Files::Kept Files::keepAside(const std::string& name, const std::string& copyNam
     return {};
 }
 
-int Files::removeStaleTemporaries() {
+int Files::removeStaleTemporaries(const std::vector<std::string>& targets) {
     int removed = 0;
     std::error_code ec;
     for (fs::directory_iterator it(saveDir(), ec), end; !ec && it != end; it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
-        const long writer = writerOf(it->path().filename().string());
+        const long writer = writerOf(it->path().filename().string(), targets);
         if (writer <= 0 || !writerIsGone(writer)) continue;
         if (DiskSteps::remove(it->path().c_str()) == 0) ++removed;
     }

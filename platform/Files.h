@@ -20,12 +20,15 @@ public:
     static const std::string& saveDir();  // $XDG_DATA_HOME/vellumar or ~/.local/share/vellumar
     static void reset();                  // both back to their defaults
 
-    // Which file a name holds and how it stood when last looked at: a write, a rename or a
-    // replacement by anything else changes it. `present` false: nothing by that name.
+    // Which file a name holds and how it stood when last looked at: a write, a rename, a
+    // change of its mode or a replacement by anything else changes it; only the last change
+    // (`changed`) cannot be put back as a modification time can. `present` false: nothing by
+    // that name.
     struct Stamp {
         bool present = false;
         std::uint64_t device = 0, inode = 0, size = 0;
         std::int64_t modified = 0;  // nanoseconds
+        std::int64_t changed = 0;   // nanoseconds
         bool operator==(const Stamp&) const = default;
     };
 
@@ -81,9 +84,11 @@ public:
         bool moved = false;
     };
     static Kept keepAside(const std::string& name, const std::string& copyName, std::size_t copyLimit);
-    // Removes from the save folder the temporary files of writers that are no longer
-    // running (a write killed before its rename). The number removed.
-    static int removeStaleTemporaries();
+    // Removes from the save folder the temporary files that this game's writer made for
+    // the files named (`target`.tmp<process id>) and whose writer is no longer running (a
+    // write killed before its rename). Nothing else goes: the folder may be one the player
+    // keeps files of his own in. The number removed.
+    static int removeStaleTemporaries(const std::vector<std::string>& targets);
     static std::string lastError();
     // The system's reason for the last failure, as the player can read it ("No space left
     // on device").

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <regex>
+#include <string_view>
 
+#include "base/SaveFolderVerdicts.h"
 #include "base/SavedData.h"
 #include "qor/json/JSON.h"
 #include "qor/json/JSONParseError.h"
@@ -19,6 +21,12 @@ namespace {
 
 constexpr std::string_view kPlain = "json/";
 constexpr std::string_view kPacked = "jsnc/";
+constexpr const char* kTrailingSpace = " \t\n\r\f\v";
+constexpr const char* kUnknownKinds = "captains or items of kinds this version does not know were left out";
+
+std::uint64_t digestOfBytes(const std::vector<std::uint8_t>& bytes) {
+    return SaveFolder::digestOf(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
 
 // Packed text is whole groups of four letters of the alphabet, "=" only filling the last,
 // that unpack to one stream and nothing after it: anything else in it, or after it, is
@@ -56,13 +64,25 @@ std::shared_ptr<SavedData> SaveFolder::decode(const std::vector<std::uint8_t>& b
         why = "the file is empty";
         return nullptr;
     }
-    const std::string text(bytes.begin(), bytes.end());
+    std::string text(bytes.begin(), bytes.end());
+    // A line end or blanks after the text (an editor adds them) are not part of the save.
+    text.erase(text.find_last_not_of(kTrailingSpace) + 1);
     std::string_view body = text;
     while (body.starts_with(kPlain)) body.remove_prefix(kPlain.size());
-    const bool packed = body.starts_with(kPacked);
-    if (packed && !wholeStream(body.substr(kPacked.size()))) {
-        why = "its packed text is cut short or holds bytes that do not belong";
-        return nullptr;
+    std::string leftOut;
+    if (body.starts_with(kPacked)) {
+        const std::string_view packed = body.substr(kPacked.size());
+        // Other bytes after whole packed text: what comes before them is played, and the
+        // file is kept aside with them.
+        const std::size_t letters = std::min(packed.find_first_not_of(qor::tools::Base64::BASE64_CHARS), packed.size());
+        if (!wholeStream(packed.substr(0, letters))) {
+            why = "its packed text is cut short or holds bytes that do not belong";
+            return nullptr;
+        }
+        if (letters < packed.size()) {
+            leftOut = "the " + std::to_string(packed.size() - letters) + " bytes after its saved game were left out";
+            text.resize(text.size() - (packed.size() - letters));
+        }
     }
     std::shared_ptr<SavedData> data;
     try {
@@ -78,44 +98,51 @@ std::shared_ptr<SavedData> SaveFolder::decode(const std::vector<std::uint8_t>& b
         why = "it holds no saved captains";
         return nullptr;
     }
-    if (data->fix()) why = "captains or items of kinds this version does not know were left out";
+    if (data->fix()) leftOut += (leftOut.empty() ? "" : "; ") + std::string(kUnknownKinds);
+    why = leftOut;
     return data;
 }
+
+std::uint64_t SaveFolder::digestOf(std::string_view bytes) { return std::hash<std::string_view>{}(bytes); }
 
 SaveFolder::Generation& SaveFolder::generation(const char* name) {
     return std::strcmp(name, SavedData::FILE_NAME) == 0 ? file_ : previous_;
 }
 
 SaveFolder::Found SaveFolder::examine(const char* name, bool keep) {
-    const auto reading = platform::Files::readSaved(name, MOST_BYTES);
+    return examine(name, platform::Files::readSaved(name, MOST_BYTES), keep);
+}
+
+SaveFolder::Found SaveFolder::examine(const char* name, const platform::Files::Reading& reading, bool keep) {
     Generation& known = generation(name);
     Found found;
     found.path = reading.path;
     if (reading.absent()) {
-        known = {Generation::Absent, {}, ""};
+        known = {Generation::Absent, 0, ""};
         return found;
     }
     if (!reading.bytes && !reading.tooLarge) {
         found.kind = Found::Unreadable;
         found.why = reading.reason;
-        known = {Generation::Protected, reading.stamp, "cannot be read: " + reading.reason};
+        known = {Generation::Protected, 0, "cannot be read: " + reading.reason};
         return found;
     }
     std::string why = reading.tooLarge ? "it is larger than any saved game (" + reading.reason + ")" : "";
     found.data = reading.bytes ? decode(*reading.bytes, why) : nullptr;
     found.why = why;
+    const std::uint64_t digest = reading.bytes ? digestOfBytes(*reading.bytes) : 0;
     if (found.data && why.empty()) {
         found.kind = Found::Whole;
-        known = {Generation::Good, reading.stamp, ""};
+        known = {Generation::Good, digest, ""};
         return found;
     }
     found.kind = found.data ? Found::Partial : Found::Damaged;
     if (reading.bytes && reading.bytes->empty()) {
         found.empty = true;
-        known = {Generation::Spare, reading.stamp, ""};
+        known = {Generation::Spare, digest, ""};
         return found;
     }
-    known = {Generation::Protected, reading.stamp, "is damaged (" + why + ") and could not be kept aside"};
+    known = {Generation::Protected, 0, "is damaged (" + why + ") and could not be kept aside"};
     if (!keep) return found;
     const auto kept = platform::Files::keepAside(name, copyNameOf(name), MOST_BYTES);
     found.keptAs = kept.path;
@@ -124,11 +151,8 @@ SaveFolder::Found SaveFolder::examine(const char* name, bool keep) {
         found.keptWhy = platform::Files::lastReason();
         known.why += ": " + found.keptWhy;
     } else {
-        known = {kept.moved ? Generation::Absent : Generation::Spare, platform::Files::stampOf(name), ""};
+        known = {kept.moved ? Generation::Absent : Generation::Spare, digest, ""};
     }
-    std::fprintf(stderr, "The saved game %s is damaged (%s). %s%s\n", found.path.c_str(), why.c_str(),
-                 kept.path.empty() ? "It could not be kept aside: " : "It was kept as ",
-                 kept.path.empty() ? platform::Files::lastError().c_str() : kept.path.c_str());
     return found;
 }
 
@@ -136,11 +160,13 @@ bool SaveFolder::keepStranger(const char* name) {
     const auto kept = platform::Files::keepAside(name, copyNameOf(name), MOST_BYTES);
     Generation& known = generation(name);
     if (kept.path.empty()) {
-        known = {Generation::Protected, {},
+        known = {Generation::Protected, 0,
                  "changed while the game ran and could not be kept aside: " + platform::Files::lastReason()};
         return false;
     }
-    known = {kept.moved ? Generation::Absent : Generation::Spare, platform::Files::stampOf(name), ""};
+    // A copy leaves the bytes examine read standing under the name, now spare.
+    known.kind = kept.moved ? Generation::Absent : Generation::Spare;
+    strangerKeptAs_ = kept.path;
     return true;
 }
 
@@ -148,7 +174,7 @@ std::string SaveFolder::setPreviousAside(std::string& reason, const std::string&
     if (!copy.empty()) previousCopy_ = copy;
     const std::string aside = previousCopy_.empty() ? movePreviousAside(reason) : dropCopiedPrevious(reason);
     previousStranded_ = aside.empty();
-    if (!previousStranded_) previous_ = {Generation::Absent, {}, ""};
+    if (!previousStranded_) previous_ = {Generation::Absent, 0, ""};
     return aside;
 }
 
@@ -174,6 +200,20 @@ std::string SaveFolder::dropCopiedPrevious(std::string& reason) {
     return "";
 }
 
+bool SaveFolder::holdsAsKnown(const Generation& known, const platform::Files::Reading& now) {
+    return (known.kind == Generation::Good || known.kind == Generation::Spare) && now.bytes &&
+           digestOfBytes(*now.bytes) == known.digest;
+}
+
+// What the player is told of a generation this save found changed and kept aside.
+std::string SaveFolder::changedNote(const char* name, const std::string& keptAs) {
+    const std::string path = platform::Files::saveDir() + "/" + name;
+    const std::string which = std::strcmp(name, SavedData::FILE_NAME) == 0 ? "Your saved game " + path
+                                                                            : "The save before it, " + path + ",";
+    return which + " was changed by something other than this game while it ran; what it held was kept as " + keptAs +
+           ", where no save writes over it.";
+}
+
 SaveFolder::Ready SaveFolder::prepare() {
     Ready ready;
     if (std::string reason; previousStranded_ && setPreviousAside(reason).empty()) {
@@ -182,20 +222,24 @@ SaveFolder::Ready SaveFolder::prepare() {
                         "); a later game could take it for this one's, so move it away.";
         return ready;
     }
-    const auto now = platform::Files::stampOf(SavedData::FILE_NAME);
-    const bool known = (file_.kind == Generation::Good || file_.kind == Generation::Spare) && now == file_.stamp;
-    if (!now.present) {
-        file_ = {Generation::Absent, {}, ""};
+    // What the file holds now, by its bytes: a change that keeps its size and time, or a time
+    // changed alone, says nothing of what it holds.
+    const auto now = platform::Files::readSaved(SavedData::FILE_NAME, MOST_BYTES);
+    if (now.absent()) {
+        file_ = {Generation::Absent, 0, ""};
         ready.write = true;
-    } else if (known) {
+    } else if (holdsAsKnown(file_, now)) {
         ready.write = true;
         ready.keepPrevious = file_.kind == Generation::Good;
     } else {
         // Not what this run last saw there: looked at afresh, and what it holds kept aside
         // before anything writes over it.
-        const Found found = examine(SavedData::FILE_NAME, true);
+        strangerKeptAs_.clear();
+        const Found found = examine(SavedData::FILE_NAME, now, true);
         ready.write = found.kind == Found::Whole ? keepStranger(SavedData::FILE_NAME)
                                                  : file_.kind != Generation::Protected;
+        const std::string keptAs = found.kind == Found::Whole ? strangerKeptAs_ : found.keptAs;
+        if (!keptAs.empty()) ready.note = changedNote(SavedData::FILE_NAME, keptAs);
     }
     if (!ready.write) {
         const bool unreadable = file_.why.starts_with("cannot be read");
@@ -203,28 +247,33 @@ SaveFolder::Ready SaveFolder::prepare() {
                         "; a save would replace it, so " +
                         (unreadable ? "make it readable or move it away." : "move it away or make room.");
     }
-    if (ready.keepPrevious) ready.keepPrevious = previousMayGo();
+    if (ready.keepPrevious) ready.keepPrevious = previousMayGo(ready.note);
     return ready;
 }
 
-bool SaveFolder::previousMayGo() {
-    const auto now = platform::Files::stampOf(SavedData::PREVIOUS_FILE_NAME);
-    if (!now.present) return true;
+bool SaveFolder::previousMayGo(std::string& note) {
+    const auto now = platform::Files::readSaved(SavedData::PREVIOUS_FILE_NAME, MOST_BYTES);
+    if (now.absent()) return true;
     const bool wasKnown = previous_.kind == Generation::Good;
-    if (wasKnown && now == previous_.stamp) return true;
-    const Found found = examine(SavedData::PREVIOUS_FILE_NAME, true);
+    if (wasKnown && holdsAsKnown(previous_, now)) return true;
+    strangerKeptAs_.clear();
+    const Found found = examine(SavedData::PREVIOUS_FILE_NAME, now, true);
     // Unknown to this run, a whole one is the file's earlier generation; one that changed
     // since this run saw it is not, and is kept aside.
-    if (found.kind == Found::Whole) return !wasKnown || keepStranger(SavedData::PREVIOUS_FILE_NAME);
-    return previous_.kind != Generation::Protected;
+    bool mayGo = previous_.kind != Generation::Protected;
+    if (found.kind == Found::Whole) mayGo = !wasKnown || keepStranger(SavedData::PREVIOUS_FILE_NAME);
+    const std::string keptAs = found.kind == Found::Whole ? strangerKeptAs_ : found.keptAs;
+    if (!keptAs.empty()) note += (note.empty() ? "" : " ") + changedNote(SavedData::PREVIOUS_FILE_NAME, keptAs);
+    return mayGo;
 }
 
-void SaveFolder::written(bool previousKept) {
-    file_ = {Generation::Good, platform::Files::stampOf(SavedData::FILE_NAME), ""};
-    if (previousKept) previous_ = {Generation::Good, platform::Files::stampOf(SavedData::PREVIOUS_FILE_NAME), ""};
+void SaveFolder::written(std::uint64_t digest, bool previousKept) {
+    // The save before now holds what the file held, which this run read whole or wrote.
+    if (previousKept) previous_ = {Generation::Good, file_.digest, ""};
+    file_ = {Generation::Good, digest, ""};
 }
 
-std::vector<SaveFolder::Unplayable> SaveFolder::unplayable(bool previousNeeded) const {
+std::vector<SaveFolder::Unplayable> SaveFolder::unplayable(bool previousNeeded, bool mayWrite) const {
     namespace fs = std::filesystem;
     const fs::path folder = platform::Files::saveDir();
     std::vector<Unplayable> list;
@@ -236,17 +285,22 @@ std::vector<SaveFolder::Unplayable> SaveFolder::unplayable(bool previousNeeded) 
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
         if (keptAsideName(it->path().filename().string())) kept.push_back(it->path().filename().string());
     std::sort(kept.begin(), kept.end());
-    for (const std::string& name : kept) {
-        const auto reading = platform::Files::readSaved(name, MOST_BYTES);
-        std::string why;
-        if (reading.tooLarge) why = "is damaged: it is larger than any saved game";
-        else if (!reading.bytes) why = "cannot be read: " + reading.reason;
-        else if (!decode(*reading.bytes, why)) why = "is damaged: " + why;
-        else if (why.empty()) why = "was kept aside: put it in place of save.dat to play it";
-        else why = "was kept aside: " + why;
-        list.push_back({(folder / name).string(), why});
-    }
+    SaveFolderVerdicts verdicts;
+    verdicts.load();
+    for (const std::string& name : kept)
+        list.push_back({(folder / name).string(), verdicts.verdictOn(name, [&] { return verdictOn(name); })});
+    if (mayWrite) verdicts.store();
     return list;
+}
+
+std::string SaveFolder::verdictOn(const std::string& name) {
+    const auto reading = platform::Files::readSaved(name, MOST_BYTES);
+    std::string why;
+    if (reading.tooLarge) return "is damaged: it is larger than any saved game";
+    if (!reading.bytes) return "cannot be read: " + reading.reason;
+    if (!decode(*reading.bytes, why)) return "is damaged: " + why;
+    if (why.empty()) return "was kept aside: put it in place of save.dat to play it";
+    return "was kept aside: " + why;
 }
 
 }  // namespace base

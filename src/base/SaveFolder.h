@@ -8,8 +8,10 @@
 // at a generation again before it writes over it.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Files.h"
@@ -62,14 +64,19 @@ public:
         bool write = false;
         bool keepPrevious = false;
         std::string problem;
+        std::string note;  // what the player is told of the folder though the save goes on
     };
     Ready prepare();
-    // After a save that wrote the file (and kept the file it replaced when `previousKept`).
-    void written(bool previousKept);
+    // After a save that wrote the file, with the digest of what it wrote (and kept the file
+    // it replaced when `previousKept`).
+    void written(std::uint64_t digest, bool previousKept);
+    // What this run compares a generation's bytes by.
+    static std::uint64_t digestOf(std::string_view bytes);
 
     // The saved games on the disk that cannot be played: a generation this run needed that
-    // cannot be read, and every file kept aside.
-    std::vector<Unplayable> unplayable(bool previousNeeded) const;
+    // cannot be read, and every file kept aside, each kept file judged once while it stands
+    // as it was (SaveFolderVerdicts; written when `mayWrite`: this run may change the folder).
+    std::vector<Unplayable> unplayable(bool previousNeeded, bool mayWrite) const;
 
 private:
     // What this run knows of one generation.
@@ -81,15 +88,21 @@ private:
             Spare,      // damaged, but what it holds is kept elsewhere: it may be written over
             Protected   // cannot be read, or damaged and not kept: never written over
         } kind = Unknown;
-        platform::Files::Stamp stamp;  // Good and Spare: as this run last saw it
-        std::string why;               // Protected: why, to follow its path ("cannot be read: ...")
+        std::uint64_t digest = 0;  // Good and Spare: of the bytes this run last read or wrote there
+        std::string why;           // Protected: why, to follow its path ("cannot be read: ...")
     };
     Generation& generation(const char* name);
+    // Why a kept file cannot be played, from what it holds.
+    static std::string verdictOn(const std::string& name);
+    Found examine(const char* name, const platform::Files::Reading& reading, bool keep);
+    // Whether the generation holds, byte for byte, what this run last read or wrote there.
+    static bool holdsAsKnown(const Generation& known, const platform::Files::Reading& now);
+    static std::string changedNote(const char* name, const std::string& keptAs);
     // Whether the save before may be replaced by the file: looked at again unless this run
-    // knows it as it stands.
-    bool previousMayGo();
+    // knows it as it stands; what was kept aside is added to `note`.
+    bool previousMayGo(std::string& note);
     // A whole saved game found where this run did not put it: kept aside before anything
-    // writes over it.
+    // writes over it (at strangerKeptAs_).
     bool keepStranger(const char* name);
     // The two ways setPreviousAside clears the way: where the save before went, or "" with
     // `reason`.
@@ -99,6 +112,7 @@ private:
     Generation file_, previous_;
     bool previousStranded_ = false;  // the save before, not played, could not be moved aside
     std::string previousCopy_;       // where that one was copied aside, when it was
+    std::string strangerKeptAs_;     // where keepStranger last kept a file
 };
 
 }  // namespace base

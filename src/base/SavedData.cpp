@@ -1,14 +1,15 @@
 #include "base/SavedData.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <exception>
 
+#include "base/SaveFolderVerdicts.h"
 #include "core/StaticReset.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/item/ItemDefinition.h"
 #include "platform/Files.h"
 #include "platform/FolderLock.h"
+#include "platform/Lib.h"
 #include "qor/json/JSON.h"
 #include "qor/json/JSONParseError.h"
 #include "qor/templates/SavingIndicator.h"
@@ -60,8 +61,9 @@ std::string inUseText(long holder) {
 
 std::shared_ptr<SavedData> SavedData::read() {
     const auto lock = platform::FolderLock::take();
-    // Only the copy that holds the folder changes anything in it.
-    const bool keep = lock.state == platform::FolderLock::State::Held;
+    // Only the copy that holds the folder, or saves without its lock, changes anything in it.
+    const bool keep =
+        lock.state == platform::FolderLock::State::Held || lock.state == platform::FolderLock::State::Unlocked;
     SaveFolder folder;
     const SaveFolder::Found file = folder.examine(FILE_NAME, keep);
     std::shared_ptr<SavedData> data = file.data;
@@ -73,7 +75,6 @@ std::shared_ptr<SavedData> SavedData::read() {
     } else if (file.kind == SaveFolder::Found::Damaged) {
         told = "Your saved game could not be read: " + file.why + ". " + keptSentence(file, keep);
     } else if (file.kind == SaveFolder::Found::Unreadable) {
-        std::fprintf(stderr, "The saved game %s cannot be read: %s\n", file.path.c_str(), file.why.c_str());
         heading = kUnreadableHeading;
         told = "Your saved game " + file.path + " could not be read: " + file.why +
                ". It was left as it is, and the game will not save over it while it cannot be read.";
@@ -86,9 +87,11 @@ std::shared_ptr<SavedData> SavedData::read() {
     data->folder_ = folder;
     data->readProblem = told;
     data->readProblemHeading = told.empty() ? "" : heading;
-    data->unplayable = folder.unplayable(!played);
+    data->unplayable = folder.unplayable(!played, keep);
     data->otherCopy_ = lock.state == platform::FolderLock::State::Taken;
     if (data->otherCopy_) data->inUse = inUseText(lock.holder);
+    if (lock.state == platform::FolderLock::State::Unlocked) data->unlocked = data->unlockedText(lock.reason);
+    for (const Profile& profile : data->profiles) data->lastSaves_[profile] = LastSave{};
     return data;
 }
 
@@ -145,6 +148,10 @@ bool SavedData::fileReadsWhole() {
     return reading.bytes && SaveFolder::decode(*reading.bytes, why) && why.empty();
 }
 
+int SavedData::removeKilledWrites() {
+    return platform::Files::removeStaleTemporaries({FILE_NAME, PREVIOUS_FILE_NAME, SaveFolderVerdicts::FILE_NAME});
+}
+
 std::string SavedData::encode(const std::shared_ptr<SavedData>& data) {
     return qor::json::JSON::encodeAndCompress(core::Dynamic(data));
 }
@@ -173,8 +180,21 @@ void SavedData::transferToServer() {
 }
 
 void SavedData::load() {
+    const auto before = _singleton;
     _singleton.reset();
-    getSingleton();
+    if (const auto now = getSingleton(); now && before) now->carryOver(*before);
+}
+
+// The captains read again are as this run last saved them: what it told of those saves, and
+// of the folder, stays told.
+void SavedData::carryOver(const SavedData& before) {
+    unlockedTold_ = before.unlockedTold_;
+    for (const auto& [captain, last] : before.lastSaves_) {
+        const auto was = captain.lock();
+        if (!was || last.at < 0) continue;
+        for (const Profile& profile : profiles)
+            if (profile->name == was->name) lastSaves_[profile] = last;
+    }
 }
 
 bool SavedData::holdsFolder() {
@@ -193,33 +213,65 @@ bool SavedData::holdsFolder() {
         saveProblem = "The game could not be saved in " + folder + ": " + lock.reason + ".";
         return false;
     }
+    // Saved all the same, and said once.
+    if (lock.state == platform::FolderLock::State::Unlocked && !unlockedTold_) addNote(unlockedText(lock.reason));
     return true;
+}
+
+std::string SavedData::unlockedText(const std::string& reason) {
+    unlockedTold_ = true;
+    return "Your saved games in " + platform::Files::saveDir() + " cannot be locked against a second copy of the game: " +
+           reason + ". This copy saves all the same, without the lock, so start no other copy of the game on them " +
+           "while it runs.";
 }
 
 bool SavedData::save() {
     saveProblem.clear();
+    saveNote.clear();
     const std::string text = encode(self<SavedData>());
     if (text.empty()) {
         saveProblem = "The game was not saved: it could not be written as text.";
     } else if (holdsFolder()) {
-        const SaveFolder::Ready ready = folder_.prepare();
-        bool previousKept = false;
-        if (!ready.write) {
-            saveProblem = "The game was not saved: " + ready.problem + " The next save tries again.";
-        } else if (ready.keepPrevious ? platform::Files::replaceText(FILE_NAME, text, PREVIOUS_FILE_NAME, previousKept)
-                                      : platform::Files::writeText(FILE_NAME, text)) {
-            // A failure to keep the file it replaced costs only that spare, not the save.
-            if (ready.keepPrevious && !previousKept)
-                std::fprintf(stderr, "The previous save was not kept: %s\n", platform::Files::lastError().c_str());
-            folder_.written(previousKept);
-        } else {
-            saveProblem = "The game could not be saved in " + platform::Files::saveDir() + ": " +
-                          platform::Files::lastReason() + ".";
-        }
+        write(text);
     }
-    if (!saveProblem.empty()) std::fprintf(stderr, "%s\n", saveProblem.c_str());
     showSave(saveProblem.empty());
     return saveProblem.empty();
+}
+
+bool SavedData::saveAt(const Profile& captain, const std::string& occasion) {
+    if (!save()) return false;
+    if (captain) lastSaves_[captain] = {occasion, platform::Lib::getTimer()};
+    return true;
+}
+
+std::optional<SavedData::LastSave> SavedData::lastSaveOf(const Profile& captain) const {
+    const auto found = lastSaves_.find(captain);
+    if (found == lastSaves_.end()) return std::nullopt;
+    return found->second;
+}
+
+void SavedData::write(const std::string& text) {
+    const SaveFolder::Ready ready = folder_.prepare();
+    addNote(ready.note);
+    bool previousKept = false;
+    if (!ready.write) {
+        saveProblem = "The game was not saved: " + ready.problem + " The next save tries again.";
+    } else if (ready.keepPrevious ? platform::Files::replaceText(FILE_NAME, text, PREVIOUS_FILE_NAME, previousKept)
+                                  : platform::Files::writeText(FILE_NAME, text)) {
+        // A failure to keep the file it replaced costs only that spare, not the save.
+        if (ready.keepPrevious && !previousKept)
+            addNote("The game was saved, but the save it replaced could not be kept as " + inFolder(PREVIOUS_FILE_NAME) +
+                    " (" + platform::Files::lastReason() + "); the next save tries again.");
+        folder_.written(SaveFolder::digestOf(text), previousKept);
+    } else {
+        const std::string folder = platform::Files::saveDir();
+        saveProblem = "The game could not be saved" + (folder.empty() ? std::string() : " in " + folder) + ": " +
+                      platform::Files::lastReason() + ".";
+    }
+}
+
+void SavedData::addNote(const std::string& note) {
+    if (!note.empty()) saveNote += (saveNote.empty() ? "" : " ") + note;
 }
 
 void SavedData::showSave(bool succeeded) const {

@@ -13,8 +13,10 @@
 // (`unplayable`) until the player moves them away. SaveFolder keeps the rule by which no save
 // writes over what it did not read. The first copy of the game to read the folder holds it
 // for its run (platform::FolderLock): a second copy started on the same folder is told so
-// and does not save, since each would write over the captains the other saved.
+// and does not save, since each would write over the captains the other saved; where the
+// folder cannot be locked at all, the run saves without the lock and says so once.
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,9 +62,15 @@ public:
     // Another copy of the game held the save folder when this one read it: what the player is
     // told at once. This run then saves nothing.
     std::string inUse;
+    // The save folder cannot be locked against a second copy: what the player is told at
+    // once. This run saves all the same.
+    std::string unlocked;
     // Why the last save failed, for the player (the folder and the system's reason); ""
     // after a save that worked.
     std::string saveProblem;
+    // What the player is told after a save that worked all the same: a file changed by
+    // something else and kept aside, the save it replaced not kept, a lock lost; "" for nothing.
+    std::string saveNote;
 
     // Set by the main menu once the world exists; until then there is no object.
     static bool available;
@@ -79,6 +87,9 @@ public:
     static std::optional<bool> savedFullScreen();
     // Whether "save.dat" holds a saved game that reads whole.
     static bool fileReadsWhole();
+    // Removes what saves killed before their rename left in the save folder (their
+    // temporary files), and nothing else; the number removed. The program's start calls it.
+    static int removeKilledWrites();
 
     // Repairs the profiles after a read: entries that did not decode (an unknown class) and
     // deprecated items are left out, the rest keep their order. True when anything was
@@ -87,6 +98,18 @@ public:
     virtual void transferToServer();
     // Forgets the object and reads it from the file again: play since the last save is gone.
     virtual void load();
+    // Where and when a captain was last saved in this run ("your take-off from Calder", at
+    // the program's clock in ms); `at` below 0: he was on the disk when the run read it and
+    // has not been saved since.
+    struct LastSave {
+        std::string occasion;
+        int at = -1;
+    };
+    // Saves as save() does; when the save works, it is the captain's last save, made at that
+    // occasion.
+    bool saveAt(const Profile& captain, const std::string& occasion);
+    // The captain's last save; none when he was never saved (made in this run, unsaved).
+    std::optional<LastSave> lastSaveOf(const Profile& captain) const;
     // Writes the whole object to "save.dat" and shows the outcome in the current scene. An
     // empty encoding, a failed write, a file that could not be read or kept aside, or another
     // copy of the game holding the folder leaves the files as they were; false with
@@ -109,10 +132,18 @@ private:
     // Whether this run may write the folder: it holds the folder's lock, or takes it now; else
     // `saveProblem` says why not.
     bool holdsFolder();
+    // The saving proper, once the folder is this run's to write.
+    void write(const std::string& text);
+    void addNote(const std::string& note);
+    // What the player is told of a folder that cannot be locked, once a run.
+    std::string unlockedText(const std::string& reason);
+    void carryOver(const SavedData& before);
     void showSave(bool succeeded) const;
 
     SaveFolder folder_;
+    std::map<std::weak_ptr<definitions::character::PlayerDefinition>, LastSave, std::owner_less<>> lastSaves_;
     bool otherCopy_ = false;  // another copy held the folder when this run read it
+    bool unlockedTold_ = false;
 };
 
 }  // namespace base

@@ -1,5 +1,7 @@
 #include "gui/SaveProblemNotify.h"
 
+#include <cstdio>
+
 #include "dialog/DialogPromptStageDisplay.h"
 #include "dialog/DialogPromptStageDisplayOption.h"
 #include "dialog/DialogPromptStageDisplayTalk.h"
@@ -20,6 +22,9 @@ std::shared_ptr<SaveProblemNotify> SaveProblemNotify::create(const std::string& 
     // The notice joins the scene being updated; its backing is chosen while it is made.
     notice->inMainMenu = QuitToMenu::isMainMenu(qor::Machine::currentlyUpdatingScene.get());
     notice->construct();
+    // The terminal is told what the screen tells, in the same words, once: a player who
+    // started the game from one reads it there too.
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), message.c_str());
     return notice;
 }
 

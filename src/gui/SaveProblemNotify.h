@@ -1,8 +1,10 @@
 #pragma once
 // The notice that the saved game has a problem the player must know of: a save that could
-// not be written (the folder and the system's reason) or a file that could not be read (what
-// became of it). It has an OK button and, for a question, one other; the creator gives the
-// wording and what each answer does.
+// not be written (the folder and the system's reason), a file that could not be read (what
+// became of it), a save that went on all the same (a file kept aside, a folder that cannot
+// be locked). It has an OK button and, for a question, one other; the creator gives the
+// wording and what each answer does. Each notice is written to the terminal too, once, in
+// its own words.
 
 #include <functional>
 #include <memory>

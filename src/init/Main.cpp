@@ -73,7 +73,7 @@ bool Main::readFullScreenOption() {
 void Main::main() {
     platform::Lib::setIcon("data/icon.bmp");
     // A write killed before its rename leaves its temporary file behind.
-    platform::Files::removeStaleTemporaries();
+    base::SavedData::removeKilledWrites();
     readFullScreenOption();
     if (forceWindowed) fullScreen = false;
     const auto size = calculateResolution();

@@ -73,7 +73,9 @@ void MainMenu::initialise() {
     frame->setLayerByName("AfterGUI");
     frame->setIsScreenCoordinates(true);
     if (!savedData->inUse.empty())
-        tellInUse();
+        tellFolder(IN_USE_HEADING, savedData->inUse);
+    else if (!savedData->unlocked.empty())
+        tellFolder(UNLOCKED_HEADING, savedData->unlocked);
     else if (store->hasServerKey && !savedData->saveToLiveStore)
         OnlineProfilePopup::create();
     else
@@ -115,8 +117,8 @@ MainMenu::Ptr MainMenu::button(const std::string& text) {
     return b;
 }
 
-void MainMenu::tellInUse() {
-    const auto notice = gui::SaveProblemNotify::create(IN_USE_HEADING, savedData->inUse);
+void MainMenu::tellFolder(const std::string& heading, const std::string& text) {
+    const auto notice = gui::SaveProblemNotify::create(heading, text);
     notice->onOk = [menu = std::weak_ptr<MainMenu>(self<MainMenu>())] {
         if (const auto shown = menu.lock()) shown->setupButtons();
     };
@@ -198,10 +200,13 @@ std::string MainMenu::optionsText() const {
 void MainMenu::takeOptions(const std::string& before) {
     if (!fullScreen || !fullScreen->button) return;
     savedData->fullScreen = fullScreen->button->selected;
-    if (optionsText() == before || savedData->save()) return;
+    if (optionsText() == before) return;
+    const bool saved = savedData->save();
+    if (saved && savedData->saveNote.empty()) return;
     if (const auto shown = saveNotice.lock(); shown && !shown->_removed) return;
     // One notice at a time: a slider dragged on a folder that takes no writes fails each tick.
-    saveNotice = gui::SaveProblemNotify::create("Options Not Saved", savedData->saveProblem);
+    saveNotice = saved ? gui::SaveProblemNotify::create("Options Saved", savedData->saveNote)
+                       : gui::SaveProblemNotify::create("Options Not Saved", savedData->saveProblem);
 }
 
 void MainMenu::_update() {

@@ -38,6 +38,7 @@ public:
     static constexpr double backy = 523;
     static constexpr double layoutY = 50;    // the button columns hang this far below the frame
     static constexpr const char* IN_USE_HEADING = "Saved Games In Use";
+    static constexpr const char* UNLOCKED_HEADING = "Saved Games Not Locked";
     static constexpr int COVER_TICKS = 200;  // the black cover stays this long, then fades
     static constexpr double COVER_FADE = 0.002;
     static constexpr const char* THEME = "theme-music.mp3";
@@ -76,11 +77,12 @@ public:
     static std::shared_ptr<MainMenu> current();
 
 private:
-    // Another copy of the game holds the saves: the player is told before the menu's buttons
-    // come, with the notice's OK.
-    void tellInUse();
+    // What the save folder's lock found (another copy of the game holds the saves, or nothing
+    // there can be locked): the player is told before the menu's buttons come, with the
+    // notice's OK.
+    void tellFolder(const std::string& heading, const std::string& text);
 
-    std::weak_ptr<qor::game::Entity> saveNotice;  // the notice of an options save that failed
+    std::weak_ptr<qor::game::Entity> saveNotice;  // the notice of the last options save, shown
     std::string optionsText() const;
     void takeOptions(const std::string& before);
     void playMusic();

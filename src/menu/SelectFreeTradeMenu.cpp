@@ -81,7 +81,14 @@ void SelectFreeTradeMenu::runGame(bool freeTrade) {
     }
     if (menu) {
         menu->profiles().push_back(player);
-        if (!menu->savedData->save()) return askToPlayUnsaved(*menu, player);
+        if (!menu->savedData->saveAt(player, "the start of this captain's game")) return askToPlayUnsaved(*menu, player);
+        // What the save found is read before the game covers the menu.
+        if (!menu->savedData->saveNote.empty()) {
+            gui::SaveProblemNotify::create("Captain Saved", menu->savedData->saveNote)->onOk = [player] {
+                player->runGame(!player->freeTrade);
+            };
+            return;
+        }
     }
     player->runGame(!freeTrade);
 }

@@ -288,11 +288,16 @@ void DockedScene::updateSkipText() {
 }
 
 // A save that fails is told at once, at landing and at take-off alike: the player may
-// otherwise quit believing the game is kept.
-std::shared_ptr<gui::SaveProblemNotify> DockedScene::saveGame() {
+// otherwise quit believing the game is kept. So is what a save that went on found.
+std::shared_ptr<gui::SaveProblemNotify> DockedScene::saveGame(const std::string& occasion) {
     const auto saved = base::SavedData::getSingleton();
-    if (!saved || saved->save()) return nullptr;
-    return gui::SaveProblemNotify::create("Game Not Saved", saved->saveProblem);
+    if (!saved) return nullptr;
+    const auto world = base::WorldData::getSingleton();
+    const std::string place = definition && !definition->name.empty() ? definition->name : "port";
+    if (!saved->saveAt(world ? world->player : nullptr, occasion + place))
+        return gui::SaveProblemNotify::create("Game Not Saved", saved->saveProblem);
+    if (!saved->saveNote.empty()) return gui::SaveProblemNotify::create("Game Saved", saved->saveNote);
+    return nullptr;
 }
 
 void DockedScene::flyOff() {
@@ -302,9 +307,9 @@ void DockedScene::flyOff() {
         // fades out.
         if (const auto notice = takeOffNotice_.lock(); notice && !notice->_removed) {
             notice->remove();
-        } else if (const auto failed = saveGame()) {
-            failed->shipFlyOff = true;
-            takeOffNotice_ = failed;
+        } else if (const auto told = saveGame("your take-off from ")) {
+            told->shipFlyOff = true;
+            takeOffNotice_ = told;
         } else {
             flyingOff = 1;
         }

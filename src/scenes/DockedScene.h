@@ -156,9 +156,11 @@ public:
 private:
     // The scene's entities not yet removed, copied so that a loop may remove them.
     std::vector<qor::game::Entity::Ptr> liveEntities();
-    // Saves the game; a save that fails is told with the "Game Not Saved" notice, which is
-    // returned (none when the save worked or there is nothing to save yet).
-    std::shared_ptr<gui::SaveProblemNotify> saveGame();
+    // Saves the game, the occasion ("your landing at ") followed by the port's name noted
+    // for the quit notice; a save that fails is told with the "Game Not Saved" notice, and
+    // one that went on with something to tell with "Game Saved": the notice is returned
+    // (none when the save had nothing to tell or there is nothing to save yet).
+    std::shared_ptr<gui::SaveProblemNotify> saveGame(const std::string& occasion);
     void buildAsteroids(int count);
     void buildFog(const std::string& text);
     void buildBackdrop(const core::DynMap& section);

@@ -152,7 +152,7 @@ void DockedScene::initialise() {
     questLogic = base::QuestLogic::create();
     cameraOffsetY = REST_CAMERA_Y;
     // The landing save comes before anything of the location is read.
-    saveGame();
+    saveGame("your landing at ");
     trackName = "dockeddrone000" + std::to_string(qor::tools::Random::randInt(0, 5)) + ".mp3";
     if (definition && !definition->trackOverride.empty()) trackName = definition->trackOverride;
     locations.clear();

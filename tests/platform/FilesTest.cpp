@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "platform/DiskSteps.h"
 #include "platform/Files.h"
@@ -143,4 +145,59 @@ TEST_F(FilesTest, AFileKeptAsideIsMovedUnderAFreeNameOrElseCopied) {
     const Files::Kept tooLarge = Files::keepAside("save.dat", "save.dat.bad", 2);
     EXPECT_EQ(tooLarge.path, "");
     EXPECT_EQ(Files::lastReason(), "Device or resource busy");
+}
+
+namespace {
+
+// Sets an environment variable (or takes it away, for none) for the life of the object.
+class EnvironmentValue {
+public:
+    EnvironmentValue(const char* name, const char* value) : name_(name) {
+        if (const char* was = std::getenv(name)) was_ = was;
+        if (value) ::setenv(name, value, 1);
+        else ::unsetenv(name);
+    }
+    ~EnvironmentValue() {
+        if (was_) ::setenv(name_, was_->c_str(), 1);
+        else ::unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> was_;
+};
+
+std::string homeInPasswordDatabase() {
+    const struct passwd* entry = ::getpwuid(::getuid());
+    return entry && entry->pw_dir ? entry->pw_dir : "";
+}
+
+}  // namespace
+
+// Captains saved from one working folder are played from any other: the save folder never
+// depends on where the game starts.
+TEST_F(FilesTest, TheSaveFolderIsNeverRelative) {
+    const std::string home = homeInPasswordDatabase();
+    ASSERT_TRUE(home.starts_with("/"));
+    struct Case {
+        const char* xdg;
+        const char* home;
+        std::string folder;
+    } cases[] = {
+        {nullptr, nullptr, home + "/.local/share/vellumar"},
+        {nullptr, "", home + "/.local/share/vellumar"},
+        {nullptr, "relative/home", home + "/.local/share/vellumar"},
+        {"relative/data", "/home/ada", "/home/ada/.local/share/vellumar"},
+        {"", "/home/ada", "/home/ada/.local/share/vellumar"},
+        {"/data/ada", "/home/ada", "/data/ada/vellumar"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "XDG_DATA_HOME " << (c.xdg ? c.xdg : "unset") << ", HOME "
+                                        << (c.home ? c.home : "unset"));
+        const EnvironmentValue xdg("XDG_DATA_HOME", c.xdg), homeValue("HOME", c.home);
+        Files::reset();
+        EXPECT_EQ(Files::saveDir(), c.folder);
+    }
+    Files::setSaveDir("relative/saves");
+    EXPECT_EQ(Files::saveDir(), (fs::current_path() / "relative/saves").string()) << "--save-dir, from where it started";
 }

@@ -18,11 +18,13 @@ namespace saves {
 namespace {
 
 // What a copy of the game does: reads the saves as its menu would, makes a captain and saves.
-void playACopy(const std::string& folder, const std::string& captain, int point, bool diskFull) {
+void playACopy(const std::string& folder, const std::string& captain, int point, bool diskFull, int lockError) {
+    using platform::DiskSteps;
     platform::Files::setSaveDir(folder);
-    if (diskFull)
-        platform::DiskSteps::setFault(
-            [](platform::DiskSteps::Step step, std::string_view) { return step == platform::DiskSteps::Step::Write ? ENOSPC : 0; });
+    DiskSteps::setFault([diskFull, lockError](DiskSteps::Step step, std::string_view) {
+        if (step == DiskSteps::Step::Lock) return lockError;
+        return diskFull && step == DiskSteps::Step::Write ? ENOSPC : 0;
+    });
     base::SavedData::reset();
     base::SavedData::available = true;
     const auto data = base::SavedData::getSingleton();
@@ -66,11 +68,11 @@ void CopyStarter::serve(int requests, int answers) {
     while (in && ::getline(&line, &size, in) > 0) {
         std::istringstream request(line);
         std::string folder, captain;
-        int point = 0, full = 0;
-        request >> folder >> captain >> point >> full;
+        int point = 0, full = 0, lockError = 0;
+        request >> folder >> captain >> point >> full >> lockError;
         const pid_t copy = ::fork();
         if (copy == 0) {
-            playACopy(folder, captain, point, full != 0);
+            playACopy(folder, captain, point, full != 0, lockError);
             ::_exit(0);
         }
         if (copy > 0) ::waitpid(copy, nullptr, 0);
@@ -80,8 +82,9 @@ void CopyStarter::serve(int requests, int answers) {
     std::free(line);
 }
 
-void CopyStarter::run(const std::string& folder, const std::string& captain, int point, bool diskFull) {
-    const std::string request = folder + " " + captain + " " + std::to_string(point) + " " + (diskFull ? "1" : "0") + "\n";
+void CopyStarter::run(const std::string& folder, const std::string& captain, int point, bool diskFull, int lockError) {
+    const std::string request = folder + " " + captain + " " + std::to_string(point) + " " + (diskFull ? "1" : "0") +
+                                " " + std::to_string(lockError) + "\n";
     char done = 0;
     if (::write(requests_, request.data(), request.size()) == static_cast<ssize_t>(request.size())) {
         [[maybe_unused]] const ssize_t answered = ::read(answers_, &done, 1);

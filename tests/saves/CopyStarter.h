@@ -16,9 +16,10 @@ public:
     CopyStarter(const CopyStarter&) = delete;
     CopyStarter& operator=(const CopyStarter&) = delete;
 
-    // Runs a copy of the game on the folder, with the disk full or not: it reads the saved
-    // games, makes the captain (at that point of play) and saves; returns once it has ended.
-    void run(const std::string& folder, const std::string& captain, int point, bool diskFull);
+    // Runs a copy of the game on the folder, with the disk full or not and locks failing
+    // with `lockError` (0: they work): it reads the saved games, makes the captain (at that
+    // point of play) and saves; returns once it has ended.
+    void run(const std::string& folder, const std::string& captain, int point, bool diskFull, int lockError);
 
 private:
     void serve(int requests, int answers);

@@ -34,6 +34,9 @@ public:
 private:
     WalkStep gameStep(const SaveWalker& walker);
     WalkStep playerStep(const SaveWalker& walker);
+    // What another program does to the files, the game running or not: times, rewrites, the
+    // lock file and the locks.
+    WalkStep otherProgram();
     std::string any(const std::vector<std::string>& names);
     int below(int n) { return static_cast<int>(random_() % static_cast<unsigned>(n)); }
 

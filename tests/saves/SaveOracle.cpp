@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "base/SaveFolder.h"
+#include "base/SaveFolderVerdicts.h"
 #include "base/SavedData.h"
 #include "definitions/character/PlayerDefinition.h"
 
@@ -18,10 +19,11 @@ namespace saves {
 
 namespace {
 
-// The game's own temporary files ("save.dat.tmp1234") and its lock are not saves.
+// The game's own temporary files ("save.dat.tmp1234"), its lock and its list of what the
+// kept files are are not saves.
 bool notASave(const std::string& name) {
     static const std::regex temporary(R"(.*\.tmp[0-9]+$)");
-    return name.ends_with(".lock") || std::regex_match(name, temporary);
+    return name.ends_with(".lock") || name == base::SaveFolderVerdicts::FILE_NAME || std::regex_match(name, temporary);
 }
 
 // The generations the game plays and writes over.
@@ -169,8 +171,13 @@ std::string SaveOracle::generationChanged(const std::vector<File>& before, const
         const File* was = named(before, name);
         if (!was || unreadable(*was) || !contentOf(was->bytes).save) continue;
         const File* is = named(after, name);
-        if (!is || is->bytes != was->bytes)
-            changed += std::string("a save told as failed changed ") + name + "; ";
+        if (is && is->bytes == was->bytes) continue;
+        // Another program's change, found by the save, is kept aside before anything is
+        // written: that happens whether the write then fails or not.
+        const bool keptAside = std::any_of(after.begin(), after.end(), [&](const File& f) {
+            return f.name.starts_with(std::string(name) + ".bad") && f.bytes == was->bytes;
+        });
+        if (!keptAside) changed += std::string("a save told as failed changed ") + name + "; ";
     }
     return changed;
 }

@@ -28,7 +28,7 @@ public:
     explicit SaveOracle(std::string folder);
 
     // What the folder holds now, file by file (the game's temporary files left out: a start
-    // removes them).
+    // removes them; and its lock and list of kept files, which hold no captain).
     struct File {
         std::string name;
         std::string bytes;
@@ -45,6 +45,8 @@ public:
 
     // What bytes hold: the captains of a save, or of the save they were damaged from.
     const Captains& captainsIn(const std::string& bytes);
+    // Whether the game reads the bytes as a save.
+    bool isSave(const std::string& bytes) { return contentOf(bytes).save; }
     // Every captain the files hold, at the last point of play any of them holds.
     Captains held(const std::vector<File>& files);
 

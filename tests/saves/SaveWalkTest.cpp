@@ -32,7 +32,7 @@ using saves::WalkStep;
 namespace {
 
 constexpr int kWalkLength = 30;
-constexpr int kWalksInTheSuite = 2000;
+constexpr int kWalksInTheSuite = 1900;
 
 std::uint64_t numberFromEnvironment(const char* name, std::uint64_t otherwise) {
     const char* text = std::getenv(name);

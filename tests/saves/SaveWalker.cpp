@@ -1,5 +1,6 @@
 #include "SaveWalker.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,10 +17,12 @@
 #include "definitions/character/PlayerDefinition.h"
 #include "platform/DiskSteps.h"
 #include "platform/Files.h"
+#include "platform/FolderLock.h"
 
 namespace fs = std::filesystem;
 using base::SavedData;
 using platform::DiskSteps;
+using platform::FolderLock;
 
 namespace saves {
 
@@ -30,7 +33,8 @@ struct Killed {};
 
 int errorNamed(const std::string& name) {
     static const std::map<std::string, int> errors = {
-        {"EIO", EIO}, {"ENOSPC", ENOSPC}, {"EBUSY", EBUSY}, {"EACCES", EACCES}, {"EROFS", EROFS}};
+        {"EIO", EIO},       {"ENOSPC", ENOSPC},         {"EBUSY", EBUSY},  {"EACCES", EACCES},
+        {"EROFS", EROFS},   {"ENOLCK", ENOLCK},         {"EINVAL", EINVAL}, {"EOPNOTSUPP", EOPNOTSUPP}};
     const auto found = errors.find(name);
     return found == errors.end() ? EIO : found->second;
 }
@@ -61,7 +65,9 @@ SaveWalker::SaveWalker(std::string folder, CopyStarter& copies)
     : folder_(std::move(folder)), copies_(copies), oracle_(folder_) {
     platform::Files::setSaveDir(folder_);
     DiskSteps::setFault([this](DiskSteps::Step step, std::string_view what) {
-        if (std::getenv("VELLUMAR_WALK_TRACE")) std::fprintf(stderr, "step %d (%d): %.*s\n", stepsSeen_ + 1, int(step), int(what.size()), what.data());
+        // A lock is not a step a kill or a failure counts: the walks kept count without them.
+        if (step == DiskSteps::Step::Lock) return lockError_;
+        if (std::getenv("VELLUMAR_WALK_TRACE")) std::fprintf(stderr, "step %d (%s): %.*s\n", stepsSeen_ + 1, DiskSteps::name(step), int(what.size()), what.data());
         ++stepsSeen_;
         if (stepsSeen_ == stopAt_) throw Killed{};
         if (stepsSeen_ == failAt_) return failWith_;
@@ -86,6 +92,15 @@ std::string SaveWalker::playStep(const WalkStep& step) {
     const std::string& verb = step.verb;
     if (verb == "full" || verb == "room") {
         full_ = verb == "full";
+        return "";
+    }
+    if (verb == "nolock" || verb == "lockable") {
+        lockError_ = verb == "nolock" ? errorNamed(step.arg(0)) : 0;
+        return "";
+    }
+    // Another program may do these while the game runs, as well as between runs.
+    if (verb == "touch" || verb == "rewrite" || (!step.args.empty() && step.arg(0) == FolderLock::FILE_NAME)) {
+        harm(step);
         return "";
     }
     if (verb == "start" || verb == "start-kill" || verb == "start-fail") {
@@ -115,7 +130,7 @@ std::string SaveWalker::gameStep(const WalkStep& step) {
     }
     if (verb == "second") {
         const auto before = oracle_.scan();
-        copies_.run(folder_, step.arg(0), ++point_, full_);
+        copies_.run(folder_, step.arg(0), ++point_, full_, lockError_);
         return oracle_.lostByTheGame(before, oracle_.scan());
     }
     if (verb == "new") addCaptain(*data_, step.arg(0));
@@ -136,7 +151,7 @@ std::string SaveWalker::start() {
     const auto before = oracle_.scan();
     try {
         // As the program starts: what killed writers left goes, then the menu reads the saves.
-        platform::Files::removeStaleTemporaries();
+        SavedData::removeKilledWrites();
         SavedData::reset();
         SavedData::available = true;
         data_ = SavedData::getSingleton();
@@ -174,6 +189,13 @@ void SaveWalker::harm(const WalkStep& step) {
         else fs::create_symlink(path.string() + ".gone", path);
     } else if (verb == "lock" || verb == "unlock") {
         if (plainFile(path)) ::chmod(path.c_str(), verb == "lock" ? 0 : 0644);
+    } else if (verb == "touch") {
+        struct stat st {};
+        if (!plainFile(path) || ::lstat(path.c_str(), &st) != 0) return;
+        const timespec times[2] = {st.st_atim, {st.st_mtim.tv_sec + 1, st.st_mtim.tv_nsec}};
+        ::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW);
+    } else if (verb == "rewrite") {
+        rewrite(path, step.arg(1));
     } else if (verb == "replace") {
         // The player puts the other generation in its place, as a new file.
         const std::string other = step.arg(0) == SavedData::FILE_NAME ? SavedData::PREVIOUS_FILE_NAME : SavedData::FILE_NAME;
@@ -193,6 +215,32 @@ void SaveWalker::harm(const WalkStep& step) {
         oracle_.damaged(before, bytes);
         writeAll(path, bytes);
     }
+}
+
+// What another program would write to pass for the file the game last wrote: a save with
+// one captain more, written over the same file, of the same size, its time put back.
+void SaveWalker::rewrite(const fs::path& path, const std::string& captain) {
+    struct stat st {};
+    if (!readableFile(path) || ::lstat(path.c_str(), &st) != 0) return;
+    const std::string before = SaveOracle::bytesOf(path.string());
+    if (!oracle_.isSave(before)) return;
+    Captains captains = oracle_.captainsIn(before);
+    captains[captain] = ++point_;
+    std::string text = "json/{\"profiles\":[";
+    for (const auto& [name, point] : captains)
+        text += (text.ends_with("[") ? "" : ",") + std::string("{\"name\":\"") + name + "\",\"money\":" +
+                std::to_string(point) + ",\"proto\":\"definitions.character.PlayerDefinition\"}";
+    text += "],\"proto\":\"init.SavedData\"}";
+    // No room for him in that size: nothing is written.
+    if (text.size() > before.size()) return;
+    text.insert(text.size() - 1, before.size() - text.size(), ' ');
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    const bool whole = ::pwrite(fd, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size());
+    ::close(fd);
+    const timespec times[2] = {st.st_atim, st.st_mtim};
+    ::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW);
+    if (!whole) std::fprintf(stderr, "the rewrite of %s was cut short\n", path.c_str());
 }
 
 void SaveWalker::killed() {

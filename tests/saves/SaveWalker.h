@@ -5,6 +5,7 @@
 // game is stopped, a file that is not there) does nothing, so any walk, cut short or with
 // steps left out, can be played.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,7 @@ private:
     // A save as the game makes it, with the oracle's checks of what it says.
     std::string save();
     void harm(const WalkStep& step);
+    void rewrite(const std::filesystem::path& path, const std::string& captain);
     // The program ends there, as a kill ends it: nothing of its memory is left.
     void killed();
     void addCaptain(base::SavedData& data, const std::string& name);
@@ -54,6 +56,7 @@ private:
     std::shared_ptr<base::SavedData> data_;
     int point_ = 0;     // the last point of play given
     bool full_ = false;
+    int lockError_ = 0;  // every lock fails with it (0: locks work)
     // The disk step to stop at or fail (counted from 1 from the step's start; 0: none).
     int stopAt_ = 0;
     int failAt_ = 0;

@@ -15,7 +15,8 @@ const std::map<std::string, std::size_t>& verbs() {
         {"new", 1},      {"play", 1},    {"delete", 1},  {"save", 0},     {"save-kill", 1}, {"save-fail", 2},
         {"second", 1},   {"quit", 0},    {"full", 0},    {"room", 0},     {"start", 0},     {"start-kill", 1},
         {"start-fail", 2}, {"remove", 1}, {"truncate", 2}, {"corrupt", 2}, {"append", 2},    {"lock", 1},
-        {"unlock", 1},   {"folder", 1},  {"dangle", 1},  {"replace", 1},
+        {"unlock", 1},   {"folder", 1},  {"dangle", 1},  {"replace", 1},  {"touch", 1},      {"rewrite", 2},
+        {"nolock", 1},   {"lockable", 0},
     };
     return table;
 }

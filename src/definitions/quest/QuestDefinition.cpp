@@ -1,6 +1,7 @@
 #include "definitions/quest/QuestDefinition.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/StaticReset.h"
 #include "core/Trace.h"
@@ -112,7 +113,14 @@ void QuestDefinition::loadFrom(const qor::data::DataNode& node) {
     number("acceptdialog", acceptDialog);
     number("fakereward", fakeReward);
     if (values.exists("mainquest")) mainQuest = true;
-    for (const auto& child : node.children) stages.push_back(QuestStage::loadFrom(*child, planetHack));
+    stageNames.clear();
+    stagesAddedLater.clear();
+    for (const auto& child : node.children) {
+        stages.push_back(QuestStage::loadFrom(*child, planetHack));
+        stageNames.push_back(child->name);
+        const auto* later = child->values->find("addedlater");
+        stagesAddedLater.push_back(later && QuestStage::readInt(later->toString()) != 0);
+    }
 }
 
 QuestDefinition::Ptr QuestDefinition::getTemplate(int number) {
@@ -192,7 +200,45 @@ bool QuestDefinition::setup() {
         if (made->dialogFile.empty()) CORE_TRACE("problem with dialog file");
         stages.push_back(std::move(made));
     }
+    stageNames = source->stageNames;
+    stagesAddedLater = source->stagesAddedLater;
+    // Set up again later in the run (the captain played once more), the stage holds.
+    if (!stageFound_) findSavedStage();
     return true;
+}
+
+void QuestDefinition::findSavedStage() {
+    stageFound_ = true;
+    const int count = stageCount();
+    if (!stageNamed_) {
+        // Counted over the stages the file had then: those added since are passed over.
+        int counted = 0;
+        for (int i = 0; i < count && i < static_cast<int>(stagesAddedLater.size()); ++i) {
+            if (stagesAddedLater[static_cast<std::size_t>(i)]) continue;
+            if (counted++ == stage) {
+                stage = i;
+                return;
+            }
+        }
+        return;
+    }
+    // Where the name is there more than once, the place nearest the saved one.
+    int found = -1;
+    for (int i = 0; i < count && i < static_cast<int>(stageNames.size()); ++i)
+        if (stageNames[static_cast<std::size_t>(i)] == savedStageName_ && (found < 0 || std::abs(i - stage) < std::abs(found - stage)))
+            found = i;
+    if (found >= 0) stage = found;
+}
+
+std::string QuestDefinition::stageName() const {
+    if (stage >= 0 && stage < static_cast<int>(stageNames.size())) return stageNames[static_cast<std::size_t>(stage)];
+    return stageFound_ ? "" : savedStageName_;
+}
+
+void QuestDefinition::setSavedStageName(const std::string& name) {
+    savedStageName_ = name;
+    stageNamed_ = true;
+    stageFound_ = false;
 }
 
 // ---- Queries
@@ -354,6 +400,9 @@ void QuestDefinition::doFinished() {
 CORE_REGISTER(QuestDefinition) {
     CORE_SAVE(QuestDefinition, templateNumber, stage, barPerson, mainQuest, barName, barPortrait, barOccupation,
               acceptDialog, hideBarPerson, level, branch);
+    b.property("stageName", +[](const QuestDefinition& q) { return q.stageName(); },
+               +[](QuestDefinition& q, std::string name) { q.setSavedStageName(name); });
+    b.save({"stageName"});
     CORE_ADD_FIELDS(QuestDefinition, identifier, name, description, fakeReward, reward, experience, stages, accepted,
                     dialogFile, planet, planetHack)
 }

@@ -4,6 +4,12 @@
 // quest table for the whole run; as a running quest, a copy of its template sits in the
 // player's list, is saved with the player by its own few fields, and is updated every tick
 // on the map and in port while it is the last (active) one.
+//
+// The current stage is saved by its place and by its name (its node's name in the quest
+// file), and found again by the name: a stage added to the file or taken out of it before
+// the saved one leaves the captain where he was. A save that names no stage was made before
+// stages were named, and counts its place over the stages of the file it was made with: a
+// stage added since says so ("addedlater") and is not counted.
 
 #include <memory>
 #include <string>
@@ -47,6 +53,8 @@ public:
     int templateNumber = 0;
     int stage = 0;
     std::vector<QuestStage::Ptr> stages;
+    std::vector<std::string> stageNames;  // each stage's node name in the quest file
+    std::vector<bool> stagesAddedLater;   // each stage's "addedlater": uncounted by saves naming no stage
     std::shared_ptr<definitions::quest::BarPerson> barPerson;  // who offered it; its planet is the bar's
     bool accepted = true;                        // false while only on offer
     bool mainQuest = false;
@@ -88,6 +96,10 @@ public:
 
     // The current stage, or none when `stage` lies outside the list.
     QuestStage::Ptr currentStage() const;
+    // The current stage's name, as saved: "" when `stage` lies outside the list.
+    std::string stageName() const;
+    // As read from a save: the stage is found by this name when the quest is set up.
+    void setSavedStageName(const std::string& name);
     int stageCount() const { return static_cast<int>(stages.size()); }
 
     static Ptr getSingleton();
@@ -101,11 +113,17 @@ public:
     static void reset();
 
 private:
+    // The stage of a quest read from a save, found again in the stages just set up.
+    void findSavedStage();
     void updateDevelopmentKeys();
     void finishStage(QuestStage& finished);
     // What the port tells when a step ends untold: the step, its pay, and what comes next.
     static std::string stageDoneText(const QuestStage& finished, const QuestStage* next);
     Ptr copy() const;
+
+    std::string savedStageName_;
+    bool stageNamed_ = false;   // the save named its stage (saves have done so since stages were named)
+    bool stageFound_ = false;   // the saved stage was found in the stages set up: `stage` holds from here on
 };
 
 }  // namespace definitions::quest

@@ -1,17 +1,23 @@
 // What no save may lose, case by case: a save.dat moved away with the save before it left, a
 // second copy of the game on the same folder, a save before it that cannot be read in a later
-// run, a save whose last step fails, a file too large or with bytes after its saved game;
-// and the saved games that cannot be played, listed at every start.
+// run, a save whose last step fails, a file too large or with bytes after its saved game, a
+// folder that cannot be locked, a file changed by another program while the game runs; and
+// the saved games that cannot be played, listed at every start.
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "base/SavedData.h"
@@ -199,25 +205,40 @@ TEST_F(SaveFolderTest, ASaveThatFailsAtAnyStepLeavesBothGenerationsAsTheyWere) {
     }
 }
 
-TEST_F(SaveFolderTest, AFileTooLargeOrWithBytesAfterItsSaveIsDamaged) {
+// What follows the saved game: blanks an editor adds are no damage; other bytes are kept
+// aside with the file, and what comes before them is played; a file over the size of any
+// saved game is not read, and the save before it is played.
+TEST_F(SaveFolderTest, WhatFollowsTheSavedGameDecidesWhatIsPlayedAndKept) {
     struct Case {
         const char* what;
-        std::uintmax_t size;  // the file grown to this size with zeros (sparse: no time to write)
-    } cases[] = {{"bytes after the saved game", 0}, {"over the size any saved game has", kOverTheCap}};
+        std::string after;     // appended to the file
+        std::uintmax_t size;   // or the file grown to this size with zeros (sparse: no time to write)
+        std::vector<std::string> played;
+        const char* heading;
+    } cases[] = {
+        {"a line end", "\n", 0, {"Ada", "Bren"}, ""},
+        {"blanks and line ends", " \r\n\t \n", 0, {"Ada", "Bren"}, ""},
+        {"zeros", std::string(16, '\0'), 0, {"Ada", "Bren"}, "Saved Game Damaged"},
+        {"a line end and a stray letter", "\n!", 0, {"Ada", "Bren"}, "Saved Game Damaged"},
+        {"over the size any saved game has", "", kOverTheCap, {"Ada"}, "Saved Game Damaged"},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(root);
         fs::create_directories(root);
         saveTwoGenerations();
-        const std::string good = text("save.dat");
         if (c.size) fs::resize_file(root / "save.dat", c.size);
-        else std::ofstream(root / "save.dat", std::ios::app) << std::string(16, '\0');
+        else std::ofstream(root / "save.dat", std::ios::app) << c.after;
+        const std::string changed = c.size ? "" : text("save.dat");
         const auto data = nextRun();
-        EXPECT_EQ(namesOf(*data), std::vector<std::string>{"Ada"}) << "the save before it";
-        EXPECT_EQ(data->readProblemHeading, "Saved Game Damaged");
-        EXPECT_EQ(fs::file_size(root / "save.dat.bad"), c.size ? c.size : good.size() + 16) << "kept whole";
-        EXPECT_FALSE(fs::exists(root / "save.dat"));
+        EXPECT_EQ(namesOf(*data), c.played);
+        EXPECT_EQ(data->readProblemHeading, c.heading);
+        const bool kept = *c.heading != '\0';
+        EXPECT_EQ(fs::exists(root / "save.dat"), !kept);
+        if (!kept) continue;
         EXPECT_EQ(listedPaths(*data), std::vector<std::string>{(root / "save.dat.bad").string()});
+        if (c.size) EXPECT_EQ(fs::file_size(root / "save.dat.bad"), c.size) << "kept whole";
+        else EXPECT_EQ(text("save.dat.bad"), changed) << "kept whole";
     }
 }
 
@@ -242,4 +263,240 @@ TEST_F(SaveFolderTest, EveryStartListsTheSavedGamesItCannotPlay) {
     fs::remove(root / "save.dat");
     fs::remove(root / "save.dat.bad");
     EXPECT_TRUE(nextRun()->unplayable.empty()) << "moved away, they are no longer listed";
+}
+
+namespace {
+
+using platform::DiskSteps;
+
+// Every lock fails with `error` for the paths `applies` picks (all of them by default).
+void locksFail(int error, std::function<bool(std::string_view)> applies = nullptr) {
+    DiskSteps::setFault([error, applies](DiskSteps::Step step, std::string_view path) {
+        return step == DiskSteps::Step::Lock && (!applies || applies(path)) ? error : 0;
+    });
+}
+
+}  // namespace
+
+// However the lock fails (a file system that takes none, a lock file that cannot be opened),
+// the run saves. Where nothing can be locked it says so once, at the start, naming the lock
+// file; where the folder itself is locked, a second copy is still refused. Run as an ordinary
+// user: root opens root's lock file whatever its mode.
+TEST_F(SaveFolderTest, ALockThatCannotBeTakenNeverStopsSaving) {
+    enum class LockFile { Plain, RootOnly, Folder, DanglingLink };
+    struct Case {
+        const char* what;
+        int lockError;  // every lock fails with it; 0: locks work
+        LockFile file;
+        const char* told;  // in the start's notice; "" for none
+    } cases[] = {
+        {"no locks available", ENOLCK, LockFile::Plain, "the file system cannot lock vellumar.lock (No locks available)"},
+        {"locks not supported", EOPNOTSUPP, LockFile::Plain,
+         "the file system cannot lock vellumar.lock (Operation not supported)"},
+        {"locks refused", EINVAL, LockFile::Plain, "the file system cannot lock vellumar.lock (Invalid argument)"},
+        {"root's lock file, after a run with sudo", 0, LockFile::RootOnly, ""},
+        {"a folder named vellumar.lock", 0, LockFile::Folder, ""},
+        {"a link to nothing named vellumar.lock", 0, LockFile::DanglingLink, ""},
+        {"root's lock file where nothing locks", ENOLCK, LockFile::RootOnly,
+         "vellumar.lock cannot be opened (Permission denied) and the folder cannot be locked (No locks available)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root);
+        fs::create_directories(root);
+        saveTwoGenerations();
+        SavedData::reset();
+        const fs::path lockFile = root / "vellumar.lock";
+        fs::remove(lockFile);
+        support::OrdinaryUser::own(root.string());
+        if (c.file == LockFile::RootOnly) {
+            // Root's, of mode 0600 (run as anyone else, his own of mode 0: closed to the game all the same).
+            std::ofstream(lockFile) << "1\n";
+            fs::permissions(lockFile, ::geteuid() == 0 ? fs::perms::owner_read | fs::perms::owner_write : fs::perms::none);
+        }
+        if (c.file == LockFile::Folder) fs::create_directory(lockFile);
+        if (c.file == LockFile::DanglingLink) fs::create_symlink(root / "gone" / "vellumar.lock", lockFile);
+        const bool ran = support::OrdinaryUser::run([&] {
+            locksFail(c.lockError);
+            auto data = nextRun();
+            EXPECT_EQ(data->inUse, "");
+            if (*c.told) {
+                EXPECT_NE(data->unlocked.find(c.told), std::string::npos) << data->unlocked;
+                EXPECT_NE(data->unlocked.find("saves all the same, without the lock"), std::string::npos);
+            } else {
+                EXPECT_EQ(data->unlocked, "");
+            }
+            add(*data, "Cora");
+            EXPECT_TRUE(data->save()) << data->saveProblem;
+            EXPECT_EQ(data->saveNote, "") << "told once, at the start";
+            if (c.lockError) return;
+            const bool refused = support::ChildProcess::run([] { return true; }, [&] {
+                const auto second = nextRun();
+                EXPECT_NE(second->inUse, "") << "the folder's lock guards it";
+                EXPECT_FALSE(second->save());
+            });
+            EXPECT_TRUE(refused);
+        });
+        if (!ran) GTEST_SKIP() << "no ordinary user to run as: root opens any lock file";
+        EXPECT_EQ(namesOf(*nextRun()), (std::vector<std::string>{"Ada", "Bren", "Cora"}));
+    }
+}
+
+// A folder that cannot be made is told with why it could not be made, not that it is missing.
+// Run as an ordinary user: root makes a folder anywhere.
+TEST_F(SaveFolderTest, AFolderThatCannotBeMadeIsToldWithTheFirstReason) {
+    const fs::path closed = root / "closed";
+    fs::create_directory(closed);
+    support::OrdinaryUser::own(root.string());
+    fs::permissions(closed, fs::perms::owner_read | fs::perms::owner_exec);
+    const bool ran = support::OrdinaryUser::run([&] {
+        platform::Files::setSaveDir((closed / "saves").string());
+        const auto data = nextRun();
+        add(*data, "Ada");
+        EXPECT_FALSE(data->save());
+        EXPECT_EQ(data->saveProblem,
+                  "The game could not be saved in " + (closed / "saves").string() + ": Permission denied.");
+    });
+    fs::permissions(closed, fs::perms::owner_all);
+    if (!ran) GTEST_SKIP() << "no ordinary user to run as: root makes a folder anywhere";
+}
+
+// The lock file removed while the game runs: a second copy started then is still refused
+// (the folder itself is locked), and where only files lock, the first copy looks before each
+// save and finds the second holding the new lock file.
+TEST_F(SaveFolderTest, TheGuardAgainstASecondCopyHoldsWhenTheLockFileIsRemoved) {
+    struct Case {
+        const char* what;
+        bool foldersLock;
+    } cases[] = {{"folders lock", true}, {"only files lock", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root);
+        fs::create_directories(root);
+        saveTwoGenerations();
+        const std::string folder = root.string();
+        if (!c.foldersLock) locksFail(ENOLCK, [folder](std::string_view path) { return path == folder; });
+        auto first = nextRun();
+        ASSERT_EQ(first->unlocked, "");
+        fs::remove(root / "vellumar.lock");
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t second = ::fork();
+        ASSERT_GE(second, 0);
+        if (second == 0) {
+            // Another copy, which plays on until it is killed.
+            const auto data = nextRun();
+            add(*data, "Dov");
+            const char saved = data->inUse.empty() && data->save() ? 'y' : 'n';
+            [[maybe_unused]] const ssize_t told = ::write(ready[1], &saved, 1);
+            ::pause();
+            ::_exit(0);
+        }
+        char saved = 0;
+        ASSERT_EQ(::read(ready[0], &saved, 1), 1);
+        add(*first, "Eli");
+        const bool firstSaved = first->save();
+        ::kill(second, SIGKILL);
+        ::waitpid(second, nullptr, 0);
+        ::close(ready[0]);
+        ::close(ready[1]);
+        if (c.foldersLock) {
+            EXPECT_EQ(saved, 'n') << "the second copy is refused";
+            EXPECT_TRUE(firstSaved) << first->saveProblem;
+        } else {
+            EXPECT_EQ(saved, 'y');
+            EXPECT_FALSE(firstSaved);
+            EXPECT_EQ(first->saveProblem,
+                      "The game was not saved: another copy of the game is using your saved games in " + folder + ".");
+        }
+        DiskSteps::setFault(nullptr);
+        const auto names = namesOf(*nextRun());
+        EXPECT_EQ(std::count(names.begin(), names.end(), c.foldersLock ? "Eli" : "Dov"), 1) << "the one that saved";
+    }
+}
+
+namespace {
+
+// A save of the captain alone that another program writes over the file in place, of the
+// file's size, and gives the file's time back.
+void rewriteInPlace(const fs::path& file, const std::string& captain) {
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    std::string text = R"(json/{"profiles":[{"name":")" + captain +
+                       R"(","proto":"definitions.character.PlayerDefinition"}],"proto":"init.SavedData"})";
+    ASSERT_LE(text.size(), static_cast<std::size_t>(st.st_size));
+    text.insert(text.size() - 1, static_cast<std::size_t>(st.st_size) - text.size(), ' ');
+    std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).write(text.data(), static_cast<long>(text.size()));
+    const timespec times[2] = {st.st_atim, st.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+}
+
+}  // namespace
+
+// What a save may write over is known by the bytes the run last read or wrote there: a new
+// time alone changes nothing, and another save of the same size and time is kept aside.
+TEST_F(SaveFolderTest, AChangeOfTheFileIsKnownByWhatItHolds) {
+    struct Case {
+        const char* what;
+        bool rewritten;
+    } cases[] = {{"touched", false}, {"rewritten in place, the same size, its time put back", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root);
+        fs::create_directories(root);
+        saveTwoGenerations();
+        auto data = nextRun();
+        add(*data, "Cora");
+        ASSERT_TRUE(data->save());
+        const std::string before = text("save.dat");
+        if (c.rewritten) {
+            rewriteInPlace(root / "save.dat", "Zed");
+        } else {
+            const timespec times[2] = {{0, UTIME_OMIT}, {0, UTIME_NOW}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, (root / "save.dat").c_str(), times, 0), 0);
+        }
+        const std::string changed = text("save.dat");
+        ASSERT_TRUE(data->save()) << data->saveProblem;
+        EXPECT_EQ(fs::exists(root / "save.dat.bad"), c.rewritten);
+        if (c.rewritten) {
+            EXPECT_EQ(text("save.dat.bad"), changed) << "the other program's save is kept aside";
+            EXPECT_EQ(data->saveNote, "Your saved game " + (root / "save.dat").string() +
+                                          " was changed by something other than this game while it ran; what it held "
+                                          "was kept as " + (root / "save.dat.bad").string() +
+                                          ", where no save writes over it.");
+        } else {
+            EXPECT_EQ(text("save.dat.bak"), before) << "the touched file is the save before, as any other";
+            EXPECT_EQ(data->saveNote, "");
+        }
+        ASSERT_TRUE(data->save());
+        EXPECT_EQ(namesOf(*nextRun()), (std::vector<std::string>{"Ada", "Bren", "Cora"}));
+    }
+}
+
+namespace {
+
+double processorSeconds() {
+    rusage used {};
+    ::getrusage(RUSAGE_SELF, &used);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(used.ru_utime) + seconds(used.ru_stime);
+}
+
+}  // namespace
+
+// A kept file is judged once while it stands as it was: a large one would cost every start
+// the time and memory of decoding it. Changed, it is judged again.
+TEST_F(SaveFolderTest, AKeptFileIsNotDecodedAtEveryStart) {
+    // Packed text that unpacks to nothing: every letter of it is decoded before that shows.
+    std::ofstream(root / "save.dat.bad") << "jsnc/" << std::string(std::size_t{16} << 20, 'A');
+    const std::string why = "is damaged: its packed text is cut short or holds bytes that do not belong";
+    const double start = processorSeconds();
+    EXPECT_EQ(nextRun()->unplayable[0].why, why);
+    const double judged = processorSeconds();
+    EXPECT_EQ(nextRun()->unplayable[0].why, why);
+    const double listed = processorSeconds();
+    EXPECT_LT(listed - judged, (judged - start) / 4) << "judged in " << judged - start << " s, listed in "
+                                                      << listed - judged << " s";
+    std::ofstream(root / "save.dat.bad") << "json/[1,2]";
+    EXPECT_EQ(nextRun()->unplayable[0].why, "is damaged: it holds no saved captains");
 }

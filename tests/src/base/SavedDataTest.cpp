@@ -175,22 +175,34 @@ TEST_F(SavedProfiles, AFolderThatCannotBeWrittenIsNamedWithTheSystemsReason) {
     EXPECT_EQ(data->saveProblem, "");
 }
 
-TEST_F(SavedProfiles, TemporaryFilesOfWritersThatAreGoneAreRemoved) {
+// Only the save's own temporary files go, and only those of writers that are gone: the
+// folder may be one the player keeps his own files in.
+TEST_F(SavedProfiles, TemporaryFilesOfSaveWritersThatAreGoneAreRemovedAndNothingElse) {
     // A child that has ended stands for a writer killed before its rename.
     const pid_t gone = fork();
     if (gone == 0) _exit(0);
     ASSERT_GT(gone, 0);
     waitpid(gone, nullptr, 0);
-    for (const std::string& name : {"save.dat.tmp" + std::to_string(gone), "save.dat.tmp" + std::to_string(getpid()),
-                                    "save.dat.tmp" + std::to_string(getppid()), std::string("save.dat.tmpx1"),
-                                    std::string("notes.tmp")})
-        put(name, "partial");
-    EXPECT_EQ(platform::Files::removeStaleTemporaries(), 2);
-    EXPECT_FALSE(fs::exists(root / ("save.dat.tmp" + std::to_string(gone))));
-    EXPECT_FALSE(fs::exists(root / ("save.dat.tmp" + std::to_string(getpid())))) << "a namesake of an earlier run";
-    EXPECT_TRUE(fs::exists(root / ("save.dat.tmp" + std::to_string(getppid())))) << "a running writer's";
-    EXPECT_TRUE(fs::exists(root / "save.dat.tmpx1"));
-    EXPECT_TRUE(fs::exists(root / "notes.tmp"));
+    const std::string dead = std::to_string(gone);
+    const struct {
+        std::string name;
+        bool goes;
+    } files[] = {
+        {"save.dat.tmp" + dead, true},
+        {"save.dat.bak.tmp" + dead, true},
+        {"save.dat.tmp" + std::to_string(getpid()), true},  // a namesake of an earlier run
+        {"save.dat.tmp" + std::to_string(getppid()), false},  // a running writer's
+        {"save.dat.tmpx1", false},
+        {"notes.tmp", false},
+        {"notes.tmp123", false},
+        {"report.tmp99999", false},
+        {"report.tmp" + dead, false},
+        {"save.dat.bad.tmp" + dead, false},
+        {"old-save.dat.tmp" + dead, false},
+    };
+    for (const auto& file : files) put(file.name, "partial");
+    EXPECT_EQ(SavedData::removeKilledWrites(), 3);
+    for (const auto& file : files) EXPECT_EQ(fs::exists(root / file.name), !file.goes) << file.name;
 }
 
 TEST_F(RealSavedProfiles, ProfilesAndOptionsComeBackInOrderInTheNextRun) {

@@ -1,8 +1,8 @@
 // What the menu does when the saved game has a problem: a new captain that cannot be saved is
 // not started without asking, an options save that fails is told with its folder and reason,
 // a damaged or unreadable file is told over the captains' list, the saved games that cannot
-// be played stand under it, and a second copy of the game is told at once that it will not
-// save.
+// be played stand under it, a second copy of the game is told at once that it will not save;
+// and each notice is told on the terminal too, in the same words.
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,13 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "definitions/character/PlayerDefinition.h"
 #include "dialog/DialogPromptStageDisplayOption.h"
@@ -20,6 +25,7 @@
 #include "menu/HorizSlider.h"
 #include "menu/SelectFreeTradeMenu.h"
 #include "menu/SelectProfileMenu.h"
+#include "platform/DiskSteps.h"
 #include "qor/templates/SavingIndicator.h"
 #include "src/menu/MenuWorld.h"
 
@@ -186,4 +192,79 @@ TEST_F(SaveProblemNotices, ASecondCopyIsToldAtOnceAndGetsItsMenuAfterwards) {
 }
 
 }  // namespace
+}  // namespace menu_test
+
+namespace menu_test {
+namespace {
+
+// The lines of the terminal's text that name the save folder.
+std::vector<std::string> linesNaming(const std::string& text, const std::string& folder) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.find(folder) != std::string::npos) lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
+// Whatever the screen tells of the saved games the terminal tells too, once and in the same
+// words, and the terminal tells nothing of them the screen does not: a second copy, a folder
+// that cannot be locked, a damaged file, a save that could not keep the one it replaced.
+TEST_F(SaveProblemNotices, EveryNoticeIsToldOnTheTerminalInTheScreensWords) {
+    using platform::DiskSteps;
+    int other = -1;  // another program's hold of the lock file
+    struct Case {
+        const char* what;
+        std::function<void()> before;  // the folder before the menu opens
+        std::function<void()> after;   // what the player does in the menu
+        const char* heading;
+    } cases[] = {
+        {"a second copy",
+         [&] {
+             other = ::open((saveDir / "vellumar.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+             ::flock(other, LOCK_EX);
+         },
+         [] {}, "Saved Games In Use"},
+        {"a folder that cannot be locked",
+         [] {
+             DiskSteps::setFault([](DiskSteps::Step step, std::string_view) { return step == DiskSteps::Step::Lock ? ENOLCK : 0; });
+         },
+         [] {}, "Saved Games Not Locked"},
+        {"a damaged file", [&] { std::ofstream(saveDir / "save.dat") << "json/[1,2]"; }, [&] { showList(); },
+         "Saved Game Damaged"},
+        {"a save that could not keep the one it replaced (no inodes left)", [] {},
+         [&] {
+             ASSERT_TRUE(menu->savedData->save());  // a file of this run's to replace
+             click(*menu->options);
+             tick(40);
+             DiskSteps::setFault([](DiskSteps::Step step, std::string_view path) {
+                 const bool previous = path.find("save.dat.bak") != std::string_view::npos;
+                 return previous && (step == DiskSteps::Step::Link || step == DiskSteps::Step::Create) ? ENOSPC : 0;
+             });
+             menu->soundSlider->setValue(0.3);
+             tick();
+         },
+         "Options Saved"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        c.before();
+        testing::internal::CaptureStderr();
+        open();
+        c.after();
+        const std::string terminal = testing::internal::GetCapturedStderr();
+        if (other >= 0) ::close(other);
+        other = -1;
+        DiskSteps::setFault(nullptr);
+        ASSERT_EQ(count<SaveProblemNotify>(), 1u);
+        const auto notice = find<SaveProblemNotify>();
+        EXPECT_EQ(notice->heading, c.heading);
+        EXPECT_EQ(linesNaming(terminal, saveDir.string()),
+                  std::vector<std::string>{notice->heading + ": " + notice->message});
+    }
+}
+
 }  // namespace menu_test
