@@ -236,7 +236,7 @@ void BattleScene::lose() {
     finish = notice;
     createLoot = false;
     if (player && questDefinition && !mainQuest && questBattle)
-        std::erase(player->quests, questDefinition);
+        notice->questLost = std::erase(player->quests, questDefinition) > 0;
     logEvent("battlelose");
     stopAllDamage = true;
 }

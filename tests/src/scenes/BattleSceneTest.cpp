@@ -264,6 +264,7 @@ TEST_F(Battles, ALostShipGoesBeforeEverythingAndLosesASideQuest) {
     auto notice = std::dynamic_pointer_cast<gui::GameOver>(battle->finish);
     ASSERT_TRUE(notice);
     EXPECT_TRUE(notice->questBattle);
+    EXPECT_TRUE(notice->questLost);
     EXPECT_EQ(world->player->battlesLost, 1);
     EXPECT_EQ(world->player->battlesWon, 0);
     EXPECT_TRUE(world->player->quests.empty());
