@@ -66,6 +66,12 @@ void WorldData::load() {
     definition = definitions::world::WorldDefinition::create();
 }
 
+void WorldData::playCaptain(const PlayerPtr& record) {
+    player = record;
+    timedDataStore.clear();
+    player_battle_data = definitions::PlayerBattleData::create();
+}
+
 WorldData::FactionPtr WorldData::getFaction(int number) const {
     if (number < 0 || number >= static_cast<int>(factions.size())) return nullptr;
     return factions[static_cast<std::size_t>(number)];

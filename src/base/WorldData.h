@@ -71,6 +71,9 @@ public:
     // What the records ask of the world (definitions::GameWorld).
     PlayerPtr playerRecord() const override { return player; }
     void setPlayerRecord(const PlayerPtr& record) override { player = record; }
+    // A fine owed, a pursuit, a port's news or a fight of the captain played before stay with
+    // him: the timed values and the encounter record start afresh.
+    void playCaptain(const PlayerPtr& record) override;
     FactionPtr getFaction(int number) const override;
     WorldDefinitionPtr worldDefinition() const override { return definition; }
     int worldTicks() const override { return ticks; }

@@ -40,6 +40,9 @@ public:
 
     virtual PlayerPtr playerRecord() const = 0;
     virtual void setPlayerRecord(const PlayerPtr& player) = 0;
+    // The captain is played from now on: his record, and nothing the world kept for the
+    // captain played before (the timed values, the map's encounter), as at a new start.
+    virtual void playCaptain(const PlayerPtr& player) = 0;
     // The faction record of that number, or null outside the list.
     virtual FactionPtr getFaction(int number) const = 0;
     virtual WorldDefinitionPtr worldDefinition() const = 0;

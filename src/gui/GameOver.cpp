@@ -21,7 +21,7 @@ std::shared_ptr<GameOver> GameOver::create() {
 }
 
 void GameOver::_init() {
-    context = mainQuest ? "gameover" : questBattle ? "questlost" : "battlelost";
+    context = mainQuest ? "gameover" : questLost ? "questlost" : "battlelost";
     const auto quotes = definitions::Quotes::getSingleton();
     title = quotes->get(context, "heading");
     titleIcon = qor::resource::Resources::getImage("dialog-" + context + ".png");
@@ -51,8 +51,6 @@ void GameOver::loseShipAndCargo() {
     const auto pod = escapePodTemplate();
     player->ships.clear();
     if (pod) player->ships.push_back(pod->copyForNewShip());
-    // Remembered, so that the next port the pod reaches tells the captain the ship was lost.
-    world->setTimedData("destroyed", core::Dynamic(true));
 }
 
 void GameOver::backToMenu() {
@@ -66,6 +64,6 @@ void GameOver::backToMenu() {
 
 bool GameOver::saveReadable() { return base::SavedData::fileReadsWhole(); }
 
-CORE_FIELDS(GameOver, questBattle, mainQuest, context)
+CORE_FIELDS(GameOver, questBattle, mainQuest, questLost, context)
 
 }  // namespace gui

@@ -2,7 +2,8 @@
 // The end of a lost battle. A lost ordinary or mission battle costs the cargo and the ship:
 // the player flies on in a new escape pod. A lost battle of the main story ends the game
 // played since the last save: the saved profiles are read again and the game goes back to
-// the main menu. Texts and title icon by the loss: "gameover", "questlost" or "battlelost".
+// the main menu. Texts and title icon by the loss: "gameover", "questlost" when the battle
+// cost a mission too, else "battlelost" (a story's pirate beats the ship, not the story).
 
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@ public:
 
     bool questBattle = false;
     bool mainQuest = false;
+    bool questLost = false;  // the battle lost took a mission from the player
     std::string context;  // the quotes section of the loss
 
     void _init() override;

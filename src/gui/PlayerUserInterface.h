@@ -80,6 +80,8 @@ public:
     static constexpr double DOCK_BUTTON_Y = 390;
     static constexpr const char* PIRACY_ON = "Piracy on: any ship you meet may be attacked";
     static constexpr const char* PIRACY_OFF = "Piracy off";
+    // Said where the flee icon stands in a battle that cannot be fled (a story's fight).
+    static constexpr const char* NO_FLIGHT = "This fight cannot be fled";
     static constexpr std::uint32_t PIRACY_OFF_COLOUR = 0xFFFFFFFFu;
     static constexpr double PIRACY_NOTICE_DX = 120;  // right of the skull, clear of the opened button
     static constexpr int MAX_SIDE_BUTTONS = 11;  // with this many there is no room for "Menu"
@@ -174,6 +176,8 @@ private:
     Ptr makeWarning(const std::string& frames, double y);
     void buildIconBackings();
     void buildGroupCaps(int group);
+    // The flee group's slots say that the fight cannot be fled.
+    void showNoFlight();
     void buildMapCaps(int slots);
     void removeIconArea();
     void updateFigures(bool capturing);

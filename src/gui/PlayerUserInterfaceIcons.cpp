@@ -14,6 +14,7 @@
 #include "screens/Bar.h"
 #include "gui/LargeIcon.h"
 #include "qor/Config.h"
+#include "qor/game/EntityHelper.h"
 #include "qor/game/EntityManager.h"
 #include "qor/game/Scene.h"
 #include "qor/resource/Resources.h"
@@ -30,6 +31,8 @@ constexpr double ICON_ROW_X = 117;          // the left edge of the icon area
 constexpr double BAR_RAISE = 62;            // the bars stand above the icon area
 constexpr double MAP_ICONS_GAP = 30;        // the map's devices stand this far right of the console
 constexpr double MAP_ICONS_LIFT = 35;       // and this high above the bottom of the screen
+constexpr int NO_FLIGHT_SIZE = 12;          // the size of the words that say a fight cannot be fled
+constexpr double NO_FLIGHT_MARGIN = 8;      // and their room inside the flee group's caps
 
 std::shared_ptr<definitions::ship::ShipDefinition> shipWithIcons(const definitions::character::PlayerDefinition* p) {
     return p && !p->ships.empty() ? p->ships.front() : nullptr;
@@ -94,6 +97,19 @@ void PlayerUserInterface::createIcons() {
     }
     fleeDefinition = definitions::item::BridgeItemFlee::create();
     if (dialog::PromptBattleView::installed().fleeAllowed(getScene())) addIcon(fleeDefinition, 2);
+    else if (kind == SceneKind::Battle) showNoFlight();
+}
+
+void PlayerUserInterface::showNoFlight() {
+    auto text = Entity::create();
+    text->setIsScreenCoordinates(true);
+    text->setLayerByName("gui5");
+    text->getHelper()->setText(NO_FLIGHT, NO_FLIGHT_SIZE, Config::defaultTextColor);
+    const double room = SLOT_WIDTH * slotCounts[2] - NO_FLIGHT_MARGIN;
+    if (const double w = text->getWidth(); w > room) text->scaleX = text->scaleY = room / w;
+    text->position->x = ICON_ROW_X + slotStartPos[2] + SLOT_WIDTH * slotCounts[2] / 2;
+    text->position->y = Config::gameWindowHeight - 35 - ICON_ROW_LIFT;
+    iconArea.push_back(text);
 }
 
 // The map's row: the devices that work on the map, in bridge order, as one group beside the

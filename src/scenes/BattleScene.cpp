@@ -82,7 +82,11 @@ void BattleScene::construct() {
     questBattle = false;
     allowFleeInQuest = false;
     mainMenu = core::isA(*this, "menu.MainMenu");
-    if (!mainMenu && worldData && worldData->player_battle_data) worldData->player_battle_data->battleStarted();
+    if (!mainMenu && worldData && worldData->player_battle_data) {
+        auto& record = *worldData->player_battle_data;
+        encounter = record.state == definitions::PlayerBattleData::STATE_BATTLE_SETUP;
+        record.battleStarted();
+    }
 }
 
 int BattleScene::clampBackground(int number) { return std::clamp(number, 0, BACKGROUNDS - 1); }
@@ -120,7 +124,7 @@ void BattleScene::_update() {
     for (const auto& strip : foregrounds) strip->setX(strip->getX() - FOREGROUND_DRIFT);
     if (!qor::Config::release && qor::InputManager::keyboard->isHit(ESCAPE_KEY)) {
         markQuestDone();
-        if (!questBattle) reportOutcome(definitions::PlayerBattleData::OUTCOME_PLAYER_FLED);
+        reportOutcome(definitions::PlayerBattleData::OUTCOME_PLAYER_FLED);
         updateDefinitionHealthValues();
         popScene();
     }
@@ -130,7 +134,7 @@ void BattleScene::_update() {
     if (!finish) testForEnd();
     else if (finish->_removed) afterClosingPanel();
     GameScene::_update();
-    if (ticks % LOOT_DESTINATION_PERIOD == 0 && !questBattle && worldData && worldData->player_battle_data)
+    if (ticks % LOOT_DESTINATION_PERIOD == 0 && encounter && worldData && worldData->player_battle_data)
         galaxy::LootDestination::addToEncounter(*worldData->player_battle_data);
 }
 
@@ -225,14 +229,14 @@ void BattleScene::testForEnd() {
 void BattleScene::lose() {
     const auto player = worldData ? worldData->player : nullptr;
     if (player) player->battlesLost += 1;
-    if (!questBattle) reportOutcome(definitions::PlayerBattleData::OUTCOME_PLAYER_DESTROYED);
+    reportOutcome(definitions::PlayerBattleData::OUTCOME_PLAYER_DESTROYED);
     auto notice = gui::GameOver::create();
     notice->questBattle = questBattle;
     notice->mainQuest = mainQuest;
     finish = notice;
     createLoot = false;
     if (player && questDefinition && !mainQuest && questBattle)
-        std::erase(player->quests, questDefinition);
+        notice->questLost = std::erase(player->quests, questDefinition) > 0;
     logEvent("battlelose");
     stopAllDamage = true;
 }
@@ -262,7 +266,7 @@ void BattleScene::closeWon(dialog::DialogPrompt& prompt) {
     }
     prompt.setHonorFromCharacter();
     if (player) player->battlesWon += 1;
-    if (!questBattle) reportOutcome(definitions::PlayerBattleData::OUTCOME_PLAYER_WON);
+    reportOutcome(definitions::PlayerBattleData::OUTCOME_PLAYER_WON);
     logEvent("battlewin");
 }
 
@@ -270,7 +274,7 @@ void BattleScene::closeEnemyEscaped(dialog::DialogPrompt& prompt) {
     prompt.setTextFromCharacter("enemyescaped");
     if (enemy && !enemy->enemyFleeText.empty()) prompt.defaultText = enemy->enemyFleeText;
     createLoot = false;
-    if (!questBattle) reportOutcome(definitions::PlayerBattleData::OUTCOME_PLAYER_SURVIVED);
+    reportOutcome(definitions::PlayerBattleData::OUTCOME_PLAYER_SURVIVED);
     logEvent("battleenemyescaped");
 }
 
@@ -282,7 +286,7 @@ void BattleScene::closePlayerEscaped(dialog::DialogPrompt& prompt) {
     createLoot = false;
     const auto player = worldData ? worldData->player : nullptr;
     if (player) player->battlesFled += 1;
-    if (!questBattle) reportOutcome(definitions::PlayerBattleData::OUTCOME_PLAYER_FLED);
+    reportOutcome(definitions::PlayerBattleData::OUTCOME_PLAYER_FLED);
     logEvent("battleescaped");
 }
 
@@ -321,14 +325,15 @@ void BattleScene::markQuestDone() {
 }
 
 void BattleScene::reportOutcome(int outcome) {
-    if (worldData && worldData->player_battle_data) worldData->player_battle_data->battleEnded(outcome);
+    if (encounter && worldData && worldData->player_battle_data) worldData->player_battle_data->battleEnded(outcome);
 }
 
 CORE_REGISTER(BattleScene) {
     CORE_ADD_FIELDS(BattleScene, farDepth, context, mainMenu, coloring, foregrounds, enemy, playerShip, enemyShip,
                     allShips, enemyPortrait, playerUserInterface, musicName, stopAllDamage, goldLootCollected,
                     lootCollected, doneQuest, fleeHealth, endHealth, ending, extraLogic, el, questBattle, mainQuest,
-                    questDefinition, allowFleeInQuest, moveLeftButton, moveRightButton, finish, createLoot)
+                    questDefinition, allowFleeInQuest, moveLeftButton, moveRightButton, finish, createLoot,
+                    encounter)
 }
 
 }  // namespace scenes

@@ -115,6 +115,11 @@ public:
     EntityPtr finish;  // the closing prompt or notice on show
     bool createLoot = false;
     bool abandoned = false;  // a battle without a player ship or an opponent's ship: closed at once
+    // The fight of the ship the map met (its encounter record was set up and this battle took
+    // it into battle): its outcome goes back to that record, a story fight's too, so that the
+    // ship beaten is gone and the ship fled from or talked past rests before it meets the
+    // player again.
+    bool encounter = false;
     objects::DamageGrid damageGrid;  // where the tick's hits look for their targets
 
     void initialise() override;

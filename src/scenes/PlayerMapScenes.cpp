@@ -8,6 +8,7 @@
 #include "galaxy/NpcShipIcon.h"
 #include "qor/Machine.h"
 #include "qor/game/EntityManager.h"
+#include "scenes/BattleScene.h"
 #include "scenes/DialogScene.h"
 #include "scenes/GalaxyScene.h"
 
@@ -46,8 +47,12 @@ void playerMapPacifyShips(Scene& map) {
 }
 
 // The overview, the map of the player's solar system over it unless the player is between
-// systems, and the opening dialog over both when asked for.
+// systems, and the opening dialog over both when asked for. The captain played is told what
+// the game tells a captain once (the escape pod's workings, the first battle's firing hint)
+// whatever a captain played before him was told.
 void playerMapStartScenes(qor::Machine& machine, const PlayerDefinition& player, bool playIntro) {
+    GalaxyScene::hasHadEscapePodInstructions = false;
+    BattleScene::clickToFireCreated = false;
     auto overview = GalaxyScene::create();
     if (player.currentWorld == 0) {
         overview->defaultPlanetNumber = player.currentPlanet;

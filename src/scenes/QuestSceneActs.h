@@ -45,6 +45,7 @@ public:
     EntityPtr makeShip(ShipMake make, std::optional<int> faction, double levelMultiplier) override;
     Captain captainOf(const EntityPtr& ship) override;
     void orderShip(const EntityPtr& ship, const ShipOrders& orders) override;
+    bool shipRests(const EntityPtr& ship) override;
     int huntersOnMap() override;
     void clearShips() override;
     void blowUp(const EntityPtr& ship) override;

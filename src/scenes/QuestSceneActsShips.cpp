@@ -110,6 +110,12 @@ void QuestSceneActs::orderShip(const EntityPtr& entity, const ShipOrders& orders
     if (orders.stationary) ship->stationary = *orders.stationary;
 }
 
+// The battle record rests a ship the player fought or talked past (its battle cooldown).
+bool QuestSceneActs::shipRests(const EntityPtr& entity) {
+    const auto ship = std::dynamic_pointer_cast<NpcShipIcon>(entity);
+    return ship && !ship->in_battle && ship->battle_cooldown > 0;
+}
+
 // ---- Ships found and sent off
 
 int QuestSceneActs::huntersOnMap() {

@@ -186,7 +186,7 @@ void PlayerDefinition::repairLists() {
 
 void PlayerDefinition::runGame(bool playIntro) {
     if (const auto world = GameWorld::obtain())
-        world->setPlayerRecord(std::static_pointer_cast<PlayerDefinition>(shared_from_this()));
+        world->playCaptain(std::static_pointer_cast<PlayerDefinition>(shared_from_this()));
     load();
     if (isDestinationUnlocking()) startUnlockingDestination(unlockingDestinationData);
     const auto updating = qor::Machine::currentlyUpdatingScene;

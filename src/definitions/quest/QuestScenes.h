@@ -125,6 +125,9 @@ public:
     }
     virtual Captain captainOf(const EntityPtr& /*ship*/) { return nullptr; }
     virtual void orderShip(const EntityPtr& /*ship*/, const ShipOrders& /*orders*/) {}
+    // The ship has met the player and rests before it may meet him again: a fight with him
+    // is over, or he talked his way past it.
+    virtual bool shipRests(const EntityPtr& /*ship*/) { return false; }
     // The ships on the map that chase, hunt or search for the player.
     virtual int huntersOnMap() { return 0; }
     // Every ship of another captain leaves the map at once.

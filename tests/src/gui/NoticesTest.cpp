@@ -61,12 +61,15 @@ TEST(DisplayNotices, TheEscapePodIsTemplate23OrTheFirstEscapeHull) {
     EXPECT_FALSE(gui::GameOver::escapePodTemplate());
 }
 
+// The notice says what the loss cost: the mission only when the battle took one (a story's
+// pirate beats the ship, and the story goes on); and it is the one telling of the loss,
+// which no port tells again.
 TEST(DisplayNotices, ALostBattleCostsTheCargoAndTheShip) {
     struct Case {
-        bool questBattle;
+        bool questBattle, questLost;
         const char* context;
     };
-    for (const Case c : {Case{false, "battlelost"}, Case{true, "questlost"}}) {
+    for (const Case c : {Case{false, false, "battlelost"}, Case{true, false, "battlelost"}, Case{true, true, "questlost"}}) {
         support::PromptWorld world;
         templates(30, 23);
         auto& player = *world.world->player;
@@ -74,6 +77,7 @@ TEST(DisplayNotices, ALostBattleCostsTheCargoAndTheShip) {
         player.ships = {ShipDefinition::create(), ShipDefinition::create()};
         const auto notice = gui::GameOver::create();
         notice->questBattle = c.questBattle;
+        notice->questLost = c.questLost;
         world.tick();
         EXPECT_EQ(notice->context, c.context);
         notice->remove();
@@ -82,7 +86,7 @@ TEST(DisplayNotices, ALostBattleCostsTheCargoAndTheShip) {
         ASSERT_EQ(player.ships.size(), 1u) << c.context;
         EXPECT_EQ(player.ships[0]->templateNumber, 23) << c.context;
         EXPECT_NE(player.ships[0], (*ShipDefinition::allDefinitions)[23]) << "a new copy";
-        EXPECT_FALSE(world.world->getTimedData("destroyed").isNull()) << "the next port tells of the loss";
+        EXPECT_TRUE(world.world->getTimedData("destroyed").isNull()) << "no port tells of the loss again";
         ShipDefinition::allDefinitions.reset();
     }
 }

@@ -10,6 +10,7 @@
 #include "base/GalaxyCharacters.h"
 #include "battle/CapitalShip.h"
 #include "battle/parts/ShipPart.h"
+#include "definitions/PlayerBattleData.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
 #include "definitions/quest/QuestDefinition.h"
@@ -101,6 +102,30 @@ TEST_F(ProfileMenus, ARowShowsTheNameAndLevelAndPlayStartsThatProfileWithoutTheI
     EXPECT_EQ(base::WorldData::getSingleton()->player, menu->profiles()[1]);
     EXPECT_EQ(machine->scenes.size(), 3u) << "the overview and the system, no dialog";
     EXPECT_EQ(savedFile(), "") << "Play saves nothing";
+}
+
+// What the world keeps unsaved belongs to the captain played: a captain played after another
+// owes none of his fines, is hunted by none of his pursuers, is told of none of his losses,
+// finds none of his fights on the map, and is told what a captain is told once (how an
+// escape pod flies, how to fire in a first battle) though the one before was told it.
+TEST_F(ProfileMenus, ACaptainPlayedFindsNothingLeftByTheCaptainPlayedBefore) {
+    open();
+    addProfiles(2);
+    const auto world = base::WorldData::getSingleton();
+    world->player = menu->profiles()[0];
+    for (const char* key : {"tax_3", "hunted", "destroyed"}) world->setTimedData(key, core::Dynamic(true));
+    world->player_battle_data->setupBattle(nullptr, nullptr, nullptr, nullptr, nullptr, {});
+    world->player_battle_data->battleStarted();
+    scenes::GalaxyScene::hasHadEscapePodInstructions = true;
+    scenes::BattleScene::clickToFireCreated = true;
+
+    const auto list = showList();
+    click(*list->playButtons[1]);
+    EXPECT_EQ(world->player, menu->profiles()[1]);
+    EXPECT_TRUE(world->timedDataStore.empty());
+    EXPECT_EQ(world->player_battle_data->state, definitions::PlayerBattleData::STATE_NO_BATTLE);
+    EXPECT_FALSE(scenes::GalaxyScene::hasHadEscapePodInstructions);
+    EXPECT_FALSE(scenes::BattleScene::clickToFireCreated);
 }
 
 TEST_F(ProfileMenus, TheNameTakesLettersAndSpacesCapitalisedAndSixteenAtMost) {

@@ -177,8 +177,8 @@ TEST_F(Battles, TheSavedShipKeepsAtLeastTwoHundredHealthOrAllItHad) {
 }
 
 TEST_F(Battles, WinningCountsTellsTheRecordAndFollowsWithTheLoot) {
+    world->player_battle_data->state = definitions::PlayerBattleData::STATE_BATTLE_SETUP;  // met on the map
     stage(1);
-    world->player_battle_data->state = definitions::PlayerBattleData::STATE_IN_BATTLE;
     enemyShip()->destroy();
     tick();
     auto prompt = std::dynamic_pointer_cast<dialog::DialogPrompt>(battle->finish);
@@ -264,6 +264,7 @@ TEST_F(Battles, ALostShipGoesBeforeEverythingAndLosesASideQuest) {
     auto notice = std::dynamic_pointer_cast<gui::GameOver>(battle->finish);
     ASSERT_TRUE(notice);
     EXPECT_TRUE(notice->questBattle);
+    EXPECT_TRUE(notice->questLost);
     EXPECT_EQ(world->player->battlesLost, 1);
     EXPECT_EQ(world->player->battlesWon, 0);
     EXPECT_TRUE(world->player->quests.empty());
@@ -274,15 +275,38 @@ TEST_F(Battles, AWonQuestBattleMarksItsStageWithTheLootNotice) {
     auto stageDone = std::make_shared<definitions::quest::QuestStage>();
     battle->questBattle = true;
     battle->doneQuest = stageDone;
-    world->player_battle_data->state = definitions::PlayerBattleData::STATE_IN_BATTLE;
     enemyShip()->destroy();
     tick();
-    EXPECT_NE(world->player_battle_data->outcome, definitions::PlayerBattleData::OUTCOME_PLAYER_WON)
-        << "a quest battle does not tell the record";
     EXPECT_FALSE(stageDone->done);
     closePanel();
     tick();
     EXPECT_TRUE(stageDone->done);
+}
+
+// The outcome goes back to the map's record when the map met the enemy and set the
+// encounter up (a story's fight too: its ship is gone when beaten, rests when fled from or
+// when it beat the player), and to no record for a fight the map did not set up.
+TEST_F(Battles, TheRecordHearsTheOutcomeOfTheFightTheMapMetAStorysFightToo) {
+    using Record = definitions::PlayerBattleData;
+    struct Case {
+        bool metOnTheMap, storyFight, lost;
+        int outcome;
+    };
+    for (const auto& c : std::vector<Case>{{true, false, false, Record::OUTCOME_PLAYER_WON},
+                                           {true, true, false, Record::OUTCOME_PLAYER_WON},
+                                           {true, true, true, Record::OUTCOME_PLAYER_DESTROYED},
+                                           {false, true, false, Record::OUTCOME_UNDETERMINED},
+                                           {false, false, false, Record::OUTCOME_UNDETERMINED}}) {
+        world->player_battle_data = Record::create();
+        if (c.metOnTheMap) world->player_battle_data->state = Record::STATE_BATTLE_SETUP;
+        stage(1);
+        battle->questBattle = c.storyFight;
+        if (c.lost) battle->playerShip->remove();
+        else enemyShip()->destroy();
+        tick();
+        EXPECT_EQ(world->player_battle_data->outcome, c.outcome)
+            << "met on the map " << c.metOnTheMap << ", a story's fight " << c.storyFight << ", lost " << c.lost;
+    }
 }
 
 TEST_F(Battles, AnotherPanelPausesTheFightButTheClosingPromptDoesNot) {

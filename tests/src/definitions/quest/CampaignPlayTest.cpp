@@ -22,6 +22,7 @@
 #include "definitions/quest/QuestStageComplete.h"
 #include "definitions/quest/QuestStageFactionKill.h"
 #include "definitions/quest/QuestStageFlyOverPlanet.h"
+#include "definitions/quest/QuestStageFollowed.h"
 #include "definitions/quest/QuestStageFreePlanet.h"
 #include "definitions/quest/QuestStageGetCommodity.h"
 #include "definitions/quest/QuestStageGetMoney.h"
@@ -282,6 +283,13 @@ protected:
             run(2);
             touch(std::dynamic_pointer_cast<galaxy::NpcShipIcon>(ms->ship.lock()));
             run(2);
+        } else if (auto* fo = dynamic_cast<QuestStageFollowed*>(&s)) {
+            // The ship that follows the captain catches him up and is beaten: gone from the map.
+            leavePort();
+            open(QuestStage::systemOf(fo->planet));
+            run(2);
+            if (const auto follower = fo->ship.lock()) follower->remove();
+            run(2);
         } else if (auto* fk = dynamic_cast<QuestStageFactionKill*>(&s)) {
             for (int i = 0; i < 10 && !s.done; ++i) {
                 auto enemy = definitions::character::CharacterDefinition::create();
@@ -319,7 +327,7 @@ protected:
             }
             run(1);
         } else if (dynamic_cast<QuestStageComplete*>(&s) == nullptr) {
-            // Flights, take-offs, acts, truces, followers and the story's scenes: fly on.
+            // Flights, take-offs, acts, truces and the story's scenes: fly on.
             leavePort();
             if (!map || !qor::Machine::singleton) open(1);
             run(1);
