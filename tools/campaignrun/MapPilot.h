@@ -72,6 +72,7 @@ private:
     Trader& trader_;
     Outfitter& outfitter_;
     int landing_ = -1;
+    int landedAt_ = -1;  // the dock last landed at since the captain last flew a hull
     std::string lastBlocked_;
     std::string lastErrand_;
     int roamIndex_ = 0;
