@@ -76,12 +76,13 @@ bool MapPilot::act() {
     if (Hud::openPanel() && !Hud::open<panels::GalaxyMapPanel>()) return hud_.close();
     if (Deck::hullShare() < REPAIR_BELOW) return repair();
     const bool pod = map->playerIcon && map->playerIcon->isEscapePod();
-    if (!pod) {
+    // A new pod, or a hull again: what was tried in the last pod is forgotten.
+    if (pod != inPod_) {
+        inPod_ = pod;
         podYardsTried_.clear();
-        landedAt_ = -1;
-    } else if (toAShipyard()) {
-        return true;
+        portsBeforePod_ = deck_.portVisits;
     }
+    if (pod && toAShipyard()) return true;
     // A stronger hull seen in a shipyard and now within reach: the errand waits for it.
     if (const int yard = outfitter_.shipyardWorthVisiting(); !pod && yard >= 0 && Navigator::reachable(yard)) {
         if (lastErrand_ != "shipyard") {
@@ -187,7 +188,6 @@ bool MapPilot::go(int dock, bool land) {
     switch (navigator_.goTo(dock)) {
         case State::Arrived:
             if (land) {
-                landedAt_ = dock;
                 deck_.log("land at " + std::to_string(dock));
                 return navigator_.land();
             }
@@ -437,7 +437,8 @@ bool MapPilot::repair() {
 bool MapPilot::toAShipyard() {
     const auto map = Navigator::systemMap();
     const int told = base::QuestLogic::escapePodDock(map->worldNumber);
-    if (told > 0 && landedAt_ == told) podYardsTried_[told] = deck_.tick;
+    // Once the pod has been in port there, the yard is tried.
+    if (told > 0 && deck_.lastPort == told && deck_.portVisits > portsBeforePod_) podYardsTried_[told] = deck_.tick;
     if (told > 0 && !podYardsTried_.contains(told) && Navigator::reachable(told)) {
         if (lastErrand_ != "pod") {
             deck_.log("in an escape pod: to the shipyard the tracker points at, " + std::to_string(told));

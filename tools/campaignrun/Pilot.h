@@ -32,6 +32,8 @@ struct Deck {
     bool novice = false;
     int loseFirst = 0;
     int battlesBegun = 0;  // battles the captain has entered so far
+    int portVisits = 0;    // ports the captain has been in so far, the last at `lastPort`
+    int lastPort = -1;
     // The captain's own dice (reaction times), apart from the game's, so that the game's
     // draws stay those of a run without them.
     std::mt19937 dice;
