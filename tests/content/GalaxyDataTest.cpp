@@ -8,6 +8,7 @@
 
 #include "ContentFolder.h"
 #include "GalaxyFiles.h"
+#include "base/QuestLogic.h"
 #include "base/WorldData.h"
 #include "core/Trace.h"
 #include "definitions/factions/FactionDefinition.h"
@@ -268,5 +269,21 @@ TEST_F(Reach, TheHomeClusterTradesAtNavigationOneAndTheFirstFourSystemsOpenAsItR
             const int number = (system - 1) * 1000 + static_cast<int>(i);
             EXPECT_TRUE(all.count(number)) << "dock " << number << " is never reached";
         }
+    }
+}
+
+// A captain who loses his ship comes down in an escape pod, which cannot jump: the tracker
+// sends him to the shipyard of the system he is in. He may be there with no more Navigation
+// than the system's gate asks, so the yard must be within reach at that level.
+TEST_F(Reach, TheShipyardAnEscapePodIsSentToIsInReachFromTheSystemsGate) {
+    for (int system = 1; system <= 4; ++system) {
+        int opens = 0;
+        for (int navigation = 1; navigation <= 60 && !opens; ++navigation)
+            for (int number : reachable(navigation))
+                if (number / 1000 + 1 == system) opens = navigation;
+        const int yard = base::QuestLogic::escapePodDock(system);
+        EXPECT_TRUE(files().services(yard).count("shipbuilder")) << "dock " << yard << " has no shipyard";
+        EXPECT_TRUE(reachable(opens).count(yard)) << "system " << system << " opens at Navigation " << opens << ", its pod's yard "
+                                                  << yard << " needs " << (dock(yard) ? dock(yard)->minimumSkill : -1);
     }
 }

@@ -1,7 +1,11 @@
 #include "BattlePilot.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <random>
 
+#include "Outfitter.h"
 #include "battle/Ship.h"
 #include "definitions/ship/ShipDefinition.h"
 #include "gui/LargeIcon.h"
@@ -27,12 +31,16 @@ void BattlePilot::begin() {
     fledAt_ = -1;
     hulls_ = -1;
     hullsSince_ = deck_.tick;
+    seen_.clear();
+    fireAt_ = -1;
+    ++deck_.battlesBegun;
+    if (deck_.journal) deck_.journal->battleBegun(deck_.tick);
     std::string fleet;
     for (const auto& s : Screen::all<battle::Ship>())
         if (s->definition)
             fleet += std::string(s->side == 0 ? " [own " : " [") + s->definition->name + " " +
                      std::to_string(static_cast<int>(s->definition->health)) + "]";
-    if (deck_.journal) deck_.journal->note(deck_.tick, "battle:" + fleet);
+    if (deck_.journal) deck_.journal->note(deck_.tick, std::string(deck_.sitsOut() ? "battle, sat out:" : "battle:") + fleet);
 }
 
 std::shared_ptr<battle::Ship> BattlePilot::ownShip() const {
@@ -83,8 +91,8 @@ bool BattlePilot::flee() {
     return false;
 }
 
-// A fight not worth going on with: the enemy's hulls far above the ship's, or no hull changed
-// for long.
+// A fight not worth going on with: the enemy's hulls far above the ship's, no hull changed
+// for long, or the ship without weapons enough to fight it.
 bool BattlePilot::hopeless() {
     double own = 0, enemies = 0;
     for (const auto& s : Screen::all<battle::Ship>())
@@ -93,15 +101,88 @@ bool BattlePilot::hopeless() {
         hulls_ = own + enemies;
         hullsSince_ = deck_.tick;
     }
-    return enemies > own * HOPELESS_ODDS || deck_.tick - hullsSince_ > STALEMATE_TICKS;
+    return enemies > own * HOPELESS_ODDS || deck_.tick - hullsSince_ > STALEMATE_TICKS || !Outfitter::armed();
+}
+
+// Nothing picked, nothing held, no flight: the captain waits for the battle to end.
+bool BattlePilot::sitOut() {
+    if (const auto own = ownShip(); own && deck_.trace)
+        deck_.log("sat out, hull " + std::to_string(static_cast<int>(own->health)));
+    deck_.hands.release(deck_.tick, 0, 0);
+    deck_.hands.pause(deck_.tick, LOOK_TICKS * 4);
+    return true;
+}
+
+// What the newcomer sees now, kept for as long as he may still be acting on it.
+void BattlePilot::look() {
+    const auto own = ownShip();
+    Sight sight{deck_.tick, {}};
+    for (const auto& s : Screen::all<battle::Ship>()) {
+        if (s->side != 1 || s->destroyed || s->dying || s->leaving || !s->definition) continue;
+        const auto t = Screen::at(s);
+        const double d = own ? std::hypot(s->position->x - own->position->x, s->position->y - own->position->y) : 0;
+        sight.ships.push_back({t.x, t.y, d});
+    }
+    seen_.push_back(std::move(sight));
+    while (!seen_.empty() && deck_.tick - seen_.front().tick > REACTION_MOST + LOOK_TICKS) seen_.pop_front();
+}
+
+// The newcomer acts late: once a picked weapon shows ready on the console he fires half a
+// second to a second later, a short press where the nearest enemy stood half a second to a
+// second before, whether it is still there or not. Until the battle has run that long he
+// does nothing; then he picks his weapons.
+bool BattlePilot::fightAsANewcomer() {
+    look();
+    auto reaction = [&] { return std::uniform_int_distribution<int>(REACTION_LEAST, REACTION_MOST)(deck_.dice); };
+    const int lag = reaction();
+    const Sight* then = nullptr;
+    for (const auto& sight : seen_)
+        if (deck_.tick - sight.tick >= lag) then = &sight;
+    if (!then) {
+        deck_.hands.pause(deck_.tick, LOOK_TICKS);
+        return true;
+    }
+    if (pickWeapons()) return true;
+    if (!weaponReady()) {
+        fireAt_ = -1;
+        deck_.hands.release(deck_.tick, 0, 0);
+        deck_.hands.pause(deck_.tick, LOOK_TICKS);
+        return true;
+    }
+    if (fireAt_ < 0) fireAt_ = deck_.tick + reaction();
+    const Seen* nearest = nullptr;
+    for (const auto& s : then->ships)
+        if (!nearest || s.distance < nearest->distance) nearest = &s;
+    if (deck_.tick < fireAt_ || !nearest) {
+        deck_.hands.pause(deck_.tick, std::clamp(fireAt_ - deck_.tick, 1, LOOK_TICKS));
+        return true;
+    }
+    fireAt_ = -1;
+    deck_.log("fire at " + std::to_string(static_cast<int>(nearest->x)) + "," + std::to_string(static_cast<int>(nearest->y)) +
+              " as seen " + std::to_string(deck_.tick - then->tick) + " ticks ago");
+    deck_.hands.press(deck_.tick, nearest->x, nearest->y);
+    deck_.hands.release(deck_.tick + FIRE_PRESS, nearest->x, nearest->y);
+    deck_.hands.pause(deck_.tick, FIRE_PRESS + LOOK_TICKS);
+    return true;
+}
+
+// A picked weapon bay whose icon shows it charged.
+bool BattlePilot::weaponReady() const {
+    const auto scene = std::dynamic_pointer_cast<scenes::BattleScene>(Screen::scene());
+    if (!scene || !scene->playerUserInterface) return false;
+    for (const auto& icon : scene->playerUserInterface->abilityIcons)
+        if (icon && icon->activateable && icon->activated && icon->progress >= 1) return true;
+    return false;
 }
 
 bool BattlePilot::act() {
     if (battle_.lock() != Screen::scene()) begin();
     if (!Screen::settled()) return false;
+    if (deck_.sitsOut()) return sitOut();
     const auto own = ownShip();
     if (own && share(*own) < FLEE_BELOW && flee()) return true;
     if (hopeless() && flee()) return true;
+    if (deck_.novice) return fightAsANewcomer();
     if (pickWeapons()) return true;
     const auto enemy = weakestEnemy();
     if (!enemy) {

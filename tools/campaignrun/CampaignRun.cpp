@@ -15,7 +15,7 @@ namespace campaign {
 
 CampaignRun::Result CampaignRun::run(const Options& options, Journal& journal) {
     Result r;
-    Captain captain(journal, options.sideQuests, options.trace, options.atlas);
+    Captain captain(journal, options);
     const auto start = std::chrono::steady_clock::now();
     platform::LaunchOptions launch;
     launch.headless = true;
@@ -38,6 +38,9 @@ CampaignRun::Result CampaignRun::run(const Options& options, Journal& journal) {
                              !journal.stages().back().side && journal.stages().back().index >= options.untilStage;
         if (journal.finished() || reached) {
             r.ending = journal.finished() ? "campaign finished" : "stage " + std::to_string(options.untilStage) + " reached";
+            over = true;
+        } else if (options.stopWhen && options.stopWhen(journal)) {
+            r.ending = "stopped";
             over = true;
         } else if (captain.idleTicks() > options.stuckTicks) {
             r.ending = "stuck at " + journal.lastStage() + ": " + captain.stuckReason();

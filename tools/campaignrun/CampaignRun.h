@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,18 @@ public:
         bool sideQuests = false;
         bool trace = false;
         bool atlas = false;
+        // The captain fights as a newcomer: its fitted weapons at the nearest enemy, half a
+        // second to a second late, never steering; it takes the first fight it is offered.
+        bool novice = false;
+        // The first this many battles are sat out (and lost): nothing pressed in them.
+        int loseFirst = 0;
         // The run ends once the campaign reaches this stage (counted from 1); 0 plays on.
         int untilStage = 0;
         int stuckTicks = 60000;  // nothing done for this long: the run is stuck
         // Ticks whose frames are written as campaign-TICK.png into the current folder.
         std::vector<int> shots;
+        // Asked once a tick: the run ends as soon as it answers true ("stopped").
+        std::function<bool(const Journal&)> stopWhen;
     };
     struct Result {
         int ticks = 0;

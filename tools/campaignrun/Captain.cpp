@@ -17,11 +17,14 @@
 
 namespace campaign {
 
-Captain::Captain(Journal& journal, bool sideQuests, bool trace, bool atlas) {
-    deck_.atlas = atlas;
+Captain::Captain(Journal& journal, const CampaignRun::Options& options) {
+    deck_.atlas = options.atlas;
     deck_.journal = &journal;
-    deck_.sideQuests = sideQuests;
-    deck_.trace = trace;
+    deck_.sideQuests = options.sideQuests;
+    deck_.trace = options.trace;
+    deck_.novice = options.novice;
+    deck_.loseFirst = options.loseFirst;
+    deck_.dice.seed(options.seed);
 }
 
 void Captain::beforeTick(int tick) {

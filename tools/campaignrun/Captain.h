@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "BattlePilot.h"
+#include "CampaignRun.h"
 #include "DialogPilot.h"
 #include "MapPilot.h"
 #include "MenuPilot.h"
@@ -19,7 +20,7 @@ namespace campaign {
 
 class Captain {
 public:
-    Captain(Journal& journal, bool sideQuests, bool trace, bool atlas = false);
+    Captain(Journal& journal, const CampaignRun::Options& options);
 
     void beforeTick(int tick);
     // Ticks since the captain last found something to do (a stuck screen grows it).

@@ -8,14 +8,20 @@ std::string Errand::describe() const {
     std::string out = NAMES[static_cast<int>(kind)];
     if (!docks.empty()) {
         out += " at";
-        for (const int d : docks) out += " " + std::to_string(d);
+        for (const int d : docks) {
+            out += ' ';
+            out += std::to_string(d);
+        }
     }
     for (const auto& p : people) {
         out += " [";
         out += p;
         out += ']';
     }
-    if (money) out += " $" + std::to_string(money);
+    if (money) {
+        out += " $";
+        out += std::to_string(money);
+    }
     return out + " (" + quest + ": " + says + ")";
 }
 

@@ -6,6 +6,8 @@
 #include "definitions/quest/QuestDefinition.h"
 #include "definitions/quest/QuestStage.h"
 #include "definitions/quest/QuestStageComplete.h"
+#include "definitions/ship/ShipDefinition.h"
+#include "definitions/ship/ShipDefinitionEscape.h"
 #include "qor/data/DataFile.h"
 #include "qor/resource/FilePackage.h"
 
@@ -17,6 +19,7 @@ void Journal::watch(int tick, const PlayerDefinition* player) {
     if (!player) return;
     watchQuests(tick, *player);
     watchBattles(tick, *player);
+    watchHull(tick, *player);
     if (tick / MONEY_PERIOD > static_cast<int>(money_.size()) - 1 || money_.empty())
         if (money_.empty() || tick / MONEY_PERIOD != money_.back().first / MONEY_PERIOD) money_.emplace_back(tick, player->money);
 }
@@ -84,12 +87,43 @@ void Journal::watchBattles(int tick, const PlayerDefinition& player) {
     const auto report = [&](int now, int& mine, const char* what) {
         if (now <= mine) return;
         mine = now;
-        std::fprintf(out_, "  battle %s at tick %d (money %d, hull %s)\n", what, tick, player.money,
-                     player.ships.empty() || !player.ships.front() ? "none" : player.ships.front()->name.c_str());
+        std::string length;
+        if (!battles_.empty() && battles_.back().ended < 0) {
+            auto& battle = battles_.back();
+            battle.ended = tick;
+            battle.outcome = what;
+            length = " after " + std::to_string((tick - battle.begun) / 100) + " s";
+        }
+        const auto* hull = player.ships.empty() ? nullptr : player.ships.front().get();
+        std::fprintf(out_, "  battle %s at tick %d%s (money %d, hull %s %d/%d)\n", what, tick, length.c_str(), player.money,
+                     hull ? hull->name.c_str() : "none", hull ? static_cast<int>(hull->health) : 0,
+                     hull ? static_cast<int>(hull->totalHealth) : 0);
     };
     report(player.battlesWon, won_, "won");
     report(player.battlesLost, lost_, "lost");
     report(player.battlesFled, fled_, "fled");
+}
+
+// An escape pod after a lost ship, and the hull the captain flies again after it.
+void Journal::watchHull(int tick, const PlayerDefinition& player) {
+    const auto* hull = player.ships.empty() ? nullptr : player.ships.front().get();
+    const bool pod = dynamic_cast<const definitions::ship::ShipDefinitionEscape*>(hull) != nullptr;
+    if (pod == inPod_ || !hull) return;
+    inPod_ = pod;
+    if (pod) {
+        ++pods_;
+        std::fprintf(out_, "  in an escape pod at tick %d (money %d)\n", tick, player.money);
+    } else {
+        afloat_.push_back(tick);
+        std::fprintf(out_, "  afloat again in a %s at tick %d (money %d)\n", hull->name.c_str(), tick, player.money);
+    }
+    std::fflush(out_);
+}
+
+void Journal::battleBegun(int tick) {
+    // A battle that ended without a count (a story fight cut short) is closed here.
+    if (!battles_.empty() && battles_.back().ended < 0) battles_.back().ended = tick;
+    battles_.push_back({tick, -1, {}});
 }
 
 void Journal::hostileContact(int tick, const std::string& who) {

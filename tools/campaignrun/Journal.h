@@ -25,6 +25,14 @@ public:
         bool side = false;
     };
 
+    // A battle the captain entered: when, and how it ended ("won", "lost", "fled"; empty
+    // while it runs, or when it ended otherwise).
+    struct Battle {
+        int begun = 0;
+        int ended = -1;
+        std::string outcome;
+    };
+
     explicit Journal(std::FILE* out) : out_(out) {}
 
     // Once a tick, with the captain playing now (none in the menus).
@@ -32,6 +40,8 @@ public:
     // The first time a hostile ship meets the captain on the map.
     void hostileContact(int tick, const std::string& who);
     void note(int tick, const std::string& line);
+    // The captain entered a battle (its screen is up).
+    void battleBegun(int tick);
 
     bool finished() const { return finishedTick_ >= 0; }
     int finishedTick() const { return finishedTick_; }
@@ -42,6 +52,10 @@ public:
     int battlesLost() const { return lost_; }
     int battlesFled() const { return fled_; }
     const std::vector<std::pair<int, int>>& money() const { return money_; }
+    const std::vector<Battle>& battles() const { return battles_; }
+    // Escape pods the captain has flown, and the ticks at which he flew a hull again.
+    int pods() const { return pods_; }
+    const std::vector<int>& afloatAgain() const { return afloat_; }
     // The last stage reached by the main quest, for the line that says where a run stopped.
     std::string lastStage() const;
 
@@ -53,6 +67,7 @@ private:
     const std::vector<std::string>& stageNames(int templateNumber);
     std::map<int, std::vector<std::string>> names_;
     void watchBattles(int tick, const definitions::character::PlayerDefinition& player);
+    void watchHull(int tick, const definitions::character::PlayerDefinition& player);
 
     std::FILE* out_;
     std::vector<Stage> stages_;
@@ -63,6 +78,10 @@ private:
     int sideFinished_ = 0;
     int won_ = 0, lost_ = 0, fled_ = 0;
     std::vector<std::pair<int, int>> money_;  // tick, money
+    std::vector<Battle> battles_;
+    bool inPod_ = false;
+    int pods_ = 0;
+    std::vector<int> afloat_;
 };
 
 }  // namespace campaign

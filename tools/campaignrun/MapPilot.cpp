@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Goal.h"
+#include "base/QuestLogic.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/commodity/CommodityDefinition.h"
 #include "definitions/factions/FactionDefinition.h"
@@ -75,8 +76,13 @@ bool MapPilot::act() {
     if (Hud::openPanel() && !Hud::open<panels::GalaxyMapPanel>()) return hud_.close();
     if (Deck::hullShare() < REPAIR_BELOW) return repair();
     const bool pod = map->playerIcon && map->playerIcon->isEscapePod();
-    if (!pod) podYardsTried_.clear();
-    else if (toAShipyard()) return true;
+    // A new pod, or a hull again: what was tried in the last pod is forgotten.
+    if (pod != inPod_) {
+        inPod_ = pod;
+        podYardsTried_.clear();
+        portsBeforePod_ = deck_.portVisits;
+    }
+    if (pod && toAShipyard()) return true;
     // A stronger hull seen in a shipyard and now within reach: the errand waits for it.
     if (const int yard = outfitter_.shipyardWorthVisiting(); !pod && yard >= 0 && Navigator::reachable(yard)) {
         if (lastErrand_ != "shipyard") {
@@ -336,6 +342,8 @@ std::string MapPilot::census(double own) const {
 // Pirates keep to dead space and chase a ship that stops there: with none in sight the
 // captain waits at the nearest dead-space points in turn.
 bool MapPilot::hunt() {
+    // Without weapons enough no pirate is sought out: trade buys them first.
+    if (!Outfitter::armed()) return trade();
     if (intercept()) return true;
     interceptAt_ = -1;
     if (huntIsIdle()) return trade();
@@ -423,10 +431,21 @@ bool MapPilot::repair() {
     return goAndLand(best);
 }
 
-// An escape pod cannot jump: the captain flies it to the nearest shipyard not yet tried in
-// it (or to a port not seen yet, which may have one), where the outfitter buys a hull.
+// An escape pod cannot jump: the captain flies it where the tracker's arrow points, the
+// shipyard the game sends a pod to; failing that to the nearest shipyard not yet tried in it
+// (or to a port not seen yet, which may have one), where the outfitter buys a hull.
 bool MapPilot::toAShipyard() {
     const auto map = Navigator::systemMap();
+    const int told = base::QuestLogic::escapePodDock(map->worldNumber);
+    // Once the pod has been in port there, the yard is tried.
+    if (told > 0 && deck_.lastPort == told && deck_.portVisits > portsBeforePod_) podYardsTried_[told] = deck_.tick;
+    if (told > 0 && !podYardsTried_.contains(told) && Navigator::reachable(told)) {
+        if (lastErrand_ != "pod") {
+            deck_.log("in an escape pod: to the shipyard the tracker points at, " + std::to_string(told));
+            lastErrand_ = "pod";
+        }
+        return goAndLand(told);
+    }
     // A shipyard seen to sell a hull the captain can buy now, in this system.
     if (const int yard = outfitter_.shipyardWorthVisiting(); yard >= 0 && Navigator::systemOf(yard) == map->worldNumber &&
                                                              Navigator::reachable(yard))

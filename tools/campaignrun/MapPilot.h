@@ -72,6 +72,8 @@ private:
     Trader& trader_;
     Outfitter& outfitter_;
     int landing_ = -1;
+    bool inPod_ = false;
+    int portsBeforePod_ = 0;  // the ports visited before the captain came into the pod
     std::string lastBlocked_;
     std::string lastErrand_;
     int roamIndex_ = 0;

@@ -61,6 +61,19 @@ double Outfitter::strength(const ItemDefinition& item) {
     return 0;
 }
 
+// Weapons fitted, or held to be fitted in port, as many as the hull has slots for.
+bool Outfitter::armed() {
+    const auto* ship = flown();
+    const auto* p = Deck::player();
+    if (!ship || !p) return false;
+    int weapons = 0;
+    for (const auto& item : ship->equippedItems())
+        if (item && strength(*item) > 0) ++weapons;
+    for (const auto& item : p->items)
+        if (item && strength(*item) > 0) ++weapons;
+    return std::min(weapons, ship->getSlots() + ship->getCannonSlots()) >= ARMED;
+}
+
 bool Outfitter::next(Step step) {
     step_ = step;
     tries_ = 0;
@@ -134,8 +147,12 @@ bool Outfitter::worthBuying(const ShipDefinition& hull) const {
     const auto* now = flown();
     const auto* p = Deck::player();
     if (!now || !p || hull.templateNumber == now->templateNumber) return false;
-    // The shipyard asks the whole price before it pays the trade-in back.
-    if (hull.getModifiedPrice() > p->money - MONEY_KEPT / 2) return false;
+    // The shipyard asks the whole price before it pays the trade-in back; in a pod any hull
+    // the purse pays for will do.
+    const bool pod = dynamic_cast<const definitions::ship::ShipDefinitionEscape*>(now) != nullptr;
+    if (hull.getModifiedPrice() > p->money - (pod ? 0 : MONEY_KEPT / 2)) return false;
+    // A hull bought after a lost fight comes bare: weapons come first, then a better hull.
+    if (!pod && !armed()) return false;
     if (hull.pilotingLevel > skill(definitions::character::PlayerDefinition::SKILL_PILOTING)) return false;
     if (hull.cargoSpace < p->getCargo()) return false;
     return hull.totalHealth >= now->totalHealth * betterBy(*now);
@@ -206,7 +223,7 @@ bool Outfitter::dealer() {
         const auto item = row->tag.as<ItemDefinition>();
         if (!item || !row->buy || row->buy->isHidden() || !row->buy->button || !row->buy->button->enabled) continue;
         if (item->weaponsLevel > skill(definitions::character::PlayerDefinition::SKILL_WEAPONS)) continue;
-        if (item->getPrice() > p->money - MONEY_KEPT) continue;
+        if (item->getPrice() > p->money - (armed() ? MONEY_KEPT : MONEY_KEPT_UNARMED)) continue;
         const double s = strength(*item);
         const double over = isBay(*item) ? s - weakestBay * 1.2 : isGun(*item) ? s - weakestGun * 1.2 : 0;
         if (over > gain) {

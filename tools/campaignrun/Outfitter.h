@@ -45,6 +45,12 @@ public:
     // The shipyards seen and their hulls, for the trace ("3: 1900@6/$13300 ...").
     std::string describeOffers() const;
     static constexpr int MONEY_KEPT = 1500;  // for dues, repairs and bribes
+    // A hull with fewer weapons than the start ship's two, fitted or to be fitted (a new one
+    // bought after a lost fight comes bare), is not fit for a fight: the captain keeps out of
+    // them and spends all but a little on weapons first.
+    static constexpr int ARMED = 2;
+    static constexpr int MONEY_KEPT_UNARMED = 300;
+    static bool armed();
 
 private:
     enum class Step { Shipyard, Dealer, Mechanic, Done };

@@ -4,6 +4,7 @@
 // queues what the hands are to do, and answers whether it did anything. The shared Deck is
 // the captain's memory and hands.
 
+#include <random>
 #include <string>
 
 #include "Hands.h"
@@ -26,6 +27,21 @@ struct Deck {
     bool atlas = false;  // print each system's map once, as the captain first sees it
     // The captain's name, and whether the run plays the campaign or free trade.
     std::string name = "Dava";
+    // How the captain fights: as a newcomer to the battle screen (late and rough, never
+    // steering), and whether the first battles are sat out and lost.
+    bool novice = false;
+    int loseFirst = 0;
+    int battlesBegun = 0;  // battles the captain has entered so far
+    int portVisits = 0;    // ports the captain has been in so far, the last at `lastPort`
+    int lastPort = -1;
+    // The captain's own dice (reaction times), apart from the game's, so that the game's
+    // draws stay those of a run without them.
+    std::mt19937 dice;
+
+    // Whether the battle being fought is one the captain sits out, and whether the next one
+    // will be (a prompt that offers it takes the fight, to lose it).
+    bool sitsOut() const { return battlesBegun <= loseFirst; }
+    bool sitsOutNext() const { return battlesBegun < loseFirst; }
 
     void log(const std::string& what) const;
     // A click on a target, then a pause long enough for the screen to answer.

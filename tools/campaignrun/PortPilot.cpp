@@ -44,6 +44,8 @@ void PortPilot::begin(const std::shared_ptr<scenes::DockedScene>& port) {
     visit_ = Visit{};
     visit_.scene = port;
     visit_.dock = port->definition ? port->definition->number : -1;
+    ++deck_.portVisits;
+    deck_.lastPort = visit_.dock;
     std::set<std::string> services;
     for (const auto& place : Screen::all<docked::TradeLocation>()) services.insert(place->type);
     trader_.sawServices(visit_.dock, services);

@@ -8,6 +8,7 @@
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/ship/ShipDefinition.h"
 #include "Goal.h"
+#include "Outfitter.h"
 #include "dialog/DialogClassAsteroidLand.h"
 #include "dialog/DialogClassBattle.h"
 #include "dialog/DialogPrompt.h"
@@ -33,6 +34,7 @@ std::shared_ptr<dialog::DialogPrompt> PromptPilot::front() {
 }
 
 bool PromptPilot::canWin(const dialog::DialogClassBattle& prompt) {
+    if (!Outfitter::armed()) return false;
     const auto* player = Deck::player();
     if (!player || player->ships.empty() || !player->ships.front() || !prompt.character) return true;
     const double mine = player->ships.front()->health;
@@ -54,7 +56,8 @@ bool PromptPilot::answer(const dialog::DialogPrompt& prompt) {
         std::string options;
         for (const auto& o : Screen::all<dialog::DialogPromptStageDisplayOption>())
             options += " [" + o->optionName() + ": " + Screen::labelOf(*o) + "]";
-        deck_.log("prompt " + core::classNameOf(prompt) + " \"" + prompt.title + "\":" + options);
+        deck_.log("prompt " + core::classNameOf(prompt) + " \"" + prompt.title + "\":" + options +
+                  (Outfitter::armed() ? "" : " (unarmed)"));
     }
     // A roll on screen is clicked through: any click after its first ticks ends it.
     if (!Screen::all<dialog::DialogPromptStageDisplayChance>().empty()) {
@@ -66,10 +69,21 @@ bool PromptPilot::answer(const dialog::DialogPrompt& prompt) {
     if (const auto* battle = dynamic_cast<const dialog::DialogClassBattle*>(&prompt)) {
         if (deck_.journal && battle->context != "attacking")
             deck_.journal->hostileContact(deck_.tick, battle->context);
-        if (canWin(*battle) && pick({"fight"})) return true;
+        // A newcomer takes his first fight whatever its odds, and a fight to be sat out is
+        // taken too.
+        const bool taken = deck_.sitsOutNext() || (deck_.novice && deck_.battlesBegun == 0);
+        if ((taken || canWin(*battle)) && pick({"fight"})) return true;
         // A fight it cannot win is begged off; with the hull already low it is bought off
         // first while the purse allows.
         if (battered() && pick({"bribe", "bribe1", "bribe2"})) return true;
+        // A ship without weapons enough has no fight in it: the pirate is paid off while the
+        // purse allows the small bribe, else begged off (the pleas of the second stage too).
+        if (!Outfitter::armed()) {
+            const auto* player = Deck::player();
+            const int smallBribe = battle->character ? battle->character->targetShipLevel * BRIBE_A_LEVEL / 2 : 0;
+            if (player && player->money >= smallBribe && pick({"bribe", "bribe1", "bribe2"})) return true;
+            if (pick({"beg", "beg1", "beg2"})) return true;
+        }
         if (pick({"mistake", "beg", "bribe", "bribe1", "bribe2", "ok", "end", "fight"})) return true;
     }
     // In orbit of a rock: the pods scan or mine where the errand says, else the ship leaves.

@@ -26,6 +26,7 @@ public:
     // Whether the hull is down to where another fight would end it.
     static bool battered();
     static constexpr double BATTERED = 0.5;
+    static constexpr int BRIBE_A_LEVEL = 125;  // the large bribe asked, for each of the captain's levels
 
 private:
     bool answer(const dialog::DialogPrompt& prompt);
