@@ -169,7 +169,9 @@ std::vector<MainMenu::Ptr> MainMenu::optionButtons() {
     fullScreen = gui::TickBox::create();
     fullScreen->name = "Full Screen (requires restart)";
     fullScreen->_init();
-    fullScreen->button->selected = savedData->fullScreen;
+    // The tick shows what the game is in; a click on it chooses how the next start opens.
+    fullScreen->button->selected = Config::fullScreen;
+    fullScreenShown = Config::fullScreen;
     fullScreen->setLayerByName("AfterGUI");
     if (fullScreen->children && !fullScreen->children->empty()) {
         const auto& caption = (*fullScreen->children)[0];
@@ -197,7 +199,12 @@ std::string MainMenu::optionsText() const {
 
 void MainMenu::takeOptions(const std::string& before) {
     if (!fullScreen || !fullScreen->button) return;
-    savedData->fullScreen = fullScreen->button->selected;
+    // The saved option changes only when the player changes the tick: a game that runs in a
+    // window only for --windowed keeps opening full screen.
+    if (fullScreen->button->selected != fullScreenShown) {
+        fullScreenShown = fullScreen->button->selected;
+        savedData->fullScreen = fullScreenShown;
+    }
     if (optionsText() == before || savedData->save()) return;
     if (const auto shown = saveNotice.lock(); shown && !shown->_removed) return;
     // One notice at a time: a slider dragged on a folder that takes no writes fails each tick.
@@ -245,8 +252,8 @@ void MainMenu::handlePop() {
 }
 
 CORE_REGISTER(MainMenu) {
-    CORE_ADD_FIELDS(MainMenu, play, quit, options, back, logo, frame, fadeBacking, fullScreen, themePlayed,
-                    oldButtons, allButtons)
+    CORE_ADD_FIELDS(MainMenu, play, quit, options, back, logo, frame, fadeBacking, fullScreen, fullScreenShown,
+                    themePlayed, oldButtons, allButtons)
 }
 
 }  // namespace menu
