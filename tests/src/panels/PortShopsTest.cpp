@@ -328,6 +328,15 @@ TEST_F(LandedPortInAWindow, EveryTextOfThePortListsLiesInsideTheWindowAndItsRow)
             for (const auto& text : outsideTheNews(texts)) EXPECT_TRUE(support::window().contains(text.box)) << text;
             for (const auto& text : support::textsUnder(texts, *panel))
                 EXPECT_TRUE(support::boundsOf(*panel, *port).contains(text.box)) << "in the panel: " << text;
+            // The dealer's list shows whole rows at its top and its end, none cut off over the
+            // console.
+            if (tab == "Ship Items")
+                for (const auto& row : rows) {
+                    const auto box = support::boundsOf(*row, *port);
+                    const bool inside = box.top >= panel->scrollAreaStart - 1 && box.bottom <= panel->scrollAreaEnd + 1;
+                    const bool outside = box.bottom <= panel->scrollAreaStart + 1 || box.top >= panel->scrollAreaEnd - 1;
+                    EXPECT_TRUE(inside || outside) << "a row cut at the list's edge: " << box;
+                }
             // At the end of the list its last row stands whole in the list, above the console.
             if (scroll == 1.0) {
                 const auto last = support::boundsOf(*rows.back(), *port);
