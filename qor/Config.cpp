@@ -12,6 +12,7 @@ struct Settings {
     int gameWindowWidth, gameWindowHeight, editorWindowWidth, editorWindowHeight, windowWidth, windowHeight;
     int devicePixelWidth, devicePixelHeight;
     double deviceGameWidthRatio, deviceGameHeightRatio;
+    bool fullScreen;
     std::string shortName, fullName, humanVersion;
     int buildNumber;
     bool release, capturingVideo, buyAnything, skipLiveStore, compressGameData, disableLogging, showInfoText,
@@ -33,8 +34,8 @@ struct Settings {
 #define CONFIG_EACH(X)                                                                                     \
     X(gameWindowWidth) X(gameWindowHeight) X(editorWindowWidth) X(editorWindowHeight) X(windowWidth)         \
     X(windowHeight) X(devicePixelWidth) X(devicePixelHeight) X(deviceGameWidthRatio) X(deviceGameHeightRatio) \
-    X(shortName) X(fullName) X(humanVersion) X(buildNumber) X(release) X(capturingVideo) X(buyAnything)      \
-    X(skipLiveStore) X(compressGameData) X(disableLogging) X(showInfoText) X(relativePaths)                  \
+    X(fullScreen) X(shortName) X(fullName) X(humanVersion) X(buildNumber) X(release) X(capturingVideo)       \
+    X(buyAnything) X(skipLiveStore) X(compressGameData) X(disableLogging) X(showInfoText) X(relativePaths)   \
     X(reloadOnImageGet) X(doubleRes) X(filterTextures) X(defaultFont) X(defaultFontSize) X(defaultTextColor) \
     X(defaultFontSizeOffset) X(defaultFontOffsetX) X(defaultFontOffsetY) X(defaultFontMipDivisor)            \
     X(buttonFontSize) X(buttonFontColor) X(textFontSize) X(textFontColor) X(referenceAngle)                 \

@@ -41,6 +41,8 @@ public:
     static inline int devicePixelHeight = 0;
     static inline double deviceGameWidthRatio = 1;
     static inline double deviceGameHeightRatio = 1;
+    // Whether the window opened full screen (the saved option, unless --windowed said otherwise).
+    static inline bool fullScreen = false;
 
     static inline std::string shortName = "vellumar";
     static inline std::string fullName = "Vellumar";

@@ -16,6 +16,7 @@
 #include "definitions/world/DockLocationDefinition.h"
 #include "qor/Config.h"
 #include "qor/Machine.h"
+#include "qor/flash/display/Image.h"
 #include "qor/flash/display/View.h"
 #include "qor/game/Entity.h"
 #include "qor/game/EntityHelper.h"
@@ -152,15 +153,23 @@ void QuestLogic::followMarker(Entity& pointer, Entity& marker) {
     pointer.updateDespitePaused = true;
     if (marker.position->x < HIDDEN_MARKER_X) pointer.hide();
     else pointer.show();
-    if (!marker.getIsScreenCoordinates()) clampToScreen(pointer, marker);
-    if (helpBox && &marker == helpBox.get()) {
-        pointer.rotation = 90;
-        pointer.position->x += helpBox->getWidth();
-        pointer.position->y += helpBox->getHeight() / 2;
-        // Right of the text, clear of the lines of what the step waits on under the first.
-        if (helpBoxLines && !helpBoxLines->empty())
-            pointer.position->x += widestHelpLine() + HELP_BOX_POINTER_GAP;
+    if (!marker.getIsScreenCoordinates()) {
+        clampToScreen(pointer, marker);
+        keepOffHelpBox(pointer, marker);
     }
+    if (helpBox && &marker == helpBox.get()) {
+        // Right of the text, clear of the lines of what the step waits on under the first, and
+        // a gap clear of the last word: turned, the arrow's height lies along the line.
+        pointer.rotation = 90;
+        pointer.position->x = helpBox->position->x + helpTextRight() + HELP_BOX_POINTER_GAP + pointer.getHeight() / 2;
+        pointer.position->y += helpBox->getHeight() / 2;
+    }
+}
+
+// Where the help box's text ends, from the box's left edge; without text, the box's picture.
+double QuestLogic::helpTextRight() const {
+    if (!helpBoxLines || helpBoxLines->empty()) return helpBox->getWidth();
+    return helpBoxLines->front()->childOffsetX + widestHelpLine();
 }
 
 // An arrow whose marker is out of view waits just inside the nearest edge, turned towards it.
@@ -191,6 +200,25 @@ void QuestLogic::clampToScreen(Entity& pointer, const Entity& marker) {
     pointer.rotation = offScreen ? angle - 90 : 0;
 }
 
+// A marker under the help box (a place at the top-left of the view) has its arrow just below
+// the box's plate, turned towards it, rather than over the box's words.
+void QuestLogic::keepOffHelpBox(Entity& pointer, const Entity& marker) const {
+    if (!helpBox || !helpPlate || helpBox->position->y < 0) return;
+    const auto scene = pointer.getScene();
+    const double cameraX = scene && scene->view ? scene->view->camera->x : 0;
+    const double cameraY = scene && scene->view ? scene->view->camera->y : 0;
+    const double half = std::max(pointer.getWidth(), pointer.getHeight()) / 2;
+    const double left = helpBox->position->x + helpPlate->childOffsetX;
+    const double top = helpBox->position->y + helpPlate->childOffsetY;
+    const double right = left + PLATE_SIZE * helpPlate->scaleX, bottom = top + PLATE_SIZE * helpPlate->scaleY;
+    const double sx = pointer.position->x - cameraX, sy = pointer.position->y - cameraY;
+    if (sx + half <= left || sx - half >= right || sy + half <= top || sy - half >= bottom) return;
+    pointer.position->y = bottom + half + cameraY;
+    pointer.rotation = std::atan2(marker.position->y - pointer.position->y, marker.position->x - pointer.position->x) *
+                           180 / std::numbers::pi -
+                       90;
+}
+
 double QuestLogic::widestHelpLine() const {
     double widest = 0;
     for (const auto& line : *helpBoxLines) widest = std::max(widest, line->getWidth());
@@ -216,6 +244,7 @@ void QuestLogic::updateHelpBox(const Stage& stage) {
     helpBox->setAlpha(1);
     if (helpBoxLines)
         for (const auto& line : *helpBoxLines) line->setAlpha(helpBox->alpha);
+    if (helpPlate) helpPlate->setAlpha(helpBox->alpha * PLATE_ALPHA);
     auto waits = waitsOf(stage);
     if (helpBoxText != stage->description || waits != shownWaits) {
         helpBoxText = stage->description;
@@ -263,6 +292,31 @@ void QuestLogic::layOutHelpText() {
     const core::RandomAside aside;
     for (const auto& wait : shownWaits)
         if (wait) addHelpLines(wait.text(*player), NOTE_COLOUR);
+    fitHelpPlate();
+}
+
+// The words stand on a dark plate: what the map shows under the corner (a lane, a planet, a
+// place's no-travel sign) is dimmed behind them instead of drawn through them.
+void QuestLogic::fitHelpPlate() {
+    if (!helpPlate) {
+        // It only shows the words: it draws its animation phase aside.
+        const core::RandomAside aside;
+        helpPlate = Entity::create();
+        helpPlate->setImage(qor::flash::display::Image::create(PLATE_SIZE, PLATE_SIZE, false, PLATE_COLOUR));
+        helpPlate->setLayerByName(PLATE_LAYER);
+        helpPlate->setIsScreenCoordinates(true);
+        helpPlate->setHandleX(-1);
+        helpPlate->setHandleY(-1);
+        helpBox->addChild(helpPlate, -PLATE_MARGIN, -PLATE_MARGIN);
+    }
+    double bottom = helpBox->getHeight();
+    if (helpBoxLines && !helpBoxLines->empty()) {
+        const auto& last = *helpBoxLines->back();
+        bottom = std::max(bottom, last.childOffsetY + last.getHeight());
+    }
+    helpPlate->scaleX = (helpTextRight() + 2 * PLATE_MARGIN) / PLATE_SIZE;
+    helpPlate->scaleY = (bottom + 2 * PLATE_MARGIN) / PLATE_SIZE;
+    helpPlate->setAlpha(helpBox->alpha * PLATE_ALPHA);
 }
 
 void QuestLogic::addHelpLines(const std::string& text, int colour) {

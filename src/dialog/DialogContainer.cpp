@@ -183,6 +183,7 @@ DialogContainer::StagePtr DialogContainer::readStage(const qor::data::DataNode& 
     stage->option = number("option", 0);
     stage->restart = v.exists("restart") ? 1 : 0;
     stage->finish = v.exists("finished") ? 1 : 0;
+    stage->returnToQuestion = v.exists("return");
     stage->reward = text("payment");
     stage->setbranch = text("setbranch");
     stage->grantShip = number("grantship", 0);
@@ -271,6 +272,7 @@ void DialogContainer::_update() {
         const int c = stage.choicesHit();
         if (c != -1) {
             selectedChoice = c + 1;
+            questionStage = curStage;
             advance();
         }
         return;
@@ -397,8 +399,13 @@ void DialogContainer::advance() {
     }
     if (!stage.reward.empty()) pay(stage.reward);
     if (stage.forfeitQuest && p) p->forfeitCurrentQuest();
-    if (stage.restart != 0) {
-        curStage = 0;
+    const int count = static_cast<int>(stages.size());
+    // A restart, or an answer that returns to its question, shows that stage's answers again.
+    if (stage.restart != 0 || (stage.returnToQuestion && questionStage >= 0 && questionStage < count)) {
+        curStage = stage.restart != 0 ? 0 : questionStage;
+        auto& shown = *stages[static_cast<std::size_t>(curStage)];
+        if (curStage == questionStage) shown.markAsked(selectedChoice - 1);
+        shown.aboutToDisplay();
         return;
     }
     if (stage.battleLevel != 0) {
@@ -410,7 +417,6 @@ void DialogContainer::advance() {
     } else {
         ++curStage;
     }
-    const int count = static_cast<int>(stages.size());
     if (selectedChoice != 0)
         while (curStage < count && stages[static_cast<std::size_t>(curStage)]->option != 0 &&
                stages[static_cast<std::size_t>(curStage)]->option != selectedChoice)
@@ -442,7 +448,7 @@ void DialogContainer::_remove() {
     reopenPanel();
 }
 
-CORE_FIELDS(DialogContainer, stages, curStage, conceptBacking, skip, next, cf, tradeCf, selectedChoice, panelType,
-            fakeRemoved, backing, backingNumber, newBacking, dialogNumber, dialogFile)
+CORE_FIELDS(DialogContainer, stages, curStage, conceptBacking, skip, next, cf, tradeCf, selectedChoice, questionStage,
+            panelType, fakeRemoved, backing, backingNumber, newBacking, dialogNumber, dialogFile)
 
 }  // namespace dialog

@@ -2,7 +2,7 @@
 // Plays one scripted dialog of a dialog file, stage by stage: a framed panel with a backdrop
 // picture, Next and Skip buttons, the answers handed to the stages, and, when a stage is left,
 // the actions it asks for (pay money, give a ship, set the quest branch, forfeit the quest,
-// start a battle, restart, close). Inside a full-screen dialog scene it hides its frame and
+// start a battle, restart, return to the question it answers, close). Inside a full-screen dialog scene it hides its frame and
 // builds the scene backdrops the stages name. While it lives it holds one interface layer of
 // its scene, so queued dialogs wait until it has closed.
 
@@ -47,6 +47,7 @@ public:
     std::shared_ptr<qor::tools::ConfigFile> cf;
     std::shared_ptr<qor::tools::ConfigFile> tradeCf;
     int selectedChoice = 0;
+    int questionStage = -1;  // the stage whose answer was picked last
     std::string panelType;
     bool fakeRemoved = false;
     std::shared_ptr<std::vector<Ptr>> backing;

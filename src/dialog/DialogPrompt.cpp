@@ -119,6 +119,7 @@ void DialogPrompt::showPortrait() {
     const double h = portrait->portrait->getHeight();
     portrait->position->x = w / 2 - 8 + 30 + (qor::Config::gameWindowWidth - 800) / 2.0;
     portrait->position->y = h / 2 + 35 + 10;
+    if (display && !display->talkDisplay.empty()) display->talkDisplay[0]->keepTextClearOf(*portrait);
 }
 
 void DialogPrompt::addOption(const std::string& label, const std::string& name, const std::string& price) {

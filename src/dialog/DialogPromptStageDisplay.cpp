@@ -40,6 +40,7 @@ void DialogPromptStageDisplay::construct(const std::shared_ptr<DialogPromptStage
         talkDisplay.push_back(talk);
         talk->position->x = w / 2 + (item->character ? 40 : 0);
         talk->position->y = talk->getHeight() / 2 + TOP;
+        talk->keepTextClearOfPortrait();
         lowerEdge = talk->position->y + talk->getHeight() / 2;
     }
     const int n = static_cast<int>(stage->options.size());

@@ -1,5 +1,8 @@
 #include "dialog/DialogPromptStageDisplayTalk.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/Text.h"
 #include "definitions/character/CharacterDefinition.h"
 #include "dialog/DialogPromptCharacterTalk.h"
@@ -18,8 +21,6 @@ namespace {
 
 const std::string HONOR_WON = "HWN";
 const std::string HONOR_LOST = "HLS";
-const std::string MARKER_SPACE = "         ";  // where the honour icon stands
-const std::string INDENT = "      ";
 
 }  // namespace
 
@@ -61,20 +62,21 @@ void DialogPromptStageDisplayTalk::setupName(const std::string& name,
              -h / 2 + CAPTION_HEIGHT / 2 + 1);
 }
 
+// A paragraph marked with an honour change starts with the honour icon; the paragraph's lines
+// stand right of the icon, so that no later line runs under it.
 void DialogPromptStageDisplayTalk::addLine(std::string line, bool markers, bool& indent) {
     auto e = Entity::create();
+    Ptr icon;
     if (markers) {
-        if (indent) line = INDENT + line;
         const bool won = line.find(HONOR_WON) != std::string::npos;
         if (won || line.find(HONOR_LOST) != std::string::npos) {
             indent = true;
-            line = core::replaceAll(core::replaceAll(line, HONOR_WON, MARKER_SPACE), HONOR_LOST, MARKER_SPACE);
-            auto icon = Entity::create();
+            line = std::string(core::trim(core::replaceAll(core::replaceAll(line, HONOR_WON, ""), HONOR_LOST, "")));
+            icon = Entity::create();
             icon->setImage(Resources::getImage(won ? "dialog-honorwon.png" : "dialog-honorlost.png"));
             icon->setHandleX(-1);
             icon->setLayerByName("gui7");
             icon->setIsScreenCoordinates(true);
-            e->addChild(icon, 0, 9);
         }
     }
     e->getHelper()->setText(line, TEXT_SIZE);
@@ -82,8 +84,37 @@ void DialogPromptStageDisplayTalk::addLine(std::string line, bool markers, bool&
     e->setHandleY(-1);
     e->setLayerByName("gui7");
     const double n = static_cast<double>(linesDisplay.size());
-    addChild(e, -getWidth() / 2 + 16, -getHeight() / 2 + LINE_HEIGHT * n + 54);
+    const double room = indent ? honourIconRoom() : 0;
+    addChild(e, -getWidth() / 2 + TEXT_LEFT + room, -getHeight() / 2 + LINE_HEIGHT * n + 54);
+    if (icon) e->addChild(icon, -room, 9);
     linesDisplay.push_back(e);
+}
+
+// The width the honour icon takes at the head of its paragraph, with its gap to the words.
+double DialogPromptStageDisplayTalk::honourIconRoom() {
+    const auto image = Resources::getImage("dialog-honorwon.png");
+    return (image ? image->getWidth() : 0) + HONOUR_ICON_GAP;
+}
+
+// The lines start clear of the speaker's portrait, which stands at a fixed place at the box's
+// left and overlaps its rim: once the box and the portrait are placed, lines that would touch
+// the portrait move right, all by the same step.
+void DialogPromptStageDisplayTalk::keepTextClearOfPortrait() {
+    if (characterDisplay) keepTextClearOf(*characterDisplay);
+}
+
+void DialogPromptStageDisplayTalk::keepTextClearOf(Portrait& portrait) {
+    if (linesDisplay.empty()) return;
+    // Its layers are stacked on its own place, each as wide as its picture.
+    double half = 0;
+    portrait.walkHierachy(
+        [&half](const Ptr& layer) { half = std::max(half, layer->getWidth() * std::abs(layer->scaleX) / 2); });
+    const double right = portrait.position->x + half;
+    double left = linesDisplay.front()->childOffsetX;
+    for (const auto& line : linesDisplay) left = std::min(left, line->childOffsetX);
+    const double step = right + PORTRAIT_GAP - (position->x + left);
+    if (step <= 0) return;
+    for (const auto& line : linesDisplay) line->childOffsetX += step;
 }
 
 void DialogPromptStageDisplayTalk::setup(const std::shared_ptr<DialogPromptCharacterTalk>& item) {

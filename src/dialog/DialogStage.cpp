@@ -7,6 +7,7 @@
 #include "definitions/character/PortraitNames.h"
 #include "dialog/Portrait.h"
 #include "qor/Config.h"
+#include "qor/font/PrintedBitmapFont.h"
 #include "qor/game/EntityGUIHelper.h"
 #include "qor/game/EntityHelper.h"
 #include "qor/game/Scene.h"
@@ -209,6 +210,22 @@ bool DialogStage::finishText() {
     return whole;
 }
 
+void DialogStage::markAsked(int index) {
+    if (index < 0 || index >= static_cast<int>(choiceButtons.size())) return;
+    const auto at = static_cast<std::size_t>(index);
+    asked.resize(choiceButtons.size(), false);
+    if (asked[at]) return;
+    asked[at] = true;
+    // A text's colour is its printed words' tint.
+    if (const auto& lines = choiceButtons[at]->children)
+        for (const auto& line : *lines)
+            if (line->pbf) {
+                line->pbf->tintr *= ASKED_BRIGHTNESS;
+                line->pbf->tintg *= ASKED_BRIGHTNESS;
+                line->pbf->tintb *= ASKED_BRIGHTNESS;
+            }
+}
+
 int DialogStage::choicesHit() {
     for (std::size_t i = 0; i < choiceButtons.size(); ++i) {
         if (!choiceButtons[i]->getHelper()->mHit()) continue;
@@ -241,9 +258,9 @@ void DialogStage::_remove() {
     for (const auto& child : parallelChildren) child->remove();
 }
 
-CORE_FIELDS(DialogStage, name, portraitNumber, text, backing, parallel, choices, option, restart, finish, battleName,
-            battleLevel, battlePortrait, battleEndHealth, grantShip, price, battleWinText, battleLoseText,
-            battleFleeText, battleEnemyFleeText, forfeitQuest, reward, setbranch, parallelChildren, nameDisplay,
-            portrait, textLines, displayedText, textDisplays, choiceButtons, prog, n, dispText, chars)
+CORE_FIELDS(DialogStage, name, portraitNumber, text, backing, parallel, choices, option, restart, finish,
+            returnToQuestion, battleName, battleLevel, battlePortrait, battleEndHealth, grantShip, price, battleWinText,
+            battleLoseText, battleFleeText, battleEnemyFleeText, forfeitQuest, reward, setbranch, parallelChildren,
+            nameDisplay, portrait, textLines, displayedText, textDisplays, choiceButtons, prog, n, dispText, chars)
 
 }  // namespace dialog

@@ -32,6 +32,7 @@ public:
     static constexpr double FADE_STEP = 0.05;
     static constexpr double TYPE_STEP = 1.5;
     static constexpr int NO_COLOUR = -1337;
+    static constexpr double ASKED_BRIGHTNESS = 0.6;  // an answer already heard
 
     using StagePtr = std::shared_ptr<DialogStage>;
 
@@ -48,6 +49,7 @@ public:
     int option = 0;
     int restart = 0;
     int finish = 0;
+    bool returnToQuestion = false;  // an answer that leads back to the question it answers
     std::string battleName;
     int battleLevel = 0;
     std::string battlePortrait;
@@ -86,6 +88,8 @@ public:
     virtual void updateCurrent();
     // Completes a text still being typed; true when it was already whole.
     virtual bool finishText();
+    // Dims an answer the player has heard, when the talk comes back to its question.
+    void markAsked(int index);
 
     // The text colour of a speaker (NO_COLOUR: the default).
     static int textColorFor(const std::string& speaker);
@@ -99,6 +103,7 @@ private:
     void drawLine(std::size_t i);
     void followAlpha();
     std::vector<double> choiceY;  // where each answer stands while it can be taken
+    std::vector<bool> asked;      // the answers heard, dimmed
 };
 
 }  // namespace dialog

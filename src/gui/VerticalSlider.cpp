@@ -87,7 +87,9 @@ void VerticalSlider::scrollByInput() {
     const double height = scrollHeight;
     if (up->getHelper()->mDown() || keys.isDown(qor::Key::UP)) scroll -= STEP / height;
     if (down->getHelper()->mDown() || keys.isDown(qor::Key::DOWN)) scroll += STEP / height;
-    scroll -= qor::InputManager::mouse->getMouseWheel() * WHEEL / height;
+    // The wheel rolled towards the player (a negative delta from the platform, which the mouse
+    // reports turned round) moves down the list, as everywhere else.
+    scroll += qor::InputManager::mouse->getMouseWheel() * WHEEL / height;
 }
 
 // A click on the backing beside the thumb pages. With nothing to scroll it only decides

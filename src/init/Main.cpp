@@ -85,6 +85,7 @@ void Main::main() {
     Config::devicePixelHeight = h;
     Config::deviceGameWidthRatio = static_cast<double>(w) / Config::gameWindowWidth;
     Config::deviceGameHeightRatio = static_cast<double>(h) / Config::gameWindowHeight;
+    Config::fullScreen = fullScreen;
     // The shipped game writes no trace output, from the first table read on.
     core::setTraceHook(&Main::noTrace);
     if (beforeWindow) beforeWindow();

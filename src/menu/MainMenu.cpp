@@ -171,7 +171,9 @@ std::vector<MainMenu::Ptr> MainMenu::optionButtons() {
     fullScreen = gui::TickBox::create();
     fullScreen->name = "Full Screen (requires restart)";
     fullScreen->_init();
-    fullScreen->button->selected = savedData->fullScreen;
+    // The tick shows what the game is in; a click on it chooses how the next start opens.
+    fullScreen->button->selected = Config::fullScreen;
+    fullScreenShown = Config::fullScreen;
     fullScreen->setLayerByName("AfterGUI");
     if (fullScreen->children && !fullScreen->children->empty()) {
         const auto& caption = (*fullScreen->children)[0];
@@ -199,7 +201,12 @@ std::string MainMenu::optionsText() const {
 
 void MainMenu::takeOptions(const std::string& before) {
     if (!fullScreen || !fullScreen->button) return;
-    savedData->fullScreen = fullScreen->button->selected;
+    // The saved option changes only when the player changes the tick: a game that runs in a
+    // window only for --windowed keeps opening full screen.
+    if (fullScreen->button->selected != fullScreenShown) {
+        fullScreenShown = fullScreen->button->selected;
+        savedData->fullScreen = fullScreenShown;
+    }
     if (optionsText() == before) return;
     const bool saved = savedData->save();
     if (saved && savedData->saveNote.empty()) return;
@@ -250,8 +257,8 @@ void MainMenu::handlePop() {
 }
 
 CORE_REGISTER(MainMenu) {
-    CORE_ADD_FIELDS(MainMenu, play, quit, options, back, logo, frame, fadeBacking, fullScreen, themePlayed,
-                    oldButtons, allButtons)
+    CORE_ADD_FIELDS(MainMenu, play, quit, options, back, logo, frame, fadeBacking, fullScreen, fullScreenShown,
+                    themePlayed, oldButtons, allButtons)
 }
 
 }  // namespace menu

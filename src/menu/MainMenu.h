@@ -53,6 +53,7 @@ public:
     Ptr play, quit, options, back;
     Ptr logo, frame, fadeBacking;
     std::shared_ptr<gui::TickBox> fullScreen;
+    bool fullScreenShown = false;  // the tick as last shown or clicked
     bool themePlayed = false;
     std::shared_ptr<HorizSlider> soundSlider, musicSlider;
     std::vector<Ptr> oldButtons;

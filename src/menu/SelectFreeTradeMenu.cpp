@@ -1,9 +1,11 @@
 #include "menu/SelectFreeTradeMenu.h"
 
+#include "core/RandomAside.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/quest/QuestDefinition.h"
 #include "gui/SaveProblemNotify.h"
 #include "base/SavedData.h"
+#include "menu/CreateProfileMenu.h"
 #include "menu/MainMenu.h"
 #include "menu/SelectProfileMenu.h"
 #include "qor/game/EntityGUIHelper.h"
@@ -42,13 +44,46 @@ void SelectFreeTradeMenu::_init() {
     top->setHandleY(1);
     bottom->position->y = midY + 6;
     bottom->setHandleY(-1);
+    makeBack();
+}
+
+// Back stands at the menus' height for it, left of the lower card, which covers the place the
+// other menus keep for it.
+void SelectFreeTradeMenu::makeBack() {
+    const auto menu = MainMenu::current();
+    if (!menu) return;
+    // Made aside: a new captain's seeded game draws its chances as it did before Back was here.
+    const core::RandomAside aside;
+    back = menu->button("Back");
+    back->setIsScreenCoordinates(true);
+    back->position->x = bottom->position->x - bottom->getWidth() / 2 - BACK_GAP - back->getWidth() / 2;
+    back->position->y = MainMenu::backy;
+    auto gui = back->getGUIHelper();
+    gui->fadeAlpha();
+    gui->fadeSlide(200);
+    gui->fadeIn(15, 0.05, 20);
+}
+
+void SelectFreeTradeMenu::fadeOutAll() {
+    for (const auto& e : {top, bottom, back})
+        if (e) e->getGUIHelper()->fadeOut();
 }
 
 void SelectFreeTradeMenu::choose(bool freeTrade) {
-    top->getGUIHelper()->fadeOut();
-    bottom->getGUIHelper()->fadeOut();
+    fadeOutAll();
     over = 1;
     overFreeTrade = freeTrade;
+}
+
+// The name screen again, with the name the player typed: he may change it, or cancel.
+void SelectFreeTradeMenu::goBack() {
+    fadeOutAll();
+    // The cards and Back fade out on their own and go when faded.
+    top = bottom = back = nullptr;
+    auto naming = CreateProfileMenu::create();
+    naming->name = name;
+    if (const auto menu = MainMenu::current()) menu->registerButtons({naming});
+    remove();
 }
 
 void SelectFreeTradeMenu::_update() {
@@ -63,6 +98,8 @@ void SelectFreeTradeMenu::_update() {
         choose(false);
     else if (bottom->getHelper()->mHit())
         choose(true);
+    else if (back && back->getHelper()->mHit())
+        goBack();
 }
 
 void SelectFreeTradeMenu::runGame(bool freeTrade) {
@@ -106,12 +143,12 @@ void SelectFreeTradeMenu::askToPlayUnsaved(MainMenu& menu, const Profile& player
 }
 
 void SelectFreeTradeMenu::_remove() {
-    if (top) top->remove();
-    if (bottom) bottom->remove();
+    for (const auto& e : {top, bottom, back})
+        if (e) e->remove();
 }
 
 CORE_REGISTER(SelectFreeTradeMenu) {
-    CORE_ADD_FIELDS(SelectFreeTradeMenu, name, portraitName, top, bottom, over, overFreeTrade)
+    CORE_ADD_FIELDS(SelectFreeTradeMenu, name, portraitName, top, bottom, back, over, overFreeTrade)
 }
 
 }  // namespace menu

@@ -2,7 +2,8 @@
 // The last step of a new captain: two pictures, the story campaign above and free trade
 // below. A click fades both out; 20 ticks later the new profile is made, added to the saved
 // profiles, written to "save.dat" and its game started. When it cannot be written, the
-// player is asked first whether to play it unsaved.
+// player is asked first whether to play it unsaved. Back returns to the name screen with the
+// name typed.
 
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@ public:
     CORE_CLASS(SelectFreeTradeMenu, "menu.SelectFreeTradeMenu", qor::game::Entity)
 
     static constexpr int START_DELAY = 20;  // ticks from the click to the start
+    static constexpr double BACK_GAP = 12;  // between Back and the lower card
 
     static std::shared_ptr<SelectFreeTradeMenu> create();
 
@@ -29,6 +31,7 @@ public:
     std::string portraitName;
     Ptr top;     // the campaign
     Ptr bottom;  // free trade
+    Ptr back;
     int over = 0;
     bool overFreeTrade = false;
 
@@ -39,7 +42,10 @@ public:
 
 private:
     using Profile = std::shared_ptr<definitions::character::PlayerDefinition>;
+    void makeBack();
+    void fadeOutAll();
     void choose(bool freeTrade);
+    void goBack();
     // The new captain could not be saved: the player says whether to play it anyway.
     static void askToPlayUnsaved(MainMenu& menu, const Profile& player);
 };

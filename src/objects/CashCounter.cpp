@@ -25,6 +25,7 @@ void CashCounter::construct(int amount) {
 
 void CashCounter::_update() {
     position->y -= 0.5;
+    settle();
     if (internalTicks <= HOLD_TICKS) return;
     setAlpha(alpha - 0.01);
     if (alpha <= 0) remove();

@@ -4,13 +4,13 @@
 
 #include <memory>
 
-#include "qor/game/Entity.h"
+#include "objects/Floater.h"
 
 namespace objects {
 
-class CashCounter : public qor::game::Entity {
+class CashCounter : public Floater {
 public:
-    CORE_CLASS(CashCounter, "objects.CashCounter", qor::game::Entity)
+    CORE_CLASS(CashCounter, "objects.CashCounter", Floater)
 
     static constexpr int HOLD_TICKS = 100;
 

@@ -34,6 +34,7 @@ void ExperienceCounter::construct(int amount) {
 void ExperienceCounter::_update() {
     position->y -= 0.5;
     keepInView();
+    settle();
     if (internalTicks <= HOLD_TICKS) return;
     setAlpha(alpha - 0.01);
     if (alpha <= 0) remove();

@@ -6,13 +6,13 @@
 
 #include <memory>
 
-#include "qor/game/Entity.h"
+#include "objects/Floater.h"
 
 namespace objects {
 
-class ExperienceCounter : public qor::game::Entity {
+class ExperienceCounter : public Floater {
 public:
-    CORE_CLASS(ExperienceCounter, "objects.ExperienceCounter", qor::game::Entity)
+    CORE_CLASS(ExperienceCounter, "objects.ExperienceCounter", Floater)
 
     static constexpr int HOLD_TICKS = 100;
 

@@ -10,6 +10,7 @@ int SceneView::portNumber(const qor::game::Scene&) const { return 0; }
 bool SceneView::portIsDead(const qor::game::Scene&) const { return false; }
 int SceneView::takeOffTicks(const qor::game::Scene&) const { return 0; }
 bool SceneView::portPanelOpen(const qor::game::Scene&) const { return false; }
+bool SceneView::promptShown(const qor::game::Scene&) const { return false; }
 // Without a view given no scene is a port: nothing to take off from.
 void SceneView::takeOff(qor::game::Scene&) const {}
 // No port without a view given: nothing to raise a search panel for.

@@ -2,9 +2,10 @@
 // What the game's objects ask of the scene they stand in, when that scene is one the objects'
 // floor cannot see: whether it is a battle or the main menu's demonstration, the colour cast
 // that tints the actors on it, and at a port the planet it stands on, whether one of its
-// panels is open, the take-off a mining run starts and the chance panel a search raises. The
-// scenes install the answers once at start-up; until then no scene is a battle, the main menu
-// nor a port, none casts a colour, and the acts do nothing.
+// panels is open, the take-off a mining run starts and the chance panel a search raises, and
+// whether a prompt or a talk stands over it. The scenes install the answers once at start-up;
+// until then no scene is a battle, the main menu nor a port, none casts a colour or shows a
+// prompt, and the acts do nothing.
 
 #include <memory>
 #include <vector>
@@ -39,6 +40,8 @@ public:
     virtual void takeOff(qor::game::Scene& scene) const;
     // The panel of what a search at the port found; with nothing set, the empty search.
     virtual void raiseSearchPanel(qor::game::Scene& scene, bool nothing) const;
+    // A prompt (a notice, a negotiation) or a scripted talk stands over the scene.
+    virtual bool promptShown(const qor::game::Scene& scene) const;
 };
 
 }  // namespace objects

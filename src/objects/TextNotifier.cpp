@@ -29,6 +29,7 @@ void TextNotifier::construct(const std::string& t, double x, double y, std::uint
 
 void TextNotifier::_update() {
     position->y -= 0.2 / (static_cast<double>(life) / DEFAULT_LIFE);
+    settle();
     if (internalTicks <= HOLD_TICKS) return;
     // A life no longer than the hold fades in one tick.
     setAlpha(alpha - (life > HOLD_TICKS ? 1.0 / (life - HOLD_TICKS) : 1.0));

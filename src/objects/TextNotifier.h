@@ -8,13 +8,13 @@
 #include <memory>
 #include <string>
 
-#include "qor/game/Entity.h"
+#include "objects/Floater.h"
 
 namespace objects {
 
-class TextNotifier : public qor::game::Entity {
+class TextNotifier : public Floater {
 public:
-    CORE_CLASS(TextNotifier, "objects.TextNotifier", qor::game::Entity)
+    CORE_CLASS(TextNotifier, "objects.TextNotifier", Floater)
 
     static constexpr std::uint32_t RED = 0xFFFF0000u;
     static constexpr int DEFAULT_LIFE = 200;

@@ -52,6 +52,21 @@ Entity::Ptr mark(const std::shared_ptr<qor::flash::display::Image>& image, const
     return e;
 }
 
+// The extent of the marks on the map, around the map's own place.
+struct Bounds {
+    bool any = false;
+    double left = 0, right = 0, top = 0, bottom = 0;
+    void take(const Entity& mark, double scaleX, double scaleY) {
+        const double x = mark.childOffsetX * scaleX, y = mark.childOffsetY * scaleY;
+        const double w = mark.getWidth() * std::abs(mark.scaleX) / 2, h = mark.getHeight() * std::abs(mark.scaleY) / 2;
+        left = any ? std::min(left, x - w) : x - w;
+        right = any ? std::max(right, x + w) : x + w;
+        top = any ? std::min(top, y - h) : y - h;
+        bottom = any ? std::max(bottom, y + h) : y + h;
+        any = true;
+    }
+};
+
 // The height of the picture's visible pixels, its transparent margins left out.
 double visibleHeight(const std::shared_ptr<qor::flash::display::Image>& image) {
     if (!image) return 0;
@@ -103,6 +118,7 @@ void GalaxyMapPanel::construct() {
     const auto& mouse = qor::InputManager::mouse;
     lastMousePosition = std::make_shared<Point>(mouse ? mouse->x : 0, mouse ? mouse->y : 0);
     buildMap();
+    frameTheMap();
 }
 
 std::shared_ptr<qor::game::Scene> GalaxyMapPanel::galaxyScene() {
@@ -229,6 +245,25 @@ bool GalaxyMapPanel::mouseInMapBounds() const {
 void GalaxyMapPanel::centerOnMapPosition(double x, double y) {
     targetPosition->x = center->x + map->getWidth() / 2 - x;
     targetPosition->y = center->y + map->getHeight() / 2 - y;
+}
+
+// The overview opens on the whole of what it shows when that fits the window, wherever the
+// ship stands: centred on a ship at the system's edge, half the map lay beyond the window. A map
+// larger than the window opens on the ship, moved so that none of its sides stands inside the
+// window while more of it lies beyond the other side.
+void GalaxyMapPanel::frameTheMap() {
+    if (!map->children || map->children->empty()) return;
+    Bounds box;
+    // The lanes, turned, run between marks: the marks and their labels hold the map's extent.
+    for (const auto& mark : *map->children)
+        if (mark->rotation == 0) box.take(*mark, map->scaleX, map->scaleY);
+    if (!box.any) return;
+    const auto fit = [](double lo, double hi, double from, double to, double shipCentred) {
+        if (hi - lo <= to - from - 2 * FRAME_MARGIN) return (from + to) / 2 - (lo + hi) / 2;
+        return std::clamp(shipCentred, to - FRAME_MARGIN - hi, from + FRAME_MARGIN - lo);
+    };
+    snapToMapPosition(fit(box.left, box.right, WINDOW_X, WINDOW_X + WINDOW_W, center->x),
+                      fit(box.top, box.bottom, WINDOW_Y, WINDOW_Y + WINDOW_H, center->y));
 }
 
 void GalaxyMapPanel::snapToMapPosition(double x, double y) {

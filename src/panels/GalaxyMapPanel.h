@@ -1,6 +1,7 @@
 #pragma once
 // The "Map" tab of a system map: a reduced overview of the planets the player can reach and
-// the safe lanes between them, centred on the player's ship, with the system's name above.
+// the safe lanes between them, with the system's name above; it opens on the whole map where
+// the window holds it, else on the player's ship.
 // A place the running quest step points at that the ship cannot reach yet stands there too,
 // dimmed under the no-travel sign with the Navigation level it needs; it cannot be clicked.
 // The overview is dragged with the mouse and glides to where it is let go; a click on a
@@ -34,6 +35,7 @@ public:
     static constexpr double MARKER_SCALE = 0.25;  // a lane marker's mark
     static constexpr double DRAG_LIMIT = 5000;    // the furthest a tick's drag moves the map
     static constexpr double GLIDE = 0.01;         // sqrt of it: a tenth of the way each tick
+    static constexpr double FRAME_MARGIN = 12;    // kept between the opening map and the window's edges
 
     static std::shared_ptr<GalaxyMapPanel> create();
     void construct();
@@ -67,6 +69,7 @@ private:
     void addLabel(const galaxy::PlanetIcon& planet, const qor::tools::Point& at);
     std::vector<Ptr> goalsOfTheStep();
     void addGoal(const galaxy::PlanetIcon& planet, const qor::tools::Point& ship);
+    void frameTheMap();
 };
 
 }  // namespace panels

@@ -66,9 +66,9 @@ void PlayerPanel::construct() {
     bar->position->y = y0 + 60;
     bar->setTag("Experience");
     const auto [current, need] = levelProgress(*definition);
-    bar->setInnerTag(qor::tools::HumanReadable::formatInteger(current) + " / " +
-                         qor::tools::HumanReadable::formatInteger(need),
-                     12);
+    // The bar is thinner than a line of text: the figure stands above its right end.
+    bar->setEndTag(qor::tools::HumanReadable::formatInteger(current) + " / " +
+                   qor::tools::HumanReadable::formatInteger(need));
     bar->setProgress(need > 0 ? static_cast<double>(current) / need : 0);
     addChild(bar);
     if (definition->freeSkillPoints > 0) {

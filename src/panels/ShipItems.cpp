@@ -79,6 +79,7 @@ void ShipItems::construct() {
     scrollAreaStart = windowOffsetY + 70;
     constructShopFraming("Items");
     scrollAreaStart += 14;
+    scrollAreaEnd = scrollAreaStart + ROWS_SHOWN * ROW_SPACING;
     constructShop();
     for (const auto& tab : {buyMode, sellMode})
         if (tab) tab->position->y = scrollAreaStart - tab->getHeight() / 2 + 3;

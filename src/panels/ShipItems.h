@@ -32,6 +32,9 @@ public:
     static constexpr int DRAWS_PER_ITEM = 50;  // draws for a row before it takes an unoffered item alike
     static constexpr int WEAPONS_REACH = 10;
     static constexpr int ROW_SPACING = 100;
+    // The list shows this many whole rows, its end clear above the port's console: at the top
+    // or the end of the list no row runs on under the console.
+    static constexpr int ROWS_SHOWN = 4;
     static constexpr const char* STORE_PREFIX = "shipitems_";
 
     static std::shared_ptr<ShipItems> create();

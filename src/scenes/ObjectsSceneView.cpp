@@ -4,6 +4,8 @@
 
 #include "chance/ChancePanelBase.h"
 #include "definitions/world/DockLocationDefinition.h"
+#include "dialog/DialogContainer.h"
+#include "dialog/DialogPrompt.h"
 #include "gui/QuitToMenu.h"
 #include "panels/PanelBase.h"
 #include "qor/game/EntityManager.h"
@@ -49,6 +51,13 @@ bool ObjectsSceneView::portPanelOpen(const qor::game::Scene& scene) const {
     if (!isPort(scene)) return false;
     for (const auto& e : *scene.entities->every<panels::PanelBase>())
         if (!e->_removed) return true;
+    return false;
+}
+
+bool ObjectsSceneView::promptShown(const qor::game::Scene& scene) const {
+    for (const auto* cls : {&dialog::DialogPrompt::staticClass(), &dialog::DialogContainer::staticClass()})
+        for (const auto& e : *scene.entities->every(*cls))
+            if (!e->_removed) return true;
     return false;
 }
 

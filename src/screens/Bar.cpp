@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/RandomAside.h"
 #include "qor/Config.h"
 #include "qor/flash/display/View.h"
 #include "qor/game/EntityHelper.h"
@@ -35,13 +36,17 @@ void Bar::construct(const std::string& backing, const std::string& frontName, co
 void Bar::setProgress(double fraction, bool) { progress = std::clamp(fraction, 0.0, 1.0); }
 
 void Bar::_update() {
-    if (tag) {
-        tag->viewportY1 = viewportY1;
-        tag->viewportY2 = viewportY2;
-        tag->setAlpha(alpha);
-    }
+    for (const auto& label : {tag, endTag})
+        if (label) followBar(*label);
     clipFront();
     if (innerTag) clipInnerTags();
+}
+
+// A label above the bar is clipped and faded with it.
+void Bar::followBar(Entity& label) const {
+    label.viewportY1 = viewportY1;
+    label.viewportY2 = viewportY2;
+    label.setAlpha(alpha);
 }
 
 void Bar::clipFront() {
@@ -87,6 +92,23 @@ void Bar::setTag(const std::string& text, int size) {
     tag->setHandleY(1);
 }
 
+void Bar::setEndTag(const std::string& text, int size) {
+    if (endTag) {
+        endTag->getHelper()->setText(text, size, qor::Config::defaultTextColor);
+        return;
+    }
+    {
+        // A figure only tells the player: it draws its animation phase aside.
+        const core::RandomAside aside;
+        endTag = Entity::create();
+    }
+    endTag->getHelper()->setText(text, size, qor::Config::defaultTextColor);
+    endTag->setLayer(layer.lock());
+    addChild(endTag, getWidth() / 2, -getHeight() / 2 - endTag->getHeight() / 2);
+    endTag->setHandleX(1);
+    endTag->setHandleY(1);
+}
+
 void Bar::setInnerTag(const std::string& text, int size) {
     if (innerTag) {
         innerTag->getHelper()->setText(text, size, INNER_TAG_COLOUR);
@@ -112,6 +134,7 @@ CORE_REGISTER(Bar) {
     b.field("progress", &Bar::progress);
     b.field("front", &Bar::front);
     b.field("tag", &Bar::tag);
+    b.field("endTag", &Bar::endTag);
     b.field("innerTag", &Bar::innerTag);
     b.field("innerTagOnFront", &Bar::innerTagOnFront);
 }

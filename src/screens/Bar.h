@@ -1,9 +1,10 @@
 #pragma once
 // The horizontal progress bar of the whole game: a backing image and a front image over it,
-// the front cut off at the fraction shown. It may carry a label above its left end (the tag)
-// and a text on the bar itself (the inner tag). Health, experience, flee gauges, cargo holds
-// and unlock timers all use it. The inner tag is white over the empty part of the bar and
-// dark over the lit front, so that it reads wherever the front ends.
+// the front cut off at the fraction shown. It may carry a label above its left end (the tag),
+// a figure above its right end on the tag's line (the end tag), for a bar too thin to hold
+// its text, and a text on the bar itself (the inner tag). Health, experience, flee gauges,
+// cargo holds and unlock timers all use it. The inner tag is white over the empty part of the
+// bar and dark over the lit front, so that it reads wherever the front ends.
 
 #include <memory>
 #include <string>
@@ -31,6 +32,7 @@ public:
     double progress = 1;
     std::shared_ptr<qor::game::Entity> front;
     std::shared_ptr<qor::game::Entity> tag;       // none until the first setTag
+    std::shared_ptr<qor::game::Entity> endTag;    // none until the first setEndTag
     std::shared_ptr<qor::game::Entity> innerTag;  // none until the first setInnerTag
     std::shared_ptr<qor::game::Entity> innerTagOnFront;  // its dark copy over the front
 
@@ -39,6 +41,7 @@ public:
     virtual void setProgress(double fraction, bool flag = true);
     virtual void setTag(const std::string& text, int size = 12);
     virtual void setInnerTag(const std::string& text, int size = 12);
+    void setEndTag(const std::string& text, int size = 12);
 
     static constexpr int INNER_TAG_COLOUR = static_cast<int>(0xFFFFFFFFu);
     // White is lost on the light front: there the tag takes the dark of the panels.
@@ -47,6 +50,7 @@ public:
 private:
     std::shared_ptr<qor::game::Entity> makeInnerTag(const std::string& text, int size, int colour);
     void clipFront();
+    void followBar(qor::game::Entity& label) const;
     void clipInnerTags();
 };
 

@@ -201,6 +201,33 @@ TEST_F(Dialogs, ARestartGoesBackToTheFirstStageAndKeepsTheAnswer) {
     leave(*dc);
     EXPECT_EQ(dc->curStage, 0);
     EXPECT_EQ(dc->selectedChoice, 1);
+    for (const auto& answer : dc->stages[0]->choiceButtons) EXPECT_FALSE(answer->isHidden()) << "offered again";
+}
+
+// A talk of several questions: an answer marked "return" leads back to its question, which
+// offers every answer again; an answer without it goes on.
+TEST_F(Dialogs, AnAnswerMarkedReturnLeadsBackToItsQuestion) {
+    const auto dc = play({{"name=A", "text=hello"},
+                          {"name=A", "text=Ask?", "choice1=One", "choice2=Two", "choice3=Go"},
+                          {"name=A", "text=about one", "option=1", "return=1"},
+                          {"name=A", "text=about two", "option=2", "return=1"},
+                          {"name=A", "text=on we go"}});
+    leave(*dc);
+    const auto& question = *dc->stages[1];
+    for (const int answer : {0, 1}) {
+        choose(*dc, answer);
+        EXPECT_EQ(dc->curStage, 2 + answer);
+        leave(*dc);
+        ASSERT_EQ(dc->curStage, 1) << "back at the question after answer " << answer + 1;
+        world.tick();
+        EXPECT_TRUE(dc->next->isHidden()) << "the question waits for an answer";
+        for (const auto& button : question.choiceButtons) EXPECT_FALSE(button->isHidden());
+    }
+    choose(*dc, 2);
+    EXPECT_EQ(dc->curStage, 4) << "the last answer goes on";
+    skip(*dc);
+    world.tick();
+    EXPECT_TRUE(dc->fakeRemoved);
 }
 
 TEST_F(Dialogs, ADialogThatIsNotThereClosesAtOnce) {

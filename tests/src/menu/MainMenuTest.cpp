@@ -7,6 +7,7 @@
 #include "menu/HorizSlider.h"
 #include "menu/OnlineProfilePopup.h"
 #include "menu/SelectProfileMenu.h"
+#include "qor/Config.h"
 #include "qor/audio/AudioScene.h"
 #include "qor/audio/Channel.h"
 #include "qor/audio/GameSound.h"
@@ -157,13 +158,34 @@ TEST_F(MenuWorld, AChangedOptionIsSavedInTheNextTickAndDrivesTheSoundOneTickLate
     tick();
     EXPECT_DOUBLE_EQ(qor::audio::GameSound::globalSoundVolume, 0.3);
 
-    const bool wasFull = menu->savedData->fullScreen;
+    ASSERT_FALSE(menu->fullScreen->button->selected) << "the game runs in a window";
     click(*menu->fullScreen);
     tick();
-    EXPECT_NE(menu->savedData->fullScreen, wasFull);
+    EXPECT_TRUE(menu->savedData->fullScreen);
+    click(*menu->fullScreen);
+    tick();
+    EXPECT_FALSE(menu->savedData->fullScreen);
     base::SavedData::_singleton = nullptr;
-    EXPECT_EQ(base::SavedData::getSingleton()->fullScreen, !wasFull) << "in save.dat";
+    EXPECT_FALSE(base::SavedData::getSingleton()->fullScreen) << "in save.dat";
     EXPECT_DOUBLE_EQ(base::SavedData::getSingleton()->soundVolume, 0.3);
+}
+
+// The Full Screen tick shows what the game is in, whatever the saved option says (a start with
+// --windowed runs in a window while the option stays full screen); opening the options and
+// leaving them untouched changes nothing on disk.
+TEST_F(MenuWorld, TheFullScreenTickShowsWhatTheGameIsIn) {
+    for (const bool running : {false, true}) {
+        TearDown();
+        SetUp();
+        qor::Config::fullScreen = running;
+        open();
+        ASSERT_TRUE(menu->savedData->fullScreen) << "full screen is the saved default";
+        click(*menu->options);
+        tick(40);
+        EXPECT_EQ(menu->fullScreen->button->selected, running) << (running ? "full screen" : "in a window");
+        EXPECT_TRUE(menu->savedData->fullScreen);
+        EXPECT_EQ(savedFile(), "") << "nothing written";
+    }
 }
 
 TEST_F(MenuWorld, OptionsThenBackKeepsTheValuesAndTheMainButtons) {

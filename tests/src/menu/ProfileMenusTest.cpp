@@ -281,6 +281,43 @@ TEST_F(ProfileMenus, FreeTradeStartsWithoutQuestsOrTheIntro) {
     EXPECT_EQ(machine->scenes.size(), 3u) << "no dialog";
 }
 
+// The cards offer a way back: Back returns to the name screen with the name typed, takes no
+// captain and lays no button over the cards; from there the name may be changed and the
+// cards come again.
+TEST_F(ProfileMenus, BackFromTheCardsReturnsToTheNameWithTheNameKept) {
+    open();
+    showCreation();
+    type("ada");
+    press(13);
+    tick(40);
+    auto choice = find<SelectFreeTradeMenu>();
+    ASSERT_TRUE(choice && choice->back);
+    const auto back = support::boundsOf(*choice->back, *menu);
+    for (const auto& card : {choice->top, choice->bottom})
+        EXPECT_FALSE(back.overlaps(support::boundsOf(*card, *menu))) << back;
+    EXPECT_TRUE(support::window().contains(back)) << back;
+    const std::vector<qor::game::Entity::Ptr> shown = {choice->top, choice->bottom, choice->back};
+    click(*choice->back);
+    tick(40);
+    EXPECT_EQ(count<SelectFreeTradeMenu>(), 0u);
+    for (const auto& e : shown) EXPECT_TRUE(e->_removed) << "faded out and gone";
+    const auto naming = find<CreateProfileMenu>();
+    ASSERT_TRUE(naming);
+    EXPECT_EQ(naming->name, "Ada");
+    EXPECT_TRUE(base::SavedData::_singleton->profiles.empty()) << "no captain made";
+
+    type("n");
+    press(13);
+    tick(40);
+    choice = find<SelectFreeTradeMenu>();
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->name, "Adan");
+    clickAt(screenX(*choice->top), screenY(*choice->top) - 60);  // the card stands on its place
+    tick(21);
+    ASSERT_EQ(base::SavedData::_singleton->profiles.size(), 1u);
+    EXPECT_EQ(base::SavedData::_singleton->profiles.back()->name, "Adan");
+}
+
 // The demonstration fight behind the menu runs for seconds before a captain is made; the
 // captain's first fight, met on the map and taken up with Fight, still shows "Click to fire!"
 // over the laser bay the new ship carries first.

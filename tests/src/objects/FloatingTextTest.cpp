@@ -1,9 +1,11 @@
 // Floating notices and counters: the notice held in screen coordinates, its rise and fade
-// by its life, the counters' texts and what they give the player, and the blinking warning.
+// by its life, the counters' texts and what they give the player, floaters made at one place
+// standing apart and unseen under a prompt, and the blinking warning.
 
 #include "ObjectsWorld.h"
 
 #include "definitions/character/PlayerDefinition.h"
+#include "gui/LevelUpNotify.h"
 #include "objects/CashCounter.h"
 #include "objects/ExperienceCounter.h"
 #include "objects/TextNotifier.h"
@@ -67,6 +69,34 @@ TEST_F(FloatingTexts, CountersShowAndGiveWhatTheyCount) {
     EXPECT_FALSE(cash->_removed);
     tick(2);
     EXPECT_TRUE(cash->_removed);
+}
+
+// A ship that breaks up while its bay was firing puts "Interrupted!" twice and its experience
+// at one place; each stands clear of the words of those made before it, however they rise.
+// While a prompt stands over the scene (the battle's end, a level reached) none is seen.
+TEST_F(FloatingTexts, FloatersMadeAtOnePlaceStandApartAndHideUnderAPrompt) {
+    moveCamera(40, 0);
+    std::vector<std::shared_ptr<objects::Floater>> floaters = {TextNotifier::create("Interrupted!", 140, 30),
+                                                               TextNotifier::create("Interrupted!", 150, 36)};
+    const auto xp = objects::ExperienceCounter::create(850);
+    xp->position->x = 150;
+    xp->position->y = 30;
+    floaters.push_back(xp);
+    for (const int ticks : {1, 60, 100}) {
+        tick(ticks);
+        std::vector<objects::Floater::Box> boxes(floaters.size());
+        for (std::size_t i = 0; i < floaters.size(); ++i) ASSERT_TRUE(floaters[i]->wordsBox(boxes[i]));
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(boxes[i].overlaps(boxes[j])) << "floaters " << j << " and " << i << " after " << ticks;
+    }
+    const auto prompt = gui::LevelUpNotify::create();
+    tick();
+    for (const auto& f : floaters) EXPECT_TRUE(f->isHidden()) << "not drawn over the prompt's words";
+    prompt->remove();
+    prompt->remove();  // the second call takes it away at once
+    tick();
+    for (const auto& f : floaters) EXPECT_FALSE(f->isHidden());
 }
 
 TEST_F(FloatingTexts, AWarningBlinksDimAndFull) {

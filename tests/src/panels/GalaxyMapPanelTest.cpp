@@ -110,8 +110,8 @@ TEST_F(MapPanel, ShowsReachablePlanetsAndSafeLanesShrunkAroundTheShip) {
 
     tick();
     const auto& ferrow = *panel->planetIcons[1];
-    EXPECT_NEAR(ferrow.position->x, 455 + 200 * GalaxyMapPanel::MAP_SCALE, 1e-9);
-    EXPECT_NEAR(ferrow.position->y, 285, 1e-9);
+    EXPECT_NEAR(ferrow.position->x - panel->map->position->x, 200 * GalaxyMapPanel::MAP_SCALE, 1e-9);
+    EXPECT_NEAR(ferrow.position->y, panel->map->position->y, 1e-9);
     EXPECT_DOUBLE_EQ(ferrow.scaleX, GalaxyMapPanel::PLANET_SCALE) << "marks keep their own scale";
     EXPECT_EQ(ferrow.viewportX1, 146);
     EXPECT_EQ(ferrow.viewportY2, 528);

@@ -1,9 +1,12 @@
 // The system's overview on the start map of the game's own data, used as a player uses it:
 // opened by its tab, dragged about (within the window, out of it and let go there),
-// a planet's mark clicked to fly there, every time; and Esc closes it.
+// a planet's mark clicked to fly there, every time; it opens on the whole system wherever the
+// ship stands; and Esc closes it.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,6 +120,50 @@ TEST_F(MapOverview, AClickOnAPlanetFliesThereAfterEveryKindOfDrag) {
             EXPECT_TRUE(headingFor(planet)) << planet->name;
         }
         tick(30);
+    }
+}
+
+// The overview opens on all of the system where its window holds it, with the ship at the
+// system's western edge or its eastern (a ship at the edge once left half the map out); a
+// system wider than the window leaves no empty side while more of it lies beyond the other.
+TEST_F(MapOverview, ItOpensOnTheWholeSystemWhereverTheShipStands) {
+    std::shared_ptr<galaxy::PlanetIcon> west, east;
+    {
+        const auto panel = openOverview();
+        ASSERT_TRUE(panel);
+        for (const auto& mark : panel->planetIcons) {
+            const auto p = mark->vars->get("planeticon").as<galaxy::PlanetIcon>();
+            if (!west || p->position->x < west->position->x) west = p;
+            if (!east || p->position->x > east->position->x) east = p;
+        }
+        panel->remove();
+        tick(10);
+    }
+    ASSERT_TRUE(west && east);
+    for (const auto& at : {west, east}) {
+        SCOPED_TRACE(at->name);
+        map->playerIcon->position->x = at->position->x;
+        map->playerIcon->position->y = at->position->y;
+        auto panel = openOverview();
+        ASSERT_TRUE(panel);
+        double left = 1e9, right = -1e9;
+        for (const auto& mark : *panel->map->children) {
+            if (mark->rotation != 0) continue;  // the lanes run between the marks
+            const double half = mark->getWidth() * std::abs(mark->scaleX) / 2;
+            left = std::min(left, mark->position->x - half);
+            right = std::max(right, mark->position->x + half);
+        }
+        constexpr double WINDOW_LEFT = 146, WINDOW_RIGHT = 146 + 618;
+        if (right - left <= WINDOW_RIGHT - WINDOW_LEFT) {
+            EXPECT_GE(left, WINDOW_LEFT);
+            EXPECT_LE(right, WINDOW_RIGHT);
+        } else {
+            constexpr double MARGIN = GalaxyMapPanel::FRAME_MARGIN + 0.5;
+            EXPECT_LE(left, WINDOW_LEFT + MARGIN) << "no empty side on the left";
+            EXPECT_GE(right, WINDOW_RIGHT - MARGIN) << "no empty side on the right";
+        }
+        panel->remove();
+        tick(10);
     }
 }
 

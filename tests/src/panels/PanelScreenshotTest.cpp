@@ -1,6 +1,7 @@
-// The bar, a prompt, a battle's loot counting up and a planet search's find, drawn headless
-// on the game's real content and written to build/panel-bar.png, build/prompt.png,
-// build/loot-counting.png and build/planet-search.png for a person to look at.
+// The bar, a prompt, a talk with an honour paragraph, a battle's loot counting up and a planet
+// search's find, drawn headless on the game's real content and written to build/panel-bar.png,
+// build/prompt.png, build/prompt-honour.png, build/loot-counting.png and
+// build/planet-search.png for a person to look at.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "core/PlainRandom.h"
 #include "definitions/TradeableDefinition.h"
 #include "definitions/commodity/CommodityDefinition.h"
+#include "definitions/character/CharacterDefinition.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "dialog/DialogPrompt.h"
 #include "dialog/DialogPromptLootNotify.h"
@@ -20,6 +22,7 @@
 #include "dialog/DialogPromptStageDisplayOption.h"
 #include "dialog/DialogPromptStageDisplayTalk.h"
 #include "dialog/DialogPromptOption.h"
+#include "dialog/Portrait.h"
 #include "objects/PlanetPod.h"
 #include "panels/BarItem.h"
 #include "panels/BarPanel.h"
@@ -28,6 +31,7 @@
 #include "platform/Lib.h"
 #include "qor/Machine.h"
 #include "qor/font/BitmapFont.h"
+#include "qor/font/PrintedBitmapFont.h"
 #include "qor/resource/Resources.h"
 #include "qor/game/EntityManager.h"
 #include "qor/resource/SpriteSheetCollection.h"
@@ -48,6 +52,17 @@ public:
     void _init() override {
         setup("A pirate frigate hails you. \"Your cargo or your life, trader.\"<n><n>Its guns are already warm.",
               {"Offer Small Bribe/bribe1/$500", "Beg for Mercy/beg1", "Fight!/fight"});
+    }
+};
+
+// The end of a won fight as a captain's talk: the pirate's words and the honour paragraph.
+class HonourTalk : public dialog::DialogPrompt {
+public:
+    void _init() override {
+        setup("The pirate captain curses over the open channel. \"Take what you want and be gone!\"<n><n>HWNWord of "
+              "how you beat The Pirates spreads through the ports, and captains give way to a winner. Your honour "
+              "rises by 1.",
+              {"OK/ok"});
     }
 };
 
@@ -163,6 +178,37 @@ TEST_F(Screenshots, APromptShowsItsTalkAndAnswers) {
         EXPECT_GE(price[0].box.top, label[0].box.bottom) << price[0] << " under " << label[0];
         EXPECT_NEAR(price[0].box.left + price[0].box.right, button.left + button.right, 3) << price[0];
     }
+}
+
+// A talk's words stand clear of the speaker's portrait, and an honour paragraph's of its icon:
+// none runs under the icon (build/prompt-honour.png).
+TEST_F(Screenshots, ATalksWordsStandClearOfThePortraitAndTheHonourIcon) {
+    auto prompt = std::make_shared<HonourTalk>();
+    prompt->construct();
+    prompt->title = "Victory";
+    prompt->character = std::make_shared<definitions::character::CharacterDefinition>();
+    prompt->character->portraitName = "portrait0003";
+    tick(80);
+    ASSERT_TRUE(shot("prompt-honour.png"));
+    const auto& talk = *prompt->display->talkDisplay.at(0);
+    ASSERT_TRUE(talk.characterDisplay);
+    const auto portrait = support::boundsOf(*talk.characterDisplay->portrait, *scene);
+    const auto texts = support::laidOutTexts(*scene);
+    std::vector<support::Box> icons;
+    for (const auto& line : talk.linesDisplay)
+        if (line->children)
+            for (const auto& c : *line->children)
+                if (c.get() != line->pbf.get() && c->getImage()) icons.push_back(support::boundsOf(*c, *scene));
+    ASSERT_EQ(icons.size(), 1u) << "the honour icon";
+    int words = 0;
+    for (const auto& line : talk.linesDisplay)
+        for (const auto& text : support::textsUnder(texts, *line)) {
+            ++words;
+            EXPECT_GE(text.box.left, portrait.right + 8) << "clear of the portrait " << portrait << ": " << text;
+            EXPECT_FALSE(icons[0].overlaps(text.box)) << "clear of the honour icon " << icons[0] << ": " << text;
+        }
+    EXPECT_GE(words, 3);
+    prompt->remove();
 }
 
 TEST_F(Screenshots, TheLootOfAWonBattleCountsUpRowByRow) {

@@ -3,8 +3,8 @@
 // record loops the sound of its kind of place on the landed ship, which ends when the port is
 // left; the loops wait in silence under a full-screen dialog and are heard after it; and the
 // equipment dealer's tabs show which mode is on (drawn to build/panel-shipitems-sell.png
-// for a person to look at); and the lists of the port lay their texts out where a player can
-// read them.
+// for a person to look at); the lists of the port lay their texts out where a player can
+// read them, and the Player tab's experience figure stands clear of its bar.
 
 #include <gtest/gtest.h>
 
@@ -30,6 +30,7 @@
 #include "panels/BarPanel.h"
 #include "panels/CommodityMarket.h"
 #include "panels/PanelBase.h"
+#include "screens/Bar.h"
 #include "panels/ShipItems.h"
 #include "panels/ShipMerchant.h"
 #include "panels/ShipPanel.h"
@@ -328,6 +329,15 @@ TEST_F(LandedPortInAWindow, EveryTextOfThePortListsLiesInsideTheWindowAndItsRow)
             for (const auto& text : outsideTheNews(texts)) EXPECT_TRUE(support::window().contains(text.box)) << text;
             for (const auto& text : support::textsUnder(texts, *panel))
                 EXPECT_TRUE(support::boundsOf(*panel, *port).contains(text.box)) << "in the panel: " << text;
+            // The dealer's list shows whole rows at its top and its end, none cut off over the
+            // console.
+            if (tab == "Ship Items")
+                for (const auto& row : rows) {
+                    const auto box = support::boundsOf(*row, *port);
+                    const bool inside = box.top >= panel->scrollAreaStart - 1 && box.bottom <= panel->scrollAreaEnd + 1;
+                    const bool outside = box.bottom <= panel->scrollAreaStart + 1 || box.top >= panel->scrollAreaEnd - 1;
+                    EXPECT_TRUE(inside || outside) << "a row cut at the list's edge: " << box;
+                }
             // At the end of the list its last row stands whole in the list, above the console.
             if (scroll == 1.0) {
                 const auto last = support::boundsOf(*rows.back(), *port);
@@ -358,6 +368,32 @@ TEST_F(LandedPortInAWindow, EveryTextOfThePortListsLiesInsideTheWindowAndItsRow)
         std::replace(name.begin(), name.end(), ' ', '-');
         EXPECT_TRUE(support::screenshot("port-" + name + ".png")) << platform::Lib::lastError();
     }
+}
+
+// The Player tab's experience figure is read whole: it stands clear of the bar, which is thinner
+// than a line of text, rather than across its fill and rim.
+TEST_F(LandedPortInAWindow, TheExperienceFigureStandsClearOfItsBar) {
+    const auto port = land();
+    ASSERT_TRUE(port);
+    world->player->level = 2;
+    world->player->experience = world->player->experienceForLevel(1) + 1250;
+    port->playerUserInterface->setActiveTabByName("Player");
+    tick(30);
+    frame();
+    const auto panel = open<panels::PanelBase>(*port);
+    ASSERT_TRUE(panel);
+    std::vector<support::Box> bars;
+    for (const auto& e : *port->entities->every<screens::Bar>())
+        if (!e->_removed && e->parent.lock() == panel) bars.push_back(support::boundsOf(*e, *port));
+    ASSERT_FALSE(bars.empty());
+    int figures = 0;
+    for (const auto& text : support::textsUnder(support::laidOutTexts(*port), *panel)) {
+        if (text.text.find(" / ") == std::string::npos) continue;
+        ++figures;
+        for (const auto& bar : bars) EXPECT_FALSE(bar.overlaps(text.box)) << text << " on the bar " << bar;
+    }
+    EXPECT_EQ(figures, 1) << "the experience figure";
+    EXPECT_TRUE(support::screenshot("port-player.png")) << platform::Lib::lastError();
 }
 
 namespace {

@@ -2,7 +2,8 @@
 // game's own data in a 1382x864 window: under the instruction, the tracker and the Missions tab
 // say what the step waits on and how to get past it (a place above the captain's Navigation,
 // the job that runs first), and drop it once the step can go on; every such text lies inside
-// the window and inside its box (build/waiting-tracker.png, build/waiting-missions.png).
+// the window and inside its box (build/waiting-tracker.png, build/waiting-missions.png); and
+// the tracker's words stay readable over what the map shows under them, clear of its arrows.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "core/Text.h"
 #include "definitions/character/PlayerDefinition.h"
 #include "definitions/quest/QuestDefinition.h"
+#include "definitions/quest/QuestStage.h"
 #include "definitions/quest/QuestStageFlyOverPlanet.h"
 #include "definitions/world/DockLocationDefinition.h"
 #include "galaxy/PlanetIcon.h"
@@ -21,6 +23,7 @@
 #include "panels/QuestPanel.h"
 #include "platform/Lib.h"
 #include "qor/Config.h"
+#include "qor/flash/display/View.h"
 #include "qor/game/EntityManager.h"
 #include "qor/resource/SpriteSheetCollection.h"
 #include "scenes/GalaxyScene.h"
@@ -190,4 +193,67 @@ TEST_F(WaitingStep, TheStoryWaitingBehindAJobNamesTheJobAndHowToEndIt) {
     player().quests = {story};
     step();
     EXPECT_EQ(tracker(), std::vector<std::string>{"Fly out there and hold position"}) << "the job is gone";
+}
+
+namespace {
+
+// The tracker's words as laid out on the frame.
+std::vector<support::LaidOutText> trackerWords(scenes::GalaxyScene& map) {
+    map.questLogic->helpBox->preRender();
+    return support::textsUnder(support::laidOutTexts(map), *map.questLogic->helpBox);
+}
+
+}  // namespace
+
+// The tracker reads cleanly over whatever the map shows in its corner: a place out of reach
+// standing under its words, no-travel sign and all, is dimmed under the tracker's plate and its
+// arrow waits below the words; a step with nothing to point at has its arrow clear of the last
+// word (build/tracker-over-a-place.png).
+TEST_F(WaitingStep, TheTrackersWordsStayClearOfItsArrowsAndOfThePlaceUnderThem) {
+    step();
+    frame();
+    const auto words = trackerWords(*map);
+    ASSERT_GE(words.size(), 2u) << "the instruction and what it waits on";
+    // The place and its sign, moved under the middle of the second line.
+    const auto& camera = *map->view->camera;
+    const double x = (words[1].box.left + words[1].box.right) / 2 + camera.x;
+    const double y = (words[1].box.top + words[1].box.bottom) / 2 + camera.y;
+    ASSERT_TRUE(far->noTravelEntity) << "the place shows its no-travel sign";
+    for (const auto& e : {qor::game::Entity::Ptr(far), far->noTravelEntity, far->noTravelShrowd}) {
+        e->position->x = x;
+        e->position->y = y;
+    }
+    for (int i = 0; i < 5; ++i) step();
+    frame();
+    const auto shot = support::screenshot("tracker-over-a-place.png");
+    ASSERT_TRUE(shot);
+    const double unit = shot->width() / 960.0;
+    const auto isSignRed = [](std::uint32_t p) {
+        const unsigned r = (p >> 16) & 0xFFu, g = (p >> 8) & 0xFFu, b = p & 0xFFu;
+        return r > 150 && g < 110 && b < 110;
+    };
+    int red = 0;
+    for (const auto& word : trackerWords(*map))
+        for (int py = static_cast<int>(word.box.top * unit); py < static_cast<int>(word.box.bottom * unit); ++py)
+            for (int px = static_cast<int>(word.box.left * unit); px < static_cast<int>(word.box.right * unit); ++px)
+                red += isSignRed(shot->getPixel32(px, py)) ? 1 : 0;
+    EXPECT_EQ(red, 0) << "the sign's red shows through the tracker's words";
+    ASSERT_TRUE(map->questLogic->pointers && map->questLogic->pointers->size() == 1u);
+    const auto arrow = support::boundsOf(*map->questLogic->pointers->front(), *map);
+    for (const auto& word : trackerWords(*map)) EXPECT_FALSE(arrow.overlaps(word.box)) << "the place's arrow: " << word;
+
+    // A step with nothing of its own to point at points at the tracker: right of its words.
+    auto relay = std::make_shared<QuestDefinition>();
+    relay->name = "The Relay";
+    relay->mainQuest = true;
+    relay->stages = {std::make_shared<definitions::quest::QuestStage>()};
+    relay->stages[0]->description = "Carry 10 water and 10 ore to fit out the listening relay";
+    player().quests = {relay};
+    for (int i = 0; i < 5; ++i) step();
+    frame();
+    ASSERT_EQ(relay->stages[0]->markerEntity.lock(), map->questLogic->helpBox);
+    ASSERT_EQ(map->questLogic->pointers->size(), 1u);
+    const auto& pointer = *map->questLogic->pointers->front();
+    const auto clear = support::boundsOf(pointer, *map);
+    for (const auto& word : trackerWords(*map)) EXPECT_FALSE(clear.overlaps(word.box)) << "the box's arrow: " << word;
 }

@@ -8,6 +8,7 @@
 #include "definitions/ship/ShipDefinition.h"
 #include "dialog/DialogContainer.h"
 #include "dialog/DialogStage.h"
+#include "qor/font/PrintedBitmapFont.h"
 #include "panels/PanelBase.h"
 #include "platform/BitmapData.h"
 #include "platform/ByteArray.h"
@@ -93,20 +94,34 @@ TEST_F(DialogScenes, TheCampaignsOpeningPlaysFullScreenToItsEnd) {
     // Next and Skip side by side.
     EXPECT_LE(dc->next->position->x + dc->next->getWidth() / 2, dc->skip->position->x - dc->skip->getWidth() / 2);
 
-    bool asked = false;
-    for (int round = 0; round < 40 && !dc->fakeRemoved; ++round) {
+    // The captain asks each question in turn, as a person does: after each answer the talk
+    // comes back to its list, until the last answer goes on.
+    std::size_t asked = 0, offered = 0;
+    for (int round = 0; round < 60 && !dc->fakeRemoved; ++round) {
         const auto& stage = *dc->stages.at(static_cast<std::size_t>(dc->curStage));
         if (stage.hasChoices()) {
-            asked = true;
+            offered = stage.choiceButtons.size();
             run(60);
-            const auto& last = stage.choiceButtons.back();
-            clickAt(static_cast<int>(last->position->x), static_cast<int>(last->position->y));
+            // The answers heard stand dimmed beside the last, which goes on and is never heard.
+            const auto red = [&stage](std::size_t k) {
+                double least = 1;
+                for (const auto& line : *stage.choiceButtons[k]->children)
+                    if (line->pbf) least = std::min(least, line->pbf->tintr);
+                return least;
+            };
+            for (std::size_t k = 0; k + 1 < offered; ++k)
+                EXPECT_EQ(red(k) < red(offered - 1) - 0.1, k < asked) << "answer " << k + 1 << " after " << asked;
+            const auto& answer = stage.choiceButtons.at(std::min(asked, offered - 1));
+            EXPECT_FALSE(answer->isHidden()) << "answer " << asked + 1 << " offered";
+            clickAt(static_cast<int>(answer->position->x), static_cast<int>(answer->position->y));
+            ++asked;
         } else {
             clickNext(*dc);
             run(2);
         }
     }
-    EXPECT_TRUE(asked) << "the opening asks the player something";
+    EXPECT_EQ(offered, 3u) << "the opening asks the player something";
+    EXPECT_EQ(asked, offered) << "the question came back after each answer but the last";
     EXPECT_TRUE(dc->fakeRemoved);
     EXPECT_GT(player.money, 1000) << "Hardgrove pays for the first cargo";
     run(80);

@@ -2,7 +2,8 @@
 // a notice's closing hands the input back to the port (its tabs and keys answer again), a
 // panel opened by its key leaves the tabs awake over it, and a talk begun in the bar ends in
 // the bar, whose rows stand where they stood, and opened again it shows them in the same order
-// (the accepted job's giver first).
+// (the accepted job's giver first); a short press on a market arrow is one step, and the
+// wheel rolled towards the player moves down the dealer's list.
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "definitions/TradeableDefinition.h"
 #include "definitions/quest/BarPerson.h"
+#include "docked/ShopItem.h"
+#include "gui/VerticalSlider.h"
 #include "panels/BarItem.h"
 #include "panels/BarPanel.h"
+#include "panels/CommodityMarket.h"
 #include "panels/PanelBase.h"
+#include "panels/ShipItems.h"
 #include "platform/Lib.h"
 #include "qor/Machine.h"
 #include "qor/game/EntityManager.h"
@@ -57,6 +63,25 @@ std::map<int, std::string> playNoting(const std::string& script, int ticks, cons
     return seen;
 }
 
+// The open panel of that kind in the scene on top, if any.
+template <class Panel>
+std::shared_ptr<Panel> openPanelOf() {
+    const auto scene = qor::Machine::currentScene;
+    if (!scene) return nullptr;
+    for (const auto& e : *scene->entities->every<Panel>())
+        if (!e->_removed) return std::static_pointer_cast<Panel>(e);
+    return nullptr;
+}
+
+// The amount chosen on the market's row of that good.
+std::string amountOf(const std::string& good) {
+    if (const auto market = openPanelOf<panels::CommodityMarket>())
+        for (const auto& row : market->shopItems)
+            if (const auto t = row->tag.as<definitions::TradeableDefinition>(); t && t->getName() == good)
+                return std::to_string(row->amount);
+    return "no row";
+}
+
 std::string joined(const std::vector<std::string>& names) {
     std::string all;
     for (const auto& n : names) all += n + "; ";
@@ -90,6 +115,29 @@ TEST(PortRun, ATalkBegunInTheBarEndsInTheBarWithItsRowsInPlace) {
     std::string others = before;
     others.erase(others.find(giver), giver.size());
     EXPECT_EQ(seen.at(3340), giver + others);
+}
+
+// The rule of a market arrow, through the platform's own events: a press of 0.3 s is one
+// step, one held past 0.4 s repeats; and the dealer's list follows the wheel, rolled towards
+// the player, down from its top.
+TEST(PortRun, AShortPressIsOneStepAndTheWheelMovesDownTheDealersList) {
+    const auto scroll = [] {
+        const auto dealer = openPanelOf<panels::ShipItems>();
+        return dealer && dealer->slider ? std::to_string(dealer->slider->scroll) : std::string("no list");
+    };
+    const auto seen = playNoting("press-and-wheel.txt", 2240, "press-and-wheel.png",
+                                 {{2009, [] { return amountOf("Callisto Gas"); }},
+                                  {2055, [] { return amountOf("Callisto Gas"); }},
+                                  {2130, [] { return amountOf("Callisto Gas"); }},
+                                  {2205, scroll},
+                                  {2230, scroll}},
+                                 2);
+    EXPECT_EQ(seen.at(2009), "0");
+    EXPECT_EQ(seen.at(2055), "1") << "a press of 0.3 s is one step";
+    EXPECT_GT(std::stoi(seen.at(2130)), 2) << "a press held past 0.4 s repeats";
+    EXPECT_EQ(seen.at(2205), std::to_string(0.0)) << "the list opens at its top";
+    ASSERT_NE(seen.at(2230), "no list");
+    EXPECT_GT(std::stod(seen.at(2230)), 0) << "three steps towards the player moved down the list";
 }
 
 }  // namespace
