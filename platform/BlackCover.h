@@ -4,9 +4,9 @@
 // frame of a fade. Black laid with alpha a over a pixel leaves the pixel's colour times 1 - a;
 // every draw below adds colour in proportion to its own colours, whether it is copied, blended or
 // added, and so does the background. Drawing all that lies below with its colours times 1 - a
-// and leaving the cover out gives the window the cover would have given it, to a rounding step
-// (only where added light is cut at full brightness below the cover does the pixel come out
-// a little brighter).
+// and leaving the cover out gives the window the cover would have given it, to a rounding step.
+// Only added light is not in proportion where it reaches full brightness: cut there, then
+// darkened, it is cut at the darkened full brightness once drawn darker (LayerCache cuts it).
 
 #include <cstddef>
 #include <cstdint>

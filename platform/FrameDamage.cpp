@@ -38,6 +38,11 @@ double FrameDamage::damagedArea() const {
     return area;
 }
 
+bool FrameDamage::whole() const {
+    return rectangles_.size() == 1 && rectangles_[0].x == 0 && rectangles_[0].y == 0 && rectangles_[0].width == width_ &&
+           rectangles_[0].height == height_;
+}
+
 const std::vector<FrameDamage::Piece>& FrameDamage::measure(const FrameList& frame, int frameWidth, int frameHeight,
                                                             const OpaqueCover* cover) {
     if (frameWidth != width_ || frameHeight != height_ || frame.background() != background_) known_ = false;

@@ -47,6 +47,8 @@ public:
 
     // The area of the last rectangles, in pixels.
     double damagedArea() const;
+    // Whether the last rectangles are the whole frame.
+    bool whole() const;
 
 private:
     void keyCells(const FrameList& frame, const OpaqueCover* cover);

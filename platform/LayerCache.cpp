@@ -8,6 +8,7 @@
 #include "platform/BitmapData.h"
 #include "platform/BlackCover.h"
 #include "platform/FrameDigest.h"
+#include "platform/Graphics.h"
 #include "platform/IntoTexture.h"
 
 namespace platform {
@@ -53,6 +54,17 @@ bool LayerCache::supported(SDL_Renderer* renderer) {
     supported_ = probe && SDL_SetTextureBlendMode(probe, mode) == 0 ? 1 : 0;
     if (probe) SDL_DestroyTexture(probe);
     premultiplied_ = mode;
+    // Light added below a black cover left out is cut where it passes what the cover lets
+    // through of full brightness. A drawn colour less what is there, cut at nothing, drawn twice
+    // leaves the lower of the two in each channel (alpha left opaque).
+    const SDL_BlendMode lessWhatIsThere = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_SUBTRACT, SDL_BLENDFACTOR_ONE,
+        SDL_BLENDFACTOR_ZERO, SDL_BLENDOPERATION_SUBTRACT);
+    SDL_BlendMode before = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(renderer, &before);
+    cutsLight_ = SDL_SetRenderDrawBlendMode(renderer, lessWhatIsThere) == 0;
+    SDL_SetRenderDrawBlendMode(renderer, before);
+    lessWhatIsThere_ = lessWhatIsThere;
     return supported_ > 0;
 }
 
@@ -166,10 +178,17 @@ LayerCache::Layer* LayerCache::laidAt(const FrameList& frame, std::size_t first)
     return longest;
 }
 
-std::size_t LayerCache::steadyRunEnd(const FrameList& frame, std::size_t first) {
+std::size_t LayerCache::steadyRunEnd(const FrameList& frame, std::size_t first, bool intoBottom) {
     const auto& batches = frame.batches();
+    // Light added in a layer over others would be added to what lies below only when the layer
+    // is laid, uncut at full brightness: it is drawn on its own there. The bottom adds it to all
+    // that lies below it already.
+    const auto held = [&](std::size_t k) {
+        return intoBottom || first == 0 || batches[k].blendMode != Graphics::BLEND_ADD;
+    };
     std::size_t end = first + 1;
-    while (end < batches.size() && drawnBefore_.seen(batches[end].digest) && !laidAt(frame, end)) ++end;
+    if (!held(first)) return end;
+    while (end < batches.size() && drawnBefore_.seen(batches[end].digest) && !laidAt(frame, end) && held(end)) ++end;
     return end;
 }
 
@@ -191,7 +210,7 @@ std::size_t LayerCache::wantMergedBottom(const FrameList& frame, const Layer& bo
     const Layer* next = laidAt(frame, above);
     if (!next && !drawnBefore_.seen(frame.batches()[above].digest)) return 0;
     Run run;
-    run.end = next ? above + next->batches.size() : steadyRunEnd(frame, above);
+    run.end = next ? above + next->batches.size() : steadyRunEnd(frame, above, true);
     // Counted in every frame; made only in one that may make layers.
     if (stoodMerged(frame, run.end) < MERGE_AFTER || !mayBuild_) return 0;
     measure(frame, run, shape, frameWidth, frameHeight);
@@ -297,6 +316,38 @@ void LayerCache::drawInRegion(SDL_Renderer* renderer, const FrameList::Batch& ba
     }
 }
 
+void LayerCache::drawDarkened(SDL_Renderer* renderer, const FrameList::Batch& batch,
+                              const FrameList::Geometry& geometry, std::uint8_t shade) {
+    drawInRegion(renderer, batch, geometry, shade);
+    if (shade != 255 && batch.blendMode == Graphics::BLEND_ADD) cutLight(renderer, batch, geometry, shade);
+}
+
+void LayerCache::cutLight(SDL_Renderer* renderer, const FrameList::Batch& batch, const FrameList::Geometry& geometry,
+                          std::uint8_t shade) {
+    // Below the cover all is drawn darker, so full brightness is the shade: light added past it
+    // would have been cut at full brightness before the cover darkened it. Elsewhere in the
+    // light's box nothing is brighter than the shade, and the cut changes nothing.
+    double x0 = 1e30, y0 = 1e30, x1 = -1e30, y1 = -1e30;
+    CoveredCells::eachTriangle(geometry, batch.clip, [&](double tx0, double ty0, double tx1, double ty1, double) {
+        x0 = std::min(x0, tx0), y0 = std::min(y0, ty0), x1 = std::max(x1, tx1), y1 = std::max(y1, ty1);
+    });
+    if (!(x1 > x0 && y1 > y0)) return;
+    const int bx0 = static_cast<int>(std::floor(x0)), by0 = static_cast<int>(std::floor(y0));
+    const int bx1 = static_cast<int>(std::ceil(x1)), by1 = static_cast<int>(std::ceil(y1));
+    SDL_SetRenderDrawBlendMode(renderer, static_cast<SDL_BlendMode>(lessWhatIsThere_));
+    SDL_SetRenderDrawColor(renderer, shade, shade, shade, 0xFF);
+    for (const auto& r : region_) {
+        const int rx0 = std::max(r.x, bx0), ry0 = std::max(r.y, by0);
+        const int rx1 = std::min(r.x + r.width, bx1), ry1 = std::min(r.y + r.height, by1);
+        if (rx1 <= rx0 || ry1 <= ry0) continue;
+        // The shade less the pixel, then the shade less that: the lower of pixel and shade.
+        const SDL_Rect rect{rx0, ry0, rx1 - rx0, ry1 - ry0};
+        SDL_RenderFillRect(renderer, &rect);
+        SDL_RenderFillRect(renderer, &rect);
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+}
+
 void LayerCache::drawAlone(SDL_Renderer* renderer, const FrameList& frame, std::size_t index, const Shape& shape,
                            int frameWidth, int frameHeight) {
     if (leftOut(index)) return;
@@ -305,7 +356,7 @@ void LayerCache::drawAlone(SDL_Renderer* renderer, const FrameList& frame, std::
     bool laid = false;
     darkened(moving_.atlas(), shade,
              [&] { laid = moving_.lay(renderer, frame, batch, frameWidth, frameHeight, region_); });
-    if (!laid) drawInRegion(renderer, batch, shape(batch), shade);
+    if (!laid) drawDarkened(renderer, batch, shape(batch), shade);
 }
 
 void LayerCache::fillBackground(SDL_Renderer* renderer, const FrameList& frame) {
@@ -327,9 +378,19 @@ void LayerCache::within(std::size_t firstAbove) {
 
 void LayerCache::foldCover(const FrameList& frame) {
     const auto cover = BlackCover::find(frame, frameWidth_, frameHeight_);
-    // A cover a layer holds is laid with it, and what lies below as it stands.
-    if (!cover || inALayer(frame, cover->batch)) return;
+    // A cover a layer holds is laid with it, and what lies below as it stands. Light added below
+    // it outside the bottom layer is cut where the renderer can cut it, else the cover is drawn.
+    if (!cover || inALayer(frame, cover->batch) || (!cutsLight_ && lightAloneBelow(frame, cover->batch))) return;
     coverAt_ = cover->batch, shade_ = cover->shade;
+}
+
+bool LayerCache::lightAloneBelow(const FrameList& frame, std::size_t batch) {
+    const Layer* bottom = laidAt(frame, 0);
+    const std::size_t first = bottom && bottom->bottom ? bottom->batches.size() : 0;
+    const auto& batches = frame.batches();
+    return std::any_of(batches.begin() + static_cast<std::ptrdiff_t>(std::min(first, batch)),
+                       batches.begin() + static_cast<std::ptrdiff_t>(batch),
+                       [](const FrameList::Batch& b) { return b.blendMode == Graphics::BLEND_ADD; });
 }
 
 bool LayerCache::inALayer(const FrameList& frame, std::size_t batch) {
@@ -421,7 +482,7 @@ void LayerCache::draw(SDL_Renderer* renderer, const FrameList& frame, int frameW
         for (std::size_t k = run.first; k < run.end; ++k) {
             within(k + 1);
             if (!worth) drawAlone(renderer, frame, k, shape, frameWidth, frameHeight);
-            else if (!leftOut(k)) drawInRegion(renderer, batches[k], shape(batches[k]), shadeOf(k));
+            else if (!leftOut(k)) drawDarkened(renderer, batches[k], shape(batches[k]), shadeOf(k));
         }
     }
     // Layers are made once the window's frame is drawn: made in its middle, a layer made the

@@ -10,7 +10,9 @@
 // in place without blending; a run above is drawn into a clear texture, which holds it as
 // premultiplied colours, and laid over what is below it as such, pixel for pixel and only on
 // the cells of the frame its batches reach, which gives what blending its batches there one by
-// one gives (to a rounding step) without smoothing a texture for each. The last few frames
+// one gives (to a rounding step) without smoothing a texture for each. Light added is kept out
+// of such a run: in the layer it would be added to what lies below only when the layer is laid,
+// past full brightness, where drawn it is cut there before what stands above blends over it. The last few frames
 // count, not only the last one: a light that blinks every other frame splits the frame in
 // two ways by turns, and each way keeps its layers. A layer unused for a while is dropped.
 // A layer is laid wherever its batches come again in the frame, whatever stands around them:
@@ -21,7 +23,7 @@
 // own (MovingBatches). A layer or a batch is drawn only where no opaque picture drawn after it
 // covers the frame (OpaqueCover): the backdrop is not laid under a ship's hull. A black cover
 // over the whole frame that lets some of it through (BlackCover) is not drawn: all below it is
-// drawn darker instead.
+// drawn darker instead, light added below it cut at the darkened full brightness.
 
 #include <array>
 #include <cstdint>
@@ -125,8 +127,9 @@ private:
     bool worthALayer(const Run& run, int frameWidth, int frameHeight) const;
     // The longest layer whose batches come next in the frame from this one on, if any.
     Layer* laidAt(const FrameList& frame, std::size_t first);
-    // Where a steady run from this batch on ends: at a batch that changed or a layer's first.
-    std::size_t steadyRunEnd(const FrameList& frame, std::size_t first);
+    // Where a steady run from this batch on ends: at a batch that changed or a layer's first,
+    // and, unless it starts the frame or goes into the bottom layer, at light added.
+    std::size_t steadyRunEnd(const FrameList& frame, std::size_t first, bool intoBottom = false);
     // The bottom layer and what comes right above it (a layer or a steady run) are wanted as
     // one, once the two have stood so for a while: the end of the batches it takes in, or 0.
     std::size_t wantMergedBottom(const FrameList& frame, const Layer& bottom, const Shape& shape, int frameWidth,
@@ -147,6 +150,14 @@ private:
     // A batch drawn into the window, within the region.
     void drawInRegion(SDL_Renderer* renderer, const FrameList::Batch& batch, const FrameList::Geometry& geometry,
                       std::uint8_t shade);
+    // A batch drawn within the region as darkened by the cover folded above it, light added cut
+    // where the cover would have darkened it cut at full brightness.
+    void drawDarkened(SDL_Renderer* renderer, const FrameList::Batch& batch, const FrameList::Geometry& geometry,
+                      std::uint8_t shade);
+    void cutLight(SDL_Renderer* renderer, const FrameList::Batch& batch, const FrameList::Geometry& geometry,
+                  std::uint8_t shade);
+    // Whether light is added below the batch outside the bottom layer laid in this frame.
+    bool lightAloneBelow(const FrameList& frame, std::size_t batch);
     // A batch not in a layer: from its picture if it has one, else drawn.
     void drawAlone(SDL_Renderer* renderer, const FrameList& frame, std::size_t index, const Shape& shape,
                    int frameWidth, int frameHeight);
@@ -200,6 +211,8 @@ private:
     CoveredCells cells_;  // the last run measured: the frame's cells its batches reach
     int supported_ = -1;                       // unknown, no, yes
     int premultiplied_ = 0;                    // SDL_BlendMode of a layer laid over others
+    int lessWhatIsThere_ = 0;                  // SDL_BlendMode: the colour drawn less the pixel's
+    bool cutsLight_ = false;                   // whether the renderer takes it
     int layersDrawn_ = 0;
     int layersBuilt_ = 0;
 };

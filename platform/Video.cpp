@@ -23,6 +23,7 @@
 #include "platform/FrameDamage.h"
 #include "platform/HiddenBatches.h"
 #include "platform/IntoTexture.h"
+#include "platform/KeptPicture.h"
 #include "platform/LayerCache.h"
 #include "platform/Letterbox.h"
 #include "platform/VideoSystem.h"
@@ -45,6 +46,8 @@ struct State {
     LayerCache layers;         // the window's parts that stood still, drawn as one picture each
     FrameDamage damage;        // the parts of the recorded frame that differ from the window's
     bool keepsPicture = false; // the window keeps its picture between frames: only damage is drawn
+    KeptPicture kept;          // whether it still holds the last frame, before one drawn in part
+    bool drawnWhole = false;   // the frame on its way to the window fills it pixel for pixel
     bool recordingNew = false; // cleared and drawn since the last present
     bool windowStale = true;   // the window needs a frame whatever the digests say
     int presents = 0;
@@ -251,6 +254,8 @@ void Video::close() {
     s.recordingNew = false;
     s.windowStale = true;
     s.keepsPicture = false;
+    s.kept.forget();
+    s.drawnWhole = false;
     s.damage.forget();
     s.presents = 0;
     s.drawnArea = 0;
@@ -306,12 +311,18 @@ void Video::present() {
     const FramePlace place = framePlace(s);
     if (!s.keepsPicture || s.windowStale || s.presents == 0 || !place.pixelForPixel) s.damage.forget();
     s.windowStale = false;
-    const auto& region = s.damage.measure(s.recording, s.settings.width, s.settings.height, &s.hidden.cover());
+    std::span<const FrameDamage::Piece> region =
+        s.damage.measure(s.recording, s.settings.width, s.settings.height, &s.hidden.cover());
     show();
     startWindowFrame(s, place);
+    // Drawn in part, the frame needs the last one in the window's buffer: one that holds
+    // another picture has the frame drawn whole.
+    const FrameDamage::Piece whole{0, 0, s.settings.width, s.settings.height};
+    if (!region.empty() && !s.damage.whole() && !s.kept.holds(s.renderer)) region = {&whole, 1};
+    s.drawnWhole = place.pixelForPixel;
     if (!region.empty()) {
         ++s.presents;
-        s.drawnArea = s.damage.damagedArea();
+        s.drawnArea = region.data() == &whole ? static_cast<double>(whole.width) * whole.height : s.damage.damagedArea();
         s.drawnSoFar += s.drawnArea;
         s.filled.begin(s.renderer);
         s.layers.draw(s.renderer, s.recording, s.settings.width, s.settings.height,
@@ -330,6 +341,8 @@ void Video::show() {
     State& s = state();
     if (!s.showDue || !s.renderer) return;
     s.showDue = false;
+    if (s.keepsPicture && s.drawnWhole) s.kept.remember(s.renderer, s.settings.width, s.settings.height);
+    else s.kept.forget();
     SDL_RenderPresent(s.renderer);
 }
 

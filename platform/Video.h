@@ -56,7 +56,9 @@ public:
     // Draws the recorded frame into the window, letterboxed when the window has another shape
     // (nothing to do headless), and hands it to the driver; show() puts it in the window. A
     // frame that shows what the window shows already is not drawn, unless the window changed
-    // since (see windowChanged). A frame drawn and not yet shown is shown first.
+    // since (see windowChanged). Where the window keeps its picture, only what changed is drawn,
+    // unless its buffer was found to hold another picture (KeptPicture). A frame drawn and not
+    // yet shown is shown first.
     static void present();
     // Puts the frame present() drew last in the window, once the driver has drawn it (waiting
     // for it if need be). Drawing in software, the driver draws a frame on a thread of its own:

@@ -336,6 +336,32 @@ TEST_F(LayerCacheTest, AFrameDrawnInPartLeavesTheRestOfTheWindowAsItWas) {
     EXPECT_EQ(outside, 0);
 }
 
+TEST_F(LayerCacheTest, LightAddedBelowSeeThroughPicturesThatStandIsCutAtFullBrightnessAsDrawingCutsIt) {
+    // Over the ground and haze (the bottom), a small light that moves every frame, then a
+    // bright light added, clouds and a veil that stand: drawn one by one, the added light is
+    // cut at full brightness before the clouds blend over it; a layer of the three would add
+    // it to what lies below only when laid, uncut.
+    const auto glow = picture(0xFFA08060u);
+    const std::vector<float> xy{30, 30, 226, 30, 30, 226, 226, 226}, uv{0, 0, 1, 0, 0, 1, 1, 1};
+    const std::vector<std::uint32_t> white(4, 0xFFFFFFFFu);
+    const std::vector<int> quad{0, 1, 3, 0, 3, 2};
+    for (int f = 0; f < 12; ++f) {
+        FrameList frame;
+        frame.restart(Video::background());
+        add(frame, ground, 0, 0, LAYERED_SIDE);
+        add(frame, haze, 0, 0, LAYERED_SIDE);
+        add(frame, light, 10.0f + 3.0f * static_cast<float>(f), 236, 16);
+        frame.add(glow, platform::Graphics::BLEND_ADD, false, {}, {xy, uv, white, quad});
+        add(frame, clouds, 0, 0, LAYERED_SIDE);
+        add(frame, veil, 20, 20, 200);
+        const auto cached = drawn(frame, true);
+        if (f >= 4) {
+            EXPECT_EQ(cache.layersDrawn(), 2) << "frame " << f << ": the bottom and the pictures over the light";
+        }
+        EXPECT_LE(largestDifference(cached, drawn(frame, false)), 2) << "frame " << f;
+    }
+}
+
 TEST_F(LayerCacheTest, ABlackCoverOverTheFrameIsLeftOutAndWhatLiesBelowItIsDrawnAsDarkAsItWouldMakeIt) {
     // A scene fading in: a steady ground and haze, a ship crossing and a light added below a
     // black cover whose alpha falls each frame; clouds and a veil above it. Then the cover
@@ -343,8 +369,8 @@ TEST_F(LayerCacheTest, ABlackCoverOverTheFrameIsLeftOutAndWhatLiesBelowItIsDrawn
     // within the frame, it does not darken the whole frame alike.
     const auto hull = stripedHull();
     const auto black = picture(0xFF000000u);
-    // Dim enough never to saturate a pixel: added light that does is brighter once darkened.
-    const auto glow = picture(0xFF201008u);
+    // Bright enough to reach full brightness over the haze: darkened only after it was cut there.
+    const auto glow = picture(0xFFA08060u);
     struct Phase {
         const char* name;
         int frames;
@@ -372,6 +398,8 @@ TEST_F(LayerCacheTest, ABlackCoverOverTheFrameIsLeftOutAndWhatLiesBelowItIsDrawn
             const std::vector<std::uint32_t> white(4, 0xFFFFFFFFu);
             const std::vector<int> quad{0, 1, 3, 0, 3, 2};
             frame.add(glow, platform::Graphics::BLEND_ADD, false, {}, {xy, uv, white, quad});
+            // A patch of haze right below the cover: the two stand as a layer once the cover stands.
+            add(frame, haze, 60, 60, 100);
             const std::vector<float> all{0, 0, LAYERED_SIDE, 0, 0, LAYERED_SIDE, LAYERED_SIDE, LAYERED_SIDE};
             const std::vector<std::uint32_t> dim(4, static_cast<std::uint32_t>(alpha) << 24 | 0xFFFFFFu);
             frame.add(black, platform::Graphics::BLEND_NORMAL, true, phase.clip, {all, uv, dim, quad});
