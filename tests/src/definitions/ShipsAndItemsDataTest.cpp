@@ -15,6 +15,7 @@
 #include "base/WorldData.h"
 #include "definitions/DefinitionFile.h"
 #include "definitions/TradeableDefinition.h"
+#include "definitions/character/PlayerDefinition.h"
 #include "definitions/item/BridgeItem.h"
 #include "definitions/item/EngineDefinition.h"
 #include "definitions/item/SpecialWeapon.h"
@@ -230,8 +231,12 @@ TEST_F(RealShipsAndItems, TheHullsTheGameNamesByPosition) {
 }
 
 // Escorts come into a fleet of any level, so they stay light whatever their spawn level; the
-// other hulls grow in every respect together.
+// other hulls grow in every respect together. The start hull is given to a captain in an
+// escape pod, so it costs nothing: it stands out of the price ladder, and only there.
 TEST_F(RealShipsAndItems, HealthPriceSpawnLevelAndPilotingRiseTogether) {
+    const auto start = ShipDefinition::getTemplate(definitions::character::PlayerDefinition::START_SHIP);
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->price, 0) << start->name << " is given to a captain in a pod";
     std::set<std::pair<int, int>> offers;
     const auto inFleets = [this](const auto& hull) {
         return std::ranges::any_of(ShipDefinition::ESCORTS, [&](int i) { return ships()[i] == hull; });
@@ -247,7 +252,9 @@ TEST_F(RealShipsAndItems, HealthPriceSpawnLevelAndPilotingRiseTogether) {
                 EXPECT_LE(a->untransformedHealth, b->untransformedHealth) << a->name << " " << b->name;
                 EXPECT_LE(a->totalHealth, b->totalHealth) << a->name << " " << b->name;
             }
-            EXPECT_LE(a->price, b->price) << a->name << " " << b->name;
+            if (a->name != start->name && b->name != start->name) {
+                EXPECT_LE(a->price, b->price) << a->name << " " << b->name;
+            }
             EXPECT_LE(a->pilotingLevel, b->pilotingLevel) << a->name << " " << b->name;
         }
         if (a->purchasable() && a->pilotingLevel <= 10) offers.insert({a->price, a->pilotingLevel});

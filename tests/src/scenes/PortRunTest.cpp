@@ -92,7 +92,7 @@ TEST(PortRun, AfterTheLowMoneyNoticeTheTabsAndKeysAnswerAndAKeysPanelLeavesTheTa
     const auto seen = playNoting("port-notice.txt", 2650, "port-notice-end.png",
                                  {{2090, openPanel}, {2290, openPanel}, {2390, openPanel}, {2540, openPanel},
                                   {2630, openPanel}},
-                                 2);
+                                 3);
     EXPECT_EQ(seen.at(2090), "Ships") << "the notice stands over the shipyard";
     EXPECT_EQ(seen.at(2290), "Market") << "the Market tab answered after the notice";
     EXPECT_EQ(seen.at(2390), "Mechanic") << "the key M changed the panel as its tab would";
@@ -131,7 +131,7 @@ TEST(PortRun, AShortPressIsOneStepAndTheWheelMovesDownTheDealersList) {
                                   {2130, [] { return amountOf("Callisto Gas"); }},
                                   {2205, scroll},
                                   {2230, scroll}},
-                                 2);
+                                 3);
     EXPECT_EQ(seen.at(2009), "0");
     EXPECT_EQ(seen.at(2055), "1") << "a press of 0.3 s is one step";
     EXPECT_GT(std::stoi(seen.at(2130)), 2) << "a press held past 0.4 s repeats";
