@@ -317,8 +317,13 @@ TEST_F(StoryPirate, TheSkiffIsAnnouncedFollowedBeatenAndGoneAndSoIsTheNextPirate
     const auto brannock = planet(BRANNOCK);
     ASSERT_TRUE(brannock && brannock->canTravel());
     clickPlanet(*brannock);
-    ASSERT_TRUE(runUntil(6000, [&] { return map()->playerIcon->onPlanet == brannock && !map()->playerIcon->target; }))
-        << "the captain flew to Brannock";
+    // A notice met on the way (a find, a rumour) is closed as a player closes it.
+    bool arrived = false;
+    for (int i = 0; i < 6000 && !arrived; i += 300) {
+        arrived = runUntil(300, [&] { return map()->playerIcon->onPlanet == brannock && !map()->playerIcon->target; });
+        if (!arrived) closeTheMapsNotices(1);
+    }
+    ASSERT_TRUE(arrived) << "the captain flew to Brannock";
     world->player->factionAffiliation[static_cast<std::size_t>(definitions::factions::FactionDefinition::FACTION_PIRATES)] = 0;
     qor::Machine::currentlyUpdatingScene = map();
     const auto next = galaxy::NpcShipIcon::create();
