@@ -81,4 +81,5 @@ TEST_P(EnemyRows, NoHullReachesIntoThePlayersBand) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, EnemyRows, ::testing::Range(1, 31));
+INSTANTIATE_TEST_SUITE_P(Seeds, EnemyRows, ::testing::Range(1, 31),
+                         [](const ::testing::TestParamInfo<int>& seed) { return "seed" + std::to_string(seed.param); });
