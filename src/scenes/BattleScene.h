@@ -74,8 +74,9 @@ public:
     static constexpr std::array<int, MAX_ENEMY_SHIPS> FORMATION_ROW = {1, 1, 1, 0, 0};  // 0 upper, 1 lower
     static constexpr double COLUMN_WIDTH = 300;
     // The rows share the height from FORMATION_TOP (room for the upper row's health bars) down to
-    // the top of the player's hull, each at least MIN_ROW_HEIGHT high.
-    static constexpr double FORMATION_TOP = 20, MIN_ROW_HEIGHT = 60;
+    // the top of the player's hull. MIN_ROW_HEIGHT only keeps a row higher than a ship's float
+    // swings (16): the tallest hull the player can fly leaves higher rows than that.
+    static constexpr double FORMATION_TOP = 20, MIN_ROW_HEIGHT = 24;
     // A side has escaped once its ship is this far beyond the other's, fleeing.
     static constexpr double ESCAPE_DISTANCE = 1200;
     // Crates younger than this hold the end of the battle open.
@@ -173,9 +174,11 @@ protected:
     // Keeps the ship's hull, float included, inside its slot's part of the field: its reach
     // about its column and the heights of its row, with its start in the middle of them.
     void fitShipToSlot(battle::CapitalShip& ship, int slot, double rowHeight);
-    // The menu's demonstration flies large hulls against a large one, which leaves low rows
-    // above it: each enemy there is set farther off, drawn smaller, until its hull fits a slot.
-    void setBackToFitASlot(battle::CapitalShip& ship, double rowHeight) const;
+    // A large hull flown by the player leaves low rows above it: an enemy whose hull, float
+    // included, is taller than its row is set farther off, drawn smaller, until it fits, so that
+    // it keeps off the player's hull. The menu's demonstration, which flies large hulls on
+    // both sides, sets its enemies back to fit their columns' width too.
+    void setBackToFit(battle::CapitalShip& ship, double width, double rowHeight) const;
     std::shared_ptr<definitions::ship::ShipDefinition> enemyDefinition(int pass, int shipNumber) const;
     // The fight cannot be staged: a battle outside the demonstration without a player
     // ship or an opponent's ship.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -311,7 +312,7 @@ void BattleScene::createEnemyShips() {
         if (const auto definition = enemyDefinition(k, shipNumber)) ship->setDefinition(definition);
         ship->enemy = playerShip;
         ship->dx = ENEMY_START_DX;
-        if (mainMenu) setBackToFitASlot(*ship, rowHeight);
+        setBackToFit(*ship, mainMenu ? COLUMN_WIDTH : std::numeric_limits<double>::infinity(), rowHeight);
         placeEnemyShip(ship, CREATION_ORDER[static_cast<std::size_t>(count)], shipNumber, rowHeight);
         ++count;
     }
@@ -322,10 +323,10 @@ double BattleScene::formationRowHeight() {
     return std::max(MIN_ROW_HEIGHT, (playerTop - FORMATION_TOP) / 2);
 }
 
-void BattleScene::setBackToFitASlot(battle::CapitalShip& ship, double rowHeight) const {
+void BattleScene::setBackToFit(battle::CapitalShip& ship, double width, double rowHeight) const {
     const auto hull = ship.hullExtent();
     if (!ship.scaleOnDepth || hull.width <= 0 || hull.height <= 0 || ship.depthScaleMult <= 0) return;
-    const double room = std::min((COLUMN_WIDTH - 2 * battle::CapitalShip::FLOAT_REACH_X) / hull.width,
+    const double room = std::min((width - 2 * battle::CapitalShip::FLOAT_REACH_X) / hull.width,
                                  (rowHeight - 2 * battle::CapitalShip::FLOAT_REACH_Y) / hull.height);
     if (room >= 1) return;
     // The hull's scale is 1 - (1 - depth) * depthScaleMult: the depth that gives room times it.
