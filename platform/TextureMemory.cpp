@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 #include "platform/Video.h"
 
@@ -18,6 +17,8 @@ namespace {
 
 // What SDL asks beyond a surface's pixels, to align them: a few cache lines and a pointer.
 constexpr std::size_t ALIGNMENT_SLACK = 256;
+// The smallest page of memory a system maps: a byte written this far apart reaches every page.
+constexpr std::size_t SMALLEST_PAGE = 4096;
 
 // The block offered to the texture being made on this thread, if any.
 thread_local TextureMemory* offered = nullptr;
@@ -73,9 +74,9 @@ std::unique_ptr<TextureMemory> TextureMemory::prepare(int width, int height) {
     if (!block) return nullptr;
     // A byte of each page written here, so that the renderer's clearing finds the pages the
     // program's already. (A clearing here would be made a calloc, which writes nothing.)
-    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     auto* bytesOf = static_cast<volatile unsigned char*>(block);
-    for (std::size_t at = 0; at < bytes; at += page) bytesOf[at] = 0;
+    for (std::size_t at = 0; at < bytes; at += SMALLEST_PAGE) bytesOf[at] = 0;
+    bytesOf[bytes - 1] = 0;  // the block need not start a page: its last may be one more
     return std::unique_ptr<TextureMemory>(new TextureMemory(block, bytes));
 }
 

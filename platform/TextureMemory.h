@@ -35,7 +35,6 @@ public:
     // block, the renderer's own memory. The block is the texture's from then on, or freed.
     static SDL_Texture* createTexture(SDL_Renderer* renderer, int width, int height,
                                       std::unique_ptr<TextureMemory> ready);
-    std::size_t bytes() const { return bytes_; }
     // The block, when a request of that many bytes is the texture's pixels: no more than the
     // block and no less than the pixels. Null otherwise, or once given; the block is then the
     // asker's, freed by std::free (SDL's free).

@@ -85,7 +85,7 @@ void SpriteSheet::requestDecode() {
         for (const auto& [x, y, w, h] : masks->rectangles)
             masks->made.push_back(flash::display::AlphaMask::of(pixels, width, height, x, y, w, h));
     };
-    // A page whose frames are copied keeps its pixels for a while: its texture comes later.
+    // A page whose frames are copied keeps its pixels until it is first drawn, not made a texture at once.
     const bool texture = !framesCopied;
     if (bytes) {
         const auto& encoded = bytes->bytes();
