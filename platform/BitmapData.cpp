@@ -3,21 +3,16 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <png.h>
-#if defined(__linux__)
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstdint>
-#include <cstdlib>
 #include <stdexcept>
 
 #include "core/Trace.h"
 #include "platform/CoverGrid.h"
 #include "platform/Files.h"
+#include "platform/TextureMemory.h"
 #include "platform/Video.h"
 
 namespace platform {
@@ -67,39 +62,6 @@ std::uint32_t blendOver(std::uint32_t src, std::uint32_t dst) {
         out |= std::min<std::uint32_t>(c, 255) << shift;
     }
     return out;
-}
-
-// Memory fresh from the system is mapped a page at a time as it is first written, each page a
-// fault of its own, and on some machines (a virtual one above all) a fault costs tens of
-// microseconds: the texture of a page of pictures, cleared as a software renderer makes it,
-// took some 15 ms a megabyte on the game's thread. SDL's large blocks are mapped in one call as
-// they are handed out, which spares the faults; the first writes still cost what the machine
-// asks for memory new to it.
-constexpr std::size_t MAPPED_AT_ONCE = 256 * 1024;
-
-void* mapAtOnce(void* block, std::size_t bytes) {
-#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-    if (!block || bytes < MAPPED_AT_ONCE) return block;
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto start = reinterpret_cast<std::uintptr_t>(block);
-    const std::uintptr_t first = (start + page - 1) & ~(page - 1), end = (start + bytes) & ~(page - 1);
-    // A kernel without the request leaves the pages to be mapped as they are written.
-    if (first < end) madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
-#else
-    (void)bytes;
-#endif
-    return block;
-}
-
-void* sdlMalloc(std::size_t bytes) { return mapAtOnce(std::malloc(bytes), bytes); }
-void* sdlCalloc(std::size_t count, std::size_t bytes) { return std::calloc(count, bytes); }
-void* sdlRealloc(void* block, std::size_t bytes) { return std::realloc(block, bytes); }
-void sdlFree(void* block) { std::free(block); }
-
-// The C library's own functions beside it, so that a block SDL took before stays its to free.
-void mapSdlBlocksAtOnce() {
-    static const bool installed = SDL_SetMemoryFunctions(sdlMalloc, sdlCalloc, sdlRealloc, sdlFree) == 0;
-    (void)installed;
 }
 
 }  // namespace
@@ -239,6 +201,8 @@ std::shared_ptr<BitmapData> BitmapData::adopt(int width, int height, Pixels pixe
 void BitmapData::setCover(std::shared_ptr<CoverGrid> cover) {
     cover_ = std::move(cover);
 }
+
+void BitmapData::setTextureMemory(std::unique_ptr<TextureMemory> memory) { textureMemory_ = std::move(memory); }
 
 // Other formats (the window icon's BMP) through SDL_image, converted into the bitmap's buffer.
 std::shared_ptr<BitmapData> BitmapData::decodeOther(const std::vector<std::uint8_t>& bytes) {
@@ -406,6 +370,7 @@ void BitmapData::adjustBrightness(double amount) {
 
 void BitmapData::dispose() {
     destroyTexture();
+    textureMemory_.reset();
     cover_.reset();
     Pixels().swap(pixels_);
     width_ = height_ = 0;
@@ -476,8 +441,7 @@ bool BitmapData::uploadSome(int rows) {
     // Without pixels the texture is all there is (none once its renderer went).
     if (!hasPixels()) return true;
     if (!texture_) {
-        mapSdlBlocksAtOnce();
-        texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width_, height_);
+        texture_ = TextureMemory::createTexture(renderer, width_, height_, std::move(textureMemory_));
         if (!texture_) {
             CORE_TRACE(std::string("cannot make a texture: ") + SDL_GetError());
             return true;

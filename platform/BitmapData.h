@@ -22,6 +22,7 @@ struct SDL_Texture;
 namespace platform {
 
 class CoverGrid;
+class TextureMemory;
 
 class BitmapData : public core::Object {
 public:
@@ -110,6 +111,8 @@ public:
     // neither clear nor opaque.
     const CoverGrid* cover() const { return cover_.get(); }
     void setCover(std::shared_ptr<CoverGrid> cover);
+    // Memory made ready for the texture (see TextureMemory), taken when the texture is made.
+    void setTextureMemory(std::unique_ptr<TextureMemory> memory);
 
     // The one colour (0xAARRGGBB) every pixel has, if they all have it: such a picture is
     // drawn in a window as flat colour, which a renderer drawing in software blends several
@@ -159,6 +162,7 @@ private:
     std::optional<std::uint32_t> solid_;
 
     SDL_Texture* texture_ = nullptr;
+    std::unique_ptr<TextureMemory> textureMemory_;  // for the next texture made, when made ready
     std::uint64_t textureGeneration_ = 0;  // the renderer the texture belongs to
     std::uint64_t uploadedChanges_ = 0;
     // The area changed since the last upload (x1, y1 exclusive); empty when x0 >= x1.

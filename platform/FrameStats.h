@@ -7,7 +7,10 @@
 // many pixels those frames drew: the area of the window drawn again (where the window keeps
 // its picture, only what changed) and the pixels the driver filled to draw it (every draw's
 // own, over each other, the layers and pictures made for later frames among them), against
-// which a frame's cost can be judged.
+// which a frame's cost can be judged. And the longest wait between two frame slots (shown or
+// unchanged) from the input before a stretch's first frame to the end of its first second: how
+// long the picture stood still on the way into the scene (the fade out of the scene before, the
+// dark ticks, the set-up), which a frame rate does not show.
 //
 // Two counts of frames are kept. A frame shown is one drawn and presented. A frame slot in
 // which the window already showed the scene as it stood (nothing moved since the last frame:
@@ -43,12 +46,13 @@ public:
         double settledFilled = 0;
         int settledUnchanged = 0;     // unchanged slots between the settled frames
         int pendingUnchanged = 0;     // unchanged slots since the last frame shown
+        double longestGapMs = 0;      // between two slots, from the input before to its first second
     };
 
     // The scene whose picture the next frames show.
     void label(std::string_view name) { label_ = name; }
     // Input reached the game at that time.
-    void input(double ms) { lastInputMs_ = ms; }
+    void input(double ms);
     // A frame was shown in the window at that real and processor time, the area of the window
     // drawn and the pixels filled so far being these (totals since the window opened).
     void frameShown(double ms, double cpuMs, double drawnArea = 0, double filledPixels = 0);
@@ -59,12 +63,19 @@ public:
     // One line a stretch: "scene NAME first_frame_ms N input_before_ms N frames N
     // settled_frames N settled_seconds N settled_cpu_ms_per_frame N settled_frames_per_second N
     // settled_unchanged_slots N settled_frames_seen_per_second N settled_drawn_area_per_frame N
-    // settled_filled_pixels_per_frame N".
+    // settled_filled_pixels_per_frame N longest_gap_ms N".
     std::string report() const;
 
 private:
     std::string label_;
     double lastInputMs_ = -1;
+    // The last frame slot (or the last input, when none came since) and the longest wait between
+    // two of them since the last input.
+    double lastSlotMs_ = -1;
+    double longestSinceInputMs_ = 0;
+    // A frame slot came at that time: the wait since the one before counts against the stretch
+    // shown while in its first second.
+    void slotAt(double ms);
     std::vector<Stretch> stretches_;
 };
 

@@ -10,6 +10,7 @@
 
 #include "platform/BitmapData.h"
 #include "platform/CoverGrid.h"
+#include "platform/TextureMemory.h"
 
 namespace platform {
 
@@ -18,6 +19,7 @@ struct PictureDecoder::Job {
     std::string path;
     std::shared_ptr<const std::vector<std::uint8_t>> bytes;
     PixelStep step;
+    bool texture = false;         // its texture's memory is made ready beside it
     State state = State::QUEUED;  // guarded by the pool's mutex
     // Written by whoever runs the job, read once it is done.
     BitmapData::Pixels pixels;
@@ -25,6 +27,7 @@ struct PictureDecoder::Job {
     bool decoded = false;
     std::string error;
     std::shared_ptr<CoverGrid> cover;
+    std::unique_ptr<TextureMemory> textureMemory;
 };
 
 namespace {
@@ -80,6 +83,7 @@ void decode(Job& job) {
     job.decoded = true;
     job.cover = CoverGrid::of(job.pixels.data(), job.width, job.height);
     if (job.step) job.step(job.pixels.data(), job.width, job.height);
+    if (job.texture) job.textureMemory = TextureMemory::prepare(job.width, job.height);
 }
 
 void work() {
@@ -116,18 +120,20 @@ PictureDecoder::Ticket queue(PictureDecoder::Ticket job) {
 
 }  // namespace
 
-PictureDecoder::Ticket PictureDecoder::decodeFile(std::string path, PixelStep step) {
+PictureDecoder::Ticket PictureDecoder::decodeFile(std::string path, PixelStep step, bool texture) {
     auto job = std::make_shared<Job>();
     job->path = std::move(path);
     job->step = std::move(step);
+    job->texture = texture && TextureMemory::wanted();
     return queue(std::move(job));
 }
 
 PictureDecoder::Ticket PictureDecoder::decodeBytes(std::shared_ptr<const std::vector<std::uint8_t>> bytes,
-                                                   PixelStep step) {
+                                                   PixelStep step, bool texture) {
     auto job = std::make_shared<Job>();
     job->bytes = std::move(bytes);
     job->step = std::move(step);
+    job->texture = texture && TextureMemory::wanted();
     return queue(std::move(job));
 }
 
@@ -165,6 +171,7 @@ std::shared_ptr<BitmapData> PictureDecoder::take(const Ticket& ticket) {
     if (!ticket->decoded) return BitmapData::noPicture(ticket->error);
     auto bitmap = BitmapData::adopt(ticket->width, ticket->height, std::move(ticket->pixels));
     bitmap->setCover(std::move(ticket->cover));
+    bitmap->setTextureMemory(std::move(ticket->textureMemory));
     return bitmap;
 }
 

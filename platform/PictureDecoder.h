@@ -31,8 +31,11 @@ public:
     static constexpr unsigned MOST_WORKERS = 3;
 
     // A picture file, by the path it is read from as it is (resolve it first), or its bytes.
-    static Ticket decodeFile(std::string path, PixelStep step = nullptr);
-    static Ticket decodeBytes(std::shared_ptr<const std::vector<std::uint8_t>> bytes, PixelStep step = nullptr);
+    // With `texture`, the picture becomes a texture as soon as it is taken: where the renderer
+    // draws in software, the worker makes the texture's memory ready too (TextureMemory).
+    static Ticket decodeFile(std::string path, PixelStep step = nullptr, bool texture = false);
+    static Ticket decodeBytes(std::shared_ptr<const std::vector<std::uint8_t>> bytes, PixelStep step = nullptr,
+                              bool texture = false);
     // Whether the picture is decoded (take() then costs no decoding).
     static bool done(const Ticket& ticket);
     // The bitmap, decoding or waiting for it first when it is not done; null when the picture

@@ -85,14 +85,17 @@ void SpriteSheet::requestDecode() {
         for (const auto& [x, y, w, h] : masks->rectangles)
             masks->made.push_back(flash::display::AlphaMask::of(pixels, width, height, x, y, w, h));
     };
+    // A page whose frames are copied keeps its pixels until it is first drawn, not made a texture at once.
+    const bool texture = !framesCopied;
     if (bytes) {
         const auto& encoded = bytes->bytes();
         pending_ = platform::PictureDecoder::decodeBytes(
-            std::make_shared<const std::vector<std::uint8_t>>(encoded.begin(), encoded.end()), std::move(step));
+            std::make_shared<const std::vector<std::uint8_t>>(encoded.begin(), encoded.end()), std::move(step),
+            texture);
     } else {
         // The path is found here: the worker reads the file and touches nothing of ours.
         const std::string path = platform::Files::resolve(imagePath());
-        pending_ = platform::PictureDecoder::decodeFile(path.empty() ? imagePath() : path, std::move(step));
+        pending_ = platform::PictureDecoder::decodeFile(path.empty() ? imagePath() : path, std::move(step), texture);
     }
 }
 

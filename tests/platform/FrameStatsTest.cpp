@@ -69,3 +69,25 @@ TEST(FrameStats, UnchangedSlotsBetweenSettledFramesAreSeenNotShown) {
               std::string::npos)
         << stats.report();
 }
+
+TEST(FrameStats, TheLongestWaitOnTheWayIntoASceneRunsFromTheInputToItsFirstSecond) {
+    FrameStats stats;
+    stats.label("Map");
+    stats.frameShown(0, 0);
+    stats.frameShown(500, 0);  // a long wait before the click: not the battle's
+    stats.frameShown(510, 0);
+    stats.input(520);
+    // The fade out of the map, then a dark slot 140 ms late, then the battle; a frame 90 ms
+    // late inside the battle's first second counts, one 300 ms late after it does not.
+    for (double ms : {530.0, 540.0, 550.0}) stats.frameShown(ms, 0);
+    stats.slotUnchanged(690);
+    stats.label("Battle");
+    stats.frameShown(700, 0);
+    stats.frameShown(790, 0);
+    stats.frameShown(2500, 0);
+    stats.frameShown(2800, 0);
+    ASSERT_EQ(stats.stretches().size(), 2u);
+    EXPECT_DOUBLE_EQ(stats.stretches()[0].longestGapMs, 500);  // from its first frame: no input before it
+    EXPECT_DOUBLE_EQ(stats.stretches()[1].longestGapMs, 140);
+    EXPECT_NE(stats.report().find("longest_gap_ms 140\n"), std::string::npos) << stats.report();
+}

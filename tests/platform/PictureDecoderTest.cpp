@@ -1,8 +1,12 @@
 // Pictures decoded on worker threads: the same pixels as a load on the game's thread, with the
 // cover grid and the job's own step made from them; a picture no worker has started is
-// decoded by whoever takes it, and an unreadable one gives no bitmap and says why.
+// decoded by whoever takes it, and an unreadable one gives no bitmap and says why. A picture
+// that is to become a texture of a renderer drawing in software has the texture's memory
+// written by the worker too, and shows the same.
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <atomic>
 #include <memory>
@@ -11,7 +15,9 @@
 
 #include "platform/BitmapData.h"
 #include "platform/CoverGrid.h"
+#include "platform/Lib.h"
 #include "platform/PictureDecoder.h"
+#include "platform/Video.h"
 #include "support/DataFolder.h"
 
 using platform::BitmapData;
@@ -89,4 +95,39 @@ TEST_F(PictureDecoderTest, AnUnreadablePictureGivesNoBitmapAndSaysWhy) {
     auto garbage = std::make_shared<const std::vector<std::uint8_t>>(std::vector<std::uint8_t>{1, 2, 3, 4});
     EXPECT_FALSE(PictureDecoder::take(PictureDecoder::decodeBytes(garbage)));
     EXPECT_NE(BitmapData::lastError().find("not a readable image"), std::string::npos) << BitmapData::lastError();
+}
+
+namespace {
+// The page faults of the calling thread so far: memory it is the first to write.
+long faultsOfThisThread() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
+}
+}  // namespace
+
+TEST_F(PictureDecoderTest, ThePageOfATextureIsWrittenByTheWorkerAndTheTextureShowsThePicture) {
+    constexpr int SIDE = 512;
+    auto picture = BitmapData::create(SIDE, SIDE, false, 0);
+    for (int y = 0; y < SIDE; ++y)
+        for (int x = 0; x < SIDE; ++x) picture->setPixel32(x, y, static_cast<std::uint32_t>(x * 7919 + y * 131));
+    const std::string path = folder.path() + "/page.png";
+    ASSERT_TRUE(picture->savePNG(path));
+    platform::Lib::setHeadless(true);
+    platform::Lib::create(nullptr, SIDE, SIDE, 60, 0, 0, "pages");
+    const auto page = PictureDecoder::take(PictureDecoder::decodeFile(path, nullptr, true));
+    ASSERT_TRUE(page);
+    // The software renderer clears the texture's megabyte as it makes it: on memory the game's
+    // thread is the first to write, a fault a page of it (256 of them).
+    const long before = faultsOfThisThread();
+    SDL_Texture* texture = page->texture();
+    const long faults = faultsOfThisThread() - before;
+    ASSERT_TRUE(texture);
+    EXPECT_LT(faults, 25) << "the game's thread wrote the texture's memory first";
+    SDL_Renderer* renderer = platform::Video::renderer();
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    std::vector<std::uint32_t> shown(static_cast<std::size_t>(SIDE) * SIDE);
+    ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shown.data(), SIDE * 4), 0);
+    EXPECT_TRUE(std::equal(shown.begin(), shown.end(), picture->pixels().begin()));
+    platform::Lib::reset();
 }
