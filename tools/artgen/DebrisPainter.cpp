@@ -4,7 +4,6 @@
 #include <numbers>
 
 #include "Canvas.h"
-#include "Haze.h"
 #include "Lighting.h"
 #include "Noise.h"
 #include "Palette.h"
@@ -16,8 +15,6 @@ ArtFrames DebrisPainter::paint(const RecipeLine& line, double scale) {
     int rocks = line.integer("rocks", 6, 0, 40);
     bool wreck = line.flag("wreck", false);
     double dust = line.number("dust", 0.4, 0, 1);
-    // How faint the dust is left clear (see Haze): a prop that crosses the battle.
-    double clear = line.number("clear", 0, 0, 0.5);
     Rgba rock = Palette::named(line.text("colour", "#6E6258"));
     unsigned seed = static_cast<unsigned>(line.integer("seed", 1, 0, 1 << 30));
     line.finish();
@@ -29,7 +26,7 @@ ArtFrames DebrisPainter::paint(const RecipeLine& line, double scale) {
         canvas.wash([&](double x, double y) {
             double r = std::hypot(x - c, y - c) / R;
             double k = dust * 0.5 * std::max(0.0, 1 - r * r) * (0.5 + 0.5 * noise.fbm((x - c) / R * 2, (y - c) / R * 2, 3, 4));
-            return Palette::hex(0x9A90A8).withAlpha(Haze::clearFaint(std::max(0.0, k), clear, dust * 0.5));
+            return Palette::hex(0x9A90A8).withAlpha(std::max(0.0, k));
         });
     if (wreck) {
         std::vector<Point2> plate = {{c - R * 0.5, c - R * 0.1}, {c + R * 0.1, c - R * 0.35}, {c + R * 0.45, c - R * 0.05},
