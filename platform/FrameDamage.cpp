@@ -44,7 +44,7 @@ bool FrameDamage::whole() const {
 }
 
 const std::vector<FrameDamage::Piece>& FrameDamage::measure(const FrameList& frame, int frameWidth, int frameHeight,
-                                                            const OpaqueCover* cover) {
+                                                            const OpaqueCover* cover, const Shape& shape) {
     if (frameWidth != width_ || frameHeight != height_ || frame.background() != background_) known_ = false;
     width_ = std::max(frameWidth, 0), height_ = std::max(frameHeight, 0);
     background_ = frame.background();
@@ -52,7 +52,7 @@ const std::vector<FrameDamage::Piece>& FrameDamage::measure(const FrameList& fra
     rows_ = (height_ + CELL - 1) / CELL;
     // A cover of other cells than these is of no use here.
     if (cover && (cover->cell() != CELL || cover->columns() != columns_ || cover->rows() != rows_)) cover = nullptr;
-    keyCells(frame, cover);
+    keyCells(frame, cover, shape);
     const std::size_t count = keys_.size();
     damaged_.resize(count);
     for (std::size_t i = 0; i < count; ++i) damaged_[i] = !known_ || lastKeys_.size() != count || keys_[i] != lastKeys_[i];
@@ -62,14 +62,14 @@ const std::vector<FrameDamage::Piece>& FrameDamage::measure(const FrameList& fra
     return rectangles_;
 }
 
-void FrameDamage::keyCells(const FrameList& frame, const OpaqueCover* cover) {
+void FrameDamage::keyCells(const FrameList& frame, const OpaqueCover* cover, const Shape& shape) {
     keys_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), KEY_START);
     if (keys_.empty()) return;
     const auto& batches = frame.batches();
     for (std::size_t index = 0; index < batches.size(); ++index) {
         const auto& batch = batches[index];
         if (!batch.bitmap) continue;
-        const FrameList::Geometry g = frame.geometry(batch);
+        const FrameList::Geometry g = shape ? shape(batch) : frame.geometry(batch);
         std::uint64_t base = mix(mix(KEY_START, batch.bitmap->serial()), batch.bitmap->changeCount());
         base = mix(base, static_cast<std::uint64_t>(batch.blendMode) << 1 | (batch.smooth ? 1u : 0u));
         const auto& c = batch.clip;

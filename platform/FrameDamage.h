@@ -11,11 +11,15 @@
 // Where an opaque picture covers a cell (OpaqueCover), what is drawn under it there shows
 // nothing and is left out of its key: a battle's cloud drifting under a ship's hull that
 // stands still, or a ship passing behind a panel, changes none of the cells they cover.
+// Given the batches as the window draws them (the clear parts of large pictures left out), a
+// picture that moves changes only the cells it shows something in: the battle's drifting cloud
+// and the props that cross the field leave the cells of their clear margins alone.
 //
 // The damaged cells are given back as a few rectangles that never overlap: each costs every
 // batch over it a draw of its own, so rectangles are joined while there are too many.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/CoveredCells.h"
@@ -39,9 +43,11 @@ public:
     // that differ, within the frame; all of it for the first frame, after forget(), or when
     // the frame's size or background changed. Given the cells the frame's opaque pictures cover
     // (numbered as its batches, in cells of CELL pixels), what lies under them is left out.
-    // Valid until the next call.
+    // Given a shape, each batch is keyed as the shape gives it (as the window draws it), else
+    // as the frame holds it. Valid until the next call.
+    using Shape = std::function<FrameList::Geometry(const FrameList::Batch&)>;
     const std::vector<Piece>& measure(const FrameList& frame, int frameWidth, int frameHeight,
-                                      const OpaqueCover* cover = nullptr);
+                                      const OpaqueCover* cover = nullptr, const Shape& shape = {});
     // The next frame is damaged everywhere (the window lost its picture).
     void forget();
 
@@ -51,7 +57,7 @@ public:
     bool whole() const;
 
 private:
-    void keyCells(const FrameList& frame, const OpaqueCover* cover);
+    void keyCells(const FrameList& frame, const OpaqueCover* cover, const Shape& shape);
     void findRectangles();
     // Joins the two rectangles whose joining adds the least area, then every rectangle the
     // join overlaps, so that none overlap.

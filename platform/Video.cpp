@@ -312,7 +312,8 @@ void Video::present() {
     if (!s.keepsPicture || s.windowStale || s.presents == 0 || !place.pixelForPixel) s.damage.forget();
     s.windowStale = false;
     std::span<const FrameDamage::Piece> region =
-        s.damage.measure(s.recording, s.settings.width, s.settings.height, &s.hidden.cover());
+        s.damage.measure(s.recording, s.settings.width, s.settings.height, &s.hidden.cover(),
+                         [&s](const FrameList::Batch& batch) { return shapeOf(s, s.recording, batch); });
     show();
     startWindowFrame(s, place);
     // Drawn in part, the frame needs the last one in the window's buffer: one that holds

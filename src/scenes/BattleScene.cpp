@@ -1,6 +1,7 @@
 #include "scenes/BattleScene.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/WorldData.h"
 #include "battle/CapitalShip.h"
@@ -34,7 +35,10 @@
 namespace scenes {
 
 namespace {
-constexpr double FOREGROUND_DRIFT = 0.12;
+constexpr double FOREGROUND_DRIFT = 0.12;  // pixels a tick
+// The cloud drifts in steps of this many whole pixels: each step redraws the frame wherever the
+// cloud shows, so steps of two pixels, half as often, cost half as much for the same drift.
+constexpr double FOREGROUND_STEP = 2;
 constexpr int FAR_STRONGER = 15, STRONGER = 8;
 constexpr int LOOT_DESTINATION_PERIOD = 10;
 constexpr int ESCAPE_KEY = 27;
@@ -121,7 +125,7 @@ void BattleScene::_update() {
     updateMusic();
     updateSoftPause();
     qor::audio::AudioScene::getSingleton()->update();
-    for (const auto& strip : foregrounds) strip->setX(strip->getX() - FOREGROUND_DRIFT);
+    driftForeground();
     if (!qor::Config::release && qor::InputManager::keyboard->isHit(ESCAPE_KEY)) {
         markQuestDone();
         reportOutcome(definitions::PlayerBattleData::OUTCOME_PLAYER_FLED);
@@ -136,6 +140,14 @@ void BattleScene::_update() {
     GameScene::_update();
     if (ticks % LOOT_DESTINATION_PERIOD == 0 && encounter && worldData && worldData->player_battle_data)
         galaxy::LootDestination::addToEncounter(*worldData->player_battle_data);
+}
+
+void BattleScene::driftForeground() {
+    const auto stepped = [](int ticks) { return std::floor(ticks * FOREGROUND_DRIFT / FOREGROUND_STEP) * FOREGROUND_STEP; };
+    const double moved = stepped(foregroundTicks + 1) - stepped(foregroundTicks);
+    ++foregroundTicks;
+    if (moved == 0) return;
+    for (const auto& strip : foregrounds) strip->setX(strip->getX() - moved);
 }
 
 void BattleScene::saveShipHealth() {

@@ -99,7 +99,10 @@ public:
     // The field's far depth, light colour, flagships, loot, move buttons and the flags of the
     // fight that its actors read are the battleground's (battle::Battleground).
     std::string context;  // how the battle came about; "attacking" starts the enemy to the right
-    std::vector<EntityPtr> foregrounds;
+    std::vector<EntityPtr> foregrounds;  // the drifting cloud's strips
+    int foregroundTicks = 0;              // how long the cloud has drifted
+    // Moves the cloud's strips left by one tick's drift, in whole steps (each tick of a fight).
+    void driftForeground();
     std::shared_ptr<definitions::character::CharacterDefinition> enemy;  // the opponent
     std::vector<ShipPtr> allShips;
     std::shared_ptr<gui::EnemyPortrait> enemyPortrait;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/BatchTrimmer.h"
 #include "platform/BitmapData.h"
 #include "platform/CoverGrid.h"
 #include "platform/FrameDamage.h"
@@ -147,6 +148,36 @@ TEST_F(FrameDamageTest, WhatMovesUnderAnOpaquePictureThatStoodIsNoDamageThere) {
         return damage.measure(f, WIDTH, HEIGHT, &hidden.cover());
     }();
     EXPECT_TRUE(covered(moved, {under.x, under.y, under.side + 1}));
+}
+
+TEST_F(FrameDamageTest, APictureThatMovesChangesOnlyTheCellsItShowsSomethingIn) {
+    // A large picture clear but for its middle (the battle's cloud, a prop crossing the field)
+    // moves by a pixel. Keyed as the window draws it, its clear parts left out, only the cells
+    // around its middle are damaged; keyed whole, all of its box would be.
+    constexpr int SIDE = 256, SHOWN = 64;
+    std::vector<std::uint32_t> pixels(SIDE * SIDE, 0u);
+    for (int y = (SIDE - SHOWN) / 2; y < (SIDE + SHOWN) / 2; ++y)
+        for (int x = (SIDE - SHOWN) / 2; x < (SIDE + SHOWN) / 2; ++x) pixels[y * SIDE + x] = 0xC0A0B0C0u;
+    const auto haze = BitmapData::fromPixels(SIDE, SIDE, pixels);
+    haze->setCover(platform::CoverGrid::of(pixels.data(), SIDE, SIDE));
+    platform::BatchTrimmer trimmer;
+    const FrameList* shown = nullptr;
+    const FrameDamage::Shape drawn = [&](const FrameList::Batch& batch) {
+        const FrameList::Geometry whole = shown->geometry(batch);
+        const platform::CoverGrid* cover = batch.bitmap->cover();
+        return cover ? trimmer.trim(whole, *cover, batch.bitmap->width(), batch.bitmap->height()) : whole;
+    };
+    const auto measure = [&](float x) {
+        FrameList f = frame({});
+        add(f, haze, {x, 100, SIDE});
+        shown = &f;
+        return damage.measure(f, WIDTH, HEIGHT, nullptr, drawn);
+    };
+    measure(150);
+    const auto rectangles = measure(151);
+    const float middle = (SIDE - SHOWN) / 2.0f;
+    EXPECT_TRUE(covered(rectangles, {150 + middle, 100 + middle, SHOWN + 1}));
+    EXPECT_LT(damage.damagedArea(), SIDE * SIDE / 3.0) << "the clear margin of the picture was damaged";
 }
 
 TEST_F(FrameDamageTest, APictureDrawnIntoIsDrawnAgainWhereItShows) {

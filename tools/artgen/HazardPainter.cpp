@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "Canvas.h"
+#include "Haze.h"
 #include "Lighting.h"
 #include "Noise.h"
 #include "Palette.h"
@@ -58,6 +59,8 @@ ArtFrames HazardPainter::storm(const RecipeLine& line, double scale) {
     // A storm crackles with white sparks; a haze (the battle's drifting cloud) has none, since
     // a spark that stands still reads as a blurred white block.
     bool sparks = line.flag("sparks", true);
+    // How faint a wisp is left clear (see Haze): a cloud drawn large over a battle.
+    double clear = line.number("clear", 0, 0, 0.5);
     line.finish();
     double c = size / 2.0, R = size / 2.0 - 1;
     Noise noise(seed);
@@ -69,7 +72,7 @@ ArtFrames HazardPainter::storm(const RecipeLine& line, double scale) {
             double nx = (x - c) / R, ny = (y - c) / R, r = std::hypot(nx, ny);
             double cloud = 0.5 + 0.5 * noise.fbm(nx * 2.2 + t * 0.4, ny * 2.2 + u * 0.4, 0.7 * t, 4);
             double edge = std::max(0.0, 1 - r * r);
-            double k = edge * cloud * cloud * 1.3;
+            double k = Haze::clearFaint(std::min(1.0, edge * cloud * cloud * 1.3), clear, 1);
             double bright = sparks ? std::pow(std::max(0.0, noise.value(nx * 6, ny * 6, u * 2)), 6) * 4 * edge : 0;
             return Rgba::mix(colour, {1, 1, 1, 1}, std::min(1.0, bright)).withAlpha(std::min(1.0, k + bright * 0.5));
         });

@@ -30,6 +30,7 @@
 #include "gui/LootNotify.h"
 #include "objects/Asteroid.h"
 #include "platform/Files.h"
+#include "qor/Config.h"
 #include "qor/Machine.h"
 #include "qor/audio/AudioScene.h"
 #include "qor/audio/GameSound.h"
@@ -322,6 +323,26 @@ TEST_F(Battles, AnotherPanelPausesTheFightButTheClosingPromptDoesNot) {
     battle->guiLayerPush();
     tick();
     EXPECT_FALSE(battle->softPaused);
+}
+
+// The cloud keeps its pace, 12 pixels a second, but moves two whole pixels at a time: half as
+// many frames have it redrawn.
+TEST_F(Battles, TheCloudDriftsAtItsPaceInStepsOfTwoPixels) {
+    stage(1);
+    ASSERT_EQ(battle->foregrounds.size(), 2u);
+    const double start = battle->foregrounds[0]->getX();
+    double last = start;
+    int steps = 0;
+    for (int tick = 0; tick < 500; ++tick) {
+        battle->driftForeground();
+        const double x = battle->foregrounds[0]->getX();
+        ASSERT_TRUE(x == last || x == last - 2) << "tick " << tick << ": from " << last << " to " << x;
+        steps += x != last;
+        last = x;
+    }
+    EXPECT_EQ(start - last, 60) << "500 ticks of 0.12 pixels";
+    EXPECT_EQ(steps, 30);
+    EXPECT_DOUBLE_EQ(battle->foregrounds[1]->getX() - last, qor::Config::gameWindowWidth) << "the strips keep their gap";
 }
 
 TEST_F(Battles, ThePlayFieldEndsAboveTheDisplay) {
