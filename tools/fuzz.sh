@@ -6,18 +6,22 @@
 # then keep the input in tests/fuzz/crashes/<target>/, where the replay test (tests_fuzz)
 # runs it in every test run.
 #   tools/fuzz.sh [seconds] [target...]
+#   tools/fuzz.sh --build-only      builds them and runs none
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 source scripts/setup.sh
 vellumar_install_missing "${vellumar_test_packages[@]}"
 
+build_only=""
+[ "${1:-}" = "--build-only" ] && build_only=1
 seconds="${1:-60}"
 shift || true
 build="$root/build/fuzz"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" "${vellumar_generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVELLUMAR_FUZZ=ON -DVELLUMAR_SANITIZE=ON -DVELLUMAR_BENCH=OFF -DVELLUMAR_TOOLS=OFF >/dev/null
 cmake --build "$build" --target fuzz_all -j "$vellumar_jobs"
+[ -n "$build_only" ] && exit 0
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
