@@ -30,5 +30,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 # Each test carries its own time limit (tests/CMakeLists.txt: five minutes, the main road
-# fifteen): a limit given here would override them all.
-vellumar_timed "tests (ctest)" ctest --test-dir "$build" --output-on-failure -j "$vellumar_jobs"
+# fifteen): a limit given here would override them all. The many short tests of the big
+# programs run in shares of a process each, and their one-by-one copies (for `ctest -R Name`)
+# are left out: every test runs once (vellumar_add_tests in tests/CMakeLists.txt).
+vellumar_timed "tests (ctest)" ctest --test-dir "$build" --output-on-failure -j "$vellumar_jobs" -LE one-by-one

@@ -54,15 +54,29 @@ vellumar_install_missing() {
   export VELLUMAR_PACKAGES_FOUND="${VELLUMAR_PACKAGES_FOUND:-} ${wanted[*]}"
 }
 
-# Runs a command and says how long it took ("== LABEL: N s"); with VELLUMAR_TIMINGS set
-# (as .ci/run does) the line is also appended to that file, for the summary at the end.
+# The processor time (user and system, in clock ticks) of the processes this shell has
+# started and seen end so far, from the kernel's account of it (/proc/PID/stat, fields 16
+# and 17); $$ is this shell even inside $( ).
+vellumar_cpu_ticks() {
+  local stat
+  stat=$(cat "/proc/$$/stat" 2>/dev/null) || { echo 0; return; }
+  set -- ${stat##*) }
+  echo $((${14} + ${15}))
+}
+vellumar_ticks_per_second=$(getconf CLK_TCK 2>/dev/null || echo 100)
+
+# Runs a command and says how long it took, and the processor time its processes took
+# ("== LABEL: N s (CPU M s)": on a busy machine the first grows, the second hardly); with
+# VELLUMAR_TIMINGS set (as .ci/run does) the line is also appended to that file, for the
+# summary at the end.
 vellumar_timed() {
   local label="$1"
   shift
-  local start=$SECONDS status=0
+  local start=$SECONDS status=0 cpu
+  cpu=$(vellumar_cpu_ticks)
   "$@" || status=$?
   local line
-  line=$(printf '%-40s %5d s' "$label" $((SECONDS - start)))
+  line=$(printf '%-40s %5d s  (CPU %6d s)' "$label" $((SECONDS - start)) $((($(vellumar_cpu_ticks) - cpu) / vellumar_ticks_per_second)))
   echo "== $line"
   [ -n "${VELLUMAR_TIMINGS:-}" ] && echo "$line" >>"$VELLUMAR_TIMINGS"
   return $status
@@ -99,6 +113,8 @@ vellumar_build() {
       vellumar_progress "$label: $count files compiled (log: $shown)"
     fi
   done < <(cmake --build "$@" 2>&1; echo "vellumar-build-status $?")
+  # Reaped here, so its processor time counts to this step (vellumar_timed).
+  wait "$!" 2>/dev/null || true
   if [ "$status" -ne 0 ]; then
     vellumar_progress_end "$label: failed (log: $shown)"
     tail -n 60 "$log"

@@ -96,15 +96,23 @@ protected:
 
 }  // namespace
 
-TEST_F(SaveWalks, NoRandomWalkLosesACaptain) {
+// The suite's walks are played in shares, each share a test of its own that ctest runs beside
+// the others: share k of n plays walks k/n to (k+1)/n of them, from the seed it prints.
+constexpr int kShares = 5;
+
+class SaveWalkShares : public SaveWalks, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SaveWalkShares, NoRandomWalkLosesACaptain) {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const std::uint64_t seed = numberFromEnvironment("VELLUMAR_SAVE_SEED", static_cast<std::uint64_t>(now.count()));
     const std::uint64_t walks = numberFromEnvironment("VELLUMAR_SAVE_WALKS", kWalksInTheSuite);
-    std::printf("save walks: seed %llu, %llu walks\n", static_cast<unsigned long long>(seed),
+    const std::uint64_t first = walks * GetParam() / kShares, end = walks * (GetParam() + 1) / kShares;
+    std::printf("save walks: seed %llu, walks %llu to %llu of %llu\n", static_cast<unsigned long long>(seed),
+                static_cast<unsigned long long>(first), static_cast<unsigned long long>(end),
                 static_cast<unsigned long long>(walks));
     const bool ran = support::OrdinaryUser::run([&] {
         copies = std::make_unique<saves::CopyStarter>();
-        for (std::uint64_t n = 0; n < walks; ++n) {
+        for (std::uint64_t n = first; n < end; ++n) {
             RandomWalk random(seed + n);
             const auto outcome = play({}, &random, kWalkLength);
             if (outcome.broken.empty()) continue;
@@ -123,6 +131,8 @@ TEST_F(SaveWalks, NoRandomWalkLosesACaptain) {
         std::printf("the walk is kept in %s\n", kept.c_str());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Walks, SaveWalkShares, ::testing::Range(0, kShares));
 
 TEST_F(SaveWalks, EveryKeptWalkHoldsTheRules) {
     const fs::path kept = fs::path(VELLUMAR_FIXTURES) / "save-walks";
