@@ -59,7 +59,8 @@ bool keptAsideName(const std::string& name) {
 
 }  // namespace
 
-std::shared_ptr<SavedData> SaveFolder::decode(const std::vector<std::uint8_t>& bytes, std::string& why) {
+std::shared_ptr<SavedData> SaveFolder::decode(const std::vector<std::uint8_t>& bytes, std::string& why,
+                                              bool* captainsLeftOut) {
     if (bytes.empty()) {
         why = "the file is empty";
         return nullptr;
@@ -98,6 +99,7 @@ std::shared_ptr<SavedData> SaveFolder::decode(const std::vector<std::uint8_t>& b
         why = "it holds no saved captains";
         return nullptr;
     }
+    if (captainsLeftOut) *captainsLeftOut = std::ranges::find(data->profiles, nullptr) != data->profiles.end();
     if (data->fix()) leftOut += (leftOut.empty() ? "" : "; ") + std::string(kUnknownKinds);
     why = leftOut;
     return data;
@@ -128,7 +130,7 @@ SaveFolder::Found SaveFolder::examine(const char* name, const platform::Files::R
         return found;
     }
     std::string why = reading.tooLarge ? "it is larger than any saved game (" + reading.reason + ")" : "";
-    found.data = reading.bytes ? decode(*reading.bytes, why) : nullptr;
+    found.data = reading.bytes ? decode(*reading.bytes, why, &found.captainsLeftOut) : nullptr;
     found.why = why;
     const std::uint64_t digest = reading.bytes ? digestOfBytes(*reading.bytes) : 0;
     if (found.data && why.empty()) {

@@ -35,6 +35,7 @@ public:
         std::string keptWhy;  // when it could not be kept aside: the system's reason
         bool empty = false;   // an empty file, which holds nothing to keep
         bool copied = false;  // kept as a copy: the file itself still stands at its name
+        bool captainsLeftOut = false;  // Partial: captains of unknown kinds were left out of `data`
     };
     // A saved game on the disk that cannot be played, and why ("cannot be read: Permission
     // denied", "is damaged: ..."), to follow its path.
@@ -44,8 +45,10 @@ public:
     };
 
     // The saved data in the bytes, which must hold one saved game and nothing after it; null
-    // with `why` set when they hold none. Data read with entries left out comes with `why` too.
-    static std::shared_ptr<SavedData> decode(const std::vector<std::uint8_t>& bytes, std::string& why);
+    // with `why` set when they hold none. Data read with entries left out comes with `why` too,
+    // and `captainsLeftOut` (when given) says whether captains were among them.
+    static std::shared_ptr<SavedData> decode(const std::vector<std::uint8_t>& bytes, std::string& why,
+                                             bool* captainsLeftOut = nullptr);
 
     // Reads a generation (SavedData::FILE_NAME or PREVIOUS_FILE_NAME). One that does not read
     // whole is kept aside when `keep` (this run may change the folder).

@@ -83,11 +83,15 @@ std::shared_ptr<SavedData> SavedData::read() {
     if (!played) {
         if (file.kind == SaveFolder::Found::Absent) heading = kMissingHeading;
         data = readPrevious(folder, keep, file.kind == SaveFolder::Found::Absent, told);
+    } else if (file.captainsLeftOut) {
+        // A captain left out may stand whole in the save before, which no later save may then
+        // replace as this file's earlier generation: it is set aside and listed from now on.
+        keepPreviousOfLostCaptains(folder, keep, told);
     }
     data->folder_ = folder;
     data->readProblem = told;
     data->readProblemHeading = told.empty() ? "" : heading;
-    data->unplayable = folder.unplayable(!played, keep);
+    data->unplayable = folder.unplayable(!played || file.captainsLeftOut, keep);
     data->otherCopy_ = lock.state == platform::FolderLock::State::Taken;
     if (data->otherCopy_) data->inUse = inUseText(lock.holder);
     if (lock.state == platform::FolderLock::State::Unlocked) data->unlocked = data->unlockedText(lock.reason);
@@ -118,6 +122,12 @@ std::shared_ptr<SavedData> SavedData::readPrevious(SaveFolder& folder, bool keep
         told += " The save before it could not be read either: " + older.why + ". " + keptSentence(older, keep);
     else
         told += " The save before it, " + older.path + ", could not be read either: " + older.why + ".";
+    previousOutOfTheWay(folder, older, keep, told);
+    told += " The list starts empty.";
+    return std::make_shared<SavedData>();
+}
+
+void SavedData::previousOutOfTheWay(SaveFolder& folder, const SaveFolder::Found& older, bool keep, std::string& told) {
     // What this run saves does not come from the save before it: that one goes out of the
     // way, where no later save takes it for its own earlier generation.
     std::string reason;
@@ -129,8 +139,20 @@ std::shared_ptr<SavedData> SavedData::readPrevious(SaveFolder& folder, bool keep
         else if (!older.copied)
             told += " It was moved aside as " + aside + ".";
     }
-    told += " The list starts empty.";
-    return std::make_shared<SavedData>();
+}
+
+void SavedData::keepPreviousOfLostCaptains(SaveFolder& folder, bool keep, std::string& told) {
+    const SaveFolder::Found older = folder.examine(PREVIOUS_FILE_NAME, keep);
+    using Found = SaveFolder::Found;
+    if (older.kind == Found::Absent) return;
+    if (older.kind == Found::Whole || older.kind == Found::Partial)
+        told += " The save before it may hold the captains left out.";
+    else if (older.kind == Found::Damaged)
+        told += " The save before it, which may hold them, could not be read: " + older.why + ". " +
+                keptSentence(older, keep);
+    else
+        told += " The save before it, " + older.path + ", which may hold them, could not be read: " + older.why + ".";
+    previousOutOfTheWay(folder, older, keep, told);
 }
 
 std::optional<bool> SavedData::savedFullScreen() {

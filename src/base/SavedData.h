@@ -129,6 +129,11 @@ private:
     // The save before a "save.dat" that gave nothing, or an empty object; what became of it
     // is added to `told`.
     static std::shared_ptr<SavedData> readPrevious(SaveFolder& folder, bool keep, bool fileAbsent, std::string& told);
+    // Moves the save before, examined as `older`, out of the way when this run may change the
+    // folder and it still stands under its name; what became of it is added to `told`.
+    static void previousOutOfTheWay(SaveFolder& folder, const SaveFolder::Found& older, bool keep, std::string& told);
+    // The save before a "save.dat" that read with captains left out: set aside, and told.
+    static void keepPreviousOfLostCaptains(SaveFolder& folder, bool keep, std::string& told);
     // Whether this run may write the folder: it holds the folder's lock, or takes it now; else
     // `saveProblem` says why not.
     bool holdsFolder();
