@@ -83,7 +83,17 @@ std::vector<SaveOracle::File> SaveOracle::scan() const {
 void SaveOracle::damaged(const std::string& before, const std::string& after) {
     // Bytes the game still reads as a save are not damaged, whatever was done to them: the same
     // byte flipped twice gives the save back whole, and the game may save over it.
-    if (before == after || contentOf(after).save) return;
+    if (before == after) return;
+    const Content& now = contentOf(after);
+    if (now.save) {
+        // Read whole, a captain whose name the damage changed is to the game a captain gone and a
+        // new one come, as if the player had deleted him; read with captains left out, the
+        // game knows some are missing.
+        if (now.whole)
+            for (const auto& [name, point] : captainsIn(before))
+                if (!now.captains.contains(name)) deleted_.insert(name);
+        return;
+    }
     known_[after] = Content{captainsIn(before), false};
     damagedBytes_.insert(after);
 }
@@ -95,6 +105,7 @@ const SaveOracle::Content& SaveOracle::contentOf(const std::string& bytes) {
     std::string why;
     if (const auto data = base::SaveFolder::decode(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), why)) {
         content.save = true;
+        content.whole = why.empty();
         for (const auto& profile : data->profiles)
             if (profile) content.captains[profile->name] = profile->money;
     }

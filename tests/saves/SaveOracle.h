@@ -63,7 +63,8 @@ public:
 private:
     struct Content {
         Captains captains;
-        bool save = false;  // a whole saved game, not damaged
+        bool save = false;   // a saved game the game plays, not damaged
+        bool whole = false;  // and one read with nothing left out
     };
     const Content& contentOf(const std::string& bytes);
     // Bytes the game cannot read but that hold captains: damaged ones, and those of files
