@@ -145,8 +145,11 @@ void SavedData::keepPreviousOfLostCaptains(SaveFolder& folder, bool keep, std::s
     const SaveFolder::Found older = folder.examine(PREVIOUS_FILE_NAME, keep);
     using Found = SaveFolder::Found;
     if (older.kind == Found::Absent) return;
-    if (older.kind == Found::Whole || older.kind == Found::Partial)
+    if (older.kind == Found::Whole)
         told += " The save before it may hold the captains left out.";
+    else if (older.kind == Found::Partial)
+        told += " The save before it may hold the captains left out, though " + older.why + ". " +
+                keptSentence(older, keep);
     else if (older.kind == Found::Damaged)
         told += " The save before it, which may hold them, could not be read: " + older.why + ". " +
                 keptSentence(older, keep);
