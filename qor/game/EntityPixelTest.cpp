@@ -20,10 +20,15 @@ EntityPixelTest::EntityPixelTest(const Entity& e) : EntityPixelTest(e, noCamera(
 EntityPixelTest::EntityPixelTest(const Entity& e, const tools::Point& camera) : image_(e.getImage()) {
     left_ = e.getGlobalX() - camera.x - e.getWidth() * e.scaleX * (e.handleX + 1) / 2;
     top_ = e.getGlobalY() - camera.y - e.getHeight() * e.scaleY * (e.handleY + 1) / 2;
+    // A picture drawn smaller or larger is tested at the pixel drawn there: an enemy hull set
+    // back and drawn at half its size was otherwise hit where its full-size picture would
+    // stand, beside what the player sees and aims at. A mirrored picture keeps its old test.
+    if (e.scaleX > 0) perX_ = 1 / e.scaleX;
+    if (e.scaleY > 0) perY_ = 1 / e.scaleY;
 }
 
 bool EntityPixelTest::at(double x, double y) const {
-    return image_ && image_->pixelCheck(core::toInt32(x - left_), core::toInt32(y - top_));
+    return image_ && image_->pixelCheck(core::toInt32((x - left_) * perX_), core::toInt32((y - top_) * perY_));
 }
 
 using flash::display::MaskCoordinate;
@@ -42,11 +47,11 @@ bool EntityPixelTest::anyAt(double x, double y, int first, int last, int step) c
     const MaskCoordinate across(*image_, true), down(*image_, false);
     bool anyColumn = false;
     for (int k = 0; k < n; ++k) {
-        columns[k].inside = across.at(MaskCoordinate::toPixel(x + step * (first + k) - left_), columns[k].at);
+        columns[k].inside = across.at(MaskCoordinate::toPixel((x + step * (first + k) - left_) * perX_), columns[k].at);
         anyColumn = anyColumn || columns[k].inside;
     }
     if (!anyColumn) return false;  // the point is beside the picture
-    for (int k = 0; k < n; ++k) rows[k].inside = down.at(MaskCoordinate::toPixel(y + step * (first + k) - top_), rows[k].at);
+    for (int k = 0; k < n; ++k) rows[k].inside = down.at(MaskCoordinate::toPixel((y + step * (first + k) - top_) * perY_), rows[k].at);
     const flash::display::AlphaMask& mask = *image_->alphaMask;
     const bool turned = image_->rotated;
     for (int i = 0; i < n; ++i) {

@@ -37,6 +37,7 @@ private:
 
     std::shared_ptr<flash::display::Image> image_;
     double left_ = 0, top_ = 0;  // where the picture's top-left pixel stands
+    double perX_ = 1, perY_ = 1;  // the picture's pixels to a unit of the scene, across and down
 };
 
 }  // namespace qor::game

@@ -451,6 +451,33 @@ TEST_F(TextTest, ATextSetBeforeAnyFontIsThereIsDrawnOnceOneIs) {
     EXPECT_GT(e->pbf->overrideWidth, 0);
 }
 
+// A picture drawn at another size is hit where it is drawn: a hull set back and drawn at half
+// its size must take the shots aimed at it, not those aimed where its full-size picture would
+// stand. The picture here is opaque in its right quarter only.
+TEST_F(HelperTest, AScaledPictureIsHitWhereItIsDrawn) {
+    auto page = platform::BitmapData::create(40, 40, true, 0);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 30; x < 40; ++x) page->setPixel32(x, y, 0xFF204060u);
+    auto picture = Image::create();
+    picture->_width = 40;
+    picture->_height = 40;
+    picture->u0 = 0;
+    picture->u1 = 1;
+    picture->alphaMask = qor::flash::display::AlphaMask::of(*page, 0, 0, 40, 40);
+    struct Case {
+        double scale, x;
+        bool hit;
+    } cases[] = {{1, 115, true}, {1, 105, false}, {0.5, 107, true}, {0.5, 103, false}, {0.5, 115, false}, {2, 135, true}, {2, 115, false}};
+    for (const auto& c : cases) {
+        auto e = Entity::create();
+        e->setImage(picture);
+        e->position->setValues(100, 100);
+        e->scaleX = e->scaleY = c.scale;
+        EXPECT_EQ(qor::game::EntityHelper::pixelCheckAt(*e, c.x, 100), c.hit) << "scale " << c.scale << " at " << c.x;
+        EXPECT_EQ(qor::game::EntityPixelTest(*e).anyAt(c.x, 100, 0, 0, 1), c.hit) << "scale " << c.scale << " at " << c.x;
+    }
+}
+
 // A battle's hit tries a grid of 36 points on each actor near it, mapping each column and row
 // of the grid to the picture once; it must answer as the points tested one by one, on every
 // kind of picture: sheet frames plain, turned and trimmed, copies of frames (whose rectangle
