@@ -118,8 +118,8 @@ TEST(MainRoad, ANewCaptainTradesTakesAJobWinsAFightAndIsContinuedFromTheSave) {
     EXPECT_EQ(captain->currentWorld, TARROW);
     EXPECT_EQ(captain->currentPlanet, BRANNOCK) << "saved where the road ends";
     // Ore and gas bought on Brannock were sold at Hallam Works for more; the Hornet Rack cost
-    // 2,500 and waits in the stores, unfitted. The hold carries only what the loot brought
-    // (the beaten trader's ore), which the loot counted at its worth.
+    // 2,500 and waits in the stores, unfitted. The hold carries only what the loot brought, which
+    // the loot counted at its worth (this trader gives up money alone).
     EXPECT_GT(captain->tradingProfit, 0);
     EXPECT_GT(captain->lootProfit, 0) << "the beaten trader's loot";
     int looted = 0;
