@@ -70,8 +70,10 @@ bool PromptPilot::answer(const dialog::DialogPrompt& prompt) {
         if (deck_.journal && battle->context != "attacking")
             deck_.journal->hostileContact(deck_.tick, battle->context);
         // A newcomer takes his first fight whatever its odds, and a fight to be sat out is
-        // taken too.
-        const bool taken = deck_.sitsOutNext() || (deck_.novice && deck_.battlesBegun == 0);
+        // taken too. So is the story's own fight with a ship that hunts the captain: begged
+        // off, it only comes back when its captain's patience ends, and the story waits on it.
+        const bool taken = deck_.sitsOutNext() || (deck_.novice && deck_.battlesBegun == 0) ||
+                           (battle->questBattle && Outfitter::armed());
         if ((taken || canWin(*battle)) && pick({"fight"})) return true;
         // A fight it cannot win is begged off; with the hull already low it is bought off
         // first while the purse allows.
