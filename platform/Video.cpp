@@ -374,11 +374,16 @@ Letterbox Video::place() {
 
 namespace {
 
-// Draws the window's last frame again, batch by batch, into a texture of the frame's size and
-// reads it: what the window shows, as the window draws each batch.
+// The frame is drawn again inside a texture this much larger on every side: a picture that
+// reaches past the frame's edge is then drawn there as the window draws it, not cut off a row
+// short at the edge of the texture.
+constexpr int CAPTURE_MARGIN = 8;
+
+// Draws the window's last frame again, batch by batch, into a texture a margin larger than the
+// frame, and reads the frame's part of it: what the window shows, as the window draws each batch.
 bool redrawFrame(State& s, std::vector<std::uint32_t>& pixels) {
     SDL_Texture* target = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                            s.settings.width, s.settings.height);
+                                            s.settings.width + 2 * CAPTURE_MARGIN, s.settings.height + 2 * CAPTURE_MARGIN);
     if (!target) return false;
     bool read = false;
     {
@@ -389,8 +394,13 @@ bool redrawFrame(State& s, std::vector<std::uint32_t>& pixels) {
             SDL_SetRenderDrawColor(s.renderer, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 0xFF);
             SDL_RenderClear(s.renderer);
             std::vector<float> scratch;
-            for (const auto& batch : frame.batches()) into.draw(batch, shapeOf(s, frame, batch), 0, 0, batch.clip, scratch);
-            read = into.read({0, 0, s.settings.width, s.settings.height}, pixels.data());
+            const float m = static_cast<float>(CAPTURE_MARGIN);
+            for (const auto& batch : frame.batches()) {
+                FrameList::Clip clip = batch.clip;
+                clip.x += CAPTURE_MARGIN, clip.y += CAPTURE_MARGIN;
+                into.draw(batch, shapeOf(s, frame, batch), m, m, clip, scratch);
+            }
+            read = into.read({CAPTURE_MARGIN, CAPTURE_MARGIN, s.settings.width, s.settings.height}, pixels.data());
         }
     }
     SDL_DestroyTexture(target);

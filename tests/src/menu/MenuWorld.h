@@ -35,8 +35,9 @@ protected:
         std::filesystem::create_directories(saveDir);
         platform::Files::setDataDir(std::string(VELLUMAR_SOURCE_DIR) + "/data");
         platform::Files::setSaveDir(saveDir.string());
-        // Made resident as the loader makes them, so that clicks can test their pixels.
-        const auto sheets = qor::resource::SpriteSheetCollection::createWith({"interface", "mainmenu", "campaign", "hexbacking"});
+        // Made resident as the loader makes them, so that clicks can test their pixels; the
+        // particles too, for the shots of the demonstration fight behind the menus.
+        const auto sheets = qor::resource::SpriteSheetCollection::createWith({"interface", "mainmenu", "campaign", "hexbacking", "particles"});
         for (const auto& sheet : sheets->sheets) sheet->reload();
         qor::font::BitmapFont::init();
         base::WorldData::loadDone = true;
