@@ -17,10 +17,7 @@ std::string numberToText(double value) {
 
 std::string intToText(int value) { return std::to_string(value); }
 
-int toInt32(double value) {
-    // Most values are already in range, where the wrap below changes nothing: pixel
-    // coordinates in every hit test of a battle's tick.
-    if (value > -2147483649.0 && value < 2147483648.0) return static_cast<int>(value);
+int toInt32Wrapped(double value) {
     if (!std::isfinite(value)) return 0;
     double t = std::trunc(value);
     // Reduce modulo 2^32 in floating point first, so the cast below is always defined.

@@ -14,8 +14,13 @@ std::string numberToText(double value);
 std::string intToText(int value);
 
 // Truncates toward zero and wraps into 32 bits (NaN and infinities give 0), so any
-// double converts without undefined behaviour.
-int toInt32(double value);
+// double converts without undefined behaviour. Most values are already in range, where the
+// wrap changes nothing: the pixel coordinates of a battle's hit tests, some thousands a tick,
+// are converted inline.
+int toInt32Wrapped(double value);
+inline int toInt32(double value) {
+    return value > -2147483649.0 && value < 2147483648.0 ? static_cast<int>(value) : toInt32Wrapped(value);
+}
 
 // Reads the number at the start of the text (after blanks): sign, digits, fraction and
 // exponent. Text that does not begin with a number gives 0.

@@ -47,11 +47,11 @@ bool EntityPixelTest::anyAt(double x, double y, int first, int last, int step) c
     const MaskCoordinate across(*image_, true), down(*image_, false);
     bool anyColumn = false;
     for (int k = 0; k < n; ++k) {
-        columns[k].inside = across.at(MaskCoordinate::toPixel((x + step * (first + k) - left_) * perX_), columns[k].at);
+        columns[k].inside = across.at(core::toInt32((x + step * (first + k) - left_) * perX_), columns[k].at);
         anyColumn = anyColumn || columns[k].inside;
     }
     if (!anyColumn) return false;  // the point is beside the picture
-    for (int k = 0; k < n; ++k) rows[k].inside = down.at(MaskCoordinate::toPixel((y + step * (first + k) - top_) * perY_), rows[k].at);
+    for (int k = 0; k < n; ++k) rows[k].inside = down.at(core::toInt32((y + step * (first + k) - top_) * perY_), rows[k].at);
     const flash::display::AlphaMask& mask = *image_->alphaMask;
     const bool turned = image_->rotated;
     for (int i = 0; i < n; ++i) {

@@ -21,14 +21,8 @@ public:
         p -= before_;
         if (p < 0 || p >= inner_) return false;
         const double t = t0_ + span_ * (p / inner_);
-        out = toPixel(inMask_ ? t * maskSide_ : t);
+        out = core::toInt32(inMask_ ? t * maskSide_ : t);
         return true;
-    }
-
-    // core::toInt32 with its in-range case inline: a battle's hit tests map some thousands of
-    // coordinates a tick, all of them well inside 32 bits.
-    static int toPixel(double p) {
-        return p > -2147483649.0 && p < 2147483648.0 ? static_cast<int>(p) : core::toInt32(p);
     }
 
     static bool along(const Image& image, double p, bool logicalX, int& out) {
